@@ -1,0 +1,61 @@
+// Main: fixes the program folder, fills the screen texts and shows the company login window.
+// "brisko --datakalla NAMN --host H --port P --anvandare U" defines a PostgreSQL data source of the
+// installation instead; the database password is read from standard input and kept enciphered.
+#include "core/databas.h"
+#include "core/dialoger.h"
+#include "core/foretag.h"
+#include "core/installation.h"
+#include "core/installningsfil.h"
+#include "core/programkatalog.h"
+#include "core/skarmtexter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+QString argument(const QStringList& arg, const QString& namn) {
+    const qsizetype i = arg.indexOf(namn);
+    return i >= 0 && i + 1 < arg.size() ? arg[i + 1] : QString();
+}
+
+int definieraDatakalla(const QString& katalog, const QStringList& arg) {
+    Datakalla k;
+    k.typ = Backend::PostgreSQL;
+    k.host = argument(arg, QStringLiteral("--host"));
+    k.port = argument(arg, QStringLiteral("--port")).toInt();
+    if (k.port <= 0) k.port = 5432;
+    k.anvandare = argument(arg, QStringLiteral("--anvandare"));
+    QTextStream in(stdin);
+    k.losen = in.readLine();
+    const QString namn = argument(arg, QStringLiteral("--datakalla"));
+    Installation(katalog).sparaDatakalla(namn, k);
+    std::printf("Datakällan %s är sparad i %s\n", qPrintable(namn), qPrintable(Installation(katalog).filvag()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList arg = app.arguments();
+    static Session session;
+    session.programkatalog = hamtaprogramkatalog(arg);
+    QDir().mkpath(session.programkatalog);
+    if (arg.contains(QStringLiteral("--datakalla"))) return definieraDatakalla(session.programkatalog, arg);
+
+    laddatexter();
+    const Installningsfil lokal = Installningsfil::las(session.programkatalog + QStringLiteral("/local.cfg"));
+    session.odbckalla = lokal.varde(QStringLiteral("ODBCSource"));
+    try {
+        serveranslutning(session);
+    } catch (const DbFel& e) {
+        dialog::meddelande(e.text(), QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
+    }
+
+    Foretag foretag(session);
+    foretag.show();
+    return app.exec();
+}

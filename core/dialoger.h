@@ -1,0 +1,49 @@
+#pragma once
+// Every message box, confirmation, file dialog and printer choice of the program goes through here, so a
+// test can answer them in advance and never hangs on a modal dialog.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace dialog {
+
+enum class Ikon { Ingen, Information, Fraga, Varning, Kritisk };
+
+// A message with an OK button. Titles the program uses: "Meddelande", "Felmeddelande", "Varning!", "Fel",
+// "Upplysning!".
+void meddelande(const QString& text, const QString& titel = QStringLiteral("Meddelande"), Ikon ikon = Ikon::Information);
+// "Vill du verkligen … ?": OK and Cancel, Cancel preselected, question icon. True only for OK.
+bool bekrafta(const QString& fraga, const QString& titel = QStringLiteral("Varning!"));
+// Yes/No question; true for Yes. nejForval: No is preselected.
+bool fragaJaNej(const QString& fraga, const QString& titel = QStringLiteral("Meddelande"), bool nejForval = false);
+// A file to open or to save; empty when the user cancels.
+QString oppnaFil(const QString& titel, const QString& katalog = {}, const QString& filter = {});
+QString sparaFil(const QString& titel, const QString& katalog = {}, const QString& filter = {});
+// A text typed into a small input box; nothing when the user cancels.
+std::optional<QString> inmatning(const QString& text, const QString& titel, const QString& forval = {});
+
+} // namespace dialog
+
+// Test side: answers given before the dialog is shown, and a record of what was shown.
+namespace dialogtest {
+
+struct Visat {
+    QString typ;   // "meddelande", "bekrafta", "jaNej", "oppnaFil", "sparaFil", "inmatning"
+    QString titel;
+    QString text;
+};
+
+// Switches the layer to test mode: nothing modal is shown from here on.
+void aktivera();
+void aterstall();
+// Answers for the next dialogs, in order. A confirmation or question without an answer is answered No /
+// Cancel; a file dialog without an answer is cancelled.
+void svaraJa();
+void svaraNej();
+void svaraFil(const QString& vag);
+void svaraText(const QString& text);
+const QList<Visat>& visade();
+QStringList visadeTexter();
+void rensaVisade();
+
+} // namespace dialogtest

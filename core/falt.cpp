@@ -1,0 +1,52 @@
+#include "core/falt.h"
+
+#include "core/databas.h"
+#include "core/money.h"
+
+#include <QDate>
+#include <QDateTime>
+
+bool lasTal(QStringView text, double& ut) {
+    QString t = text.trimmed().toString();
+    if (t.isEmpty()) return false;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (ok) ut = d;
+    return ok;
+}
+
+QVariant hamtafalt(const QVariant& varde, QStringView typ) {
+    const bool text = typ.compare(u"S", Qt::CaseInsensitive) == 0;
+    if (!varde.isValid() || varde.isNull()) return text ? QVariant(QString()) : QVariant(0);
+    if (varde.typeId() == QMetaType::QString || varde.typeId() == QMetaType::QByteArray) {
+        if (text) return varde.toString();
+        QString s = varde.toString();
+        if (s.isEmpty() || s == QLatin1String(" ")) return QVariant(0.0);
+        double d = 0;
+        if (!lasTal(s, d)) throw DbFel(QStringLiteral("Typen stämmer inte: \"%1\" är inget tal").arg(s), 13);
+        return d;
+    }
+    return varde;
+}
+
+QString faltText(const QVariant& varde) {
+    const QVariant v = hamtafalt(varde, u"S");
+    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+    if (v.metaType() == QMetaType::fromType<Money>()) return v.value<Money>().sqlText();
+    return v.toString();
+}
+
+double faltTal(const QVariant& varde) {
+    const QVariant v = hamtafalt(varde, u"T");
+    if (v.metaType() == QMetaType::fromType<Money>()) return v.value<Money>().toDouble();
+    return v.toDouble();
+}
+
+QString sqlvarde(QString& text) {
+    const qsizetype komma = text.indexOf(QLatin1Char(','));
+    if (komma >= 0) text[komma] = QLatin1Char('.');
+    const qsizetype apostrof = text.indexOf(QLatin1Char('\''));
+    if (apostrof >= 0) text[apostrof] = QLatin1Char(' ');
+    return text;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Null-safe field values and the number normaliser of the data layer.
+#include <QString>
+#include <QVariant>
+
+// hamtafalt: kind "S" gives a text (null gives ""), any other kind a number (null, "" and " " give 0).
+// A text that is no number throws DbFel with code 13 (type mismatch); the caller's target keeps its value.
+QVariant hamtafalt(const QVariant& varde, QStringView typ);
+QString faltText(const QVariant& varde);
+double faltTal(const QVariant& varde);
+
+// sqlvarde: the text form of a number made fit for the database: the first "," becomes "." and the first
+// "'" a blank. Only for numbers typed with a decimal comma; free texts are bound as typed.
+QString sqlvarde(QString& text);
+
+// Reads a number typed or stored with a decimal comma or point; false when the text is no number.
+bool lasTal(QStringView text, double& ut);

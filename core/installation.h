@@ -1,0 +1,48 @@
+#pragma once
+// The installation's protected settings: the server data sources with their database login and other
+// secrets of the installation. They live in installation.cfg in the program folder (mode 0600); a password
+// is kept enciphered with a key of the workstation's user (its own file, mode 0600), never in clear.
+#include <QString>
+#include <optional>
+
+enum class Backend { SQLite, PostgreSQL };
+
+struct Datakalla {
+    Backend typ = Backend::SQLite;
+    QString host;
+    int port = 5432;
+    QString anvandare;
+    QString losen;
+};
+
+class Installation {
+public:
+    explicit Installation(QString programkatalog);
+
+    // The data source of that name, or nothing: a name the installation does not define means the
+    // embedded database of the program folder.
+    std::optional<Datakalla> datakalla(const QString& namn) const;
+    void sparaDatakalla(const QString& namn, const Datakalla& kalla);
+
+    // A secret of the installation, enciphered on disk.
+    std::optional<QString> hemlighet(const QString& nyckel) const;
+    void sattHemlighet(const QString& nyckel, const QString& varde);
+
+    // A password kept only as an argon2id hash (the master password, for example).
+    void sattLosenhash(const QString& nyckel, const QString& losen);
+    bool harLosenhash(const QString& nyckel) const;
+    bool kontrolleraLosen(const QString& nyckel, const QString& losen) const;
+
+    QString filvag() const;
+    // The user's key file: BRISKO_NYCKELFIL, else ~/.config/brisko/nyckel. Made on first use.
+    static QString nyckelfil();
+
+private:
+    QString las(const QString& nyckel) const;
+    void skriv(const QString& nyckel, const QString& varde);
+    QString katalog_;
+};
+
+// Enciphers and deciphers a text with the user's key (libsodium secretbox); used for saved passwords.
+QString skyddaText(const QString& klartext);
+std::optional<QString> oppnaSkyddadText(const QString& skyddad);

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and starts the program on the embedded database.
+# ./run.sh [programkatalog]   (default ~/.local/share/brisko)
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/paket.sh
+installera_paket
+bygg
+katalog="${1:-${BRISKO_KATALOG:-$HOME/.local/share/brisko}}"
+mkdir -p "$katalog"
+exec ./build/app/brisko --katalog "$katalog"

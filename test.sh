@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts a throw-away PostgreSQL server on loopback and runs every test
+# on SQLite and on PostgreSQL.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/paket.sh
+installera_paket
+bygg
+
+pgbin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n1)
+pgdir=$(mktemp -d /tmp/brisko-pg.XXXXXX)
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])' 2>/dev/null || echo 55433)
+som_pg=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown postgres "$pgdir"
+  som_pg=(runuser -u postgres --)
+fi
+stoppa_pg() {
+  "${som_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -m immediate -w stop >/dev/null 2>&1 || true
+  rm -rf "$pgdir"
+}
+trap stoppa_pg EXIT
+"${som_pg[@]}" "$pgbin/initdb" -D "$pgdir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >/dev/null
+"${som_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/log" -w start \
+  -o "-p $port -k $pgdir -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" >/dev/null
+export BRISKO_TEST_PG="127.0.0.1:$port"
+export QT_QPA_PLATFORM=offscreen
+echo "PostgreSQL för testerna: $BRISKO_TEST_PG"
+
+cd build
+ctest --output-on-failure -j "$(nproc)" "$@"

@@ -1,0 +1,195 @@
+#include "core/databas.h"
+#include "testmiljo.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DataatkomstDb : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        const QString t = texttyp(miljo->backend());
+        miljo->kor(QStringLiteral("CREATE TABLE kundreg (ClientID %1, Kundnummer %1, Kundnamn %1, Saldo %2, Antal int)")
+                       .arg(t, miljo->backend() == Backend::PostgreSQL ? QStringLiteral("NUMERIC(19,4)")
+                                                                       : QStringLiteral("REAL")));
+    }
+    void lagg(const QString& klient, const QString& nr, const QString& namn) {
+        miljo->kor(QStringLiteral("INSERT INTO kundreg (ClientID, Kundnummer, Kundnamn) VALUES (?, ?, ?)"),
+                   {klient, nr, namn});
+    }
+};
+
+TEST_F(DataatkomstDb, TextMedSqlteckenKommerTillbakaOforandrad) {
+    const QString text = QStringLiteral("O'Brien; DROP TABLE kundreg -- \"Lack, blank\" Ö\\n");
+    lagg(s().klientid, QStringLiteral("1"), text);
+    const Resultat r = serverlasning(s(), QStringLiteral("SELECT Kundnamn FROM kundreg WHERE ClientID = ? AND Kundnamn = ?"),
+                                     {s().klientid, text});
+    ASSERT_TRUE(r.ok()) << r.fel().toStdString();
+    ASSERT_EQ(r.antal(), 1);
+    EXPECT_EQ(r.text(0, QStringLiteral("kundnamn")), text);
+}
+
+TEST_F(DataatkomstDb, TexterJamforsUtanSkiftlageOchAvslutandeBlanka) {
+    lagg(s().klientid, QStringLiteral("1"), QStringLiteral("Åkesson"));
+    lagg(s().klientid, QStringLiteral("2"), QStringLiteral("Nästa verifnummer 2010 "));
+    struct Fall {
+        const char* sokt;
+        const char* nummer;
+    } fall[] = {{"åkesson", "1"}, {"ÅKESSON", "1"}, {"Åkesson  ", "1"}, {"nästa VERIFNUMMER 2010", "2"},
+                {"Nästa verifnummer 2010 ", "2"}};
+    for (const Fall& f : fall) {
+        const Resultat r = serverlasning(s(), QStringLiteral("SELECT Kundnummer FROM kundreg WHERE ClientID = ? AND Kundnamn = ?"),
+                                         {s().klientid, QString::fromUtf8(f.sokt)});
+        ASSERT_EQ(r.antal(), 1) << f.sokt;
+        EXPECT_EQ(r.text(0, QStringLiteral("Kundnummer")), QString::fromUtf8(f.nummer)) << f.sokt;
+    }
+    // The stored text keeps its blank.
+    const Resultat r = serverlasning(s(), QStringLiteral("SELECT Kundnamn FROM kundreg WHERE Kundnummer = ?"), {QStringLiteral("2")});
+    EXPECT_EQ(r.text(0, QStringLiteral("Kundnamn")), QStringLiteral("Nästa verifnummer 2010 "));
+    // Åkesson is not Akesson.
+    EXPECT_EQ(serverlasning(s(), QStringLiteral("SELECT 1 FROM kundreg WHERE Kundnamn = ?"), {QStringLiteral("Akesson")}).antal(), 0);
+}
+
+TEST_F(DataatkomstDb, BorjarMedHittarNamnMedSvenskaTecken) {
+    lagg(s().klientid, QStringLiteral("1"), QStringLiteral("Färg & Lack"));
+    lagg(s().klientid, QStringLiteral("2"), QStringLiteral("Fönsterkitt"));
+    lagg(s().klientid, QStringLiteral("3"), QStringLiteral("Zink"));
+    lagg(s().klientid, QStringLiteral("4"), QStringLiteral("100%_ren"));
+    lagg(s().klientid, QStringLiteral("5"), QStringLiteral("1000 ren"));
+    const QString villkor = borjarMedVillkor(miljo->backend(), QStringLiteral("Kundnamn"));
+    auto antal = [&](const QString& prefix) {
+        return serverlasning(s(), QStringLiteral("SELECT Kundnummer FROM kundreg WHERE ClientID = ? AND ") + villkor,
+                             {s().klientid, borjarMedVarde(prefix)})
+            .antal();
+    };
+    EXPECT_EQ(antal(QStringLiteral("f")), 2);
+    EXPECT_EQ(antal(QStringLiteral("FÄ")), 1);
+    EXPECT_EQ(antal(QStringLiteral("fö")), 1);
+    EXPECT_EQ(antal(QStringLiteral("100%_")), 1);
+    EXPECT_EQ(antal(QStringLiteral("100")), 2);
+}
+
+TEST_F(DataatkomstDb, ForetagHallsIsar) {
+    lagg(QStringLiteral("A"), QStringLiteral("10"), QStringLiteral("Anna"));
+    lagg(QStringLiteral("B"), QStringLiteral("10"), QStringLiteral("Bertil"));
+    const Resultat r = serverlasning(s(), QStringLiteral("SELECT Kundnamn FROM kundreg WHERE ClientID = ? AND Kundnummer = ?"),
+                                     {QStringLiteral("B"), QStringLiteral("10")});
+    ASSERT_EQ(r.antal(), 1);
+    EXPECT_EQ(r.text(0, QStringLiteral("Kundnamn")), QStringLiteral("Bertil"));
+}
+
+TEST_F(DataatkomstDb, BeloppSparasExakt) {
+    const Money m = Money::franText(u"1234567.1235");
+    miljo->kor(QStringLiteral("INSERT INTO kundreg (ClientID, Kundnummer, Saldo) VALUES (?, ?, ?)"),
+               {s().klientid, QStringLiteral("1"), QVariant::fromValue(m)});
+    miljo->kor(QStringLiteral("INSERT INTO kundreg (ClientID, Kundnummer, Saldo) VALUES (?, ?, ?)"),
+               {s().klientid, QStringLiteral("2"), QVariant::fromValue(Money::franText(u"0.1"))});
+    Resultat r = serverlasning(s(), QStringLiteral("SELECT Saldo FROM kundreg WHERE Kundnummer = ?"), {QStringLiteral("1")});
+    EXPECT_EQ(r.belopp(0, QStringLiteral("Saldo")), m);
+    r = serverlasning(s(), QStringLiteral("SELECT SUM(Saldo) AS s FROM kundreg"));
+    EXPECT_EQ(r.belopp(0, QStringLiteral("s")), m + Money::franText(u"0.1"));
+}
+
+TEST_F(DataatkomstDb, NullLasesSomTomTextOchNoll) {
+    lagg(s().klientid, QStringLiteral("1"), QString());
+    const Resultat r = serverlasning(s(), QStringLiteral("SELECT Kundnamn, Saldo, Antal FROM kundreg"));
+    ASSERT_EQ(r.antal(), 1);
+    EXPECT_EQ(r.text(0, QStringLiteral("Kundnamn")), QString());
+    EXPECT_EQ(r.tal(0, QStringLiteral("Saldo")), 0.0);
+    EXPECT_EQ(r.heltal(0, QStringLiteral("Antal")), 0);
+}
+
+TEST_F(DataatkomstDb, TransaktionSparasHelEllerInte) {
+    {
+        Transaktion t(s());
+        lagg(s().klientid, QStringLiteral("1"), QStringLiteral("Ett"));
+        lagg(s().klientid, QStringLiteral("2"), QStringLiteral("Två"));
+        // No commit: both rows go.
+    }
+    EXPECT_EQ(serverlasning(s(), QStringLiteral("SELECT 1 FROM kundreg")).antal(), 0);
+    {
+        Transaktion t(s());
+        lagg(s().klientid, QStringLiteral("1"), QStringLiteral("Ett"));
+        {
+            Transaktion inre(s());
+            lagg(s().klientid, QStringLiteral("2"), QStringLiteral("Två"));
+            inre.commit();
+        }
+        t.commit();
+    }
+    EXPECT_EQ(serverlasning(s(), QStringLiteral("SELECT 1 FROM kundreg")).antal(), 2);
+    // A failing statement in the middle of a save leaves what was stored before.
+    EXPECT_THROW(
+        {
+            Transaktion t(s());
+            miljo->kor(QStringLiteral("DELETE FROM kundreg WHERE ClientID = ?"), {s().klientid});
+            miljo->kor(QStringLiteral("INSERT INTO kundreg (Finnsinte) VALUES (?)"), {1});
+            t.commit();
+        },
+        DbFel);
+    EXPECT_EQ(serverlasning(s(), QStringLiteral("SELECT 1 FROM kundreg")).antal(), 2);
+    // An inner scope that fails dooms the outer one.
+    EXPECT_THROW(
+        {
+            Transaktion t(s());
+            lagg(s().klientid, QStringLiteral("3"), QStringLiteral("Tre"));
+            { Transaktion inre(s()); }
+            t.commit();
+        },
+        DbFel);
+    EXPECT_EQ(serverlasning(s(), QStringLiteral("SELECT 1 FROM kundreg")).antal(), 2);
+}
+
+TEST_F(DataatkomstDb, ArbetstabellkopiaFyllerLokalTabell) {
+    lagg(s().klientid, QStringLiteral("1"), QStringLiteral("Ett"));
+    lagg(s().klientid, QStringLiteral("2"), QString());
+    lagg(QStringLiteral("ANNAT"), QStringLiteral("3"), QStringLiteral("Tre"));
+    lokalskrivning(s(), QStringLiteral("CREATE TABLE kundlista (kundnummer TEXT, kundnamn TEXT, saldo REAL, ovrigt TEXT)"));
+    lokalskrivning(s(), QStringLiteral("INSERT INTO kundlista (kundnummer) VALUES ('gammal')"));
+    const int n = arbetstabellkopia(s(), QStringLiteral("kundlista"),
+                                    QStringLiteral("SELECT Kundnummer, Kundnamn, Saldo FROM kundreg WHERE ClientID = ? ORDER BY Kundnummer"),
+                                    {s().klientid});
+    EXPECT_EQ(n, 2);
+    const Resultat r = lokallasning(s(), QStringLiteral("SELECT * FROM kundlista ORDER BY kundnummer"));
+    ASSERT_EQ(r.antal(), 2);
+    EXPECT_EQ(r.text(0, QStringLiteral("kundnamn")), QStringLiteral("Ett"));
+    EXPECT_EQ(r.varde(1, QStringLiteral("kundnamn")).toString(), QString());
+    EXPECT_FALSE(r.varde(1, QStringLiteral("kundnamn")).isNull());
+    EXPECT_EQ(r.varde(1, QStringLiteral("saldo")).toDouble(), 0.0);
+}
+
+TEST_F(DataatkomstDb, TvaSessionerHarVarsinArbetsdatabas) {
+    TestMiljo annan;
+    lokalskrivning(s(), QStringLiteral("CREATE TABLE kundvagn (rad TEXT)"));
+    lokalskrivning(s(), QStringLiteral("INSERT INTO kundvagn VALUES ('x')"));
+    EXPECT_FALSE(lokallasning(annan.s, QStringLiteral("SELECT * FROM kundvagn")).ok());
+}
+
+TEST(Dataatkomst, OnabarDatakallaLamnarMalOforandrat) {
+    TestMiljo m;
+    Datakalla k;
+    k.typ = Backend::PostgreSQL;
+    k.host = QStringLiteral("127.0.0.1");
+    k.port = 1; // nothing listens there
+    Installation(m.s.programkatalog).sparaDatakalla(QStringLiteral("Borta"), k);
+    m.s.odbckalla = QStringLiteral("Borta");
+    QString mal = QStringLiteral("förut");
+    const Resultat r = serverlasning(m.s, QStringLiteral("SELECT Kundnamn FROM kundreg"));
+    for (int i = 0; i < r.antal(); ++i) mal = r.text(i, QStringLiteral("Kundnamn"));
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(mal, QStringLiteral("förut"));
+    EXPECT_THROW(serverskrivning(m.s, QStringLiteral("DELETE FROM kundreg")), DbFel);
+}
+
+TEST(Dataatkomst, OdefinieradDatakallaGerInbyggdDatabasIProgramkatalogen) {
+    TestMiljo m;
+    if (m.backend() != Backend::SQLite) GTEST_SKIP();
+    m.s.odbckalla = QStringLiteral("Finnsinte");
+    m.s.databasnamn = QStringLiteral("Foretag1");
+    serverskrivning(m.s, QStringLiteral("CREATE TABLE t (a int)"));
+    EXPECT_TRUE(QFile::exists(m.katalog() + QStringLiteral("/Foretag1.db")));
+}
+
+} // namespace

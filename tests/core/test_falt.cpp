@@ -1,0 +1,89 @@
+#include "core/databas.h"
+#include "core/falt.h"
+#include "core/money.h"
+#include "core/programkatalog.h"
+#include "core/talformat.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Hamtafalt, NullTextOchTal) {
+    EXPECT_EQ(hamtafalt(QVariant(), u"S").toString(), QString());
+    EXPECT_EQ(hamtafalt(QVariant(), u"S").typeId(), QMetaType::QString);
+    EXPECT_EQ(hamtafalt(QVariant(), u"T").toInt(), 0);
+    EXPECT_EQ(hamtafalt(QVariant(QMetaType(QMetaType::QString)), u"T").toInt(), 0);
+    EXPECT_EQ(hamtafalt(QStringLiteral(" "), u"T").toDouble(), 0.0);
+    EXPECT_EQ(hamtafalt(QStringLiteral(""), u"T").toDouble(), 0.0);
+    EXPECT_EQ(hamtafalt(QStringLiteral("12,5"), u"T").toDouble(), 12.5);
+    EXPECT_EQ(hamtafalt(QStringLiteral("12.5"), u"T").toDouble(), 12.5);
+    // Two blanks are not a number: the caller's target keeps its value.
+    EXPECT_THROW(hamtafalt(QStringLiteral("  "), u"T"), DbFel);
+    EXPECT_THROW(hamtafalt(QStringLiteral("abc"), u"T"), DbFel);
+    // Anything not a text comes back unchanged, whatever the kind.
+    EXPECT_EQ(hamtafalt(QVariant(42), u"S").typeId(), QMetaType::Int);
+    const QDate d(2010, 6, 18);
+    EXPECT_EQ(hamtafalt(QVariant(d), u"T").toDate(), d);
+    EXPECT_EQ(hamtafalt(QStringLiteral("Lack, blank"), u"S").toString(), QStringLiteral("Lack, blank"));
+}
+
+TEST(Sqlvarde, ByterForstaKommaOchApostrof) {
+    struct Fall {
+        const char* in;
+        const char* ut;
+    } fall[] = {{"1,5", "1.5"}, {"1,5,6", "1.5,6"}, {"a''b", "a 'b"}, {"12", "12"}, {"", ""}};
+    for (const Fall& f : fall) {
+        QString t = QString::fromUtf8(f.in);
+        EXPECT_EQ(sqlvarde(t), QString::fromUtf8(f.ut)) << f.in;
+        EXPECT_EQ(t, QString::fromUtf8(f.ut)) << "the caller's own text changes too";
+    }
+}
+
+TEST(Programkatalog, UtanAvslutandeSnedstreck) {
+    EXPECT_EQ(utanAvslutandeSnedstreck(QStringLiteral("C:\\")), QStringLiteral("C:"));
+    EXPECT_EQ(utanAvslutandeSnedstreck(QStringLiteral("/opt/brisko/")), QStringLiteral("/opt/brisko"));
+    EXPECT_EQ(utanAvslutandeSnedstreck(QStringLiteral("/opt/brisko")), QStringLiteral("/opt/brisko"));
+    EXPECT_EQ(hamtaprogramkatalog({QStringLiteral("brisko"), QStringLiteral("--katalog"), QStringLiteral("/tmp/x/")}),
+              QStringLiteral("/tmp/x"));
+}
+
+TEST(Money, TolkarOchAvrundar) {
+    struct Fall {
+        const char* in;
+        int64_t ra;
+    } fall[] = {{"12,50", 125000}, {"12.5", 125000}, {"-0,12345", -1235}, {"0.12344", 1234}, {" 1 234,5 ", 12345000},
+                {"+3", 30000},     {",5", 5000},     {"7,", 70000}};
+    for (const Fall& f : fall) EXPECT_EQ(Money::franText(QString::fromUtf8(f.in)).ra(), f.ra) << f.in;
+    Money m;
+    EXPECT_FALSE(Money::tolka(u"1,2,3", m));
+    EXPECT_FALSE(Money::tolka(u"abc", m));
+    EXPECT_FALSE(Money::tolka(u"", m));
+    // A double that lands a hair below the half still rounds as the decimal that was written.
+    EXPECT_EQ(Money::franDouble(0.12345).ra(), 1235);
+    EXPECT_EQ(Money::franDouble(-2.675).avrundad(2), Money::franText(u"-2.68"));
+    EXPECT_EQ(Money::franText(u"10").operator*(0.25), Money::franText(u"2.5"));
+    EXPECT_EQ(Money::franText(u"-12.5").sqlText(), QStringLiteral("-12.5000"));
+    EXPECT_EQ(Money::franText(u"0.0001").sqlText(), QStringLiteral("0.0001"));
+}
+
+TEST(Talformat, MonsterMedDecimalkomma) {
+    struct Fall {
+        double v;
+        const char* monster;
+        const char* ut;
+    } fall[] = {
+        {1234.5, "#####0.00", "1234,50"},  {0.5, "#####0.00", "0,50"},      {0.5, "####.00", ",50"},
+        {2.675, "#####0.00", "2,68"},      {-2.675, "#####0.00", "-2,68"},  {0.125, "###0.0##", "0,125"},
+        {3, "###0.0##", "3,0"},            {3.14159, "###0.0##", "3,142"},  {1234567.891, "Standard", "1 234 567,89"},
+        {-1234.5, "Standard", "-1 234,50"}, {1234.5, "Fixed", "1234,50"},   {0.004, "Fixed", "0,00"},
+        {-0.004, "#####0.00", "0,00"},     {99.995, "#####0.00", "100,00"}, {12.4, "0", "12"},
+        {12.5, "0", "13"},                 {0, "####.00", ",00"},
+    };
+    for (const Fall& f : fall)
+        EXPECT_EQ(formatera(f.v, QString::fromUtf8(f.monster)), QString::fromUtf8(f.ut)) << f.v << " " << f.monster;
+    EXPECT_EQ(formatera(Money::franText(u"1234.565"), u"#####0.00"), QStringLiteral("1234,57"));
+    EXPECT_EQ(formatera(Money::franText(u"-0.005"), u"Fixed"), QStringLiteral("-0,01"));
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "testmiljo.h"
+
+#include "core/installation.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <atomic>
+
+namespace {
+
+std::atomic<int> raknare{0};
+
+struct PgAdress {
+    QString host;
+    int port = 0;
+};
+
+PgAdress pgadress() {
+    const QString env = qEnvironmentVariable("BRISKO_TEST_PG");
+    const qsizetype kolon = env.lastIndexOf(QLatin1Char(':'));
+    return {env.left(kolon), env.mid(kolon + 1).toInt()};
+}
+
+void admin(const QString& sql) {
+    const QString namn = QStringLiteral("pgadmin");
+    {
+        QSqlDatabase db = QSqlDatabase::contains(namn) ? QSqlDatabase::database(namn)
+                                                       : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), namn);
+        if (!db.isOpen()) {
+            const PgAdress a = pgadress();
+            db.setHostName(a.host);
+            db.setPort(a.port);
+            db.setUserName(QStringLiteral("postgres"));
+            db.setDatabaseName(QStringLiteral("postgres"));
+            if (!db.open()) throw DbFel(db.lastError().text());
+        }
+        QSqlQuery q(db);
+        if (!q.exec(sql)) throw DbFel(q.lastError().text());
+    }
+}
+
+} // namespace
+
+Backend testbackend() {
+    return qEnvironmentVariable("BRISKO_TEST_BACKEND") == QLatin1String("postgres") ? Backend::PostgreSQL
+                                                                                      : Backend::SQLite;
+}
+
+TestMiljo::TestMiljo() : backend_(testbackend()) {
+    s.programkatalog = dir_.path();
+    s.klientid = QStringLiteral("TEST");
+    s.arbetsdatum = QStringLiteral("2010-06-18");
+    s.momssatser[1] = 0.25;
+    s.momssatser[4] = 0.2;
+    if (backend_ == Backend::PostgreSQL) {
+        pgdatabas_ = QStringLiteral("brisko_t%1_%2").arg(QCoreApplication::applicationPid()).arg(++raknare);
+        admin(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(pgdatabas_));
+        const PgAdress a = pgadress();
+        Datakalla k;
+        k.typ = Backend::PostgreSQL;
+        k.host = a.host;
+        k.port = a.port;
+        k.anvandare = QStringLiteral("postgres");
+        Installation(s.programkatalog).sparaDatakalla(QStringLiteral("BriskoTest"), k);
+        s.odbckalla = QStringLiteral("BriskoTest");
+        s.databasnamn = pgdatabas_;
+    } else {
+        s.odbckalla = QStringLiteral("Brisko");
+        s.databasnamn = QStringLiteral("test");
+    }
+}
+
+TestMiljo::~TestMiljo() {
+    stangAnslutningar();
+    QSqlDatabase::removeDatabase(s.lokalanslutning());
+    if (!pgdatabas_.isEmpty()) {
+        try {
+            admin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgdatabas_));
+        } catch (const DbFel&) {
+        }
+    }
+}
+
+void TestMiljo::kor(const QString& sql, const Parametrar& p) { serverskrivning(s, sql, p); }
+
+void DbTest::SetUp() {
+    dialogtest::aterstall();
+    miljo = std::make_unique<TestMiljo>();
+}
+
+void DbTest::TearDown() {
+    miljo.reset();
+    dialogtest::aterstall();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Test fixture: a temporary program folder and a fresh, empty database on the backend the test run names
+// (BRISKO_TEST_BACKEND=sqlite or postgres; test.sh starts the PostgreSQL server and sets BRISKO_TEST_PG).
+// Suites whose names end in "Db" run on both backends.
+#include "core/databas.h"
+#include "core/dialoger.h"
+#include "core/session.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class TestMiljo {
+public:
+    TestMiljo();
+    ~TestMiljo();
+    Session s;
+    Backend backend() const { return backend_; }
+    QString katalog() const { return dir_.path(); }
+    // Runs a statement that must succeed.
+    void kor(const QString& sql, const Parametrar& p = {});
+
+private:
+    QTemporaryDir dir_;
+    Backend backend_ = Backend::SQLite;
+    QString pgdatabas_;
+};
+
+// The backend of this test run.
+Backend testbackend();
+
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::unique_ptr<TestMiljo> miljo;
+    Session& s() { return miljo->s; }
+};
