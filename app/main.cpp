@@ -1,6 +1,7 @@
 // Main: fixes the program folder, fills the screen texts and shows the company login window.
 // "brisko --datakalla NAMN --host H --port P --anvandare U" defines a PostgreSQL data source of the
 // installation instead; the database password is read from standard input and kept enciphered.
+#include "app/fonsterregistrering.h"
 #include "core/databas.h"
 #include "core/dialoger.h"
 #include "core/foretag.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(session.programkatalog);
     if (arg.contains(QStringLiteral("--datakalla"))) return definieraDatakalla(session.programkatalog, arg);
 
+    registreraAllaFonster();
     laddatexter();
     const Installningsfil lokal = Installningsfil::las(session.programkatalog + QStringLiteral("/local.cfg"));
     session.odbckalla = lokal.varde(QStringLiteral("ODBCSource"));

@@ -1,11 +1,15 @@
 #pragma once
 // The session values every window reads. The program has one Session; each test makes its own.
-// Later parts of the program add their own families of values (company settings, workstation settings,
-// current records, reference lists) here, under the names the windows know them by.
+#include "core/aktuellaposter.h"
+#include "core/foretagsinstallningar.h"
+#include "core/referenslistor.h"
+#include "core/stationsinstallningar.h"
+
 #include <QString>
 #include <array>
 
-struct Session {
+// Each family of values lives in its own header; the session carries them all under their own names.
+struct Session : Foretagsinstallningar, Stationsinstallningar, Aktuellaposter, Referenslistor {
     // Start-up and connect data
     QString programkatalog;  // the program folder, never ending in "/"
     QString odbckalla;       // data source of the server database (local.cfg, ODBCSource)
