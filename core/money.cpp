@@ -4,6 +4,11 @@
 
 Money Money::franDouble(double d) {
     if (!std::isfinite(d)) return {};
+    // Through the decimal text of fifteen significant digits (all a double holds for sure), so that a
+    // stored 1.00005 rounds as the 1.00005 that was written and not as the 1.0000499999 that the double is.
+    Money m;
+    if (std::fabs(d) < 1e14 && tolka(QString::number(d, 'f', std::max(0, 14 - int(std::floor(std::log10(std::fabs(d) + 1))))), m))
+        return m;
     return franRa(static_cast<int64_t>(std::llround(d * skala)));
 }
 

@@ -60,7 +60,9 @@ TEST(Money, TolkarOchAvrundar) {
     EXPECT_FALSE(Money::tolka(u"abc", m));
     EXPECT_FALSE(Money::tolka(u"", m));
     // A double that lands a hair below the half still rounds as the decimal that was written.
-    EXPECT_EQ(Money::franDouble(0.12345).ra(), 1235);
+    for (const char* t : {"0.12345", "1.00005", "2.00005", "-1.00005", "123456789.00005"})
+        EXPECT_EQ(Money::franDouble(QString::fromLatin1(t).toDouble()), Money::franText(QString::fromLatin1(t))) << t;
+    EXPECT_EQ(Money::franDouble(1.00005).ra(), 10001);
     EXPECT_EQ(Money::franDouble(-2.675).avrundad(2), Money::franText(u"-2.68"));
     EXPECT_EQ(Money::franText(u"10").operator*(0.25), Money::franText(u"2.5"));
     EXPECT_EQ(Money::franText(u"-12.5").sqlText(), QStringLiteral("-12.5000"));
