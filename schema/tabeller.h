@@ -1,0 +1,103 @@
+#pragma once
+// The tables of the system: every table of the company database, of the recipe database and the local
+// work tables, column by column in the order the system defines them, and the routines that create and
+// drop them. Nothing else creates or alters a table.
+#include "core/databas.h"
+#include "core/session.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The column types as the system's own server names them; kolumntyp() maps them onto each backend.
+enum class Kolumntyp {
+    Varchar,   // text of at most bredd characters
+    NVarchar,  // the same in a wide character set
+    Char,      // text of bredd characters, padded with blanks
+    Int,       // 32-bit integer
+    SmallInt,  // 16-bit integer
+    Float,     // double precision
+    Money,     // fixed point, four decimals
+    Numeric18, // whole number of up to 18 digits; a fraction written into it is rounded, halves away from zero
+    DateTime,  // date and time
+};
+
+struct Kolumn {
+    QString namn;
+    Kolumntyp typ;
+    int bredd = 0; // text columns: the width the system gives them
+};
+
+enum class Tabelldatabas {
+    Server,  // the company database (databasnamn)
+    Recept,  // the recipe database, shared by every company of the data source
+    Foretag, // the older company database
+    Lokal,   // the local work database of the running program
+};
+
+struct Tabelldef {
+    QString namn;
+    Tabelldatabas databas = Tabelldatabas::Server;
+    QList<Kolumn> kolumner;
+    // Indexes on the columns by which the system finds rows: the company column and the key.
+    QList<QStringList> index;
+
+    const Kolumn* kolumn(const QString& namn) const; // letter case ignored; nullptr when missing
+    QStringList kolumnnamn() const;
+};
+
+// Name of the recipe database and of the older company database on the same data source.
+inline const QString receptdatabas = QStringLiteral("recept");
+inline const QString foretagsdatabas = QStringLiteral("Foretag");
+
+// The archive's line order: the position of the line in its document, written by the archiving so that a
+// document's lines are read back in the order they were printed.
+inline const QString orderarkivRadordning = QStringLiteral("Ordning");
+
+// Every table of the company and the recipe databases, in the order the system defines them.
+const QList<Tabelldef>& tabelldefinitioner();
+// The work tables of the local database.
+const QList<Tabelldef>& arbetstabelldefinitioner();
+// The older layout of the company table in the database Foretag.
+const Tabelldef& aldreForetagreg();
+
+// A table of the company or recipe database by name (letter case ignored); nullptr when there is none.
+const Tabelldef* tabelldef(const QString& tabell);
+// A work table of the local database by name (letter case ignored); nullptr when there is none.
+const Tabelldef* arbetstabelldef(const QString& tabell);
+
+QStringList servertabeller();  // the tables of the company database
+QStringList recepttabeller();  // the tables of the recipe database
+QStringList arbetstabeller();  // the local work tables
+
+// The column type as created on the backend: texts compare without regard to case and trailing blanks,
+// money keeps four decimals, Numeric18 holds whole numbers.
+QString kolumntyp(Backend b, const Kolumn& k);
+// The statements that create the table on the backend: CREATE TABLE first, then its indexes and (on the
+// embedded database) the triggers that round money and whole-number columns as the server does.
+QStringList skapasatser(Backend b, const Tabelldef& t);
+
+// Creates one table of the company or the recipe database (the recipe tables in the recipe database).
+// databas empty: the table's own database. Throws DbFel with the database's message when it fails, for
+// example when the table exists; then nothing of the table is created.
+void skapatabell(const Session& s, const QString& tabell, const QString& databas = {});
+// Drops a table with all its rows. A failure (no such table, no connection) changes nothing and gives false.
+bool raderatabell(const Session& s, const QString& tabell, const QString& databas = {});
+bool tabellfinns(const Session& s, const QString& tabell, const QString& databas = {});
+
+// Creates every table of the company database that does not exist yet.
+void skapaallatabeller(const Session& s);
+// Creates every table of the recipe database that does not exist yet (databas empty: "recept").
+void skapaallarecepttabeller(const Session& s, const QString& databas = {});
+// The older company table in the database Foretag.
+void skapaaldreforetagreg(const Session& s);
+bool raderaaldreforetagreg(const Session& s);
+
+// Creates one work table of the local database (an existing one is replaced, empty).
+void skapaarbetstabell(const Session& s, const QString& tabell);
+// Creates every local work table that does not exist yet.
+void skapaallaarbetstabeller(const Session& s);
+
+// Start-up: a new embedded database gets every table of the company and recipe databases, and the local
+// work database gets its work tables.
+void forberedDatabas(Session& s);
