@@ -25,6 +25,7 @@ QStringList gemener(QStringList l) {
 } // namespace
 
 class TabellerDb : public DbTest {};
+class Tabeller : public DbTest {};
 
 TEST_F(TabellerDb, AllaTabellerFarSinaKolumnerIOrdning) {
     skapaallatabeller(s());
@@ -50,4 +51,94 @@ TEST_F(TabellerDb, KolumnantalSomSystemetGerDem) {
     }
     EXPECT_EQ(servertabeller().size(), 44);
     EXPECT_EQ(recepttabeller().size(), 6);
+}
+
+TEST_F(TabellerDb, SkapaAllaIgenSkaparBaraDeSomSaknasOchBehallerRaderna) {
+    skapaallatabeller(s());
+    miljo->kor(u"INSERT INTO Kundreg (clientid, Kundnummer) VALUES (?, '1')"_s, {s().klientid});
+    ASSERT_TRUE(raderatabell(s(), u"Levreg"_s));
+    EXPECT_FALSE(tabellfinns(s(), u"Levreg"_s));
+    skapaallatabeller(s());
+    EXPECT_TRUE(tabellfinns(s(), u"levreg"_s));
+    EXPECT_EQ(serverlasning(s(), u"SELECT Kundnummer FROM Kundreg"_s).antal(), 1);
+}
+
+TEST_F(TabellerDb, EnAndraSkapaGerDatabasensFelOchLamnarTabellenOrord) {
+    skapatabell(s(), u"Kassabok"_s);
+    miljo->kor(u"INSERT INTO Kassabok (clientid, Belopp) VALUES (?, 10)"_s, {s().klientid});
+    try {
+        skapatabell(s(), u"Kassabok"_s);
+        FAIL() << "en befintlig tabell skapades igen";
+    } catch (const DbFel& e) {
+        EXPECT_TRUE(e.text().contains(u"kassabok"_s, Qt::CaseInsensitive)) << e.text().toStdString();
+    }
+    EXPECT_EQ(serverlasning(s(), u"SELECT Belopp FROM Kassabok"_s).antal(), 1);
+    // The failed create left the connection usable.
+    miljo->kor(u"INSERT INTO Kassabok (clientid, Belopp) VALUES (?, 20)"_s, {s().klientid});
+}
+
+TEST_F(TabellerDb, RaderaAvEnTabellSomInteFinnsAndrarIngenting) {
+    EXPECT_FALSE(raderatabell(s(), u"Bokorder"_s));
+    EXPECT_FALSE(raderatabell(s(), u"Bokorder"_s));
+    // A name the program does not know is never put into a statement.
+    EXPECT_FALSE(raderatabell(s(), u"Kundreg; DROP TABLE Ordrar"_s));
+    EXPECT_THROW(skapatabell(s(), u"Okand"_s), DbFel);
+}
+
+TEST_F(TabellerDb, IndexPaForetagOchNyckel) {
+    skapatabell(s(), u"Produktreg"_s);
+    const QString sql = serverbackend(s()) == Backend::PostgreSQL
+                            ? u"SELECT indexname FROM pg_indexes WHERE tablename = 'produktreg'"_s
+                            : u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Produktreg'"_s;
+    EXPECT_EQ(serverlasning(s(), sql).antal(), 3);
+}
+
+// The recipe tables live in a database of their own, shared by every company (the embedded one here).
+TEST_F(Tabeller, RecepttabellernaHamnarIReceptdatabasen) {
+    skapaallatabeller(s());
+    skapaallarecepttabeller(s());
+    for (const QString& t : recepttabeller()) {
+        EXPECT_TRUE(tabellfinns(s(), t)) << t.toStdString();
+        EXPECT_FALSE(serveranslutning(s()).tables().contains(t, Qt::CaseInsensitive)) << t.toStdString();
+    }
+    // A table of the same name in the company database is left alone by the recipe drop.
+    skapatabell(s(), u"Anmarkning"_s, s().databasnamn);
+    EXPECT_TRUE(raderatabell(s(), u"Anmarkning"_s));
+    EXPECT_FALSE(tabellfinns(s(), u"Anmarkning"_s));
+    EXPECT_TRUE(serveranslutning(s()).tables().contains(u"Anmarkning"_s, Qt::CaseInsensitive));
+}
+
+TEST_F(Tabeller, AldreForetagstabellenIForetagsdatabasen) {
+    skapaaldreforetagreg(s());
+    EXPECT_EQ(serveranslutning(s(), foretagsdatabas).record(u"foretagreg"_s).count(), 73);
+    EXPECT_FALSE(tabellfinns(s(), u"foretagreg"_s));
+    EXPECT_TRUE(raderaaldreforetagreg(s()));
+}
+
+TEST_F(Tabeller, ArbetstabellernaTarEmotKopiorFranServern) {
+    skapaallatabeller(s());
+    skapaallaarbetstabeller(s());
+    skapaallaarbetstabeller(s());
+    for (const QString& t : arbetstabeller()) EXPECT_TRUE(lokaldatabas(s()).tables().contains(t)) << t.toStdString();
+    miljo->kor(u"INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn, Kreditdagar, Rabatt) VALUES (?, '7', 'Åkesson', 30, 2.5)"_s,
+               {s().klientid});
+    EXPECT_EQ(arbetstabellkopia(s(), u"kundreg"_s, u"SELECT * FROM Kundreg WHERE clientid = ?"_s, {s().klientid}), 1);
+    const Resultat r = lokallasning(s(), u"SELECT kundnamn, Kreditdagar, Rabatt FROM kundreg WHERE kundnamn = 'ÅKESSON'"_s);
+    ASSERT_EQ(r.antal(), 1);
+    EXPECT_EQ(r.heltal(0, u"Kreditdagar"_s), 30);
+    EXPECT_DOUBLE_EQ(r.tal(0, u"Rabatt"_s), 2.5);
+    // Replacing a work table leaves it empty.
+    skapaarbetstabell(s(), u"kundreg"_s);
+    EXPECT_EQ(lokallasning(s(), u"SELECT * FROM kundreg"_s).antal(), 0);
+}
+
+TEST_F(Tabeller, ForstaStartenSkaparAllaTabeller) {
+    forberedDatabas(s());
+    for (const QString& t : servertabeller()) EXPECT_TRUE(tabellfinns(s(), t)) << t.toStdString();
+    for (const QString& t : recepttabeller()) EXPECT_TRUE(tabellfinns(s(), t)) << t.toStdString();
+    EXPECT_TRUE(lokaldatabas(s()).tables().contains(u"kundvagn"_s));
+    // A database set up before keeps a table that was dropped on purpose.
+    raderatabell(s(), u"kundrestillf"_s);
+    forberedDatabas(s());
+    EXPECT_FALSE(tabellfinns(s(), u"kundrestillf"_s));
 }
