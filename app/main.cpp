@@ -9,6 +9,7 @@
 #include "core/installningsfil.h"
 #include "core/programkatalog.h"
 #include "core/skarmtexter.h"
+#include "schema/tabeller.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     session.odbckalla = lokal.varde(QStringLiteral("ODBCSource"));
     try {
         serveranslutning(session);
+        forberedDatabas(session);
     } catch (const DbFel& e) {
         dialog::meddelande(e.text(), QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
     }
