@@ -7,7 +7,9 @@ using namespace Qt::StringLiterals;
 using enum Kolumntyp;
 
 const QList<Tabelldef>& tabelldefinitioner() {
+    // clang-format off
     static const QList<Tabelldef> alla{
+        // The company passwords are kept as hashes, longer than the plain passwords of ten characters.
         {u"foretagreg"_s, Tabelldatabas::Server,
          {
           {u"ClientID"_s, Varchar, 25}, {u"Yearbegin"_s, Varchar, 10}, {u"Yearend"_s, Varchar, 10},
@@ -15,12 +17,12 @@ const QList<Tabelldef>& tabelldefinitioner() {
           {u"Postadress1"_s, Varchar, 35}, {u"Postadress2"_s, Varchar, 35}, {u"Postadress3"_s, Varchar, 35},
           {u"Besoksadress1"_s, Varchar, 35}, {u"Besoksadress2"_s, Varchar, 35}, {u"Land"_s, Varchar, 30},
           {u"Levadress1"_s, Varchar, 35}, {u"Levadress2"_s, Varchar, 35}, {u"Telefon"_s, Varchar, 35},
-          {u"Telefax"_s, Varchar, 35}, {u"Password1"_s, Varchar, 10}, {u"Regnr"_s, Varchar, 20},
+          {u"Telefax"_s, Varchar, 35}, {u"Password1"_s, Varchar, 128}, {u"Regnr"_s, Varchar, 20},
           {u"Postgiro"_s, Varchar, 15}, {u"Bankgiro"_s, Varchar, 12}, {u"Bank"_s, Varchar, 30},
           {u"Komment1"_s, Varchar, 90}, {u"Komment2"_s, Varchar, 90}, {u"Fortryckbankgiro"_s, Int},
           {u"Fortrycktfot"_s, Int}, {u"Telebankgiro"_s, Int}, {u"Girolink"_s, Int}, {u"RakenskapID"_s, Varchar, 25},
-          {u"Password2"_s, Varchar, 10}, {u"Password3"_s, Varchar, 10}, {u"Password4"_s, Varchar, 10},
-          {u"Password5"_s, Varchar, 10}, {u"Password6"_s, Varchar, 10}, {u"Bankkonto"_s, Varchar, 25},
+          {u"Password2"_s, Varchar, 128}, {u"Password3"_s, Varchar, 128}, {u"Password4"_s, Varchar, 128},
+          {u"Password5"_s, Varchar, 128}, {u"Password6"_s, Varchar, 128}, {u"Bankkonto"_s, Varchar, 25},
           {u"Specialversion"_s, Varchar, 25}, {u"Standardblankett"_s, Varchar, 25},
           {u"Standardfaktura"_s, Varchar, 25}, {u"Standardlonespec"_s, Varchar, 25}, {u"Antalkvitto"_s, Int},
           {u"Antalfoljesedel"_s, Int}, {u"Antalfaktura"_s, Int}, {u"AntalOrderbekraft"_s, Int},
@@ -507,12 +509,14 @@ const QList<Tabelldef>& tabelldefinitioner() {
          },
          {{u"receptnr"_s}}},
     };
+    // clang-format on
     return alla;
 }
 
 // The company table as an older database Foretag holds it: the search name in the place of ClientID and the
 // database name in the place of RakenskapID, without the columns added later.
 const Tabelldef& aldreForetagreg() {
+    // clang-format off
     static const Tabelldef t{u"foretagreg"_s, Tabelldatabas::Foretag,
          {
           {u"Soknamn"_s, Varchar, 25}, {u"Yearbegin"_s, Varchar, 10}, {u"Yearend"_s, Varchar, 10},
@@ -539,5 +543,6 @@ const Tabelldef& aldreForetagreg() {
           {u"Ejcapris"_s, Int}, {u"Lagerred"_s, Int}, {u"Garantitext"_s, Varchar, 255}, {u"textrad"_s, Int}
          },
          {}};
+    // clang-format on
     return t;
 }

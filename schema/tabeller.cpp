@@ -13,7 +13,8 @@ const Kolumn* Tabelldef::kolumn(const QString& n) const {
 QStringList Tabelldef::kolumnnamn() const {
     QStringList n;
     n.reserve(kolumner.size());
-    for (const Kolumn& k : kolumner) n.append(k.namn);
+    for (const Kolumn& k : kolumner)
+        n.append(k.namn);
     return n;
 }
 
@@ -44,10 +45,13 @@ QString lokaltyp(const Kolumn& k) {
     case Kolumntyp::Varchar:
     case Kolumntyp::NVarchar:
     case Kolumntyp::Char:
-    case Kolumntyp::DateTime: return texttyp(Backend::SQLite);
+    case Kolumntyp::DateTime:
+        return texttyp(Backend::SQLite);
     case Kolumntyp::Int:
-    case Kolumntyp::SmallInt: return u"INTEGER"_s;
-    default: return u"REAL"_s;
+    case Kolumntyp::SmallInt:
+        return u"INTEGER"_s;
+    default:
+        return u"REAL"_s;
     }
 }
 
@@ -55,9 +59,12 @@ QString lokaltyp(const Kolumn& k) {
 QString databasFor(const Tabelldef& t, const QString& databas) {
     if (!databas.isEmpty()) return databas;
     switch (t.databas) {
-    case Tabelldatabas::Recept: return receptdatabas;
-    case Tabelldatabas::Foretag: return foretagsdatabas;
-    default: return {};
+    case Tabelldatabas::Recept:
+        return receptdatabas;
+    case Tabelldatabas::Foretag:
+        return foretagsdatabas;
+    default:
+        return {};
     }
 }
 
@@ -67,13 +74,16 @@ const Tabelldef& kand(const QString& tabell) {
     return *t;
 }
 
-bool finnsI(const QSqlDatabase& db, const QString& tabell) { return db.tables().contains(tabell, Qt::CaseInsensitive); }
+bool finnsI(const QSqlDatabase& db, const QString& tabell) {
+    return db.tables().contains(tabell, Qt::CaseInsensitive);
+}
 
 void skapa(const Session& s, const Tabelldef& t, const QString& databas) {
     const QSqlDatabase db = serveranslutning(s, databas);
     const Backend b = db.driverName() == "QPSQL"_L1 ? Backend::PostgreSQL : Backend::SQLite;
     Transaktion tr(db);
-    for (const QString& sql : skapasatser(b, t)) serverskrivning(s, sql, {}, databas);
+    for (const QString& sql : skapasatser(b, t))
+        serverskrivning(s, sql, {}, databas);
     tr.commit();
 }
 
@@ -105,15 +115,24 @@ bool radera(const Session& s, const QString& tabell, const QString& databas) {
 
 } // namespace
 
-const Tabelldef* tabelldef(const QString& tabell) { return hitta(tabelldefinitioner(), tabell); }
-const Tabelldef* arbetstabelldef(const QString& tabell) { return hitta(arbetstabelldefinitioner(), tabell); }
+const Tabelldef* tabelldef(const QString& tabell) {
+    return hitta(tabelldefinitioner(), tabell);
+}
+const Tabelldef* arbetstabelldef(const QString& tabell) {
+    return hitta(arbetstabelldefinitioner(), tabell);
+}
 
-QStringList servertabeller() { return namnen(Tabelldatabas::Server); }
-QStringList recepttabeller() { return namnen(Tabelldatabas::Recept); }
+QStringList servertabeller() {
+    return namnen(Tabelldatabas::Server);
+}
+QStringList recepttabeller() {
+    return namnen(Tabelldatabas::Recept);
+}
 
 QStringList arbetstabeller() {
     QStringList n;
-    for (const Tabelldef& t : arbetstabelldefinitioner()) n.append(t.namn);
+    for (const Tabelldef& t : arbetstabelldefinitioner())
+        n.append(t.namn);
     return n;
 }
 
@@ -122,13 +141,20 @@ QString kolumntyp(Backend b, const Kolumn& k) {
     switch (k.typ) {
     case Kolumntyp::Varchar:
     case Kolumntyp::NVarchar:
-    case Kolumntyp::Char: return texttyp(b);
-    case Kolumntyp::Int: return u"INTEGER"_s;
-    case Kolumntyp::SmallInt: return u"SMALLINT"_s;
-    case Kolumntyp::Float: return pg ? u"DOUBLE PRECISION"_s : u"FLOAT"_s;
-    case Kolumntyp::Money: return u"NUMERIC(19,4)"_s;
-    case Kolumntyp::Numeric18: return u"NUMERIC(18,0)"_s;
-    case Kolumntyp::DateTime: return pg ? u"TIMESTAMP"_s : u"DATETIME"_s;
+    case Kolumntyp::Char:
+        return texttyp(b);
+    case Kolumntyp::Int:
+        return u"INTEGER"_s;
+    case Kolumntyp::SmallInt:
+        return u"SMALLINT"_s;
+    case Kolumntyp::Float:
+        return pg ? u"DOUBLE PRECISION"_s : u"FLOAT"_s;
+    case Kolumntyp::Money:
+        return u"NUMERIC(19,4)"_s;
+    case Kolumntyp::Numeric18:
+        return u"NUMERIC(18,0)"_s;
+    case Kolumntyp::DateTime:
+        return pg ? u"TIMESTAMP"_s : u"DATETIME"_s;
     }
     return {};
 }
@@ -145,9 +171,10 @@ QStringList skapasatser(Backend b, const Tabelldef& t) {
 
     for (qsizetype i = 0; i < t.index.size(); ++i) {
         QStringList k;
-        for (const QString& n : t.index[i]) k.append(namn(b, n));
-        satser.append(u"CREATE INDEX %1 ON %2 (%3)"_s.arg(namn(b, u"%1_ix%2"_s.arg(t.namn.toLower()).arg(i + 1)),
-                                                          tabell, k.join(u", "_s)));
+        for (const QString& n : t.index[i])
+            k.append(namn(b, n));
+        satser.append(u"CREATE INDEX %1 ON %2 (%3)"_s.arg(
+            namn(b, u"%1_ix%2"_s.arg(t.namn.toLower()).arg(i + 1)), tabell, k.join(u", "_s)));
     }
 
     // The embedded database keeps any number in any column: round money to four decimals and whole-number
@@ -193,27 +220,35 @@ bool tabellfinns(const Session& s, const QString& tabell, const QString& databas
     }
 }
 
-void skapaallatabeller(const Session& s) { skapaSaknade(s, defs(Tabelldatabas::Server), {}); }
+void skapaallatabeller(const Session& s) {
+    skapaSaknade(s, defs(Tabelldatabas::Server), {});
+}
 
 void skapaallarecepttabeller(const Session& s, const QString& databas) {
     skapaSaknade(s, defs(Tabelldatabas::Recept), databas.isEmpty() ? receptdatabas : databas);
 }
 
-void skapaaldreforetagreg(const Session& s) { skapa(s, aldreForetagreg(), foretagsdatabas); }
-bool raderaaldreforetagreg(const Session& s) { return radera(s, aldreForetagreg().namn, foretagsdatabas); }
+void skapaaldreforetagreg(const Session& s) {
+    skapa(s, aldreForetagreg(), foretagsdatabas);
+}
+bool raderaaldreforetagreg(const Session& s) {
+    return radera(s, aldreForetagreg().namn, foretagsdatabas);
+}
 
 void skapaarbetstabell(const Session& s, const QString& tabell) {
     const Tabelldef* t = arbetstabelldef(tabell);
     if (!t) throw DbFel(u"Arbetstabellen %1 är okänd för programmet"_s.arg(tabell));
     lokalskrivning(s, u"DROP TABLE IF EXISTS "_s + namn(Backend::SQLite, t->namn));
-    for (const QString& sql : skapasatser(Backend::SQLite, *t)) lokalskrivning(s, sql);
+    for (const QString& sql : skapasatser(Backend::SQLite, *t))
+        lokalskrivning(s, sql);
 }
 
 void skapaallaarbetstabeller(const Session& s) {
     const QStringList finns = lokaldatabas(s).tables();
     for (const Tabelldef& t : arbetstabelldefinitioner())
         if (!finns.contains(t.namn, Qt::CaseInsensitive))
-            for (const QString& sql : skapasatser(Backend::SQLite, t)) lokalskrivning(s, sql);
+            for (const QString& sql : skapasatser(Backend::SQLite, t))
+                lokalskrivning(s, sql);
 }
 
 void forberedDatabas(Session& s) {

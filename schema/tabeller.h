@@ -18,7 +18,8 @@ enum class Kolumntyp {
     SmallInt,  // 16-bit integer
     Float,     // double precision
     Money,     // fixed point, four decimals
-    Numeric18, // whole number of up to 18 digits; a fraction written into it is rounded, halves away from zero
+    Numeric18, // whole number of up to 18 digits; a fraction written into it is rounded, halves away from
+               // zero
     DateTime,  // date and time
 };
 
@@ -66,9 +67,9 @@ const Tabelldef* tabelldef(const QString& tabell);
 // A work table of the local database by name (letter case ignored); nullptr when there is none.
 const Tabelldef* arbetstabelldef(const QString& tabell);
 
-QStringList servertabeller();  // the tables of the company database
-QStringList recepttabeller();  // the tables of the recipe database
-QStringList arbetstabeller();  // the local work tables
+QStringList servertabeller(); // the tables of the company database
+QStringList recepttabeller(); // the tables of the recipe database
+QStringList arbetstabeller(); // the local work tables
 
 // The column type as created on the backend: texts compare without regard to case and trailing blanks,
 // money keeps four decimals, Numeric18 holds whole numbers.

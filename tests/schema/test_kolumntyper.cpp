@@ -32,9 +32,11 @@ TEST_F(KolumntyperDb, TexterJamforsUtanSkiftlageOchAvslutandeBlanksteg) {
     for (const Fall& f : fall) {
         SCOPED_TRACE((f.sparat + u" / "_s + f.sokt).toStdString());
         miljo->kor(u"DELETE FROM nummerserier WHERE clientid = ?"_s, {s().klientid});
-        miljo->kor(u"INSERT INTO nummerserier (clientid, Serienamn, Next1) VALUES (?, ?, 7)"_s, {s().klientid, f.sparat});
-        const Resultat r = serverlasning(s(), u"SELECT Next1 FROM nummerserier WHERE clientid = ? AND Serienamn = ?"_s,
-                                         {s().klientid, f.sokt});
+        miljo->kor(u"INSERT INTO nummerserier (clientid, Serienamn, Next1) VALUES (?, ?, 7)"_s,
+                   {s().klientid, f.sparat});
+        const Resultat r =
+            serverlasning(s(), u"SELECT Next1 FROM nummerserier WHERE clientid = ? AND Serienamn = ?"_s,
+                          {s().klientid, f.sokt});
         ASSERT_TRUE(r.ok()) << r.fel().toStdString();
         EXPECT_EQ(r.antal(), f.hittas ? 1 : 0);
     }
@@ -42,8 +44,9 @@ TEST_F(KolumntyperDb, TexterJamforsUtanSkiftlageOchAvslutandeBlanksteg) {
 
 TEST_F(KolumntyperDb, ForetagetsNyckelJamforsSomText) {
     miljo->kor(u"INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn) VALUES ('Test ', '100', 'ÅKESSON')"_s);
-    const Resultat r = serverlasning(s(), u"SELECT Kundnamn FROM Kundreg WHERE clientid = ? AND Kundnamn = ?"_s,
-                                     {u"TEST"_s, u"åkesson"_s});
+    const Resultat r =
+        serverlasning(s(), u"SELECT Kundnamn FROM Kundreg WHERE clientid = ? AND Kundnamn = ?"_s,
+                      {u"TEST"_s, u"åkesson"_s});
     ASSERT_EQ(r.antal(), 1);
     EXPECT_EQ(r.text(0, u"Kundnamn"_s), u"ÅKESSON"_s);
 }
@@ -56,12 +59,14 @@ TEST_F(KolumntyperDb, PrefixsokningHittarNamnSomFortsatterMedSvenskaBokstaver) {
         QString borjan;
         int antal;
     };
-    for (const Fall& f : QList<Fall>{{u"F"_s, 3}, {u"fä"_s, 1}, {u"FÖ"_s, 1}, {u"å"_s, 1}, {u"G"_s, 1}, {u"x"_s, 0}}) {
+    for (const Fall& f :
+         QList<Fall>{{u"F"_s, 3}, {u"fä"_s, 1}, {u"FÖ"_s, 1}, {u"å"_s, 1}, {u"G"_s, 1}, {u"x"_s, 0}}) {
         SCOPED_TRACE(f.borjan.toStdString());
         const Backend b = serverbackend(s());
-        const Resultat r = serverlasning(
-            s(), u"SELECT Prodnamn FROM Produktreg WHERE clientid = ? AND "_s + borjarMedVillkor(b, u"Prodnamn"_s),
-            {s().klientid, borjarMedVarde(f.borjan)});
+        const Resultat r = serverlasning(s(),
+                                         u"SELECT Prodnamn FROM Produktreg WHERE clientid = ? AND "_s +
+                                             borjarMedVillkor(b, u"Prodnamn"_s),
+                                         {s().klientid, borjarMedVarde(f.borjan)});
         ASSERT_TRUE(r.ok()) << r.fel().toStdString();
         EXPECT_EQ(r.antal(), f.antal);
     }
@@ -73,8 +78,9 @@ TEST_F(KolumntyperDb, BeloppHallerFyraDecimalerOchAvrundasBortFranNoll) {
         Money last;
     };
     const QList<Fall> fall{
-        {0.12345, Money::franRa(1235)},   {-0.12345, Money::franRa(-1235)}, {2.00005, Money::franRa(20001)},
-        {1234567.89, Money::franRa(12345678900)}, {0.00004, Money::franRa(0)}, {12.5, Money::franRa(125000)},
+        {0.12345, Money::franRa(1235)},  {-0.12345, Money::franRa(-1235)},
+        {2.00005, Money::franRa(20001)}, {1234567.89, Money::franRa(12345678900)},
+        {0.00004, Money::franRa(0)},     {12.5, Money::franRa(125000)},
     };
     for (const Fall& f : fall) {
         SCOPED_TRACE(f.skrivet);
@@ -83,8 +89,9 @@ TEST_F(KolumntyperDb, BeloppHallerFyraDecimalerOchAvrundasBortFranNoll) {
         for (int i = 0; i < 2; ++i)
             miljo->kor(u"INSERT INTO Kassabok (clientid, Belopp) VALUES (?, ?)"_s, {s().klientid, f.skrivet});
         const Resultat r = serverlasning(
-            s(), u"SELECT Belopp, (SELECT SUM(Belopp) FROM Kassabok WHERE clientid = ?) AS summa FROM Kassabok "
-                 "WHERE clientid = ?"_s,
+            s(),
+            u"SELECT Belopp, (SELECT SUM(Belopp) FROM Kassabok WHERE clientid = ?) AS summa FROM Kassabok "
+            "WHERE clientid = ?"_s,
             {s().klientid, s().klientid});
         ASSERT_EQ(r.antal(), 2);
         EXPECT_EQ(r.belopp(0, u"Belopp"_s), f.last);
@@ -93,10 +100,12 @@ TEST_F(KolumntyperDb, BeloppHallerFyraDecimalerOchAvrundasBortFranNoll) {
 }
 
 TEST_F(KolumntyperDb, BeloppAvrundasOcksaNarRadenAndras) {
-    miljo->kor(u"INSERT INTO Produktreg (clientid, Prodnummer, Inpris) VALUES (?, 'P1', 1)"_s, {s().klientid});
+    miljo->kor(u"INSERT INTO Produktreg (clientid, Prodnummer, Inpris) VALUES (?, 'P1', 1)"_s,
+               {s().klientid});
     miljo->kor(u"UPDATE Produktreg SET Inpris = ? WHERE clientid = ?"_s, {0.12345, s().klientid});
-    const Resultat r = serverlasning(s(), u"SELECT SUM(Inpris) + SUM(Inpris) AS dubbelt FROM Produktreg WHERE clientid = ?"_s,
-                                     {s().klientid});
+    const Resultat r = serverlasning(
+        s(), u"SELECT SUM(Inpris) + SUM(Inpris) AS dubbelt FROM Produktreg WHERE clientid = ?"_s,
+        {s().klientid});
     EXPECT_EQ(r.belopp(0, u"dubbelt"_s), Money::franRa(2470));
 }
 
@@ -109,8 +118,9 @@ TEST_F(KolumntyperDb, HeltalskolumnerAvrundasHalvorBortFranNoll) {
         SCOPED_TRACE(f.skrivet);
         miljo->kor(u"DELETE FROM Orderarkiv WHERE clientid = ?"_s, {s().klientid});
         miljo->kor(u"INSERT INTO Orderarkiv (clientid, Extrarab) VALUES (?, ?)"_s, {s().klientid, f.skrivet});
-        const Resultat r = serverlasning(s(), u"SELECT Extrarab, Extrarab * 2 AS dubbelt FROM Orderarkiv WHERE clientid = ?"_s,
-                                         {s().klientid});
+        const Resultat r = serverlasning(
+            s(), u"SELECT Extrarab, Extrarab * 2 AS dubbelt FROM Orderarkiv WHERE clientid = ?"_s,
+            {s().klientid});
         ASSERT_EQ(r.antal(), 1);
         EXPECT_DOUBLE_EQ(r.tal(0, u"Extrarab"_s), f.last);
         EXPECT_DOUBLE_EQ(r.tal(0, u"dubbelt"_s), 2 * f.last);
@@ -126,17 +136,20 @@ TEST_F(KolumntyperDb, TvaForetagMedSammaKundnummerHallsIsar) {
     // A save of company A's customer: delete its row and insert it again.
     miljo->kor(u"DELETE FROM Kundreg WHERE clientid = ? AND Kundnummer = ?"_s, {u"A"_s, u"100"_s});
     miljo->kor(u"INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn) VALUES (?, '100', 'Ny')"_s, {u"A"_s});
-    for (const auto& [ftg, namn] : QList<std::pair<QString, QString>>{{u"A"_s, u"Ny"_s}, {u"B"_s, u"Kund hos B"_s}}) {
-        const Resultat r = serverlasning(s(), u"SELECT Kundnamn FROM Kundreg WHERE clientid = ? AND Kundnummer = ?"_s,
-                                         {ftg, u"100"_s});
+    for (const auto& [ftg, namn] :
+         QList<std::pair<QString, QString>>{{u"A"_s, u"Ny"_s}, {u"B"_s, u"Kund hos B"_s}}) {
+        const Resultat r = serverlasning(
+            s(), u"SELECT Kundnamn FROM Kundreg WHERE clientid = ? AND Kundnummer = ?"_s, {ftg, u"100"_s});
         ASSERT_EQ(r.antal(), 1) << ftg.toStdString();
         EXPECT_EQ(r.text(0, u"Kundnamn"_s), namn);
     }
 }
 
 TEST_F(KolumntyperDb, TidsstampelTarDatumOchTidSomText) {
-    miljo->kor(u"INSERT INTO Orderarkiv (clientid, Timestamp) VALUES (?, ?)"_s, {s().klientid, u"2010-06-18 14:05:00"_s});
-    const Resultat r = serverlasning(s(), u"SELECT Timestamp FROM Orderarkiv WHERE clientid = ?"_s, {s().klientid});
+    miljo->kor(u"INSERT INTO Orderarkiv (clientid, Timestamp) VALUES (?, ?)"_s,
+               {s().klientid, u"2010-06-18 14:05:00"_s});
+    const Resultat r =
+        serverlasning(s(), u"SELECT Timestamp FROM Orderarkiv WHERE clientid = ?"_s, {s().klientid});
     ASSERT_EQ(r.antal(), 1);
     EXPECT_TRUE(r.varde(0, u"Timestamp"_s).toString().startsWith(u"2010-06-18"_s));
 }

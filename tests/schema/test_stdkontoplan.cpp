@@ -30,10 +30,11 @@ protected:
         skapaallatabeller(s());
     }
     Resultat konton(const QString& ftg, const QString& ar) {
-        return serverlasning(s(),
-                             u"SELECT Kontonummer, Kontonamn, Ingaendebalans FROM Kontoplan WHERE ClientID = ? AND "
-                             "RakenskapID = ? ORDER BY Kontonummer"_s,
-                             {ftg, ar});
+        return serverlasning(
+            s(),
+            u"SELECT Kontonummer, Kontonamn, Ingaendebalans FROM Kontoplan WHERE ClientID = ? AND "
+            "RakenskapID = ? ORDER BY Kontonummer"_s,
+            {ftg, ar});
     }
 };
 

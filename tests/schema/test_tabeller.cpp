@@ -13,12 +13,14 @@ namespace {
 QStringList kolumnerI(const QSqlDatabase& db, const QString& tabell) {
     const QSqlRecord r = db.record(tabell.toLower());
     QStringList n;
-    for (int i = 0; i < r.count(); ++i) n.append(r.fieldName(i).toLower());
+    for (int i = 0; i < r.count(); ++i)
+        n.append(r.fieldName(i).toLower());
     return n;
 }
 
 QStringList gemener(QStringList l) {
-    for (QString& s : l) s = s.toLower();
+    for (QString& s : l)
+        s = s.toLower();
     return l;
 }
 
@@ -41,9 +43,9 @@ TEST_F(TabellerDb, KolumnantalSomSystemetGerDem) {
     skapaallatabeller(s());
     const QSqlDatabase db = serveranslutning(s());
     const QList<std::pair<QString, int>> fall{
-        {u"foretagreg"_s, 82}, {u"Produktreg"_s, 43}, {u"importspec"_s, 54}, {u"Kundreg"_s, 39},
+        {u"foretagreg"_s, 82}, {u"Produktreg"_s, 43}, {u"importspec"_s, 54},  {u"Kundreg"_s, 39},
         {u"fordrojd"_s, 38},   {u"Ordrar"_s, 41},     {u"Foljesedlar"_s, 42}, {u"Drojsranta"_s, 41},
-        {u"Kontoplan"_s, 29},  {u"Kundres"_s, 25},    {u"Levres"_s, 26},     {u"faktplan"_s, 32},
+        {u"Kontoplan"_s, 29},  {u"Kundres"_s, 25},    {u"Levres"_s, 26},      {u"faktplan"_s, 32},
     };
     for (const auto& [tabell, antal] : fall) {
         SCOPED_TRACE(tabell.toStdString());
@@ -87,9 +89,10 @@ TEST_F(TabellerDb, RaderaAvEnTabellSomInteFinnsAndrarIngenting) {
 
 TEST_F(TabellerDb, IndexPaForetagOchNyckel) {
     skapatabell(s(), u"Produktreg"_s);
-    const QString sql = serverbackend(s()) == Backend::PostgreSQL
-                            ? u"SELECT indexname FROM pg_indexes WHERE tablename = 'produktreg'"_s
-                            : u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Produktreg'"_s;
+    const QString sql =
+        serverbackend(s()) == Backend::PostgreSQL
+            ? u"SELECT indexname FROM pg_indexes WHERE tablename = 'produktreg'"_s
+            : u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Produktreg'"_s;
     EXPECT_EQ(serverlasning(s(), sql).antal(), 3);
 }
 
@@ -119,11 +122,16 @@ TEST_F(Tabeller, ArbetstabellernaTarEmotKopiorFranServern) {
     skapaallatabeller(s());
     skapaallaarbetstabeller(s());
     skapaallaarbetstabeller(s());
-    for (const QString& t : arbetstabeller()) EXPECT_TRUE(lokaldatabas(s()).tables().contains(t)) << t.toStdString();
-    miljo->kor(u"INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn, Kreditdagar, Rabatt) VALUES (?, '7', 'Åkesson', 30, 2.5)"_s,
-               {s().klientid});
-    EXPECT_EQ(arbetstabellkopia(s(), u"kundreg"_s, u"SELECT * FROM Kundreg WHERE clientid = ?"_s, {s().klientid}), 1);
-    const Resultat r = lokallasning(s(), u"SELECT kundnamn, Kreditdagar, Rabatt FROM kundreg WHERE kundnamn = 'ÅKESSON'"_s);
+    for (const QString& t : arbetstabeller())
+        EXPECT_TRUE(lokaldatabas(s()).tables().contains(t)) << t.toStdString();
+    miljo->kor(
+        u"INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn, Kreditdagar, Rabatt) VALUES (?, '7', 'Åkesson', 30, 2.5)"_s,
+        {s().klientid});
+    EXPECT_EQ(
+        arbetstabellkopia(s(), u"kundreg"_s, u"SELECT * FROM Kundreg WHERE clientid = ?"_s, {s().klientid}),
+        1);
+    const Resultat r =
+        lokallasning(s(), u"SELECT kundnamn, Kreditdagar, Rabatt FROM kundreg WHERE kundnamn = 'ÅKESSON'"_s);
     ASSERT_EQ(r.antal(), 1);
     EXPECT_EQ(r.heltal(0, u"Kreditdagar"_s), 30);
     EXPECT_DOUBLE_EQ(r.tal(0, u"Rabatt"_s), 2.5);
@@ -134,8 +142,10 @@ TEST_F(Tabeller, ArbetstabellernaTarEmotKopiorFranServern) {
 
 TEST_F(Tabeller, ForstaStartenSkaparAllaTabeller) {
     forberedDatabas(s());
-    for (const QString& t : servertabeller()) EXPECT_TRUE(tabellfinns(s(), t)) << t.toStdString();
-    for (const QString& t : recepttabeller()) EXPECT_TRUE(tabellfinns(s(), t)) << t.toStdString();
+    for (const QString& t : servertabeller())
+        EXPECT_TRUE(tabellfinns(s(), t)) << t.toStdString();
+    for (const QString& t : recepttabeller())
+        EXPECT_TRUE(tabellfinns(s(), t)) << t.toStdString();
     EXPECT_TRUE(lokaldatabas(s()).tables().contains(u"kundvagn"_s));
     // A database set up before keeps a table that was dropped on purpose.
     raderatabell(s(), u"kundrestillf"_s);
