@@ -4,12 +4,13 @@
 #include "core/foretagsinstallningar.h"
 #include "core/referenslistor.h"
 #include "core/stationsinstallningar.h"
+#include "core/utskriftsstatus.h"
 
 #include <QString>
 #include <array>
 
 // Each family of values lives in its own header; the session carries them all under their own names.
-struct Session : Foretagsinstallningar, Stationsinstallningar, Aktuellaposter, Referenslistor {
+struct Session : Foretagsinstallningar, Stationsinstallningar, Aktuellaposter, Referenslistor, Utskriftsstatus {
     // Start-up and connect data
     QString programkatalog;  // the program folder, never ending in "/"
     QString odbckalla;       // data source of the server database (local.cfg, ODBCSource)
