@@ -15,10 +15,13 @@
 
 using Parametrar = QList<QVariant>;
 
-// A failing database step. kod follows the error codes of hanterafel where one fits.
+// A failing database step. kod follows the error codes of hanterafel where one fits; a plain database failure
+// carries the code of a failed server call, which the classifier does not know, so it is never taken for
+// "no error" and silently skipped.
+inline constexpr int odbcfel = 3146;
 class DbFel : public std::runtime_error {
 public:
-    DbFel(const QString& text, int kod = 0);
+    DbFel(const QString& text, int kod = odbcfel);
     QString text() const { return text_; }
     int kod() const { return kod_; }
 

@@ -121,6 +121,15 @@ TEST_F(Hanterafel, ForsokUpprepasInteUtanSlut) {
         ++ganger;
     }));
     EXPECT_EQ(ganger, 1);
+    // A database failure is repeated and then reported, never taken for "no error".
+    ganger = 0;
+    dialogtest::rensaVisade();
+    EXPECT_FALSE(forsok(s, [&] {
+        ++ganger;
+        throw DbFel(QStringLiteral("Servern svarar inte"));
+    }));
+    EXPECT_EQ(ganger, 3);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{QStringLiteral("Servern svarar inte")});
     // A data error is skipped at once.
     ganger = 0;
     EXPECT_FALSE(forsok(s, [&] {
