@@ -16,6 +16,34 @@ double twipsTillMm(double t) { return t * 25.4 / 1440.0; }
 
 double mmTillTwips(double mm) { return mm * 1440.0 / 25.4; }
 
+Ritpost textpost(QPointF pos, const QString& text, const Typsnitt& typsnitt) {
+    Ritpost p;
+    p.slag = Ritpost::Slag::Text;
+    p.pos = pos;
+    p.text = text;
+    p.typsnitt = typsnitt;
+    return p;
+}
+
+Ritpost figurpost(Ritpost::Slag slag, QPointF fran, QPointF till, double linjebredd) {
+    Ritpost p;
+    p.slag = slag;
+    p.pos = fran;
+    p.slut = till;
+    p.linjebredd = linjebredd;
+    return p;
+}
+
+Ritpost bildpost(QPointF fran, QPointF till, const QImage& bild, const QString& fil) {
+    Ritpost p;
+    p.slag = Ritpost::Slag::Bild;
+    p.pos = fran;
+    p.slut = till;
+    p.bild = bild;
+    p.bildfil = fil;
+    return p;
+}
+
 QList<Sida> Dokument::sidor() const {
     QList<Sida> s = sidor_;
     if (s.size() > 1 && s.last().poster.isEmpty()) s.removeLast();

@@ -43,6 +43,11 @@ struct Ritpost {
     QString bildfil;
 };
 
+Ritpost textpost(QPointF pos, const QString& text, const Typsnitt& typsnitt);
+// A line (Slag::Linje) or rectangle (Slag::Rektangel) between two points.
+Ritpost figurpost(Ritpost::Slag slag, QPointF fran, QPointF till, double linjebredd = 0.2);
+Ritpost bildpost(QPointF fran, QPointF till, const QImage& bild, const QString& fil);
+
 struct Sida {
     QList<Ritpost> poster;
 };

@@ -33,18 +33,10 @@ void Rityta::visadokument(const Dokument& d) {
 
 bool Rityta::skrivutdokument() { return aktuellEnhet(s_)->skrivut(dok_); }
 
-void Rityta::lagg(const Ritpost& p) { dok_.lagg(p); }
-
 void Rityta::visatext(const QString& text, int x, int y) {
     if (x != -1) x_ = x;
     if (y != -1) y_ = y;
-    if (text.isEmpty()) return;
-    Ritpost p;
-    p.slag = Ritpost::Slag::Text;
-    p.pos = mm(x_, y_);
-    p.text = text;
-    p.typsnitt = typsnitt_;
-    lagg(p);
+    if (!text.isEmpty()) dok_.lagg(textpost(mm(x_, y_), text, typsnitt_));
 }
 
 void Rityta::visabrevhuvud() {
@@ -69,23 +61,13 @@ bool Rityta::ritabild(const QString& filnamn, int x, int y) {
     }
     const QImage b = laddabild(s_.programkatalog, filnamn);
     if (b.isNull()) return false;
-    Ritpost p;
-    p.slag = Ritpost::Slag::Bild;
-    p.pos = mm(X1, Y1);
-    p.slut = mm(X2, Y2);
-    p.bild = b;
-    p.bildfil = filnamn;
-    lagg(p);
+    dok_.lagg(bildpost(mm(X1, Y1), mm(X2, Y2), b, filnamn));
     return true;
 }
 
 void Rityta::ritafigur(int figur) {
     if (figur != 1 && figur != 2) return;
-    Ritpost p;
-    p.slag = figur == 1 ? Ritpost::Slag::Linje : Ritpost::Slag::Rektangel;
-    p.pos = mm(X1, Y1);
-    p.slut = mm(X2, Y2);
-    lagg(p);
+    dok_.lagg(figurpost(figur == 1 ? Ritpost::Slag::Linje : Ritpost::Slag::Rektangel, mm(X1, Y1), mm(X2, Y2)));
 }
 
 void Rityta::typsnitt(const char* namn, double storlek, bool fet) {

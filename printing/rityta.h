@@ -66,7 +66,6 @@ protected:
     virtual void andrat() {}
 
 private:
-    void lagg(const Ritpost& p);
     void typsnitt(const char* namn, double storlek, bool fet);
 
     const Session& s_;

@@ -32,13 +32,7 @@ void Skrivare::skrivtext(const QString& text, int x, int y) {
     if (x == 0) return;
     if (x != -1) pos_.setX(tillMm(x));
     if (y != -1) pos_.setY(tillMm(y));
-    if (text.isEmpty()) return;
-    Ritpost p;
-    p.slag = Ritpost::Slag::Text;
-    p.pos = pos_;
-    p.text = text;
-    p.typsnitt = typsnitt_;
-    dok_.lagg(p);
+    if (!text.isEmpty()) dok_.lagg(textpost(pos_, text, typsnitt_));
 }
 
 void Skrivare::skrivbrevhuvud() {
@@ -73,33 +67,17 @@ void Skrivare::skrivsidfot() {
 void Skrivare::sattLinjebredd(int punkter) { linjebredd_ = std::max(1, punkter) * 25.4 / 600; }
 
 void Skrivare::linje(double x1, double y1, double x2, double y2) {
-    Ritpost p;
-    p.slag = Ritpost::Slag::Linje;
-    p.pos = punkt(x1, y1);
-    p.slut = punkt(x2, y2);
-    p.linjebredd = linjebredd_;
-    dok_.lagg(p);
+    dok_.lagg(figurpost(Ritpost::Slag::Linje, punkt(x1, y1), punkt(x2, y2), linjebredd_));
 }
 
 void Skrivare::rektangel(double x1, double y1, double x2, double y2) {
-    Ritpost p;
-    p.slag = Ritpost::Slag::Rektangel;
-    p.pos = punkt(x1, y1);
-    p.slut = punkt(x2, y2);
-    p.linjebredd = linjebredd_;
-    dok_.lagg(p);
+    dok_.lagg(figurpost(Ritpost::Slag::Rektangel, punkt(x1, y1), punkt(x2, y2), linjebredd_));
 }
 
 bool Skrivare::bild(const QString& filnamn, double x, double y, double bredd, double hojd) {
     const QImage b = laddabild(s_.programkatalog, filnamn);
     if (b.isNull()) return false;
-    Ritpost p;
-    p.slag = Ritpost::Slag::Bild;
-    p.pos = punkt(x, y);
-    p.slut = punkt(x + bredd, y + hojd);
-    p.bild = b;
-    p.bildfil = filnamn;
-    dok_.lagg(p);
+    dok_.lagg(bildpost(punkt(x, y), punkt(x + bredd, y + hojd), b, filnamn));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/databas.h"
 #include "core/dialoger.h"
+#include "core/fonsterdelar.h"
 #include "core/timglas.h"
 #include "printing/utskrposition.h"
 #include "schema/tabeller.h"
@@ -33,7 +34,7 @@ Utskrifter::Utskrifter(Session& s, QWidget* foralder) : QWidget(foralder, Qt::Wi
     setObjectName(u"Utskrifter"_s);
     setWindowTitle(u"Utskrifter - inställningar"_s);
 
-    titel = knapp(u"titel"_s, s.programtitel + u" - Utskriftspositioner"_s, this);
+    titel = bannerknapp(this, s.programtitel + u" - Utskriftspositioner"_s, u"titel"_s);
     stdfakturapos = knapp(u"stdfakturapos"_s, u"Std faktura positioner"_s, this);
     Editfakt = knapp(u"Editfakt"_s, u"Editera"_s, this);
     stdfolje = knapp(u"stdfolje"_s, u"Std följesedelpositioner"_s, this);
@@ -110,6 +111,7 @@ void Utskrifter::editera(const QString& typ) {
     }
     utyp->setText(typ);
     Data1->select();
+    TDBGrid1->resizeColumnsToContents();
 }
 
 void Utskrifter::Editfakt_clicked() { editera(fakturatyp); }
