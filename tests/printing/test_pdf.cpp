@@ -1,6 +1,7 @@
 // A document printed to a PDF file: its texts stand on their pages at their places (read back with
 // pdftotext).
 #include "core/skrivarlista.h"
+#include "printing/rityta.h"
 #include "printing/skrivare.h"
 #include "testmiljo.h"
 
@@ -118,4 +119,24 @@ TEST(Pdf, PdfSkrivarenFragarEfterFilen) {
     EXPECT_TRUE(pdftotext({dir.filePath(u"lista.pdf"_s), u"-"_s}).contains(u"Prislista"_s));
     registreraSkrivarlista({});
     dialogtest::aterstall();
+}
+
+TEST(Pdf, SystemetsTypsnittBlirLiberation) {
+    QTemporaryDir dir;
+    const QString fil = dir.filePath(u"rapport.pdf"_s);
+    Session s;
+    Rityta c(s);
+    c.startdokument();
+    c.visatypsnittnormal();
+    c.visatext(u"Times"_s, 1140, 1140);
+    c.visaarialrubrik();
+    c.visatext(u"Arial"_s, 1140, 2280);
+    c.slutdokument();
+    ASSERT_TRUE(Pdffil(fil).skrivut(c.dokument()));
+    QProcess p;
+    p.start(u"pdffonts"_s, {fil});
+    p.waitForFinished(30000);
+    const QString typsnitt = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(typsnitt.contains(u"LiberationSerif"_s)) << typsnitt.toStdString();
+    EXPECT_TRUE(typsnitt.contains(u"LiberationSans-Bold"_s)) << typsnitt.toStdString();
 }

@@ -268,3 +268,14 @@ TEST(Skrivare, TextbreddForHogerstallning) {
     p.sattSkala(Skala::Twips);
     EXPECT_NEAR(p.textbredd(u"1,00"_s), mmTillTwips(kort), 1e-6);
 }
+
+TEST(Skrivare, EnSkrivareSomSaknasSagerIfran) {
+    dialogtest::aterstall();
+    Session s;
+    s.valdskrivare = u"Borttagen skrivare"_s;
+    Skrivare p(s);
+    p.skrivtext(u"Faktura"_s, 160, 1);
+    EXPECT_FALSE(p.avsluta());
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{skrivarfeltext});
+    dialogtest::aterstall();
+}
