@@ -51,6 +51,11 @@ TEST_F(TabellerDb, KolumnantalSomSystemetGerDem) {
         SCOPED_TRACE(tabell.toStdString());
         EXPECT_EQ(kolumnerI(db, tabell).size(), antal);
     }
+    // The archive's 43 columns, then the line order that the archiving writes.
+    const QStringList arkiv = kolumnerI(db, u"Orderarkiv"_s);
+    ASSERT_EQ(arkiv.size(), 44);
+    EXPECT_EQ(arkiv[42], u"rest"_s);
+    EXPECT_EQ(arkiv[43], orderarkivRadordning.toLower());
     EXPECT_EQ(servertabeller().size(), 44);
     EXPECT_EQ(recepttabeller().size(), 6);
 }
