@@ -1,10 +1,13 @@
 #include "pricing/kundpris.h"
 
 #include "core/dialoger.h"
+#include "core/falt.h"
 #include "core/produkt.h"
 #include "core/bokorder.h"
 #include "pricing/avrundning.h"
 #include "pricing/rabattmall.h"
+
+#include <cmath>
 
 namespace {
 
@@ -71,29 +74,66 @@ Prisprodukt prisprodukt(const Aktuellaposter& a) {
     return p;
 }
 
-Prisprodukt prisprodukt(const Resultat& r, int rad) {
-    static const QString utpris[8] = {{},
-                                      QStringLiteral("Utpris1"),
-                                      QStringLiteral("Utpris2"),
-                                      QStringLiteral("Utpris3"),
-                                      QStringLiteral("Utpris4"),
-                                      QStringLiteral("Utpris5"),
-                                      QStringLiteral("Utpris6"),
-                                      QStringLiteral("Utpris7")};
+namespace {
+
+// A money column as Resultat::belopp reads it. A double that is exactly the nearest one to a four-decimal
+// amount (every value of a money column) is taken without going through its decimal text.
+Money belopp(const Resultat& r, int rad, int kolumn) {
+    if (kolumn < 0) return {};
+    const QVariant v = r.varde(rad, kolumn);
+    if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        const double skalad = d * double(Money::skala);
+        if (std::fabs(skalad) < 1e15) {
+            const int64_t n = std::llround(skalad);
+            if (double(n) / double(Money::skala) == d) return Money::franRa(n);
+        }
+    }
+    try {
+        return Money::franVariant(hamtafalt(v, u"T"));
+    } catch (const DbFel&) {
+        return {};
+    }
+}
+
+int kolumn(const Resultat& r, const QString& namn) { return r.harKolumn(namn) ? r.kolumnindex(namn) : -1; }
+
+QString text(const Resultat& r, int rad, int kolumn) {
+    return kolumn < 0 ? QString() : faltText(r.varde(rad, kolumn));
+}
+
+} // namespace
+
+Prisproduktlasare::Prisproduktlasare(const Resultat& r) : r_(r) {
+    prodnummer_ = kolumn(r, QStringLiteral("Prodnummer"));
+    utpris_[0] = -1;
+    for (int i = 1; i <= 7; ++i) utpris_[i] = kolumn(r, QStringLiteral("Utpris%1").arg(i));
+    inpris_ = kolumn(r, QStringLiteral("Inpris"));
+    grupp_ = kolumn(r, QStringLiteral("Produktgrupp"));
+    fran_ = kolumn(r, QStringLiteral("Rabattfran"));
+    till_ = kolumn(r, QStringLiteral("Rabatttill"));
+    rabattpris_ = kolumn(r, QStringLiteral("Rabattpris"));
+}
+
+QString Prisproduktlasare::prodnummer(int rad) const { return text(r_, rad, prodnummer_); }
+
+Prisprodukt Prisproduktlasare::operator()(int rad) const {
     Prisprodukt p;
-    for (int i = 1; i <= 7; ++i) p.utpris[i] = r.belopp(rad, utpris[i]);
-    p.inpris = r.belopp(rad, QStringLiteral("Inpris"));
-    p.grupp = r.text(rad, QStringLiteral("Produktgrupp"));
-    p.rabattfran = r.text(rad, QStringLiteral("Rabattfran"));
-    p.rabatttill = r.text(rad, QStringLiteral("Rabatttill"));
+    for (int i = 1; i <= 7; ++i) p.utpris[i] = belopp(r_, rad, utpris_[i]);
+    p.inpris = belopp(r_, rad, inpris_);
+    p.grupp = text(r_, rad, grupp_);
+    p.rabattfran = text(r_, rad, fran_);
+    p.rabatttill = text(r_, rad, till_);
     // A campaign list that cannot be read gives no campaign.
     try {
-        p.rabattpris = r.heltal(rad, QStringLiteral("Rabattpris"));
+        p.rabattpris = rabattpris_ < 0 ? 0 : int(std::llround(faltTal(r_.varde(rad, rabattpris_))));
     } catch (const DbFel&) {
         p.rabattpris = -1;
     }
     return p;
 }
+
+Prisprodukt prisprodukt(const Resultat& r, int rad) { return Prisproduktlasare(r)(rad); }
 
 namespace {
 
@@ -124,7 +164,7 @@ Kundprissattning::Kundprissattning(const Session& s)
                        laddarabattmall(s, s.aktkundrabattmall, s.aktkundnummer)) {}
 
 Kundprissattning::Kundprissattning(const Session& s, const Prisvillkor& villkor, Rabattrader rader)
-    : villkor_(villkor), rader_(std::move(rader)), utlandsk_(utlandskvaluta(villkor.valuta)) {
+    : villkor_(villkor), rader_(std::move(rader)), index_(rader_), utlandsk_(utlandskvaluta(villkor.valuta)) {
     if (villkor_.prislistanr == 0) villkor_.prislistanr = 1;
     if (utlandsk_) kurs_ = kundvalutakurs(s, villkor_.valuta);
 }
@@ -132,7 +172,8 @@ Kundprissattning::Kundprissattning(const Session& s, const Prisvillkor& villkor,
 QString Kundprissattning::fel() const { return valutaOk() ? QString() : valutakursfel(villkor_.valuta); }
 
 Kundprisresultat Kundprissattning::pris(const QString& prodnr, const Prisprodukt& p) const {
-    return beraknakundpris(prodnr, p, villkor_, rader_, utlandsk_ ? kurs_ : std::optional<double>(1.0));
+    return beraknakundprisUrval(prodnr, p, villkor_, index_.rader(prodnr, p.grupp),
+                           utlandsk_ ? kurs_ : std::optional<double>(1.0));
 }
 
 std::optional<Blandpriser> blandapriser(const Blandhalva& a, const Blandhalva& b) {

@@ -22,12 +22,24 @@ std::optional<double> kundvalutakurs(const Session& s, const QString& valuta);
 Prisvillkor prisvillkor(const Session& s, int prislistanr);
 
 // The price values of the current product, or of row rad of a read of Produktreg that holds the columns
-// of prisproduktkolumner.
+// of prisproduktkolumner. A value that cannot be read counts as 0 (a campaign list as no campaign).
 Prisprodukt prisprodukt(const Aktuellaposter& a);
 Prisprodukt prisprodukt(const Resultat& r, int rad);
 inline const QString prisproduktkolumner = QStringLiteral(
     "Prodnummer, Utpris1, Utpris2, Utpris3, Utpris4, Utpris5, Utpris6, Utpris7, Inpris, Produktgrupp, Rabattfran, "
     "Rabatttill, Rabattpris");
+
+// Reads the price values of every row of one read, finding its columns once.
+class Prisproduktlasare {
+public:
+    explicit Prisproduktlasare(const Resultat& r);
+    Prisprodukt operator()(int rad) const;
+    QString prodnummer(int rad) const;
+
+private:
+    const Resultat& r_;
+    int prodnummer_, utpris_[8], inpris_, grupp_, fran_, till_, rabattpris_;
+};
 
 // Prices one row for the current customer at s.prislistanr (0 becomes 1, in the session too). The product
 // is looked up by its exact number and becomes the current product; an empty number or one that no product
@@ -42,6 +54,9 @@ public:
     // The session's current customer at its own price list (Grundnominering) and templates.
     explicit Kundprissattning(const Session& s);
     Kundprissattning(const Session& s, const Prisvillkor& villkor, Rabattrader rader);
+    // The index points into the rows it holds.
+    Kundprissattning(const Kundprissattning&) = delete;
+    Kundprissattning& operator=(const Kundprissattning&) = delete;
 
     // False when the customer's currency has no usable rate: no product can be priced (fel() says why).
     bool valutaOk() const { return !utlandsk_ || kurs_.has_value(); }
@@ -53,6 +68,7 @@ public:
 private:
     Prisvillkor villkor_;
     Rabattrader rader_;
+    Rabattradindex index_;
     bool utlandsk_ = false;
     std::optional<double> kurs_;
 };

@@ -3,6 +3,8 @@
 #include "pricing/avrundning.h"
 
 #include <QDate>
+#include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace {
@@ -53,15 +55,23 @@ std::optional<int> dagnummer(const QString& datum) {
     return del[0] * 372 + del[1] * 31 + del[2];
 }
 
-Kundprisresultat beraknakundpris(const QString& prodnr, const Prisprodukt& p, const Prisvillkor& v,
-                                 const Rabattrader& rader, std::optional<double> valutakurs) {
+namespace {
+
+const Rabattrad& rad(const Rabattrad& r) { return r; }
+const Rabattrad& rad(const Rabattrad* r) { return *r; }
+
+// The rule over the template rows in their order (all of them, or only those that can match the product).
+template <typename Rader>
+Kundprisresultat regel(const QString& prodnr, const Prisprodukt& p, const Prisvillkor& v, const Rader& rader,
+                       std::optional<double> valutakurs) {
     const int kundlista = v.prislistanr == 0 ? 1 : v.prislistanr;
     const Pristabell tabell{p};
     Money lopande;
     Money listpris;
     bool tillaggsstopp = false;
 
-    for (const Rabattrad& r : rader) {
+    for (const auto& post : rader) {
+        const Rabattrad& r = rad(post);
         if (!r.produktgrupp.isEmpty() && p.grupp.startsWith(r.produktgrupp, Qt::CaseSensitive) &&
             tabell.pris(r.prislista, listpris)) {
             const Money kandidat = medRabatt(listpris, r.rabatt);
@@ -107,4 +117,52 @@ Kundprisresultat beraknakundpris(const QString& prodnr, const Prisprodukt& p, co
         res.pris = avrundationdel(lopande, v.ejavrundning);
     }
     return res;
+}
+
+} // namespace
+
+Kundprisresultat beraknakundpris(const QString& prodnr, const Prisprodukt& p, const Prisvillkor& v,
+                                 const Rabattrader& rader, std::optional<double> valutakurs) {
+    return regel(prodnr, p, v, rader, valutakurs);
+}
+
+Kundprisresultat beraknakundprisUrval(const QString& prodnr, const Prisprodukt& p, const Prisvillkor& v,
+                                      const std::vector<const Rabattrad*>& rader, std::optional<double> valutakurs) {
+    return regel(prodnr, p, v, rader, valutakurs);
+}
+
+Rabattradindex::Rabattradindex(const Rabattrader& rader) : rader_(&rader) {
+    for (int i = 0; i < int(rader.size()); ++i) {
+        const Rabattrad& r = rader[i];
+        if (!r.produktgrupp.isEmpty()) {
+            grupprader_[r.produktgrupp].push_back(i);
+            langstaKod_ = std::max(langstaKod_, int(r.produktgrupp.size()));
+        }
+        if (!r.produktnummer.isEmpty()) produktrader_[r.produktnummer].push_back(i);
+    }
+}
+
+const std::vector<int>& Rabattradindex::forGrupp(const QString& grupp) const {
+    auto it = perGrupp_.find(grupp);
+    if (it != perGrupp_.end()) return it->first;
+    std::vector<int> index;
+    for (int n = 1; n <= std::min(langstaKod_, int(grupp.size())); ++n) {
+        const auto g = grupprader_.constFind(grupp.left(n));
+        if (g != grupprader_.constEnd()) index.insert(index.end(), g->begin(), g->end());
+    }
+    std::sort(index.begin(), index.end());
+    std::vector<const Rabattrad*> poster;
+    for (int i : index) poster.push_back(&(*rader_)[i]);
+    return perGrupp_.insert(grupp, {std::move(index), std::move(poster)})->first;
+}
+
+const std::vector<const Rabattrad*>& Rabattradindex::rader(const QString& prodnr, const QString& grupp) const {
+    const std::vector<int>& g = forGrupp(grupp);
+    const auto pr = produktrader_.constFind(prodnr);
+    if (pr == produktrader_.constEnd()) return perGrupp_.find(grupp)->second;
+    std::vector<int> index;
+    std::set_union(g.begin(), g.end(), pr->begin(), pr->end(), std::back_inserter(index));
+    urval_.clear();
+    for (int i : index) urval_.push_back(&(*rader_)[i]);
+    return urval_;
 }

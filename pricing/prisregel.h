@@ -4,6 +4,7 @@
 // the session form (kundpris.h) looks the product up and hands its values here.
 #include "core/money.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <optional>
@@ -54,6 +55,31 @@ struct Kundprisresultat {
 // nullopt when it could not be read).
 Kundprisresultat beraknakundpris(const QString& prodnr, const Prisprodukt& p, const Prisvillkor& v,
                                  const Rabattrader& rader, std::optional<double> valutakurs = 1.0);
+
+// The same rule over some of a customer's rows, in their order: those a product can match, as the index
+// below gives them. Rows the product cannot match change nothing, so the price is the same.
+Kundprisresultat beraknakundprisUrval(const QString& prodnr, const Prisprodukt& p, const Prisvillkor& v,
+                                      const std::vector<const Rabattrad*>& rader, std::optional<double> valutakurs);
+
+// The rows of one customer by group code and product number, for pricing many products: each product is
+// priced from the few rows that can match it instead of scanning all of them. The rows must outlive the index.
+// Not for use from several threads at once: it keeps what it has found per product group.
+class Rabattradindex {
+public:
+    explicit Rabattradindex(const Rabattrader& rader);
+    // The rows that can match a product of that number and group code, in the rows' own order; valid until
+    // the next call.
+    const std::vector<const Rabattrad*>& rader(const QString& prodnr, const QString& grupp) const;
+
+private:
+    const std::vector<int>& forGrupp(const QString& grupp) const;
+    const Rabattrader* rader_;
+    QHash<QString, std::vector<int>> grupprader_;
+    QHash<QString, std::vector<int>> produktrader_;
+    int langstaKod_ = 0;
+    mutable QHash<QString, std::pair<std::vector<int>, std::vector<const Rabattrad*>>> perGrupp_;
+    mutable std::vector<const Rabattrad*> urval_;
+};
 
 // "yyyy-mm-dd" as a day number for comparing dates; nullopt when it is no date.
 std::optional<int> dagnummer(const QString& datum);

@@ -146,6 +146,30 @@ TEST_F(KundprisDb, BlandadProduktKostarSomSinaHalvor) {
     EXPECT_EQ(s().aktprodutpris1, kr("62.5"));
 }
 
+TEST_F(KundprisDb, PrisvardenLasesExaktUrEnLasning) {
+    miljo->kor(QStringLiteral("INSERT INTO Produktreg (clientid, Prodnummer, Utpris1, Utpris2, Utpris7, Inpris, Produktgrupp, "
+                              "Rabattfran, Rabatttill, Rabattpris) VALUES (?, 'EXAKT', ?, ?, ?, ?, 'G1', '2010-01-01', "
+                              "'2010-12-31', 4)"),
+               {s().klientid, QStringLiteral("1234567.8901"), QStringLiteral("0.0001"), QStringLiteral("-12.35"),
+                QStringLiteral("1.0005")});
+    const Resultat r = serverlasning(
+        s(), QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ? AND Prodnummer = 'EXAKT'").arg(prisproduktkolumner),
+        {s().klientid});
+    ASSERT_EQ(r.antal(), 1);
+    const Prisproduktlasare las(r);
+    const Prisprodukt p = las(0);
+    EXPECT_EQ(las.prodnummer(0), QStringLiteral("EXAKT"));
+    EXPECT_EQ(p.utpris[1], kr("1234567.8901"));
+    EXPECT_EQ(p.utpris[2], kr("0.0001"));
+    EXPECT_EQ(p.utpris[3], Money{}); // null
+    EXPECT_EQ(p.utpris[7], kr("-12.35"));
+    EXPECT_EQ(p.inpris, kr("1.0005"));
+    EXPECT_EQ(p.grupp, QStringLiteral("G1"));
+    EXPECT_EQ(p.rabattfran, QStringLiteral("2010-01-01"));
+    EXPECT_EQ(p.rabatttill, QStringLiteral("2010-12-31"));
+    EXPECT_EQ(p.rabattpris, 4);
+}
+
 TEST(Blandpriser, PrisfaktorerSomTarUtVarandraGerIngetPris) {
     EXPECT_FALSE(blandapriser({Money::kronor(10), Money::kronor(10), 1}, {Money::kronor(20), Money::kronor(20), -1}).has_value());
     const auto bp = blandapriser({Money::kronor(100), Money::kronor(120), 1}, {Money::kronor(50), Money::kronor(60), 3});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <random>
 
 namespace {
 
@@ -208,6 +209,48 @@ TEST(Avrundning, HelaKronorBaraForKronorkund) {
     EXPECT_EQ(avrundakronor(euro, QStringLiteral("EUR"), 0), kr("12.7"));
     Money av = kr("12.7");
     EXPECT_EQ(avrundakronor(av, QStringLiteral("SEK"), 1), kr("12.7"));
+}
+
+} // namespace
+
+namespace {
+
+// Pricing from the index must give exactly what scanning every row gives, whatever the rows hold:
+// overlapping group codes, surcharges, rows that are group and product rows at once, lists outside 0-10.
+TEST(Rabattradindex, GerSammaPrisSomAllaRader) {
+    std::mt19937 slump(7);
+    auto tal = [&](int fran, int till) { return std::uniform_int_distribution<int>(fran, till)(slump); };
+    const QStringList koder{QStringLiteral("A"), QStringLiteral("AB"), QStringLiteral("ABC"), QStringLiteral("B"),
+                            QStringLiteral("BA"), QStringLiteral("a"), QStringLiteral("ABCD")};
+    for (int omgang = 0; omgang < 40; ++omgang) {
+        Rabattrader rader;
+        for (int i = tal(0, 30); i > 0; --i) {
+            Rabattrad r;
+            if (tal(0, 3) > 0) r.produktgrupp = koder[tal(0, int(koder.size()) - 1)];
+            if (tal(0, 2) == 0) r.produktnummer = QStringLiteral("P%1").arg(tal(0, 9));
+            r.prislista = tal(-1, 11);
+            r.rabatt = tal(-20, 60) / 2.0;
+            if (tal(0, 1)) r.fastpris = Money::kronor(tal(0, 200));
+            rader.push_back(r);
+        }
+        const Rabattradindex index(rader);
+        for (int k = 0; k < 60; ++k) {
+            Prisprodukt p;
+            for (int l = 1; l <= 7; ++l) p.utpris[l] = Money::franRa(tal(0, 2000000));
+            p.inpris = Money::franRa(tal(0, 1000000));
+            p.grupp = tal(0, 5) ? koder[tal(0, int(koder.size()) - 1)] + QString::number(tal(0, 3)) : QString();
+            if (tal(0, 3) == 0) {
+                p.rabattfran = QStringLiteral("2010-06-01");
+                p.rabatttill = QStringLiteral("2010-06-30");
+                p.rabattpris = tal(0, 10);
+            }
+            const QString nr = QStringLiteral("P%1").arg(tal(0, 9));
+            const Prisvillkor v = villkor(tal(0, 10), tal(0, 7), tal(0, 4) ? "" : "Virkmo");
+            const Money helt = beraknakundpris(nr, p, v, rader).pris;
+            const Money urval = beraknakundprisUrval(nr, p, v, index.rader(nr, p.grupp), 1.0).pris;
+            ASSERT_EQ(helt, urval) << omgang << " " << k;
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/dialoger.h"
 #include "core/fonster.h"
 #include "pricing/rabattmallf.h"
+#include "printing/utskriftsenhet.h"
 #include "qttext.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"
@@ -309,6 +310,23 @@ TEST_F(RabattmallfDb, AterkomstBehallerOsparadeRaderTillsKundenByts) {
     EXPECT_EQ(w.Rabattmallnr->text(), QStringLiteral("200"));
     EXPECT_EQ(w.Mallbeskrivning->text(), QStringLiteral("Bertil Bygg"));
     EXPECT_EQ(radermedinnehall(), 0);
+}
+
+TEST_F(RabattmallfDb, UtskriftVisarRaderSomInteGodkantsAnnu) {
+    mall100();
+    kundfonster(QStringLiteral("100"));
+    Rabattmallf& w = fonster();
+    skrivICell(0, Rabattmallf::KolProdGr, QStringLiteral("XYZ"));
+    w.TDBGrid1->setCurrentIndex(w.Data1->index(2, Rabattmallf::KolProdGr)); // a row in the middle is current
+    Inspelning inspelning;
+    QTest::mouseClick(w.Utskrift, Qt::LeftButton);
+    ASSERT_EQ(inspelning.dokument.size(), 1);
+    QStringList grupper;
+    for (const Ritpost& p : inspelning.dokument[0].allaTexter())
+        if (p.pos.x() == 20 && p.pos.y() >= 60) grupper.append(p.text);
+    EXPECT_EQ(grupper, (QStringList{QStringLiteral("XYZ"), QStringLiteral("A")}));
+    EXPECT_EQ(radermedinnehall(), 4); // printing changes nothing on screen
+    EXPECT_EQ(lagrat(QStringLiteral("100")).first(), QStringLiteral("Gammal|ABC||2|15|0.0000"));
 }
 
 // A failing insert on the server (here a trigger of the embedded database) must leave the stored template
