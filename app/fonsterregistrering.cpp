@@ -1,6 +1,7 @@
 #include "app/fonsterregistrering.h"
 
 #include "core/fonster.h"
+#include "pricing/rabattmallf.h"
 #include "printing/skriv.h"
 #include "printing/utskrifter.h"
 #include "schema/tabelunder.h"
@@ -10,5 +11,6 @@ void registreraAllaFonster() {
     // registreraFonster("Orderreg", [](Session& s, QWidget* p) { return new Orderreg(s, p); });
     registreraFonster(QStringLiteral("skriv"), [](Session& s, QWidget* p) { return new skriv(s, p); });
     registreraFonster(QStringLiteral("Utskrifter"), [](Session& s, QWidget* p) { return new Utskrifter(s, p); });
+    registreraFonster(QStringLiteral("Rabattmallf"), [](Session& s, QWidget* p) { return new Rabattmallf(s, p); });
     registreraTabelunder(); // TabelUnder, only for a login with the master password
 }
