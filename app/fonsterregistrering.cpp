@@ -1,6 +1,7 @@
 #include "app/fonsterregistrering.h"
 
 #include "core/fonster.h"
+#include "core/startmeny.h"
 #include "pricing/rabattmallf.h"
 #include "printing/skriv.h"
 #include "printing/utskrifter.h"
@@ -9,6 +10,7 @@
 void registreraAllaFonster() {
     // Each folder adds its windows here, one line per window:
     // registreraFonster("Orderreg", [](Session& s, QWidget* p) { return new Orderreg(s, p); });
+    registreraStartfonster(); // Startmeny, Ordermen, Redmen, Levmeny, About, Login
     registreraFonster(QStringLiteral("skriv"), [](Session& s, QWidget* p) { return new skriv(s, p); });
     registreraFonster(QStringLiteral("Utskrifter"), [](Session& s, QWidget* p) { return new Utskrifter(s, p); });
     registreraFonster(QStringLiteral("Rabattmallf"), [](Session& s, QWidget* p) { return new Rabattmallf(s, p); });

@@ -1,18 +1,23 @@
-// Main: fixes the program folder, fills the screen texts and shows the company login window.
+// Main: fixes the program folder, fills the screen texts and shows the company login window. The first
+// start of an installation asks for its master password.
 // "brisko --datakalla NAMN --host H --port P --anvandare U" defines a PostgreSQL data source of the
 // installation instead; the database password is read from standard input and kept enciphered.
 #include "app/fonsterregistrering.h"
 #include "core/databas.h"
 #include "core/dialoger.h"
 #include "core/foretag.h"
+#include "core/huvudlosen.h"
+#include "core/inloggning.h"
 #include "core/installation.h"
-#include "core/installningsfil.h"
+#include "core/installningsfiler.h"
 #include "core/programkatalog.h"
 #include "core/skarmtexter.h"
+#include "core/skrivarlista.h"
 #include "schema/tabeller.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPrinterInfo>
 #include <QTextStream>
 #include <cstdio>
 
@@ -38,10 +43,18 @@ int definieraDatakalla(const QString& katalog, const QStringList& arg) {
     return 0;
 }
 
+// The printers of the system in their order, then the PDF printer: printer number n is entry n.
+QStringList systemetsSkrivare() {
+    QStringList namn = QPrinterInfo::availablePrinterNames();
+    namn.append(QStringLiteral("PDF"));
+    return namn;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brisko"));
     const QStringList arg = app.arguments();
     static Session session;
     session.programkatalog = hamtaprogramkatalog(arg);
@@ -49,9 +62,17 @@ int main(int argc, char** argv) {
     if (arg.contains(QStringLiteral("--datakalla"))) return definieraDatakalla(session.programkatalog, arg);
 
     registreraAllaFonster();
+    registreraSkrivarlista(systemetsSkrivare);
     laddatexter();
-    const Installningsfil lokal = Installningsfil::las(session.programkatalog + QStringLiteral("/local.cfg"));
-    session.odbckalla = lokal.varde(QStringLiteral("ODBCSource"));
+
+    // The master password is a setting of the installation and never empty: a new installation gets one
+    // before anybody can log in.
+    if (!harHuvudlosen(session.programkatalog)) {
+        Huvudlosen fraga(session.programkatalog);
+        if (fraga.exec() != QDialog::Accepted) return 0;
+    }
+
+    laslocalcfg(session);
     try {
         serveranslutning(session);
         forberedDatabas(session);

@@ -1,5 +1,6 @@
 #pragma once
-// The company login window: the program's first window.
+// The company login window: the program's first window. It reads the language, login and local files
+// when it opens, logs in to a company, and stays open behind the windows it opens.
 #include "core/session.h"
 
 #include <QCheckBox>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 class Foretag : public QWidget {
@@ -14,17 +16,26 @@ class Foretag : public QWidget {
 public:
     explicit Foretag(Session& session, QWidget* parent = nullptr);
 
+    QPushButton* vaBtn1;
     QLabel* Label1;
     QLineEdit* ClientIDt;
+    QToolButton* Image1; // chooses the company by its workstation file
     QLabel* Label2;
     QLineEdit* losent;
     QCheckBox* Spara;
     QPushButton* Login;
     QPushButton* Avsluta;
-    QPushButton* vaBtn1;
     QGroupBox* version;
 
-private:
+    // A login has succeeded in this run.
+    bool inloggad() const { return inloggad_; }
+
+    void Image1_Click();
+    void Login_Click();
     void Avsluta_Click();
+    void vaBtn1_Click();
+
+private:
     Session& s_;
+    bool inloggad_ = false;
 };

@@ -14,23 +14,36 @@ struct Session : Foretagsinstallningar, Stationsinstallningar, Aktuellaposter, R
     // Start-up and connect data
     QString programkatalog;  // the program folder, never ending in "/"
     QString odbckalla;       // data source of the server database (local.cfg, ODBCSource)
-    QString databasnamn;     // server database (workstation settings, Databasename)
+    // databasnamn (the server database) is a workstation setting: Stationsinstallningar.
 
     // Login
     QString klientid;        // company key, condition of nearly every statement
-    QString inloggningslosen;
+    // The login was made with the installation's master password (opens table maintenance). The password
+    // itself is never kept in the session.
+    bool inloggadMedHuvudlosen = false;
     int behorighetsniva = 0; // 0 before any login, then 1, 3, 4, 5 or 6
     int sprakindex = 1;      // 1 Swedish, 2 Norwegian, 3 English
-    QString spraknamn = QStringLiteral("Svenska");
+    // spraknamn and rakenskapsid are company settings (Foretagsinstallningar); the files and menus change
+    // them too.
     QString arbetsdatum;     // "yyyy-mm-dd"
-    QString rakenskapsid;
     QString arsborjan, arsslut;
     QString versionstext = QStringLiteral("Version 61006.09a");
     QString programtitel = QStringLiteral("Brisko2010");
     QString skyddadform;
+    // Hand-over from the supplier menu to the journal window: -1 opens it for supplier invoices.
+    int levfakturalage = 0;
 
-    // VAT factors: 1-3 the rates as fractions, 4-6 the VAT share of a VAT-inclusive amount.
-    std::array<double, 11> momssatser{};
+    // Picker hand-overs. The window that opens a picker list names itself; the list writes its choice into
+    // that window and hides; the window acts on it when it is activated again. The values stay set.
+    QString anropandeform;    // the window the supplier list serves: "Prodreg", "Altlev", ...
+    QString prodlistaanrop;   // the window the product search list serves: "prod10", "orderreg", "bestreg"
+    QString altlevlage;       // "Beställning": the alternative suppliers serve the purchase window; "NyProd": picked
+    QString altlevprodnummer; // the purchase window's product for the alternative suppliers
+    QString altlevnamn, altlevbestnummer, altlevtext; // the picked alternative supplier's row
+    double altlevinpris = 0;
+    // The company's product types for the search list, and "Klar" once loaded (a product save empties it).
+    QStringList prodtyplista;
+    QString prodtyplistaklar;
 
     // Result of the last error classification (hanterafel).
     int felstatus = 0;

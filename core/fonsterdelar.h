@@ -1,0 +1,32 @@
+#pragma once
+// Parts that the start-up windows and menus share: the banner button across the top, the version frame
+// with the company's labels, and centring on the screen.
+#include <QGroupBox>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The banner button across the top of a window (vaBtn1, or the name given).
+QPushButton* bannerknapp(QWidget* foralder, const QString& text, const QString& namn = QStringLiteral("vaBtn1"));
+// A large menu button of the menus.
+QPushButton* menyknapp(QWidget* foralder, const QString& namn, const QString& text);
+// A grey label of the version frame.
+QLabel* gralabel(QWidget* foralder, const QString& namn, const QString& text);
+// Centres the window on the screen it is on.
+void centrera(QWidget* w);
+
+// The frame with the version text; a double-click on it is a signal of its own.
+class Versionsram : public QGroupBox {
+    Q_OBJECT
+public:
+    Versionsram(const QString& namn, const QString& text, QWidget* foralder);
+    // Lays out the company's labels (ClientID, name, fiscal year) in the frame, grey as the frame.
+    void laggUtEtiketter(QLabel* client, QLabel* namn, QLabel* rakenid);
+signals:
+    void dubbelklick();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
