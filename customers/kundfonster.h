@@ -1,0 +1,3 @@
+#pragma once
+// Registers the customer register's windows by name: Kundr, Kundinfo, Kund_utskrifter, Kundlista.
+void registreraKundfonster();

@@ -1,0 +1,579 @@
+#include "customers/kundr.h"
+
+#include "core/databas.h"
+#include "core/dialoger.h"
+#include "core/fonster.h"
+#include "core/fonsterdelar.h"
+#include "core/inmatning.h"
+#include "core/kund.h"
+#include "core/nummerserie.h"
+#include "core/skarmtexter.h"
+#include "core/timglas.h"
+#include "customers/kundkortutskrift.h"
+#include "customers/kundlista.h"
+#include "customers/orderkoppling.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* ruta(QWidget* foralder, const QString& namn, int hogst = 0) {
+    auto* e = new QLineEdit(foralder);
+    e->setObjectName(namn);
+    if (hogst > 0) e->setMaxLength(hogst);
+    return e;
+}
+
+QPushButton* knapp(QWidget* foralder, const QString& namn, const QString& text) {
+    auto* b = new QPushButton(text, foralder);
+    b->setObjectName(namn);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* etikett(const QString& text, QWidget* foralder) {
+    auto* l = new QLabel(text, foralder);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+bool sammaNummer(const QString& a, const QString& b) {
+    // Customer numbers compare as the database compares them: letter case and trailing blanks do not count.
+    auto utanSlut = [](QString t) {
+        while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+        return t;
+    };
+    return utanSlut(a).compare(utanSlut(b), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+Kundr::Kundr(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
+      s_(session) {
+    setObjectName(QStringLiteral("Kundr"));
+    setWindowTitle(QStringLiteral("Kundregister"));
+    const int sp = s_.sprakindex;
+
+    titel = bannerknapp(this, s_.programtitel + QStringLiteral(" - ") + txtkundregister[sp], QStringLiteral("titel"));
+    meny = new QMenuBar(this);
+    Kundlist = meny->addAction(txtkundlista[sp]);
+    Kundlist->setObjectName(QStringLiteral("Kundlist"));
+    Utskrifter = meny->addAction(txtrapporter[sp]);
+    Utskrifter->setObjectName(QStringLiteral("Utskrifter"));
+    Rabattmallar = meny->addAction(txtrabattmall[sp]);
+    Rabattmallar->setObjectName(QStringLiteral("Rabattmallar"));
+
+    using namespace kundbredd;
+    Kundnr = ruta(this, QStringLiteral("Kundnr"), kundbredd::Kundnr);
+    Kundnamn = ruta(this, QStringLiteral("Kundnamn"), kundbredd::Kundnamn);
+    adress1 = ruta(this, QStringLiteral("adress1"), adress);
+    adress2 = ruta(this, QStringLiteral("adress2"), adress);
+    postnummer = ruta(this, QStringLiteral("postnummer"), kundbredd::postnummer);
+    Ort = ruta(this, QStringLiteral("Ort"), kundbredd::Ort);
+    LAND = ruta(this, QStringLiteral("LAND"), kundbredd::LAND);
+    Telefonnr = ruta(this, QStringLiteral("Telefonnr"), Telefon);
+    Telefax = ruta(this, QStringLiteral("Telefax"), Telefon);
+    Kontaktman = ruta(this, QStringLiteral("Kontaktman"), kundbredd::Kontaktman);
+    Lev1 = ruta(this, QStringLiteral("Lev1"), Lev);
+    Lev2 = ruta(this, QStringLiteral("Lev2"), Lev);
+    Lev3 = ruta(this, QStringLiteral("Lev3"), Lev);
+    Komment = ruta(this, QStringLiteral("Komment"), kundbredd::Komment);
+    komment2 = ruta(this, QStringLiteral("komment2"), kundbredd::Komment);
+    epost = ruta(this, QStringLiteral("epost"), kundbredd::epost);
+    Grundnom = ruta(this, QStringLiteral("Grundnom"));
+    Rabattmall = ruta(this, QStringLiteral("Rabattmall"), kundbredd::Rabattmall);
+    Rabatt = ruta(this, QStringLiteral("Rabatt"));
+    Kreditdagar = ruta(this, QStringLiteral("Kreditdagar"));
+    Leveranssatt = ruta(this, QStringLiteral("Leveranssätt"), kundbredd::Leveranssatt);
+    Saljare = ruta(this, QStringLiteral("Säljare"), kundbredd::Saljare);
+    Kundgrupp = ruta(this, QStringLiteral("Kundgrupp"), Kort);
+    Kundtype = ruta(this, QStringLiteral("Kundtype"), Kort);
+    Distrikt = ruta(this, QStringLiteral("Distrikt"), Kort);
+    Regnr = ruta(this, QStringLiteral("Regnr"), Kort);
+    Valuta = ruta(this, QStringLiteral("Valuta"), kundbredd::Valuta);
+    Fakturaperiod = ruta(this, QStringLiteral("Fakturaperiod"), Kort);
+    Fakturatyp = ruta(this, QStringLiteral("Fakturatyp"), Kort);
+    Kreditstatus = ruta(this, QStringLiteral("Kreditstatus"), Kort);
+    kreditgrans = ruta(this, QStringLiteral("kreditgräns"));
+    uttnyttjad = ruta(this, QStringLiteral("uttnyttjad"));
+    losen = ruta(this, QStringLiteral("lösen"), kundbredd::losen);
+    losen->setEchoMode(QLineEdit::Password);
+    Status = new QCheckBox(QStringLiteral("Ej Aktiv"), this);
+    Status->setObjectName(QStringLiteral("Status"));
+
+    Seriefakt = new QGroupBox(QStringLiteral("Seriefakturering"), this);
+    Seriefakt->setObjectName(QStringLiteral("Seriefakt"));
+    antperar = ruta(Seriefakt, QStringLiteral("antperar"));
+    sendebnr = ruta(Seriefakt, QStringLiteral("sendebnr"));
+    senfakt = ruta(Seriefakt, QStringLiteral("senfakt"), kundbredd::senfakt);
+    auto* serie = new QGridLayout(Seriefakt);
+    serie->addWidget(etikett(QStringLiteral("Antal debit. per år"), Seriefakt), 0, 0);
+    serie->addWidget(antperar, 0, 1);
+    serie->addWidget(etikett(QStringLiteral("Senast deb.nr."), Seriefakt), 1, 0);
+    serie->addWidget(sendebnr, 1, 1);
+    serie->addWidget(etikett(QStringLiteral("Senaste debitering"), Seriefakt), 2, 0);
+    serie->addWidget(senfakt, 2, 1);
+    // The serial-invoicing figures are shown for client key QX only; for the others they are kept unseen.
+    Seriefakt->setVisible(s_.ftgspecialversion == QLatin1String("QX"));
+
+    Label27 = new QLabel(txtbladdra[sp], this);
+    Label27->setObjectName(QStringLiteral("Label27"));
+    Label27->setAlignment(Qt::AlignCenter);
+    Bakat = knapp(this, QStringLiteral("Bakåt"), txtbak[sp]);
+    Framat = knapp(this, QStringLiteral("Framåt"), txtfram[sp]);
+    bladdertext = new QLabel(this);
+    bladdertext->setObjectName(QStringLiteral("bläddertext"));
+    bladdertext->setAlignment(Qt::AlignCenter);
+    eja = new QCheckBox(QStringLiteral("Exkludera ej aktiva kunder"), this);
+    eja->setObjectName(QStringLiteral("eja"));
+    eja->setChecked(true);
+
+    Avsluta = knapp(this, QStringLiteral("Avsluta"), txtavsluta[sp]);
+    Spara = knapp(this, QStringLiteral("Spara"), txtspara[sp]);
+    utskrift = knapp(this, QStringLiteral("utskrift"), txtutskrift[sp]);
+    nykund = knapp(this, QStringLiteral("nykund"), txtnykund[sp]);
+    radera = knapp(this, QStringLiteral("radera"), txtradera[sp]);
+    nextkund = knapp(this, QStringLiteral("nextkund"), txtnastakundnr[sp]);
+    Bearb = knapp(this, QStringLiteral("Bearb"), txtkundinfo[sp]);
+    Faktplan = knapp(this, QStringLiteral("Faktplan"), txtfakturaplan[sp]);
+    // There is no billing plan to open: the button stays out of sight.
+    Faktplan->setVisible(false);
+
+    ver = new Versionsram(QStringLiteral("ver"), s_.versionstext, this);
+    client = gralabel(ver, QStringLiteral("client"), s_.klientid);
+    namn = gralabel(ver, QStringLiteral("namn"), s_.ftgfirmanamn);
+    rakenid = gralabel(ver, QStringLiteral("rakenid"), s_.rakenskapsid);
+    ver->laggUtEtiketter(client, namn, rakenid);
+
+    // Left: who and where. Right: terms and classification.
+    auto* vanster = new QGridLayout;
+    int rad = 0;
+    auto vrad = [&](const QString& text, QWidget* w) {
+        vanster->addWidget(etikett(text, this), rad, 0);
+        vanster->addWidget(w, rad++, 1, 1, 3);
+    };
+    vrad(txtkundnr[sp], Kundnr);
+    vrad(txtkundnamn[sp], Kundnamn);
+    vrad(txtadress1[sp], adress1);
+    vrad(txtadress2[sp], adress2);
+    vanster->addWidget(etikett(txtpostnr[sp] + QStringLiteral("/") + txtort[sp], this), rad, 0);
+    vanster->addWidget(postnummer, rad, 1);
+    vanster->addWidget(Ort, rad++, 2, 1, 2);
+    vrad(txtland[sp], LAND);
+    vrad(txttelefon[sp], Telefonnr);
+    vrad(txttelefax[sp], Telefax);
+    vrad(txtkontaktperson[sp], Kontaktman);
+    vrad(txtleveransadress1[sp], Lev1);
+    vrad(QStringLiteral("2"), Lev2);
+    vrad(QStringLiteral("3"), Lev3);
+    vrad(txtanteckn[sp], Komment);
+    vrad(txtstdorder[sp], komment2);
+    vrad(txtepost[sp], epost);
+    vanster->setColumnStretch(1, 1);
+    vanster->setColumnStretch(2, 2);
+    vanster->setRowStretch(rad, 1);
+
+    auto* hoger = new QGridLayout;
+    rad = 0;
+    auto hrad = [&](const QString& text, QWidget* w, QWidget* bredvid = nullptr) {
+        hoger->addWidget(etikett(text, this), rad, 0);
+        hoger->addWidget(w, rad, 1);
+        if (bredvid) hoger->addWidget(bredvid, rad, 2);
+        ++rad;
+    };
+    hrad(txtgrundnom[sp], Grundnom);
+    hrad(txtrabattmall[sp], Rabattmall);
+    hrad(txtrabatt[sp], Rabatt);
+    hrad(txtkreditdagar[sp], Kreditdagar);
+    hrad(txtleveranssatt[sp], Leveranssatt);
+    hrad(txtsaljare[sp], Saljare);
+    hrad(txtkundgrupp[sp], Kundgrupp);
+    hrad(txtkundtyp[sp], Kundtype, Status);
+    hrad(txtdistrikt[sp], Distrikt);
+    hrad(txtregnummer[sp], Regnr);
+    hrad(txtvaluta[sp], Valuta);
+    hrad(txtfakturaperiod[sp], Fakturaperiod);
+    hrad(txtfakturatyp[sp], Fakturatyp);
+    hrad(txtkreditstatus[sp], Kreditstatus);
+    hrad(txtkreditgrans[sp], kreditgrans);
+    hrad(txtutnyttjadkredit[sp], uttnyttjad);
+    hrad(txtlosen[sp], losen);
+    hoger->setColumnStretch(1, 1);
+    hoger->setRowStretch(rad, 1);
+
+    auto* bladder = new QGridLayout;
+    bladder->addWidget(Label27, 0, 0, 1, 2);
+    bladder->addWidget(Bakat, 1, 0);
+    bladder->addWidget(Framat, 1, 1);
+    bladder->addWidget(bladdertext, 2, 0, 1, 2);
+    bladder->addWidget(eja, 3, 0, 1, 2);
+
+    auto* knappar = new QGridLayout;
+    QPushButton* ordning[] = {nykund, nextkund, Spara, radera, utskrift, Bearb, Faktplan, Avsluta};
+    for (int i = 0; i < 8; ++i) knappar->addWidget(ordning[i], i / 4, i % 4);
+
+    auto* falt = new QHBoxLayout;
+    falt->setSpacing(24);
+    falt->addLayout(vanster, 3);
+    auto* hogerkolumn = new QVBoxLayout;
+    hogerkolumn->addLayout(hoger);
+    hogerkolumn->addWidget(Seriefakt);
+    falt->addLayout(hogerkolumn, 2);
+
+    auto* nere = new QHBoxLayout;
+    nere->addWidget(ver, 1);
+    nere->addLayout(bladder);
+    nere->addSpacing(16);
+    nere->addLayout(knappar, 2);
+
+    auto* inre = new QVBoxLayout;
+    inre->setContentsMargins(12, 8, 12, 12);
+    inre->setSpacing(10);
+    inre->addLayout(falt, 1);
+    inre->addLayout(nere);
+    auto* lagg = new QVBoxLayout(this);
+    lagg->setContentsMargins(0, 0, 0, 0);
+    lagg->setSpacing(0);
+    lagg->setMenuBar(meny);
+    lagg->addWidget(titel);
+    lagg->addLayout(inre, 1);
+
+    // Opening: levels 4 and above only look.
+    Spara->setEnabled(kanAndraKunder(s_));
+    radera->setEnabled(kanAndraKunder(s_));
+    kundlage.clear();
+    resize(980, 640);
+    centrera(this);
+
+    connect(titel, &QPushButton::clicked, this, [this] { oppnaFonster(QStringLiteral("About"), s_); });
+    connect(Kundlist, &QAction::triggered, this, &Kundr::Kundlist_Click);
+    connect(Utskrifter, &QAction::triggered, this, &Kundr::Utskrifter_Click);
+    connect(Rabattmallar, &QAction::triggered, this, &Kundr::Rabattmallar_Click);
+    connect(Bakat, &QPushButton::clicked, this, &Kundr::Bakat_Click);
+    connect(Framat, &QPushButton::clicked, this, &Kundr::Framat_Click);
+    connect(nykund, &QPushButton::clicked, this, &Kundr::nykund_Click);
+    connect(nextkund, &QPushButton::clicked, this, &Kundr::nextkund_Click);
+    connect(Spara, &QPushButton::clicked, this, &Kundr::Spara_Click);
+    connect(radera, &QPushButton::clicked, this, &Kundr::radera_Click);
+    connect(Status, &QCheckBox::clicked, this, &Kundr::Status_Click);
+    connect(Kreditdagar, &QLineEdit::textChanged, this, &Kundr::Kreditdagar_Change);
+    connect(utskrift, &QPushButton::clicked, this, &Kundr::utskrift_Click);
+    connect(Bearb, &QPushButton::clicked, this, &Kundr::Bearb_Click);
+    connect(Avsluta, &QPushButton::clicked, this, &Kundr::Avsluta_Click);
+    connect(Kundnr, &QLineEdit::returnPressed, this, &Kundr::Kundnr_Enter);
+    connect(Kundnamn, &QLineEdit::returnPressed, this, &Kundr::Kundnamn_Enter);
+
+    // Enter in a box moves on to the next box in the card's order.
+    const std::pair<QLineEdit*, QWidget*> nasta[] = {
+        {adress1, adress2},       {adress2, postnummer},    {postnummer, Ort},          {Ort, LAND},
+        {LAND, Telefonnr},        {Telefonnr, Telefax},     {Telefax, Kontaktman},      {Kontaktman, Lev1},
+        {Lev1, Lev2},             {Lev2, Lev3},             {Lev3, Komment},            {Komment, Kundnr},
+        {Grundnom, Rabattmall},   {Rabattmall, Rabatt},     {Rabatt, Kreditdagar},      {Kreditdagar, Leveranssatt},
+        {Leveranssatt, Saljare},  {Saljare, Kundgrupp},     {Kundgrupp, Kundtype},      {Kundtype, Distrikt},
+        {Distrikt, Regnr},        {Regnr, Valuta},          {Valuta, Fakturaperiod},    {Fakturaperiod, Fakturatyp},
+        {Fakturatyp, Kreditstatus}, {Kreditstatus, kreditgrans}, {kreditgrans, uttnyttjad}, {uttnyttjad, Spara},
+    };
+    for (const auto& [fran, till] : nasta)
+        connect(fran, &QLineEdit::returnPressed, till, [till] { till->setFocus(); });
+}
+
+// ---------------------------------------------------------------- showing
+
+Kundrutor Kundr::rutor() const {
+    Kundrutor r;
+    r.Kundnr = Kundnr->text();
+    r.Kundnamn = Kundnamn->text();
+    r.adress1 = adress1->text();
+    r.adress2 = adress2->text();
+    r.postnummer = postnummer->text();
+    r.Ort = Ort->text();
+    r.LAND = LAND->text();
+    r.Telefonnr = Telefonnr->text();
+    r.Telefax = Telefax->text();
+    r.Kontaktman = Kontaktman->text();
+    r.Lev1 = Lev1->text();
+    r.Lev2 = Lev2->text();
+    r.Lev3 = Lev3->text();
+    r.Komment = Komment->text();
+    r.komment2 = komment2->text();
+    r.epost = epost->text();
+    r.Grundnom = Grundnom->text();
+    r.Rabattmall = Rabattmall->text();
+    r.Rabatt = Rabatt->text();
+    r.Kreditdagar = Kreditdagar->text();
+    r.Leveranssatt = Leveranssatt->text();
+    r.Saljare = Saljare->text();
+    r.Kundgrupp = Kundgrupp->text();
+    r.Kundtype = Kundtype->text();
+    r.Distrikt = Distrikt->text();
+    r.Regnr = Regnr->text();
+    r.Valuta = Valuta->text();
+    r.Fakturaperiod = Fakturaperiod->text();
+    r.Fakturatyp = Fakturatyp->text();
+    r.Kreditstatus = Kreditstatus->text();
+    r.kreditgrans = kreditgrans->text();
+    r.uttnyttjad = uttnyttjad->text();
+    r.antperar = antperar->text();
+    r.sendebnr = sendebnr->text();
+    r.senfakt = senfakt->text();
+    r.losen = losen->text();
+    return r;
+}
+
+void Kundr::sattRutor(const Kundrutor& r) {
+    Kundnr->setText(r.Kundnr);
+    Kundnamn->setText(r.Kundnamn);
+    adress1->setText(r.adress1);
+    adress2->setText(r.adress2);
+    postnummer->setText(r.postnummer);
+    Ort->setText(r.Ort);
+    LAND->setText(r.LAND);
+    Telefonnr->setText(r.Telefonnr);
+    Telefax->setText(r.Telefax);
+    Kontaktman->setText(r.Kontaktman);
+    Lev1->setText(r.Lev1);
+    Lev2->setText(r.Lev2);
+    Lev3->setText(r.Lev3);
+    Komment->setText(r.Komment);
+    komment2->setText(r.komment2);
+    epost->setText(r.epost);
+    Grundnom->setText(r.Grundnom);
+    Rabattmall->setText(r.Rabattmall);
+    Rabatt->setText(r.Rabatt);
+    Kreditdagar->setText(r.Kreditdagar);
+    Leveranssatt->setText(r.Leveranssatt);
+    Saljare->setText(r.Saljare);
+    Kundgrupp->setText(r.Kundgrupp);
+    Kundtype->setText(r.Kundtype);
+    Distrikt->setText(r.Distrikt);
+    Regnr->setText(r.Regnr);
+    Valuta->setText(r.Valuta);
+    Fakturaperiod->setText(r.Fakturaperiod);
+    Fakturatyp->setText(r.Fakturatyp);
+    Kreditstatus->setText(r.Kreditstatus);
+    kreditgrans->setText(r.kreditgrans);
+    uttnyttjad->setText(r.uttnyttjad);
+    antperar->setText(r.antperar);
+    sendebnr->setText(r.sendebnr);
+    senfakt->setText(r.senfakt);
+    losen->setText(r.losen);
+}
+
+void Kundr::kundrubriker() {
+    kundlage.clear();
+    visad_ = kundpost(s_);
+    sattRutor(::kundrubriker(visad_));
+    losen->setPlaceholderText(visad_.aktkundlosen.isEmpty() ? QString() : QStringLiteral("(oförändrat)"));
+    // Not a click: the type shown stays as stored.
+    Status->setChecked(Kundtype->text() == ejaktiv);
+    Grundnom->setFocus();
+}
+
+void Kundr::visaIgen() {
+    // Nothing found: the card shows its own customer again (or the current one, before it has shown any).
+    if (!visad_.aktkundnummer.isEmpty()) sattkundpost(s_, visad_);
+    kundrubriker();
+}
+
+void Kundr::fel(const QString& text) { dialog::meddelande(text, QStringLiteral("Fel"), dialog::Ikon::Kritisk); }
+
+// ---------------------------------------------------------------- activation and hand-overs
+
+void Kundr::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) aktiveras();
+}
+
+void Kundr::aktiveras() {
+    if (!orderfonstretVisas(s_)) return;
+    anropandeform = kontextOrder;
+    // The order's customer is shown when the order has another customer than the one the card took from it
+    // last: coming back from the note or the preview keeps what is being typed.
+    const QString nummer = orderkundnummer(s_).value_or(QString());
+    if (nummer.isEmpty() || nummer == orderkund_) return;
+    orderkund_ = nummer;
+    Kundnr->setText(nummer);
+    Kundnr_Enter();
+}
+
+void Kundr::kundvald(const QString& kundnummer) {
+    Kundnr->setText(kundnummer);
+    kundlage.clear();
+    Kundnr_Enter();
+}
+
+void Kundr::Avsluta_Click() {
+    kundlage.clear();
+    if (anropandeform == kontextOrder) lamnakundnummer(s_, Kundnr->text());
+    close();
+}
+
+void Kundr::closeEvent(QCloseEvent* e) {
+    kundlage.clear();
+    QWidget::closeEvent(e);
+}
+
+// ---------------------------------------------------------------- lookup and browsing
+
+void Kundr::uppslag(const QString& text, const QString& nyckel) {
+    bladdertext->setText(nyckel);
+    if (kundlage == QLatin1String("NY")) {
+        (nyckel == QLatin1String("Kundnamn") ? static_cast<QWidget*>(adress1) : Grundnom)->setFocus();
+        return;
+    }
+    try {
+        if (hamtakund(s_, text, nyckel, QString()) == QLatin1String("JA"))
+            kundrubriker();
+        else
+            visaIgen();
+    } catch (const DbFel& f) {
+        fel(f.text());
+    }
+}
+
+void Kundr::Kundnr_Enter() { uppslag(Kundnr->text(), QStringLiteral("Kundnummer")); }
+
+void Kundr::Kundnamn_Enter() { uppslag(Kundnamn->text(), QStringLiteral("Kundnamn")); }
+
+void Kundr::bladdra(const QString& riktning) {
+    kundlage.clear();
+    // Before any Enter the card browses by number.
+    const bool paNamn = bladdertext->text() == QLatin1String("Kundnamn");
+    try {
+        if (bladdrakund(s_, paNamn ? Kundnamn->text() : Kundnr->text(), paNamn ? QStringLiteral("Kundnamn") : QStringLiteral("Kundnummer"),
+                        riktning, eja->isChecked()))
+            kundrubriker();
+        else
+            visaIgen();
+    } catch (const DbFel& f) {
+        fel(f.text());
+    }
+}
+
+void Kundr::Bakat_Click() { bladdra(QStringLiteral("Bakåt")); }
+
+void Kundr::Framat_Click() { bladdra(QStringLiteral("Framåt")); }
+
+// ---------------------------------------------------------------- new customer and number
+
+void Kundr::nykund_Click() {
+    kundlage = QStringLiteral("NY");
+    Kundnamn->setFocus();
+    visad_ = Aktuellaposter();
+    Status->setChecked(false);
+    // A new customer starts empty, the standard order text and serial-invoicing figures included.
+    for (QLineEdit* e : {Kundnr, Kundnamn, adress1, adress2, postnummer, Ort, LAND, Telefonnr, Telefax, Lev1, Lev2, Lev3,
+                         Rabattmall, Grundnom, Komment, komment2, Kontaktman, Leveranssatt, Kreditdagar, Rabatt, Saljare,
+                         Kreditstatus, Kundgrupp, Kundtype, Distrikt, Regnr, Valuta, Fakturatyp, Fakturaperiod, kreditgrans,
+                         uttnyttjad, epost, losen, antperar, sendebnr, senfakt})
+        e->clear();
+    losen->setPlaceholderText(QString());
+    nextkund_Click();
+}
+
+void Kundr::nextkund_Click() {
+    if (!Kundnr->text().isEmpty()) return;
+    try {
+        Kundnr->setText(nastakundnummer(s_));
+    } catch (const DbFel& f) {
+        dialog::meddelande(f.text(), QStringLiteral("Meddelande"), dialog::Ikon::Varning);
+    }
+}
+
+// ---------------------------------------------------------------- save and delete
+
+void Kundr::Spara_Click() {
+    if (!kanAndraKunder(s_)) {
+        dialog::meddelande(behorighetsaknas, QStringLiteral("Meddelande"), dialog::Ikon::Kritisk);
+        return;
+    }
+    Timglas timglas;
+    kundlage.clear();
+    const QString nummer = Kundnr->text();
+    if (nummer.trimmed().isEmpty()) {
+        dialog::meddelande(QStringLiteral("Ange kundnummer innan kunden sparas."), QStringLiteral("Meddelande"),
+                           dialog::Ikon::Varning);
+        return;
+    }
+    if (!visad_.aktkundnamn.isEmpty() && Kundnamn->text() != visad_.aktkundnamn &&
+        !dialog::bekrafta(QStringLiteral("Vill du verkligen ändra kundnamnet ?")))
+        return;
+    const bool sammaKund = !visad_.aktkundnummer.isEmpty() && sammaNummer(nummer, visad_.aktkundnummer);
+    try {
+        if (!sammaKund) {
+            // Another customer's number: that customer would be replaced by this card.
+            if (const auto annan = kundnamnForNummer(s_, nummer);
+                annan && !dialog::bekrafta(QStringLiteral("Kundnummer %1 tillhör redan kunden %2. Vill du verkligen ersätta den kunden ?")
+                                               .arg(nummer, *annan)))
+                return;
+        }
+        // The stored password stays with its own customer; a copy under another number gets none.
+        Aktuellaposter grund = visad_;
+        if (!sammaKund) grund.aktkundlosen.clear();
+        Aktuellaposter ny;
+        if (const auto felet = lasKundrutor(rutor(), grund, ny)) {
+            dialog::meddelande(*felet, QStringLiteral("Felmeddelande"), dialog::Ikon::Varning);
+            return;
+        }
+        ny.senastkundnummer = nummer;
+        sparakundkort(s_, ny);
+        visad_ = kundpost(s_);
+        losen->clear();
+        losen->setPlaceholderText(visad_.aktkundlosen.isEmpty() ? QString() : QStringLiteral("(oförändrat)"));
+    } catch (const DbFel& f) {
+        fel(QStringLiteral("Kunden sparades inte: ") + f.text());
+    }
+}
+
+void Kundr::radera_Click() {
+    if (!kanAndraKunder(s_)) {
+        dialog::meddelande(behorighetsaknas, QStringLiteral("Meddelande"), dialog::Ikon::Kritisk);
+        return;
+    }
+    if (!dialog::bekrafta(QStringLiteral("Vill du verkligen ta bort kunden ?"))) return;
+    Timglas timglas;
+    try {
+        raderakund(s_, Kundnr->text());
+    } catch (const DbFel& f) {
+        fel(QStringLiteral("Kunden togs inte bort: ") + f.text());
+        return;
+    }
+    nykund_Click();
+}
+
+// ---------------------------------------------------------------- boxes
+
+void Kundr::Status_Click(bool ikryssad) { Kundtype->setText(ikryssad ? ejaktiv : QString()); }
+
+void Kundr::Kreditdagar_Change(const QString& text) {
+    if (text.isEmpty()) return;
+    const QString rent = tolkatal(text, s_);
+    if (rent == text) return;
+    Kreditdagar->setText(rent);
+    Kreditdagar->end(false);
+}
+
+// ---------------------------------------------------------------- other windows
+
+void Kundr::utskrift_Click() { skrivkundkort(s_, visad_); }
+
+void Kundr::Bearb_Click() { oppnaFonster(QStringLiteral("Kundinfo"), s_); }
+
+void Kundr::Kundlist_Click() {
+    if (auto* lista = qobject_cast<Kundlista*>(oppnaFonster(QStringLiteral("Kundlista"), s_)))
+        lista->anropandeform = kontextKundkort;
+}
+
+void Kundr::Utskrifter_Click() { oppnaFonster(QStringLiteral("Kund_utskrifter"), s_); }
+
+void Kundr::Rabattmallar_Click() { oppnaFonster(QStringLiteral("Rabattmallf"), s_); }
