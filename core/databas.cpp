@@ -314,7 +314,8 @@ int arbetstabellkopia(const Session& s, const QString& arbetstabell, const QStri
     for (int i = 0; i < mal.count(); ++i) {
         const QSqlField f = mal.field(i);
         if (!r.harKolumn(f.name())) continue;
-        namn.append(f.name());
+        // Quoted: some work tables have columns named like SQL words ("from").
+        namn.append(QLatin1Char('"') + f.name() + QLatin1Char('"'));
         platser.append(QStringLiteral("?"));
         kallor.append(r.kolumnindex(f.name()));
         arText.append(f.metaType().id() == QMetaType::QString);

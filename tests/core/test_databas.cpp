@@ -146,15 +146,16 @@ TEST_F(DataatkomstDb, ArbetstabellkopiaFyllerLokalTabell) {
     lagg(s().klientid, QStringLiteral("1"), QStringLiteral("Ett"));
     lagg(s().klientid, QStringLiteral("2"), QString());
     lagg(QStringLiteral("ANNAT"), QStringLiteral("3"), QStringLiteral("Tre"));
-    lokalskrivning(s(), QStringLiteral("CREATE TABLE kundlista (kundnummer TEXT, kundnamn TEXT, saldo REAL, ovrigt TEXT)"));
+    lokalskrivning(s(), QStringLiteral("CREATE TABLE kundlista (kundnummer TEXT, kundnamn TEXT, saldo REAL, ovrigt TEXT, \"from\" TEXT)"));
     lokalskrivning(s(), QStringLiteral("INSERT INTO kundlista (kundnummer) VALUES ('gammal')"));
     const int n = arbetstabellkopia(s(), QStringLiteral("kundlista"),
-                                    QStringLiteral("SELECT Kundnummer, Kundnamn, Saldo FROM kundreg WHERE ClientID = ? ORDER BY Kundnummer"),
+                                    QStringLiteral("SELECT Kundnummer, Kundnamn, Saldo, Kundnamn AS \"from\" FROM kundreg WHERE ClientID = ? ORDER BY Kundnummer"),
                                     {s().klientid});
     EXPECT_EQ(n, 2);
     const Resultat r = lokallasning(s(), QStringLiteral("SELECT * FROM kundlista ORDER BY kundnummer"));
     ASSERT_EQ(r.antal(), 2);
     EXPECT_EQ(r.text(0, QStringLiteral("kundnamn")), QStringLiteral("Ett"));
+    EXPECT_EQ(r.text(0, QStringLiteral("from")), QStringLiteral("Ett"));
     EXPECT_EQ(r.varde(1, QStringLiteral("kundnamn")).toString(), QString());
     EXPECT_FALSE(r.varde(1, QStringLiteral("kundnamn")).isNull());
     EXPECT_EQ(r.varde(1, QStringLiteral("saldo")).toDouble(), 0.0);
