@@ -156,7 +156,7 @@ Kundurval Kund_utskrifter::urval() const {
     return u;
 }
 
-void Kund_utskrifter::skrivut(bool medOmsattning, const std::function<void(Rityta&, const QList<Kundrad>&)>& rita) {
+void Kund_utskrifter::skrivut(bool medOmsattning, const std::function<bool(Rityta&, const QList<Kundrad>&)>& rita) {
     Timglas timglas;
     QList<Kundrad> kunder;
     try {
@@ -168,7 +168,7 @@ void Kund_utskrifter::skrivut(bool medOmsattning, const std::function<void(Rityt
     }
     if (kunder.isEmpty()) return;
     Rityta sidor(s_);
-    rita(sidor, kunder);
+    if (!rita(sidor, kunder)) return;
     if (forhandsgranska->isChecked()) {
         Forhandsvisning(s_).skrivut(sidor.dokument());
         return;
@@ -178,26 +178,33 @@ void Kund_utskrifter::skrivut(bool medOmsattning, const std::function<void(Rityt
 }
 
 void Kund_utskrifter::samtligautskrift_Click() {
-    skrivut(true, [this](Rityta& c, const QList<Kundrad>& k) { ritakomplettlista(s_, c, k); });
+    skrivut(true, [this](Rityta& c, const QList<Kundrad>& k) {
+        ritakomplettlista(s_, c, k);
+        return true;
+    });
 }
 
 void Kund_utskrifter::enkellista_Click() {
-    skrivut(false, [this](Rityta& c, const QList<Kundrad>& k) { ritaenkellista(s_, c, k); });
+    skrivut(false, [this](Rityta& c, const QList<Kundrad>& k) {
+        ritaenkellista(s_, c, k);
+        return true;
+    });
 }
 
 void Kund_utskrifter::Telefonutskrift_Click() {
-    skrivut(false, [this](Rityta& c, const QList<Kundrad>& k) { ritatelefonlista(s_, c, k); });
+    skrivut(false, [this](Rityta& c, const QList<Kundrad>& k) {
+        ritatelefonlista(s_, c, k);
+        return true;
+    });
 }
 
 void Kund_utskrifter::Ettikett_Click() {
-    if (s_.ftgetikettlangd < 1) {
+    skrivut(false, [this](Rityta& c, const QList<Kundrad>& k) {
+        // The labels break pages by the height of the printer's paper, also in the preview.
+        if (ritaetiketter(c, k, s_.ftgetikettantalibredd, s_.ftgetikettlangd, aktuellEnhet(s_)->sidhojdTwips()))
+            return true;
         dialog::meddelande(QStringLiteral("Ettikettlängd saknas i företagsuppgifterna."), QStringLiteral("Meddelande"),
                            dialog::Ikon::Varning);
-        return;
-    }
-    // The labels break pages by the height of the printer's paper, also in the preview.
-    const int sidhojd = aktuellEnhet(s_)->sidhojdTwips();
-    skrivut(false, [this, sidhojd](Rityta& c, const QList<Kundrad>& k) {
-        ritaetiketter(c, k, s_.ftgetikettantalibredd, s_.ftgetikettlangd, sidhojd);
+        return false;
     });
 }

@@ -60,8 +60,9 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    // Runs the selection; with customers, draws them in the preview window or for the printer.
-    void skrivut(bool medOmsattning, const std::function<void(Rityta&, const QList<Kundrad>&)>& rita);
+    // Runs the selection; with customers, draws them (rita gives false when it drew nothing) for the preview
+    // window or the printer.
+    void skrivut(bool medOmsattning, const std::function<bool(Rityta&, const QList<Kundrad>&)>& rita);
 
     Session& s_;
 };

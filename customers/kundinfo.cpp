@@ -88,6 +88,7 @@ void Kundinfo::aktiveras() {
     knm->setText(namn);
     if (sammaKund && Text1->document()->isModified()) return;
     Text1->setPlainText(hamtakundinfo(nummer));
+    Text1->moveCursor(QTextCursor::End);
     Text1->document()->setModified(false);
     laddad_ = true;
 }
