@@ -2,6 +2,7 @@
 
 #include "core/fonster.h"
 #include "core/startmeny.h"
+#include "customers/kundfonster.h"
 #include "pricing/rabattmallf.h"
 #include "printing/skriv.h"
 #include "printing/utskrifter.h"
@@ -15,4 +16,5 @@ void registreraAllaFonster() {
     registreraFonster(QStringLiteral("Utskrifter"), [](Session& s, QWidget* p) { return new Utskrifter(s, p); });
     registreraFonster(QStringLiteral("Rabattmallf"), [](Session& s, QWidget* p) { return new Rabattmallf(s, p); });
     registreraTabelunder(); // TabelUnder, only for a login with the master password
+    registreraKundfonster(); // Kundr, Kundinfo, Kund_utskrifter, Kundlista
 }
