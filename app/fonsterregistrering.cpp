@@ -6,6 +6,7 @@
 #include "pricing/rabattmallf.h"
 #include "printing/skriv.h"
 #include "printing/utskrifter.h"
+#include "products/registrering.h"
 #include "schema/tabelunder.h"
 
 void registreraAllaFonster() {
@@ -17,4 +18,5 @@ void registreraAllaFonster() {
     registreraFonster(QStringLiteral("Rabattmallf"), [](Session& s, QWidget* p) { return new Rabattmallf(s, p); });
     registreraTabelunder(); // TabelUnder, only for a login with the master password
     registreraKundfonster(); // Kundr, Kundinfo, Kund_utskrifter, Kundlista
+    registreraProduktfonster(); // Prod10, prodlista, Altlev, Prodgruppf, Lagerlogg, bytesskema
 }

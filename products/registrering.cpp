@@ -1,0 +1,18 @@
+#include "products/registrering.h"
+
+#include "core/fonster.h"
+#include "products/altlev.h"
+#include "products/bytesskema.h"
+#include "products/lagerlogg.h"
+#include "products/prod10.h"
+#include "products/prodgruppf.h"
+#include "products/prodlista.h"
+
+void registreraProduktfonster() {
+    registreraFonster(QStringLiteral("Prod10"), [](Session& s, QWidget* p) { return new Prod10(s, p); });
+    registreraFonster(QStringLiteral("prodlista"), [](Session& s, QWidget* p) { return new prodlista(s, p); });
+    registreraFonster(QStringLiteral("Altlev"), [](Session& s, QWidget* p) { return new Altlev(s, p); });
+    registreraFonster(QStringLiteral("Prodgruppf"), [](Session& s, QWidget* p) { return new Prodgruppf(s, p); });
+    registreraFonster(QStringLiteral("Lagerlogg"), [](Session& s, QWidget* p) { return new Lagerlogg(s, p); });
+    registreraFonster(QStringLiteral("bytesskema"), [](Session& s, QWidget* p) { return new bytesskema(s, p); });
+}
