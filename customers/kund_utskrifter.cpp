@@ -78,11 +78,13 @@ Kund_utskrifter::Kund_utskrifter(Session& session, QWidget* parent)
     ver->laggUtEtiketter(client, namn, rakenid);
 
     auto* vanster = new QGridLayout;
+    vanster->setSpacing(6);
     vanster->addWidget(new QLabel(QStringLiteral("Från"), this), 0, 0);
     vanster->addWidget(new QLabel(QStringLiteral("Till"), this), 0, 1);
     vanster->addWidget(from, 1, 0);
     vanster->addWidget(tom, 1, 1);
     auto* filter = new QGridLayout;
+    filter->setSpacing(6);
     const std::pair<const char*, QLineEdit*> filterrutor[] = {
         {"Distrikt", Distrikt}, {"Kundgrupp", Kundgrupp}, {"Kundtyp", Kundtyp}, {"Säljare", Saljare}};
     int rad = 0;
@@ -93,6 +95,7 @@ Kund_utskrifter::Kund_utskrifter(Session& session, QWidget* parent)
         filter->addWidget(e, rad++, 1);
     }
     auto* vansterkolumn = new QVBoxLayout;
+    vansterkolumn->setSpacing(6);
     vansterkolumn->addLayout(vanster);
     vansterkolumn->addSpacing(8);
     vansterkolumn->addLayout(filter);
@@ -100,6 +103,7 @@ Kund_utskrifter::Kund_utskrifter(Session& session, QWidget* parent)
     vansterkolumn->addWidget(forhandsgranska);
     vansterkolumn->addStretch();
     auto* hogerkolumn = new QVBoxLayout;
+    hogerkolumn->setSpacing(6);
     hogerkolumn->addWidget(Frame1);
     for (QPushButton* b : {samtligautskrift, enkellista, Telefonutskrift, Ettikett}) hogerkolumn->addWidget(b);
     hogerkolumn->addStretch();
@@ -119,8 +123,6 @@ Kund_utskrifter::Kund_utskrifter(Session& session, QWidget* parent)
     lagg->setSpacing(0);
     lagg->addWidget(titel);
     lagg->addLayout(inre, 1);
-    // 9405 by 5700 twips.
-    resize(627, 380);
     centrera(this);
 
     // The peek leaves the fiscal year's first day in arsborjan, where the turnover sums start.

@@ -56,7 +56,7 @@ Kundinfo::Kundinfo(Session& session, QWidget* parent)
     lagg->setSpacing(0);
     lagg->addWidget(titel);
     lagg->addLayout(inre, 1);
-    resize(560, 420);
+    Text1->setMinimumSize(480, 260);
     centrera(this);
 
     connect(Spara, &QPushButton::clicked, this, &Kundinfo::Spara_Click);

@@ -90,7 +90,7 @@ Kundlista::Kundlista(Session& session, QWidget* parent)
     lagg->setSpacing(0);
     lagg->addWidget(titel);
     lagg->addLayout(inre, 1);
-    resize(900, 520);
+    TDBGrid1->setMinimumSize(px(13000), px(5400));
     centrera(this);
 
     connect(sok, &QLineEdit::returnPressed, this, &Kundlista::sok_Enter);
@@ -110,8 +110,9 @@ void Kundlista::visaRader() {
                                    "levadress2 AS Levadress2, levadress3 AS Levadress3, Komment1, Komment2, Kreditstatus, "
                                    "Valuta, Rabattmall FROM kundreg"),
                     lokaldatabas(s_));
+    // A telephone number is given room to show whole in the program's font.
     const std::pair<int, int> bredder[] = {{KolKundnr, 900},   {KolKundnamn, 3000}, {KolAdress1, 1500}, {KolAdress2, 1500},
-                                           {KolPostnr, 900},   {KolOrt, 1500},      {KolTelefon, 900},  {KolLevadress1, 1500},
+                                           {KolPostnr, 900},   {KolOrt, 1500},      {KolTelefon, 1500}, {KolLevadress1, 1500},
                                            {KolLevadress2, 1500}, {KolLevadress3, 1500}};
     for (const auto& [kolumn, bredd] : bredder) TDBGrid1->setColumnWidth(kolumn, px(bredd));
     for (int kolumn : {KolLand, KolKontaktperson, KolKreditdagar, KolRabatt, KolTelefax, KolKundtyp, KolKundgrupp, KolRegnr})

@@ -157,6 +157,8 @@ Kundr::Kundr(Session& session, QWidget* parent)
 
     // Left: who and where. Right: terms and classification.
     auto* vanster = new QGridLayout;
+    vanster->setHorizontalSpacing(8);
+    vanster->setVerticalSpacing(5);
     int rad = 0;
     auto vrad = [&](const QString& text, QWidget* w) {
         vanster->addWidget(etikett(text, this), rad, 0);
@@ -184,6 +186,8 @@ Kundr::Kundr(Session& session, QWidget* parent)
     vanster->setRowStretch(rad, 1);
 
     auto* hoger = new QGridLayout;
+    hoger->setHorizontalSpacing(8);
+    hoger->setVerticalSpacing(5);
     rad = 0;
     auto hrad = [&](const QString& text, QWidget* w, QWidget* bredvid = nullptr) {
         hoger->addWidget(etikett(text, this), rad, 0);
@@ -212,6 +216,7 @@ Kundr::Kundr(Session& session, QWidget* parent)
     hoger->setRowStretch(rad, 1);
 
     auto* bladder = new QGridLayout;
+    bladder->setSpacing(4);
     bladder->addWidget(Label27, 0, 0, 1, 2);
     bladder->addWidget(Bakat, 1, 0);
     bladder->addWidget(Framat, 1, 1);
@@ -219,13 +224,15 @@ Kundr::Kundr(Session& session, QWidget* parent)
     bladder->addWidget(eja, 3, 0, 1, 2);
 
     auto* knappar = new QGridLayout;
-    QPushButton* ordning[] = {nykund, nextkund, Spara, radera, utskrift, Bearb, Faktplan, Avsluta};
+    knappar->setSpacing(6);
+    QPushButton* ordning[] = {nykund, nextkund, Spara, radera, utskrift, Bearb, Avsluta, Faktplan};
     for (int i = 0; i < 8; ++i) knappar->addWidget(ordning[i], i / 4, i % 4);
 
     auto* falt = new QHBoxLayout;
     falt->setSpacing(24);
     falt->addLayout(vanster, 3);
     auto* hogerkolumn = new QVBoxLayout;
+    hogerkolumn->setSpacing(8);
     hogerkolumn->addLayout(hoger);
     hogerkolumn->addWidget(Seriefakt);
     falt->addLayout(hogerkolumn, 2);
@@ -252,7 +259,6 @@ Kundr::Kundr(Session& session, QWidget* parent)
     Spara->setEnabled(kanAndraKunder(s_));
     radera->setEnabled(kanAndraKunder(s_));
     kundlage.clear();
-    resize(980, 640);
     centrera(this);
 
     connect(titel, &QPushButton::clicked, this, [this] { oppnaFonster(QStringLiteral("About"), s_); });
