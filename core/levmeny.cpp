@@ -26,6 +26,7 @@ Levmeny::Levmeny(Session& session, QWidget* parent) : QWidget(parent, Qt::Window
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.2);
     logo->setFont(f);
+    logo->setVisible(!s_.ftglogonamn.isEmpty());
     version = new QGroupBox(s_.versionstext, this);
     version->setObjectName(QStringLiteral("version"));
     version->setStyleSheet(QStringLiteral("QGroupBox { color: #808080; }"));
@@ -50,6 +51,7 @@ Levmeny::Levmeny(Session& session, QWidget* parent) : QWidget(parent, Qt::Window
     lagg->setSpacing(0);
     lagg->addWidget(vaBtn1);
     lagg->addLayout(inre);
+    setMinimumWidth(320);
     centrera(this);
 
     const auto oppna = [this](const QString& namn) { return [this, namn] { oppnaFonster(namn, s_); }; };
