@@ -73,6 +73,7 @@ const QList<Tabelldef>& tabelldefinitioner() {
           {u"English"_s, Varchar, 60}
          },
          {{u"clientid"_s, u"Utskrifttyp"_s, u"Positnr"_s}}},
+        // The customer's password (losen) is kept as a hash, like the company passwords.
         {u"Kundreg"_s, Tabelldatabas::Server,
          {
           {u"clientid"_s, Varchar, 20}, {u"Kundnamn"_s, Varchar, 35}, {u"Kundnummer"_s, Varchar, 12},
@@ -86,7 +87,7 @@ const QList<Tabelldef>& tabelldefinitioner() {
           {u"Postgiro"_s, Varchar, 15}, {u"Bankgiro"_s, Varchar, 15}, {u"Saljare"_s, Varchar, 25},
           {u"Distrikt"_s, Varchar, 20}, {u"Kreditgrans"_s, Money}, {u"Leveranssatt"_s, Varchar, 25},
           {u"Fakturatyp"_s, Varchar, 20}, {u"Fakturaperiod"_s, Varchar, 20}, {u"email"_s, Varchar, 40},
-          {u"Utnyttjadkredit"_s, Money}, {u"losen"_s, Varchar, 10}, {u"Senfakt"_s, Varchar, 10},
+          {u"Utnyttjadkredit"_s, Money}, {u"losen"_s, Varchar, 128}, {u"Senfakt"_s, Varchar, 10},
           {u"Serieantal"_s, Numeric18}, {u"Seriesenast"_s, Numeric18}
          },
          {{u"clientid"_s, u"Kundnummer"_s}, {u"clientid"_s, u"Kundnamn"_s}}},
