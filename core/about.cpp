@@ -264,21 +264,13 @@ About::About(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s
     knappar->addStretch();
     knappar->addWidget(Avsluta);
 
-    auto* inre = new QVBoxLayout;
-    inre->setContentsMargins(14, 10, 14, 14);
-    inre->setSpacing(12);
+    QVBoxLayout* inre = fonsterlayout(this, titel, meny);
     inre->addLayout(huvud);
     inre->addWidget(lokal);
     inre->addLayout(knappar);
-    auto* lagg = new QVBoxLayout(this);
-    lagg->setContentsMargins(0, 0, 0, 0);
-    lagg->setSpacing(0);
-    lagg->setMenuBar(meny);
-    lagg->addWidget(titel);
-    lagg->addLayout(inre);
     centrera(this);
 
-    const auto oppna = [this](const QString& namn) { return [this, namn] { oppnaFonster(namn, s_); }; };
+    const auto oppna = [this](const QString& namn) { return oppnare(s_, namn); };
     connect(Utskrift, &QAction::triggered, this, oppna(QStringLiteral("Utskrifter")));
     connect(TU, &QAction::triggered, this, &About::TU_Click);
     connect(textnum, &QAction::triggered, this, oppna(QStringLiteral("Texter")));

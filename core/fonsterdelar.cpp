@@ -1,11 +1,15 @@
 #include "core/fonsterdelar.h"
 
+#include "core/fonster.h"
+
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 QPushButton* bannerknapp(QWidget* foralder, const QString& text, const QString& namn) {
     auto* b = new QPushButton(text, foralder);
@@ -45,6 +49,23 @@ void centrera(QWidget* w) {
     w->adjustSize();
     const QSize storlek = w->frameGeometry().size().isValid() ? w->frameGeometry().size() : w->size();
     w->move(yta.center() - QPoint(storlek.width() / 2, storlek.height() / 2));
+}
+
+QVBoxLayout* fonsterlayout(QWidget* w, QPushButton* banner, QMenuBar* meny) {
+    auto* lagg = new QVBoxLayout(w);
+    lagg->setContentsMargins(0, 0, 0, 0);
+    lagg->setSpacing(0);
+    if (meny) lagg->setMenuBar(meny);
+    lagg->addWidget(banner);
+    auto* inre = new QVBoxLayout;
+    inre->setContentsMargins(14, 10, 14, 14);
+    inre->setSpacing(12);
+    lagg->addLayout(inre);
+    return inre;
+}
+
+std::function<void()> oppnare(Session& s, const QString& fonster) {
+    return [&s, fonster] { oppnaFonster(fonster, s); };
 }
 
 Versionsram::Versionsram(const QString& namn, const QString& text, QWidget* foralder) : QGroupBox(text, foralder) {

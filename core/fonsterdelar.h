@@ -3,10 +3,14 @@
 // with the company's labels, and centring on the screen.
 #include <QGroupBox>
 #include <QString>
+#include <functional>
 
 class QLabel;
+class QMenuBar;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
+struct Session;
 
 // The banner button across the top of a window (vaBtn1, or the name given).
 QPushButton* bannerknapp(QWidget* foralder, const QString& text, const QString& namn = QStringLiteral("vaBtn1"));
@@ -16,6 +20,11 @@ QPushButton* menyknapp(QWidget* foralder, const QString& namn, const QString& te
 QLabel* gralabel(QWidget* foralder, const QString& namn, const QString& text);
 // Centres the window on the screen it is on.
 void centrera(QWidget* w);
+// Lays out a window as the menus and set-up windows look: the menu bar (if any), the banner across the
+// top, and below it the layout that the window fills, with the usual margins.
+QVBoxLayout* fonsterlayout(QWidget* w, QPushButton* banner, QMenuBar* meny = nullptr);
+// A handler that opens the window of that name for the session (nothing when it is not registered).
+std::function<void()> oppnare(Session& s, const QString& fonster);
 
 // The frame with the version text; a double-click on it is a signal of its own.
 class Versionsram : public QGroupBox {

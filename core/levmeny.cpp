@@ -39,22 +39,16 @@ Levmeny::Levmeny(Session& session, QWidget* parent) : QWidget(parent, Qt::Window
     ar->addWidget(yend, 1, 1);
     ar->setColumnStretch(1, 1);
 
-    auto* inre = new QVBoxLayout;
-    inre->setContentsMargins(14, 10, 14, 14);
+    QVBoxLayout* inre = fonsterlayout(this, vaBtn1);
     inre->setSpacing(8);
     inre->addWidget(logo);
     for (QPushButton* b : {fakturareg, levreskontran, levregister, Kontoplank, Avsluta}) inre->addWidget(b);
     inre->addSpacing(4);
     inre->addWidget(version);
-    auto* lagg = new QVBoxLayout(this);
-    lagg->setContentsMargins(0, 0, 0, 0);
-    lagg->setSpacing(0);
-    lagg->addWidget(vaBtn1);
-    lagg->addLayout(inre);
     setMinimumWidth(320);
     centrera(this);
 
-    const auto oppna = [this](const QString& namn) { return [this, namn] { oppnaFonster(namn, s_); }; };
+    const auto oppna = [this](const QString& namn) { return oppnare(s_, namn); };
     connect(vaBtn1, &QPushButton::clicked, this, oppna(QStringLiteral("About")));
     connect(fakturareg, &QPushButton::clicked, this, &Levmeny::fakturareg_Click);
     connect(levreskontran, &QPushButton::clicked, this, oppna(QStringLiteral("Levresreg")));

@@ -53,19 +53,12 @@ Ordermen::Ordermen(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
     mitt->setSpacing(14);
     mitt->addWidget(Picture1, 0, Qt::AlignTop);
     mitt->addLayout(knappar, 1);
-    auto* inre = new QVBoxLayout;
-    inre->setContentsMargins(14, 10, 14, 14);
-    inre->setSpacing(12);
+    QVBoxLayout* inre = fonsterlayout(this, vaBtn1);
     inre->addLayout(mitt);
     inre->addWidget(ver);
-    auto* lagg = new QVBoxLayout(this);
-    lagg->setContentsMargins(0, 0, 0, 0);
-    lagg->setSpacing(0);
-    lagg->addWidget(vaBtn1);
-    lagg->addLayout(inre);
     centrera(this);
 
-    const auto oppna = [this](const QString& namn) { return [this, namn] { oppnaFonster(namn, s_); }; };
+    const auto oppna = [this](const QString& namn) { return oppnare(s_, namn); };
     connect(vaBtn1, &QPushButton::clicked, this, oppna(QStringLiteral("About")));
     connect(ver, &Versionsram::dubbelklick, this, oppna(QStringLiteral("About")));
     connect(Order, &QPushButton::clicked, this, oppna(QStringLiteral("Orderreg")));

@@ -66,20 +66,13 @@ Redmen::Redmen(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
     ar->addWidget(new QLabel(QStringLiteral("Nästa verifikation:"), this));
     ar->addWidget(vn);
     ar->addStretch();
-    auto* inre = new QVBoxLayout;
-    inre->setContentsMargins(14, 10, 14, 14);
-    inre->setSpacing(12);
+    QVBoxLayout* inre = fonsterlayout(this, vaBtn1);
     inre->addLayout(knappar);
     inre->addLayout(ar);
     inre->addWidget(ver);
-    auto* lagg = new QVBoxLayout(this);
-    lagg->setContentsMargins(0, 0, 0, 0);
-    lagg->setSpacing(0);
-    lagg->addWidget(vaBtn1);
-    lagg->addLayout(inre);
     centrera(this);
 
-    const auto oppna = [this](const QString& namn) { return [this, namn] { oppnaFonster(namn, s_); }; };
+    const auto oppna = [this](const QString& namn) { return oppnare(s_, namn); };
     connect(vaBtn1, &QPushButton::clicked, this, oppna(QStringLiteral("About")));
     connect(dagbok, &QPushButton::clicked, this, oppna(QStringLiteral("Dagbokreg")));
     connect(kontoplant, &QPushButton::clicked, this, oppna(QStringLiteral("Kontoplan")));

@@ -75,35 +75,26 @@ Startmeny::Startmeny(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     datum->addWidget(idag);
     datum->addStretch();
 
-    auto* inre = new QVBoxLayout;
-    inre->setContentsMargins(14, 10, 14, 14);
-    inre->setSpacing(12);
+    QVBoxLayout* inre = fonsterlayout(this, vaBtn1, meny);
     inre->addLayout(knappar);
     inre->addLayout(datum);
     inre->addWidget(ver);
-    auto* lagg = new QVBoxLayout(this);
-    lagg->setContentsMargins(0, 0, 0, 0);
-    lagg->setSpacing(0);
-    lagg->setMenuBar(meny);
-    lagg->addWidget(vaBtn1);
-    lagg->addLayout(inre);
     centrera(this);
 
-    connect(vaBtn1, &QPushButton::clicked, this, [this] { oppna(QStringLiteral("About")); });
-    connect(OmBrisko, &QAction::triggered, this, [this] { oppna(QStringLiteral("About")); });
-    connect(ver, &Versionsram::dubbelklick, this, [this] { oppna(QStringLiteral("About")); });
-    connect(Orderfakt, &QPushButton::clicked, this, [this] { oppna(QStringLiteral("Ordermen")); });
-    connect(Kundregister, &QPushButton::clicked, this, [this] { oppna(QStringLiteral("Kundr")); });
-    connect(Produkt, &QPushButton::clicked, this, [this] { oppna(QStringLiteral("Prod10")); });
-    connect(Kundreskontra, &QPushButton::clicked, this, [this] { oppna(QStringLiteral("Kundresk")); });
-    connect(Levres, &QPushButton::clicked, this, [this] { oppna(QStringLiteral("Levmeny")); });
-    connect(redmeny, &QPushButton::clicked, this, [this] { oppna(QStringLiteral("Redmen")); });
-    connect(Bokorder, &QPushButton::clicked, this, [this] { oppna(QStringLiteral("Bokordfakt")); });
+    const auto oppna = [this](const QString& namn) { return oppnare(s_, namn); };
+    connect(vaBtn1, &QPushButton::clicked, this, oppna(QStringLiteral("About")));
+    connect(OmBrisko, &QAction::triggered, this, oppna(QStringLiteral("About")));
+    connect(ver, &Versionsram::dubbelklick, this, oppna(QStringLiteral("About")));
+    connect(Orderfakt, &QPushButton::clicked, this, oppna(QStringLiteral("Ordermen")));
+    connect(Kundregister, &QPushButton::clicked, this, oppna(QStringLiteral("Kundr")));
+    connect(Produkt, &QPushButton::clicked, this, oppna(QStringLiteral("Prod10")));
+    connect(Kundreskontra, &QPushButton::clicked, this, oppna(QStringLiteral("Kundresk")));
+    connect(Levres, &QPushButton::clicked, this, oppna(QStringLiteral("Levmeny")));
+    connect(redmeny, &QPushButton::clicked, this, oppna(QStringLiteral("Redmen")));
+    connect(Bokorder, &QPushButton::clicked, this, oppna(QStringLiteral("Bokordfakt")));
     connect(Avsluta, &QPushButton::clicked, this, [] { QApplication::exit(0); });
     connect(idag, &QLineEdit::textEdited, this, &Startmeny::idag_Change);
 }
-
-void Startmeny::oppna(const QString& fonster) { oppnaFonster(fonster, s_); }
 
 void Startmeny::idag_Change(const QString& text) {
     QString t = text;

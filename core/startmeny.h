@@ -42,7 +42,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void oppna(const QString& fonster);
     Session& s_;
     bool granskar_ = false;
 };
