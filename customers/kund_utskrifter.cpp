@@ -6,6 +6,7 @@
 #include "core/fonsterdelar.h"
 #include "core/nummerserie.h"
 #include "core/timglas.h"
+#include "customers/kundfonsterdelar.h"
 #include "customers/kundlistor.h"
 #include "printing/skriv.h"
 #include "printing/utskriftsenhet.h"
@@ -23,18 +24,9 @@
 
 namespace {
 
+// The selection's boxes take at most 20 characters.
 QLineEdit* ruta(QWidget* foralder, const QString& namn, const QString& text = {}) {
-    auto* e = new QLineEdit(text, foralder);
-    e->setObjectName(namn);
-    e->setMaxLength(20);
-    return e;
-}
-
-QPushButton* knapp(QWidget* foralder, const QString& namn, const QString& text) {
-    auto* b = new QPushButton(text, foralder);
-    b->setObjectName(namn);
-    b->setAutoDefault(false);
-    return b;
+    return kundruta(foralder, namn, 20, text);
 }
 
 } // namespace
@@ -66,11 +58,11 @@ Kund_utskrifter::Kund_utskrifter(Session& session, QWidget* parent)
     forhandsgranska = new QCheckBox(QStringLiteral("Förhandsgranska"), this);
     forhandsgranska->setObjectName(QStringLiteral("förhandsgranska"));
     forhandsgranska->setChecked(true);
-    samtligautskrift = knapp(this, QStringLiteral("samtligautskrift"), QStringLiteral("Samtliginformation"));
-    enkellista = knapp(this, QStringLiteral("enkellista"), QStringLiteral("Enkellista"));
-    Telefonutskrift = knapp(this, QStringLiteral("Telefonutskrift"), QStringLiteral("Telefonlista"));
-    Ettikett = knapp(this, QStringLiteral("Ettikett"), QStringLiteral("Ettikettutskrift"));
-    Avbryt = knapp(this, QStringLiteral("Avbryt"), QStringLiteral("Avsluta"));
+    samtligautskrift = kundknapp(this, QStringLiteral("samtligautskrift"), QStringLiteral("Samtliginformation"));
+    enkellista = kundknapp(this, QStringLiteral("enkellista"), QStringLiteral("Enkellista"));
+    Telefonutskrift = kundknapp(this, QStringLiteral("Telefonutskrift"), QStringLiteral("Telefonlista"));
+    Ettikett = kundknapp(this, QStringLiteral("Ettikett"), QStringLiteral("Ettikettutskrift"));
+    Avbryt = kundknapp(this, QStringLiteral("Avbryt"), QStringLiteral("Avsluta"));
     ver = new Versionsram(QStringLiteral("ver"), s_.versionstext, this);
     client = gralabel(ver, QStringLiteral("client"), s_.klientid);
     namn = gralabel(ver, QStringLiteral("namn"), s_.ftgfirmanamn);

@@ -6,6 +6,7 @@
 #include "core/fonsterdelar.h"
 #include "core/timglas.h"
 #include "customers/kundanteckning.h"
+#include "customers/kundfonsterdelar.h"
 #include "customers/kundr.h"
 
 #include <QEvent>
@@ -33,10 +34,8 @@ Kundinfo::Kundinfo(Session& session, QWidget* parent)
     knm->setFont(fet);
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Spara = new QPushButton(QStringLiteral("Spara"), this);
-    Spara->setObjectName(QStringLiteral("Spara"));
-    Avsluta = new QPushButton(QStringLiteral("Avsluta"), this);
-    Avsluta->setObjectName(QStringLiteral("Avsluta"));
+    Spara = kundknapp(this, QStringLiteral("Spara"), QStringLiteral("Spara"));
+    Avsluta = kundknapp(this, QStringLiteral("Avsluta"), QStringLiteral("Avsluta"));
 
     auto* kund = new QHBoxLayout;
     kund->addWidget(knr);

@@ -5,6 +5,7 @@
 #include "core/fonster.h"
 #include "core/fonsterdelar.h"
 #include "core/timglas.h"
+#include "customers/kundfonsterdelar.h"
 #include "customers/kundr.h"
 #include "customers/kundsok.h"
 #include "customers/orderkoppling.h"
@@ -41,14 +42,9 @@ Kundlista::Kundlista(Session& session, QWidget* parent)
     if (!bild.isNull()) Picture1->setPixmap(QPixmap::fromImage(bild).scaledToHeight(px(900), Qt::SmoothTransformation));
     Picture1->setVisible(!bild.isNull());
 
-    auto ruta = [this](const char* namn) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(namn));
-        return e;
-    };
-    sok = ruta("sok");
-    namnsok = ruta("namnsok");
-    postnummer = ruta("postnummer");
+    sok = kundruta(this, QStringLiteral("sok"));
+    namnsok = kundruta(this, QStringLiteral("namnsok"));
+    postnummer = kundruta(this, QStringLiteral("postnummer"));
     eja = new QCheckBox(QStringLiteral("Inklusive Ej aktiva"), this);
     eja->setObjectName(QStringLiteral("eja"));
 
@@ -61,9 +57,7 @@ Kundlista::Kundlista(Session& session, QWidget* parent)
     TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TDBGrid1->verticalHeader()->setDefaultSectionSize(20);
-    Avsluta = new QPushButton(QStringLiteral("Avsluta"), this);
-    Avsluta->setObjectName(QStringLiteral("Avsluta"));
-    Avsluta->setAutoDefault(false);
+    Avsluta = kundknapp(this, QStringLiteral("Avsluta"), QStringLiteral("Avsluta"));
 
     auto* rutor = new QGridLayout;
     const std::pair<const char*, QLineEdit*> sokrutor[] = {

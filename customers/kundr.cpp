@@ -9,6 +9,7 @@
 #include "core/nummerserie.h"
 #include "core/skarmtexter.h"
 #include "core/timglas.h"
+#include "customers/kundfonsterdelar.h"
 #include "customers/kundkortutskrift.h"
 #include "customers/kundlista.h"
 #include "customers/orderkoppling.h"
@@ -25,20 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLineEdit* ruta(QWidget* foralder, const QString& namn, int hogst = 0) {
-    auto* e = new QLineEdit(foralder);
-    e->setObjectName(namn);
-    if (hogst > 0) e->setMaxLength(hogst);
-    return e;
-}
-
-QPushButton* knapp(QWidget* foralder, const QString& namn, const QString& text) {
-    auto* b = new QPushButton(text, foralder);
-    b->setObjectName(namn);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLabel* etikett(const QString& text, QWidget* foralder) {
     auto* l = new QLabel(text, foralder);
@@ -74,48 +61,48 @@ Kundr::Kundr(Session& session, QWidget* parent)
     Rabattmallar->setObjectName(QStringLiteral("Rabattmallar"));
 
     using namespace kundbredd;
-    Kundnr = ruta(this, QStringLiteral("Kundnr"), kundbredd::Kundnr);
-    Kundnamn = ruta(this, QStringLiteral("Kundnamn"), kundbredd::Kundnamn);
-    adress1 = ruta(this, QStringLiteral("adress1"), adress);
-    adress2 = ruta(this, QStringLiteral("adress2"), adress);
-    postnummer = ruta(this, QStringLiteral("postnummer"), kundbredd::postnummer);
-    Ort = ruta(this, QStringLiteral("Ort"), kundbredd::Ort);
-    LAND = ruta(this, QStringLiteral("LAND"), kundbredd::LAND);
-    Telefonnr = ruta(this, QStringLiteral("Telefonnr"), Telefon);
-    Telefax = ruta(this, QStringLiteral("Telefax"), Telefon);
-    Kontaktman = ruta(this, QStringLiteral("Kontaktman"), kundbredd::Kontaktman);
-    Lev1 = ruta(this, QStringLiteral("Lev1"), Lev);
-    Lev2 = ruta(this, QStringLiteral("Lev2"), Lev);
-    Lev3 = ruta(this, QStringLiteral("Lev3"), Lev);
-    Komment = ruta(this, QStringLiteral("Komment"), kundbredd::Komment);
-    komment2 = ruta(this, QStringLiteral("komment2"), kundbredd::Komment);
-    epost = ruta(this, QStringLiteral("epost"), kundbredd::epost);
-    Grundnom = ruta(this, QStringLiteral("Grundnom"));
-    Rabattmall = ruta(this, QStringLiteral("Rabattmall"), kundbredd::Rabattmall);
-    Rabatt = ruta(this, QStringLiteral("Rabatt"));
-    Kreditdagar = ruta(this, QStringLiteral("Kreditdagar"));
-    Leveranssatt = ruta(this, QStringLiteral("Leveranssätt"), kundbredd::Leveranssatt);
-    Saljare = ruta(this, QStringLiteral("Säljare"), kundbredd::Saljare);
-    Kundgrupp = ruta(this, QStringLiteral("Kundgrupp"), Kort);
-    Kundtype = ruta(this, QStringLiteral("Kundtype"), Kort);
-    Distrikt = ruta(this, QStringLiteral("Distrikt"), Kort);
-    Regnr = ruta(this, QStringLiteral("Regnr"), Kort);
-    Valuta = ruta(this, QStringLiteral("Valuta"), kundbredd::Valuta);
-    Fakturaperiod = ruta(this, QStringLiteral("Fakturaperiod"), Kort);
-    Fakturatyp = ruta(this, QStringLiteral("Fakturatyp"), Kort);
-    Kreditstatus = ruta(this, QStringLiteral("Kreditstatus"), Kort);
-    kreditgrans = ruta(this, QStringLiteral("kreditgräns"));
-    uttnyttjad = ruta(this, QStringLiteral("uttnyttjad"));
-    losen = ruta(this, QStringLiteral("lösen"), kundbredd::losen);
+    Kundnr = kundruta(this, QStringLiteral("Kundnr"), kundbredd::Kundnr);
+    Kundnamn = kundruta(this, QStringLiteral("Kundnamn"), kundbredd::Kundnamn);
+    adress1 = kundruta(this, QStringLiteral("adress1"), adress);
+    adress2 = kundruta(this, QStringLiteral("adress2"), adress);
+    postnummer = kundruta(this, QStringLiteral("postnummer"), kundbredd::postnummer);
+    Ort = kundruta(this, QStringLiteral("Ort"), kundbredd::Ort);
+    LAND = kundruta(this, QStringLiteral("LAND"), kundbredd::LAND);
+    Telefonnr = kundruta(this, QStringLiteral("Telefonnr"), Telefon);
+    Telefax = kundruta(this, QStringLiteral("Telefax"), Telefon);
+    Kontaktman = kundruta(this, QStringLiteral("Kontaktman"), kundbredd::Kontaktman);
+    Lev1 = kundruta(this, QStringLiteral("Lev1"), Lev);
+    Lev2 = kundruta(this, QStringLiteral("Lev2"), Lev);
+    Lev3 = kundruta(this, QStringLiteral("Lev3"), Lev);
+    Komment = kundruta(this, QStringLiteral("Komment"), kundbredd::Komment);
+    komment2 = kundruta(this, QStringLiteral("komment2"), kundbredd::Komment);
+    epost = kundruta(this, QStringLiteral("epost"), kundbredd::epost);
+    Grundnom = kundruta(this, QStringLiteral("Grundnom"));
+    Rabattmall = kundruta(this, QStringLiteral("Rabattmall"), kundbredd::Rabattmall);
+    Rabatt = kundruta(this, QStringLiteral("Rabatt"));
+    Kreditdagar = kundruta(this, QStringLiteral("Kreditdagar"));
+    Leveranssatt = kundruta(this, QStringLiteral("Leveranssätt"), kundbredd::Leveranssatt);
+    Saljare = kundruta(this, QStringLiteral("Säljare"), kundbredd::Saljare);
+    Kundgrupp = kundruta(this, QStringLiteral("Kundgrupp"), Kort);
+    Kundtype = kundruta(this, QStringLiteral("Kundtype"), Kort);
+    Distrikt = kundruta(this, QStringLiteral("Distrikt"), Kort);
+    Regnr = kundruta(this, QStringLiteral("Regnr"), Kort);
+    Valuta = kundruta(this, QStringLiteral("Valuta"), kundbredd::Valuta);
+    Fakturaperiod = kundruta(this, QStringLiteral("Fakturaperiod"), Kort);
+    Fakturatyp = kundruta(this, QStringLiteral("Fakturatyp"), Kort);
+    Kreditstatus = kundruta(this, QStringLiteral("Kreditstatus"), Kort);
+    kreditgrans = kundruta(this, QStringLiteral("kreditgräns"));
+    uttnyttjad = kundruta(this, QStringLiteral("uttnyttjad"));
+    losen = kundruta(this, QStringLiteral("lösen"), kundbredd::losen);
     losen->setEchoMode(QLineEdit::Password);
     Status = new QCheckBox(QStringLiteral("Ej Aktiv"), this);
     Status->setObjectName(QStringLiteral("Status"));
 
     Seriefakt = new QGroupBox(QStringLiteral("Seriefakturering"), this);
     Seriefakt->setObjectName(QStringLiteral("Seriefakt"));
-    antperar = ruta(Seriefakt, QStringLiteral("antperar"));
-    sendebnr = ruta(Seriefakt, QStringLiteral("sendebnr"));
-    senfakt = ruta(Seriefakt, QStringLiteral("senfakt"), kundbredd::senfakt);
+    antperar = kundruta(Seriefakt, QStringLiteral("antperar"));
+    sendebnr = kundruta(Seriefakt, QStringLiteral("sendebnr"));
+    senfakt = kundruta(Seriefakt, QStringLiteral("senfakt"), kundbredd::senfakt);
     auto* serie = new QGridLayout(Seriefakt);
     serie->addWidget(etikett(QStringLiteral("Antal debit. per år"), Seriefakt), 0, 0);
     serie->addWidget(antperar, 0, 1);
@@ -129,8 +116,8 @@ Kundr::Kundr(Session& session, QWidget* parent)
     Label27 = new QLabel(txtbladdra[sp], this);
     Label27->setObjectName(QStringLiteral("Label27"));
     Label27->setAlignment(Qt::AlignCenter);
-    Bakat = knapp(this, QStringLiteral("Bakåt"), txtbak[sp]);
-    Framat = knapp(this, QStringLiteral("Framåt"), txtfram[sp]);
+    Bakat = kundknapp(this, QStringLiteral("Bakåt"), txtbak[sp]);
+    Framat = kundknapp(this, QStringLiteral("Framåt"), txtfram[sp]);
     bladdertext = new QLabel(this);
     bladdertext->setObjectName(QStringLiteral("bläddertext"));
     bladdertext->setAlignment(Qt::AlignCenter);
@@ -138,14 +125,14 @@ Kundr::Kundr(Session& session, QWidget* parent)
     eja->setObjectName(QStringLiteral("eja"));
     eja->setChecked(true);
 
-    Avsluta = knapp(this, QStringLiteral("Avsluta"), txtavsluta[sp]);
-    Spara = knapp(this, QStringLiteral("Spara"), txtspara[sp]);
-    utskrift = knapp(this, QStringLiteral("utskrift"), txtutskrift[sp]);
-    nykund = knapp(this, QStringLiteral("nykund"), txtnykund[sp]);
-    radera = knapp(this, QStringLiteral("radera"), txtradera[sp]);
-    nextkund = knapp(this, QStringLiteral("nextkund"), txtnastakundnr[sp]);
-    Bearb = knapp(this, QStringLiteral("Bearb"), txtkundinfo[sp]);
-    Faktplan = knapp(this, QStringLiteral("Faktplan"), txtfakturaplan[sp]);
+    Avsluta = kundknapp(this, QStringLiteral("Avsluta"), txtavsluta[sp]);
+    Spara = kundknapp(this, QStringLiteral("Spara"), txtspara[sp]);
+    utskrift = kundknapp(this, QStringLiteral("utskrift"), txtutskrift[sp]);
+    nykund = kundknapp(this, QStringLiteral("nykund"), txtnykund[sp]);
+    radera = kundknapp(this, QStringLiteral("radera"), txtradera[sp]);
+    nextkund = kundknapp(this, QStringLiteral("nextkund"), txtnastakundnr[sp]);
+    Bearb = kundknapp(this, QStringLiteral("Bearb"), txtkundinfo[sp]);
+    Faktplan = kundknapp(this, QStringLiteral("Faktplan"), txtfakturaplan[sp]);
     // There is no billing plan to open: the button stays out of sight.
     Faktplan->setVisible(false);
 
@@ -295,84 +282,58 @@ Kundr::Kundr(Session& session, QWidget* parent)
 
 // ---------------------------------------------------------------- showing
 
+namespace {
+
+// Each box and its text among the card's texts.
+const std::pair<QLineEdit* Kundr::*, QString Kundrutor::*> rutfalt[] = {
+    {&Kundr::Kundnr, &Kundrutor::Kundnr},
+    {&Kundr::Kundnamn, &Kundrutor::Kundnamn},
+    {&Kundr::adress1, &Kundrutor::adress1},
+    {&Kundr::adress2, &Kundrutor::adress2},
+    {&Kundr::postnummer, &Kundrutor::postnummer},
+    {&Kundr::Ort, &Kundrutor::Ort},
+    {&Kundr::LAND, &Kundrutor::LAND},
+    {&Kundr::Telefonnr, &Kundrutor::Telefonnr},
+    {&Kundr::Telefax, &Kundrutor::Telefax},
+    {&Kundr::Kontaktman, &Kundrutor::Kontaktman},
+    {&Kundr::Lev1, &Kundrutor::Lev1},
+    {&Kundr::Lev2, &Kundrutor::Lev2},
+    {&Kundr::Lev3, &Kundrutor::Lev3},
+    {&Kundr::Komment, &Kundrutor::Komment},
+    {&Kundr::komment2, &Kundrutor::komment2},
+    {&Kundr::epost, &Kundrutor::epost},
+    {&Kundr::Grundnom, &Kundrutor::Grundnom},
+    {&Kundr::Rabattmall, &Kundrutor::Rabattmall},
+    {&Kundr::Rabatt, &Kundrutor::Rabatt},
+    {&Kundr::Kreditdagar, &Kundrutor::Kreditdagar},
+    {&Kundr::Leveranssatt, &Kundrutor::Leveranssatt},
+    {&Kundr::Saljare, &Kundrutor::Saljare},
+    {&Kundr::Kundgrupp, &Kundrutor::Kundgrupp},
+    {&Kundr::Kundtype, &Kundrutor::Kundtype},
+    {&Kundr::Distrikt, &Kundrutor::Distrikt},
+    {&Kundr::Regnr, &Kundrutor::Regnr},
+    {&Kundr::Valuta, &Kundrutor::Valuta},
+    {&Kundr::Fakturaperiod, &Kundrutor::Fakturaperiod},
+    {&Kundr::Fakturatyp, &Kundrutor::Fakturatyp},
+    {&Kundr::Kreditstatus, &Kundrutor::Kreditstatus},
+    {&Kundr::kreditgrans, &Kundrutor::kreditgrans},
+    {&Kundr::uttnyttjad, &Kundrutor::uttnyttjad},
+    {&Kundr::antperar, &Kundrutor::antperar},
+    {&Kundr::sendebnr, &Kundrutor::sendebnr},
+    {&Kundr::senfakt, &Kundrutor::senfakt},
+    {&Kundr::losen, &Kundrutor::losen},
+};
+
+} // namespace
+
 Kundrutor Kundr::rutor() const {
     Kundrutor r;
-    r.Kundnr = Kundnr->text();
-    r.Kundnamn = Kundnamn->text();
-    r.adress1 = adress1->text();
-    r.adress2 = adress2->text();
-    r.postnummer = postnummer->text();
-    r.Ort = Ort->text();
-    r.LAND = LAND->text();
-    r.Telefonnr = Telefonnr->text();
-    r.Telefax = Telefax->text();
-    r.Kontaktman = Kontaktman->text();
-    r.Lev1 = Lev1->text();
-    r.Lev2 = Lev2->text();
-    r.Lev3 = Lev3->text();
-    r.Komment = Komment->text();
-    r.komment2 = komment2->text();
-    r.epost = epost->text();
-    r.Grundnom = Grundnom->text();
-    r.Rabattmall = Rabattmall->text();
-    r.Rabatt = Rabatt->text();
-    r.Kreditdagar = Kreditdagar->text();
-    r.Leveranssatt = Leveranssatt->text();
-    r.Saljare = Saljare->text();
-    r.Kundgrupp = Kundgrupp->text();
-    r.Kundtype = Kundtype->text();
-    r.Distrikt = Distrikt->text();
-    r.Regnr = Regnr->text();
-    r.Valuta = Valuta->text();
-    r.Fakturaperiod = Fakturaperiod->text();
-    r.Fakturatyp = Fakturatyp->text();
-    r.Kreditstatus = Kreditstatus->text();
-    r.kreditgrans = kreditgrans->text();
-    r.uttnyttjad = uttnyttjad->text();
-    r.antperar = antperar->text();
-    r.sendebnr = sendebnr->text();
-    r.senfakt = senfakt->text();
-    r.losen = losen->text();
+    for (const auto& [ruta, falt] : rutfalt) r.*falt = (this->*ruta)->text();
     return r;
 }
 
 void Kundr::sattRutor(const Kundrutor& r) {
-    Kundnr->setText(r.Kundnr);
-    Kundnamn->setText(r.Kundnamn);
-    adress1->setText(r.adress1);
-    adress2->setText(r.adress2);
-    postnummer->setText(r.postnummer);
-    Ort->setText(r.Ort);
-    LAND->setText(r.LAND);
-    Telefonnr->setText(r.Telefonnr);
-    Telefax->setText(r.Telefax);
-    Kontaktman->setText(r.Kontaktman);
-    Lev1->setText(r.Lev1);
-    Lev2->setText(r.Lev2);
-    Lev3->setText(r.Lev3);
-    Komment->setText(r.Komment);
-    komment2->setText(r.komment2);
-    epost->setText(r.epost);
-    Grundnom->setText(r.Grundnom);
-    Rabattmall->setText(r.Rabattmall);
-    Rabatt->setText(r.Rabatt);
-    Kreditdagar->setText(r.Kreditdagar);
-    Leveranssatt->setText(r.Leveranssatt);
-    Saljare->setText(r.Saljare);
-    Kundgrupp->setText(r.Kundgrupp);
-    Kundtype->setText(r.Kundtype);
-    Distrikt->setText(r.Distrikt);
-    Regnr->setText(r.Regnr);
-    Valuta->setText(r.Valuta);
-    Fakturaperiod->setText(r.Fakturaperiod);
-    Fakturatyp->setText(r.Fakturatyp);
-    Kreditstatus->setText(r.Kreditstatus);
-    kreditgrans->setText(r.kreditgrans);
-    uttnyttjad->setText(r.uttnyttjad);
-    antperar->setText(r.antperar);
-    sendebnr->setText(r.sendebnr);
-    senfakt->setText(r.senfakt);
-    losen->setText(r.losen);
+    for (const auto& [ruta, falt] : rutfalt) (this->*ruta)->setText(r.*falt);
 }
 
 void Kundr::kundrubriker() {
@@ -478,11 +439,7 @@ void Kundr::nykund_Click() {
     visad_ = Aktuellaposter();
     Status->setChecked(false);
     // A new customer starts empty, the standard order text and serial-invoicing figures included.
-    for (QLineEdit* e : {Kundnr, Kundnamn, adress1, adress2, postnummer, Ort, LAND, Telefonnr, Telefax, Lev1, Lev2, Lev3,
-                         Rabattmall, Grundnom, Komment, komment2, Kontaktman, Leveranssatt, Kreditdagar, Rabatt, Saljare,
-                         Kreditstatus, Kundgrupp, Kundtype, Distrikt, Regnr, Valuta, Fakturatyp, Fakturaperiod, kreditgrans,
-                         uttnyttjad, epost, losen, antperar, sendebnr, senfakt})
-        e->clear();
+    for (const auto& [ruta, falt] : rutfalt) (this->*ruta)->clear();
     losen->setPlaceholderText(QString());
     nextkund_Click();
 }

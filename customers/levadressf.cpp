@@ -4,6 +4,7 @@
 #include "core/dialoger.h"
 #include "core/fonsterdelar.h"
 #include "core/timglas.h"
+#include "customers/kundfonsterdelar.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -17,19 +18,11 @@ Levadressf::Levadressf(Session& session, Orderlevadress& order, const QString& o
     setWindowTitle(QStringLiteral("Adress"));
     setModal(true);
 
-    auto ruta = [this](const char* namn) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(namn));
-        e->setMaxLength(levadressBredd);
-        e->setMinimumWidth(280);
-        return e;
-    };
-    rad1 = ruta("rad1");
-    rad2 = ruta("rad2");
-    rad3 = ruta("rad3");
-    Avsluta = new QPushButton(QStringLiteral("Avsluta"), this);
-    Avsluta->setObjectName(QStringLiteral("Avsluta"));
-    Avsluta->setAutoDefault(false);
+    rad1 = kundruta(this, QStringLiteral("rad1"), levadressBredd);
+    rad2 = kundruta(this, QStringLiteral("rad2"), levadressBredd);
+    rad3 = kundruta(this, QStringLiteral("rad3"), levadressBredd);
+    for (QLineEdit* e : {rad1, rad2, rad3}) e->setMinimumWidth(280);
+    Avsluta = kundknapp(this, QStringLiteral("Avsluta"), QStringLiteral("Avsluta"));
 
     auto* knappar = new QHBoxLayout;
     knappar->addStretch();

@@ -1,0 +1,18 @@
+#include "customers/kundfonsterdelar.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+QLineEdit* kundruta(QWidget* foralder, const QString& namn, int hogst, const QString& text) {
+    auto* e = new QLineEdit(text, foralder);
+    e->setObjectName(namn);
+    if (hogst > 0) e->setMaxLength(hogst);
+    return e;
+}
+
+QPushButton* kundknapp(QWidget* foralder, const QString& namn, const QString& text) {
+    auto* b = new QPushButton(text, foralder);
+    b->setObjectName(namn);
+    b->setAutoDefault(false);
+    return b;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Controls the customer register's windows share: a named text box with its most characters, and a named
+// button that Enter in a text box does not press.
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// hogst 0: no limit.
+QLineEdit* kundruta(QWidget* foralder, const QString& namn, int hogst = 0, const QString& text = {});
+QPushButton* kundknapp(QWidget* foralder, const QString& namn, const QString& text);
