@@ -30,17 +30,6 @@ bool giltigtKlientid(const QString& klientid) {
     return true;
 }
 
-QString losenhash(const QString& losen) {
-    initieraSodium();
-    const QByteArray l = losen.toUtf8();
-    char hash[crypto_pwhash_STRBYTES];
-    // A login checks up to six of these: two passes over 19 MiB each (the common minimum for argon2id)
-    // keeps the six together near one check at libsodium's interactive limits.
-    if (crypto_pwhash_str(hash, l.constData(), l.size(), 2, 19u * 1024 * 1024) != 0)
-        throw std::runtime_error("Lösenordet kunde inte sparas");
-    return QString::fromLatin1(hash);
-}
-
 bool arLosenhash(const QString& lagrat) { return lagrat.startsWith(QLatin1String("$argon2")); }
 
 bool losenStammer(const QString& lagrat, const QString& skrivet) {
@@ -48,7 +37,7 @@ bool losenStammer(const QString& lagrat, const QString& skrivet) {
     if (l.isEmpty()) return false;
     initieraSodium();
     const QByteArray s = skrivet.toUtf8();
-    if (arLosenhash(l)) return crypto_pwhash_str_verify(l.toLatin1().constData(), s.constData(), s.size()) == 0;
+    if (arLosenhash(l)) return losenhashStammer(l, skrivet);
     // Equal-length digests compared in constant time: the time says nothing of how much matched.
     const QByteArray a = lagrat.toUtf8();
     unsigned char ha[crypto_generichash_BYTES], hb[crypto_generichash_BYTES];

@@ -2,6 +2,8 @@
 // The company login: the ClientID check, the company passwords (kept as argon2id hashes), the
 // installation's master password and the login itself, which reads the workstation file and the company
 // row into a scratch copy and gives them to the session only when the password is accepted.
+#include "core/installation.h"
+
 #include <QString>
 
 struct Session;
@@ -19,7 +21,6 @@ inline const QString ogiltigtKlientidText =
 // ---- Company passwords
 
 // An argon2id hash of the password (salted, for storing in the company row).
-QString losenhash(const QString& losen);
 bool arLosenhash(const QString& lagrat);
 // The typed password against a stored one, in constant time. An empty stored password lets nobody in.
 // A stored value that is not a hash (a row carried over from an older database) is compared as it stands.

@@ -124,14 +124,24 @@ void Installation::sattHemlighet(const QString& nyckel, const QString& varde) {
     skriv(QStringLiteral("hemlighet.") + nyckel, skyddaText(varde));
 }
 
-void Installation::sattLosenhash(const QString& nyckel, const QString& losen) {
+QString losenhash(const QString& losen) {
     initieraSodium();
     const QByteArray l = losen.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, l.constData(), l.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (crypto_pwhash_str(hash, l.constData(), l.size(), 2, 19u * 1024 * 1024) != 0)
         throw std::runtime_error("Lösenordet kunde inte sparas");
-    skriv(QStringLiteral("hash.") + nyckel, QString::fromLatin1(hash));
+    return QString::fromLatin1(hash);
+}
+
+bool losenhashStammer(const QString& hash, const QString& losen) {
+    initieraSodium();
+    const QByteArray h = hash.toLatin1();
+    const QByteArray l = losen.toUtf8();
+    return !h.isEmpty() && crypto_pwhash_str_verify(h.constData(), l.constData(), l.size()) == 0;
+}
+
+void Installation::sattLosenhash(const QString& nyckel, const QString& losen) {
+    skriv(QStringLiteral("hash.") + nyckel, losenhash(losen));
 }
 
 bool Installation::harLosenhash(const QString& nyckel) const {
@@ -139,9 +149,5 @@ bool Installation::harLosenhash(const QString& nyckel) const {
 }
 
 bool Installation::kontrolleraLosen(const QString& nyckel, const QString& losen) const {
-    initieraSodium();
-    const QByteArray h = las(QStringLiteral("hash.") + nyckel).toLatin1();
-    if (h.isEmpty()) return false;
-    const QByteArray l = losen.toUtf8();
-    return crypto_pwhash_str_verify(h.constData(), l.constData(), l.size()) == 0;
+    return losenhashStammer(las(QStringLiteral("hash.") + nyckel), losen);
 }

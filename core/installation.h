@@ -43,6 +43,11 @@ private:
     QString katalog_;
 };
 
+// A salted argon2id hash of a password, and its check (constant time). A login checks up to six company
+// passwords, so the cost is two passes over 19 MiB each, the common minimum for argon2id.
+QString losenhash(const QString& losen);
+bool losenhashStammer(const QString& hash, const QString& losen);
+
 // Enciphers and deciphers a text with the user's key (libsodium secretbox); used for saved passwords.
 QString skyddaText(const QString& klartext);
 std::optional<QString> oppnaSkyddadText(const QString& skyddad);
