@@ -81,6 +81,14 @@ int main(int argc, char** argv) {
     }
 
     Foretag foretag(session);
+    // The workstation file may name another database than the one opened at start: a new one gets its tables.
+    QObject::connect(&foretag, &Foretag::inloggningKlar, &foretag, [] {
+        try {
+            forberedDatabas(session);
+        } catch (const DbFel& e) {
+            dialog::meddelande(e.text(), QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
+        }
+    });
     foretag.show();
     return app.exec();
 }

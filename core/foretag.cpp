@@ -131,6 +131,7 @@ void Foretag::Login_Click() {
         return;
     }
     inloggad_ = true;
+    emit inloggningKlar();
     // The master password is never written to the file, not even enciphered.
     skrivinloggningsfil(s_.programkatalog, klientid, r.medHuvudlosen ? QString() : losen, version->title(),
                         Spara->isChecked());

@@ -35,6 +35,10 @@ public:
     void Avsluta_Click();
     void vaBtn1_Click();
 
+signals:
+    // A login has succeeded; the company's database (named by the workstation file) is now the session's.
+    void inloggningKlar();
+
 private:
     Session& s_;
     bool inloggad_ = false;
