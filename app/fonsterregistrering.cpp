@@ -1,6 +1,7 @@
 #include "app/fonsterregistrering.h"
 
 #include "core/fonster.h"
+#include "core/installningsfonster.h"
 #include "core/startmeny.h"
 #include "customers/kundfonster.h"
 #include "pricing/rabattmallf.h"
@@ -13,6 +14,7 @@ void registreraAllaFonster() {
     // Each folder adds its windows here, one line per window:
     // registreraFonster("Orderreg", [](Session& s, QWidget* p) { return new Orderreg(s, p); });
     registreraStartfonster(); // Startmeny, Ordermen, Redmen, Levmeny, About, Login
+    registreraInstallningsfonster(); // grundinformation, Texter, Valutorf, Extratext
     registreraFonster(QStringLiteral("skriv"), [](Session& s, QWidget* p) { return new skriv(s, p); });
     registreraFonster(QStringLiteral("Utskrifter"), [](Session& s, QWidget* p) { return new Utskrifter(s, p); });
     registreraFonster(QStringLiteral("Rabattmallf"), [](Session& s, QWidget* p) { return new Rabattmallf(s, p); });

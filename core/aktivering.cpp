@@ -71,9 +71,9 @@ private:
 
 bool arDialogruta(const QWidget* fonster) {
     if (!fonster) return false;
-    for (const char* klass : {"QMessageBox", "QFileDialog", "QInputDialog", "QProgressDialog", "QColorDialog",
-                              "QFontDialog", "QErrorMessage", "QAbstractPrintDialog", "QPageSetupDialog",
-                              "QPrintPreviewDialog"})
+    for (const char* klass :
+         {"QMessageBox", "QFileDialog", "QInputDialog", "QProgressDialog", "QColorDialog", "QFontDialog",
+          "QErrorMessage", "QAbstractPrintDialog", "QPageSetupDialog", "QPrintPreviewDialog"})
         if (fonster->inherits(klass)) return true;
     return false;
 }

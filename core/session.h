@@ -45,6 +45,10 @@ struct Session : Foretagsinstallningar, Stationsinstallningar, Aktuellaposter, R
     QStringList prodtyplista;
     QString prodtyplistaklar;
 
+    // The extra text of the order in progress (the Extratext window): printed with the order, never stored
+    // with it; a new order empties it.
+    QString orderextratext;
+
     // Result of the last error classification (hanterafel).
     int felstatus = 0;
 

@@ -24,7 +24,9 @@
 
 namespace {
 
-int px(int twips) { return twips / 15; }
+int px(int twips) {
+    return twips / 15;
+}
 
 QPushButton* knapp(QWidget* foralder, const QString& namn, const QString& text) {
     auto* b = new QPushButton(text, foralder);
@@ -45,7 +47,8 @@ Altlev::Altlev(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
     data1 = arbetstabellmodell(s_, QStringLiteral("Altlev"), this);
     data1->setObjectName(QStringLiteral("data1"));
     const char* rubriker[] = {"Levnamn", "Bestnummer", "Text", "Altinpris"};
-    for (int k = 0; k <= KolAltinpris; ++k) data1->setHeaderData(k, Qt::Horizontal, QString::fromLatin1(rubriker[k]));
+    for (int k = 0; k <= KolAltinpris; ++k)
+        data1->setHeaderData(k, Qt::Horizontal, QString::fromLatin1(rubriker[k]));
     TDBGrid1 = new QTableView(this);
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
     TDBGrid1->setModel(data1);
@@ -61,7 +64,8 @@ Altlev::Altlev(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
     delegat->sattFormat(KolAltinpris, QStringLiteral("#####0.00"));
     TDBGrid1->setItemDelegate(delegat);
     const int bredder[] = {3000, 1200, 3200, 1200};
-    for (int k = 0; k <= KolAltinpris; ++k) TDBGrid1->setColumnWidth(k, px(bredder[k]));
+    for (int k = 0; k <= KolAltinpris; ++k)
+        TDBGrid1->setColumnWidth(k, px(bredder[k]));
     redigering_ = new Radredigering(TDBGrid1, data1);
 
     leverant = knapp(this, QStringLiteral("leverant"), QStringLiteral("Leverantörer"));
@@ -79,7 +83,8 @@ Altlev::Altlev(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
     lagg->addWidget(TDBGrid1, 1);
     lagg->addLayout(knappar);
 
-    connect(TDBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { TDBGrid1_Valj(i.row()); });
+    connect(TDBGrid1, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& i) { TDBGrid1_Valj(i.row()); });
     connect(leverant, &QPushButton::clicked, this, &Altlev::leverant_Click);
     connect(Spara, &QPushButton::clicked, this, &Altlev::Spara_Click);
     connect(Avsluta, &QPushButton::clicked, this, &Altlev::Avsluta_Click);
@@ -90,7 +95,7 @@ Altlev::Altlev(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
 }
 
 QString Altlev::onskadProdukt() const {
-    if (s_.altlevlage == QLatin1String("Beställning")) return s_.altlevprodnummer;
+    if (s_.altlevlage == QStringLiteral("Beställning")) return s_.altlevprodnummer;
     const auto* produkt = qobject_cast<Prod10*>(oppetFonster(QStringLiteral("Prod10"), s_));
     return produkt ? produkt->prodnr->text() : QString();
 }
@@ -104,9 +109,9 @@ void Altlev::aktiveras() {
             // Unsaved rows of the same product stay; those of another product are saved first if the
             // user wants, never under the new product.
             if (onskad == laddad_) return;
-            if (dialog::fragaJaNej(
-                    QStringLiteral("Leverantörerna för produkt %1 är ändrade. Vill du spara dem innan produkt %2 visas ?")
-                        .arg(laddad_, onskad)) &&
+            if (dialog::fragaJaNej(QStringLiteral("Leverantörerna för produkt %1 är ändrade. Vill du spara "
+                                                  "dem innan produkt %2 visas ?")
+                                       .arg(laddad_, onskad)) &&
                 !spara())
                 return;
         }
@@ -151,7 +156,8 @@ bool Altlev::spara() {
         if (!redigering_->sparaRader()) throw DbFel(data1->lastError().text());
         sparaaltlev(s_, laddad_);
     } catch (const DbFel& e) {
-        dialog::meddelande(QStringLiteral("Leverantörerna kunde inte sparas, de sparade är oförändrade: ") + e.text(),
+        dialog::meddelande(QStringLiteral("Leverantörerna kunde inte sparas, de sparade är oförändrade: ") +
+                               e.text(),
                            QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
         return false;
     }
@@ -177,7 +183,7 @@ QString Altlev::cell(int rad, int kolumn) const {
 }
 
 void Altlev::TDBGrid1_Valj(int rad) {
-    if (s_.altlevlage != QLatin1String("Beställning")) return;
+    if (s_.altlevlage != QStringLiteral("Beställning")) return;
     if (rad < 0 || rad >= data1->rowCount() || redigering_->radenArTom(rad)) return;
     s_.altlevnamn = cell(rad, KolLevnamn);
     s_.altlevbestnummer = cell(rad, KolBestnummer);

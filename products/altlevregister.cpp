@@ -21,15 +21,19 @@ int hamtaaltlev(const Session& s, const QString& prodnr) {
 
 void sparaaltlev(const Session& s, const QString& prodnr) {
     Timglas timglas;
-    const Resultat rader = lokallasning(s, QStringLiteral("SELECT Levnamn, Bestnummer, Text, Altinpris FROM Altlev ORDER BY rowid"));
+    const Resultat rader = lokallasning(
+        s, QStringLiteral("SELECT Levnamn, Bestnummer, Text, Altinpris FROM Altlev ORDER BY rowid"));
     if (!rader.ok()) throw DbFel(rader.fel());
     Transaktion t(s);
-    serverskrivning(s, QStringLiteral("DELETE FROM Altlev WHERE clientid = ? AND prodnr = ?"), {s.klientid, prodnr});
+    serverskrivning(s, QStringLiteral("DELETE FROM Altlev WHERE clientid = ? AND prodnr = ?"),
+                    {s.klientid, prodnr});
     for (int i = 0; i < rader.antal(); ++i)
-        serverskrivning(s,
-                        QStringLiteral("INSERT INTO Altlev (clientid, prodnr, Levnamn, Bestnummer, Altinpris, Text) "
-                                       "VALUES (?, ?, ?, ?, ?, ?)"),
-                        {s.klientid, prodnr, rader.text(i, QStringLiteral("Levnamn")), rader.text(i, QStringLiteral("Bestnummer")),
-                         rader.tal(i, QStringLiteral("Altinpris")), rader.text(i, QStringLiteral("Text"))});
+        serverskrivning(
+            s,
+            QStringLiteral("INSERT INTO Altlev (clientid, prodnr, Levnamn, Bestnummer, Altinpris, Text) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"),
+            {s.klientid, prodnr, rader.text(i, QStringLiteral("Levnamn")),
+             rader.text(i, QStringLiteral("Bestnummer")), rader.tal(i, QStringLiteral("Altinpris")),
+             rader.text(i, QStringLiteral("Text"))});
     t.commit();
 }

@@ -18,7 +18,9 @@
 #include <QVBoxLayout>
 
 namespace {
-int px(int twips) { return twips / 15; }
+int px(int twips) {
+    return twips / 15;
+}
 } // namespace
 
 bytesskema::bytesskema(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
@@ -90,7 +92,9 @@ void bytesskema::hamtabytesskema(const QString& id) {
     redigering_->nyladdad();
 }
 
-void bytesskema::skemaID_Enter() { hamtabytesskema(skemaID->text()); }
+void bytesskema::skemaID_Enter() {
+    hamtabytesskema(skemaID->text());
+}
 
 void bytesskema::nolla_Click() {
     try {
@@ -107,7 +111,8 @@ void bytesskema::Spara_Click() {
         if (!redigering_->sparaRader()) throw DbFel(Data1->lastError().text());
         sparabytesskema(s_, skemaID->text());
     } catch (const DbFel& e) {
-        dialog::meddelande(QStringLiteral("Schemat kunde inte sparas, det sparade är oförändrat: ") + e.text(),
+        dialog::meddelande(QStringLiteral("Schemat kunde inte sparas, det sparade är oförändrat: ") +
+                               e.text(),
                            QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
         return;
     }

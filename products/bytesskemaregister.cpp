@@ -5,7 +5,9 @@
 
 std::optional<QString> hamtabytesskema(const Session& s, const QString& skemaid) {
     const Resultat r = serverlasning(
-        s, QStringLiteral("SELECT skemaid, Vecka, typ FROM bytesskema WHERE ClientId = ? AND skemaid = ? ORDER BY Vecka"),
+        s,
+        QStringLiteral(
+            "SELECT skemaid, Vecka, typ FROM bytesskema WHERE ClientId = ? AND skemaid = ? ORDER BY Vecka"),
         {s.klientid, skemaid});
     if (r.tom()) return std::nullopt;
     Transaktion t(lokaldatabas(s));
@@ -18,14 +20,20 @@ std::optional<QString> hamtabytesskema(const Session& s, const QString& skemaid)
 
 void sparabytesskema(const Session& s, const QString& skemaid) {
     Timglas timglas;
-    const Resultat rader = lokallasning(s, QStringLiteral("SELECT vecka, typ FROM bytesskema ORDER BY rowid"));
+    const Resultat rader =
+        lokallasning(s, QStringLiteral("SELECT vecka, typ FROM bytesskema ORDER BY rowid"));
     if (!rader.ok()) throw DbFel(rader.fel());
     Transaktion t(s);
-    serverskrivning(s, QStringLiteral("DELETE FROM bytesskema WHERE ClientId = ? AND skemaid = ?"), {s.klientid, skemaid});
+    serverskrivning(s, QStringLiteral("DELETE FROM bytesskema WHERE ClientId = ? AND skemaid = ?"),
+                    {s.klientid, skemaid});
     for (int i = 0; i < rader.antal(); ++i)
-        serverskrivning(s, QStringLiteral("INSERT INTO bytesskema (ClientId, skemaid, typ, Vecka) VALUES (?, ?, ?, ?)"),
-                        {s.klientid, skemaid, rader.text(i, QStringLiteral("typ")), rader.text(i, QStringLiteral("vecka"))});
+        serverskrivning(
+            s, QStringLiteral("INSERT INTO bytesskema (ClientId, skemaid, typ, Vecka) VALUES (?, ?, ?, ?)"),
+            {s.klientid, skemaid, rader.text(i, QStringLiteral("typ")),
+             rader.text(i, QStringLiteral("vecka"))});
     t.commit();
 }
 
-void nollabytesskema(const Session& s) { lokalskrivning(s, QStringLiteral("DELETE FROM bytesskema")); }
+void nollabytesskema(const Session& s) {
+    lokalskrivning(s, QStringLiteral("DELETE FROM bytesskema"));
+}

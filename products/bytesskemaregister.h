@@ -7,8 +7,8 @@
 #include <QStringList>
 
 // The types a week can have; a new week starts as "Byte".
-inline const QStringList bytestyper{QStringLiteral("Byte"), QStringLiteral("Utlämning"), QStringLiteral("Inhämtning"),
-                                    QStringLiteral("Ej byte")};
+inline const QStringList bytestyper{QStringLiteral("Byte"), QStringLiteral("Utlämning"),
+                                    QStringLiteral("Inhämtning"), QStringLiteral("Ej byte")};
 
 // Appends the weeks of the company's schedule skemaid to the work table, ordered by week as text. Gives
 // the schedule's id as stored, or nothing when the schedule has no weeks.

@@ -28,8 +28,14 @@ QSqlTableModel* arbetstabellmodell(const Session& s, const QString& tabell, QObj
     auto* m = new QSqlTableModel(foralder, lokaldatabas(s));
     m->setTable(tabell);
     m->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    m->select();
+    lasAllaRader(m);
     return m;
+}
+
+void lasAllaRader(QSqlTableModel* modell) {
+    modell->select();
+    while (modell->canFetchMore())
+        modell->fetchMore();
 }
 
 // ---------------------------------------------------------------- Rutnatsdelegat
@@ -45,7 +51,8 @@ void Rutnatsdelegat::initStyleOption(QStyleOptionViewItem* o, const QModelIndex&
     o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
 }
 
-QWidget* Rutnatsdelegat::createEditor(QWidget* foralder, const QStyleOptionViewItem&, const QModelIndex& index) const {
+QWidget* Rutnatsdelegat::createEditor(QWidget* foralder, const QStyleOptionViewItem&,
+                                      const QModelIndex& index) const {
     if (varden_.contains(index.column())) {
         auto* c = new QComboBox(foralder);
         c->addItems(varden_.value(index.column()));
@@ -75,7 +82,8 @@ void Rutnatsdelegat::setEditorData(QWidget* editor, const QModelIndex& index) co
         e->setText(v.toString());
 }
 
-void Rutnatsdelegat::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+void Rutnatsdelegat::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                  const QModelIndex& index) const {
     if (auto* c = qobject_cast<QComboBox*>(editor)) {
         model->setData(index, c->currentText(), Qt::EditRole);
         return;
@@ -96,7 +104,8 @@ void Rutnatsdelegat::setModelData(QWidget* editor, QAbstractItemModel* model, co
 
 // ---------------------------------------------------------------- Radredigering
 
-Radredigering::Radredigering(QTableView* grid, QSqlTableModel* modell) : QObject(grid), grid_(grid), modell_(modell) {
+Radredigering::Radredigering(QTableView* grid, QSqlTableModel* modell)
+    : QObject(grid), grid_(grid), modell_(modell) {
     grid_->installEventFilter(this);
     connect(modell_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& forsta) {
         if (laddar_) return;
@@ -107,6 +116,9 @@ Radredigering::Radredigering(QTableView* grid, QSqlTableModel* modell) : QObject
 }
 
 void Radredigering::nyladdad() {
+    // The new row goes after the last row of the work table, not after the rows fetched so far.
+    while (modell_->canFetchMore())
+        modell_->fetchMore();
     nyTomRad();
     andrad_ = false;
 }
@@ -146,7 +158,7 @@ bool Radredigering::sparaRader() {
         if (radenArTom(r)) modell_->removeRow(r);
     const bool ok = modell_->submitAll();
     if (!ok) modell_->revertAll();
-    modell_->select();
+    lasAllaRader(modell_);
     laddar_ = false;
     nyTomRad();
     return ok;
@@ -156,7 +168,8 @@ bool Radredigering::eventFilter(QObject* o, QEvent* e) {
     if (o == grid_ && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const QModelIndex i = grid_->currentIndex();
-        if (k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ControlModifier) && i.isValid() && !radenArTom(i.row())) {
+        if (k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ControlModifier) && i.isValid() &&
+            !radenArTom(i.row())) {
             laddar_ = true;
             modell_->removeRow(i.row());
             laddar_ = false;

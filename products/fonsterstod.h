@@ -23,6 +23,8 @@ Versionsdelar versionsdelar(QWidget* fonster, const Session& s);
 // A model on a work table of the local database (created when the program has not made it yet). Changes
 // are kept in the model until submitAll().
 QSqlTableModel* arbetstabellmodell(const Session& s, const QString& tabell, QObject* foralder);
+// Reads the work table into the model, every row of it (a model otherwise fetches rows as they are shown).
+void lasAllaRader(QSqlTableModel* modell);
 
 // Shows the cells of a number column in a format (decimal comma) and right-aligned; editing takes a text
 // with a decimal comma. Text columns get an editor limited to their width.
@@ -36,7 +38,8 @@ public:
     void sattVarden(int kolumn, const QStringList& varden) { varden_[kolumn] = varden; }
 
     void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override;
-    QWidget* createEditor(QWidget* foralder, const QStyleOptionViewItem& o, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* foralder, const QStyleOptionViewItem& o,
+                          const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 

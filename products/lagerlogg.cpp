@@ -20,13 +20,15 @@
 Lagerlogg::Lagerlogg(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
     setObjectName(QStringLiteral("Lagerlogg"));
     setWindowTitle(QStringLiteral("Lagerlogg"));
-    titel = bannerknapp(this, s_.programtitel + QStringLiteral(" - ") + QStringLiteral("Lagerlogg"), QStringLiteral("titel"));
+    titel = bannerknapp(this, s_.programtitel + QStringLiteral(" - ") + QStringLiteral("Lagerlogg"),
+                        QStringLiteral("titel"));
 
     // The work table keeps the result of the previous search until the next one.
     Data1 = arbetstabellmodell(s_, QStringLiteral("lagerlogg"), this);
     Data1->setObjectName(QStringLiteral("Data1"));
     const char* rubriker[] = {"Prodnr", "Datum", "ID", "Antal"};
-    for (int k = 0; k < 4; ++k) Data1->setHeaderData(k, Qt::Horizontal, QString::fromLatin1(rubriker[k]));
+    for (int k = 0; k < 4; ++k)
+        Data1->setHeaderData(k, Qt::Horizontal, QString::fromLatin1(rubriker[k]));
     TDBGrid1 = new QTableView(this);
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
     TDBGrid1->setModel(Data1);
@@ -81,8 +83,12 @@ Lagerlogg::Lagerlogg(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     centrera(this);
 }
 
-void Lagerlogg::prodnr_Enter() { sok(prodnr->text(), false); }
-void Lagerlogg::idnr_Enter() { sok(idnr->text(), true); }
+void Lagerlogg::prodnr_Enter() {
+    sok(prodnr->text(), false);
+}
+void Lagerlogg::idnr_Enter() {
+    sok(idnr->text(), true);
+}
 
 void Lagerlogg::sok(const QString& text, bool idsok) {
     // The emptied grid shows while the search runs.

@@ -12,8 +12,9 @@ QString ettArFore(const QString& arbetsdatum) {
 
 int soklagerlogg(const Session& s, const QString& text, bool idsok, bool ettAr) {
     Timglas timglas;
-    QString sql = QStringLiteral("SELECT prodnr, Datum, ID, Antal FROM lagerlogg WHERE clientid = ? AND %1")
-                      .arg(borjarMedVillkor(serverbackend(s), idsok ? QStringLiteral("ID") : QStringLiteral("prodnr")));
+    QString sql =
+        QStringLiteral("SELECT prodnr, Datum, ID, Antal FROM lagerlogg WHERE clientid = ? AND %1")
+            .arg(borjarMedVillkor(serverbackend(s), idsok ? QStringLiteral("ID") : QStringLiteral("prodnr")));
     Parametrar p{s.klientid, borjarMedVarde(text)};
     if (ettAr) {
         sql += QStringLiteral(" AND Datum > ?");
@@ -32,7 +33,8 @@ int soklagerlogg(const Session& s, const QString& text, bool idsok, bool ettAr) 
 }
 
 std::optional<double> summeralagerlogg(const Session& s) {
-    const Resultat r = lokallasning(s, QStringLiteral("SELECT COUNT(*) AS n, SUM(antal) AS summa FROM lagerlogg"));
+    const Resultat r =
+        lokallasning(s, QStringLiteral("SELECT COUNT(*) AS n, SUM(antal) AS summa FROM lagerlogg"));
     if (!r.ok() || r.tom() || r.heltal(0, QStringLiteral("n")) == 0) return std::nullopt;
     return r.tal(0, QStringLiteral("summa"));
 }

@@ -46,7 +46,9 @@ std::optional<double> lasruta(const QString& text) {
     return v;
 }
 
-QString taltext(double v) { return formatera(v, u"0.###############"); }
+QString taltext(double v) {
+    return formatera(v, u"0.###############");
+}
 
 void prisFranMarginal(Prisrad& r, const QString& inpris) {
     satt(r.pris, prisAvMarginal(r.marginal, inpris), u"#####0.00");
@@ -72,9 +74,13 @@ void marginalVidUppslag(Prisrad& r, int lista, const QString& inpris) {
     satt(r.marginal, marginalAvPris(r.pris, inpris), u"####.00");
 }
 
-void justeraPris(Prisrad& r, const QString& inpris) { satt(r.pris, prisAvMarginal(r.marginal, inpris), u"#####0.00"); }
+void justeraPris(Prisrad& r, const QString& inpris) {
+    satt(r.pris, prisAvMarginal(r.marginal, inpris), u"#####0.00");
+}
 
-void justeraBidrag(Prisrad& r, const QString& inpris) { satt(r.bidrag, bidragAvPris(r.pris, inpris), u"######.00"); }
+void justeraBidrag(Prisrad& r, const QString& inpris) {
+    satt(r.bidrag, bidragAvPris(r.pris, inpris), u"######.00");
+}
 
 QString utpris1Format(const QString& text) {
     const qsizetype komma = text.indexOf(u',');

@@ -63,7 +63,9 @@ QCheckBox* kryss(QWidget* foralder, const QString& namn, const QString& text) {
     return c;
 }
 
-QLabel* etikett(QWidget* foralder, const QString& text) { return new QLabel(text, foralder); }
+QLabel* etikett(QWidget* foralder, const QString& text) {
+    return new QLabel(text, foralder);
+}
 
 } // namespace
 
@@ -86,7 +88,8 @@ Prod10::Prod10(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
     Rapporter = meny_(QStringLiteral("Rapporter"), QStringLiteral("Rapporter"));
     lagerloggen = meny_(QStringLiteral("lagerloggen"), QStringLiteral("Lagerlogg"));
 
-    titel = bannerknapp(this, s_.programtitel + QStringLiteral(" - Produktregister"), QStringLiteral("titel"));
+    titel =
+        bannerknapp(this, s_.programtitel + QStringLiteral(" - Produktregister"), QStringLiteral("titel"));
 
     prodnr = ruta(this, QStringLiteral("prodnr"), 16);
     prodnamn = ruta(this, QStringLiteral("prodnamn"), 35);
@@ -154,7 +157,8 @@ Prod10::Prod10(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
     Namnoption = radio(QStringLiteral("Namnoption"), QStringLiteral("Namn"));
     Prodoption->setChecked(true);
     auto* soklagg = new QHBoxLayout(Sokgrupp);
-    for (QRadioButton* r : {Prodoption, Eanoption, gruppoption, Namnoption}) soklagg->addWidget(r);
+    for (QRadioButton* r : {Prodoption, Eanoption, gruppoption, Namnoption})
+        soklagg->addWidget(r);
 
     const Versionsdelar v = versionsdelar(this, s_);
     ver = v.ver;
@@ -246,7 +250,8 @@ Prod10::Prod10(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
     mitt->addLayout(hoger, 2);
 
     auto* flaggor = new QHBoxLayout;
-    for (QCheckBox* c : {Prislista, ejrab, Bladderinaktiv, ejwebaktivv, nyhetv, erbjudandev}) flaggor->addWidget(c);
+    for (QCheckBox* c : {Prislista, ejrab, Bladderinaktiv, ejwebaktivv, nyhetv, erbjudandev})
+        flaggor->addWidget(c);
 
     auto* sokrad = new QHBoxLayout;
     sokrad->addWidget(bltyp);
@@ -260,7 +265,8 @@ Prod10::Prod10(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
     sokrad->addWidget(Status);
 
     auto* knappar = new QHBoxLayout;
-    for (QPushButton* b : {Nyprod, Godkanna, radera, farlig, vaBtn1, alt, kompon, operat, Inlev, visabild, Avsluta})
+    for (QPushButton* b :
+         {Nyprod, Godkanna, radera, farlig, vaBtn1, alt, kompon, operat, Inlev, visabild, Avsluta})
         knappar->addWidget(b);
 
     auto* lagg = new QVBoxLayout(this);
@@ -273,19 +279,23 @@ Prod10::Prod10(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
     lagg->addWidget(ver);
 
     // ---------------------------------------------------------------- entry cleaning and events
-    for (QLineEdit* e : {antal, Bestpunkt, Brytpunkt, Brytlista, Prisfaktor, Reapris, vikt, Grundpris, Grundrab, Inpris})
+    for (QLineEdit* e :
+         {antal, Bestpunkt, Brytpunkt, Brytlista, Prisfaktor, Reapris, vikt, Grundpris, Grundrab, Inpris})
         talruta(e);
     for (int k = 0; k < 7; ++k) {
         talruta(Utpris[size_t(k)]);
         talruta(Teckningsgrad[size_t(k)]);
         connect(Utpris[size_t(k)], &QLineEdit::returnPressed, this, [this, k] { nastaRad(Utpris, k); });
-        connect(Teckningsgrad[size_t(k)], &QLineEdit::returnPressed, this, [this, k] { nastaRad(Teckningsgrad, k); });
+        connect(Teckningsgrad[size_t(k)], &QLineEdit::returnPressed, this,
+                [this, k] { nastaRad(Teckningsgrad, k); });
         Utpris[size_t(k)]->installEventFilter(this);
         Teckningsgrad[size_t(k)]->installEventFilter(this);
     }
-    for (QLineEdit* e : {FROM, tom, Fordatum}) datumruta(e);
-    for (QWidget* w : {static_cast<QWidget*>(prodnr), static_cast<QWidget*>(Grundpris), static_cast<QWidget*>(Grundrab),
-                       static_cast<QWidget*>(Inpris), static_cast<QWidget*>(Eankod), static_cast<QWidget*>(Fordatum)})
+    for (QLineEdit* e : {FROM, tom, Fordatum})
+        datumruta(e);
+    for (QWidget* w :
+         {static_cast<QWidget*>(prodnr), static_cast<QWidget*>(Grundpris), static_cast<QWidget*>(Grundrab),
+          static_cast<QWidget*>(Inpris), static_cast<QWidget*>(Eankod), static_cast<QWidget*>(Fordatum)})
         w->installEventFilter(this);
     connect(longnamnt, &QPlainTextEdit::textChanged, this, [this] {
         // The column holds 500 characters.
@@ -322,7 +332,8 @@ Prod10::Prod10(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
         oppna(QStringLiteral("prodlista"));
     });
     connect(aktpriser, &QAction::triggered, this, [this] {
-        if (auto* lista = qobject_cast<prodlista*>(oppnaFonster(QStringLiteral("prodlista"), s_))) lista->visaFordrojda();
+        if (auto* lista = qobject_cast<prodlista*>(oppnaFonster(QStringLiteral("prodlista"), s_)))
+            lista->visaFordrojda();
     });
     connect(prodgrupp, &QAction::triggered, this, [this] { oppna(QStringLiteral("Prodgruppf")); });
     connect(Rabattmallar, &QAction::triggered, this, [this] { oppna(QStringLiteral("Rabattmallf")); });
@@ -376,7 +387,8 @@ bool Prod10::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusOut) {
         // Only the focus moving within this window counts as leaving a box.
         const Qt::FocusReason orsak = static_cast<QFocusEvent*>(e)->reason();
-        if (orsak == Qt::ActiveWindowFocusReason || orsak == Qt::PopupFocusReason) return QWidget::eventFilter(o, e);
+        if (orsak == Qt::ActiveWindowFocusReason || orsak == Qt::PopupFocusReason)
+            return QWidget::eventFilter(o, e);
         for (int k = 0; k < 7; ++k) {
             if (o == Teckningsgrad[size_t(k)]) Teckningsgrad_LostFocus(k);
             if (o == Utpris[size_t(k)]) Utpris_LostFocus(k);
@@ -417,7 +429,9 @@ void Prod10::franLista(const QString& prodnummer) {
     Status->setText(franListaText);
 }
 
-void Prod10::tagEmotLeverantor(const QString& levnamn) { visaText(Leverantor, levnamn); }
+void Prod10::tagEmotLeverantor(const QString& levnamn) {
+    visaText(Leverantor, levnamn);
+}
 
 void Prod10::prodnr_Enter() {
     sokkolumn_ = QStringLiteral("Prodnummer");
@@ -433,8 +447,12 @@ void Prod10::prodnamn_Enter() {
     soktext_KeyPress(13);
 }
 
-void Prod10::Framat_Click() { bladdra(QStringLiteral("Framåt")); }
-void Prod10::Bakat_Click() { bladdra(QStringLiteral("Bakåt")); }
+void Prod10::Framat_Click() {
+    bladdra(QStringLiteral("Framåt"));
+}
+void Prod10::Bakat_Click() {
+    bladdra(QStringLiteral("Bakåt"));
+}
 
 void Prod10::bladdra(const QString& riktning) {
     sokkolumn_ = bltyp->text();
@@ -454,21 +472,24 @@ void Prod10::soktext_KeyPress(int tangent) {
             soknyckel_ = text;
             if (Eanoption->isChecked()) {
                 // Codes are stored padded by the bar-code rule; a code typed short is found either way.
-                if (hamtaprodukt(s_, text, QStringLiteral("EANKod"), QString()) != QLatin1String("JA") && eanregel(text) != text)
+                if (hamtaprodukt(s_, text, QStringLiteral("EANKod"), QString()) != QLatin1String("JA") &&
+                    eanregel(text) != text)
                     hamtaprodukt(s_, eanregel(text), QStringLiteral("EANKod"), QString());
             } else if (gruppoption->isChecked()) {
                 const QString forsta = forstaProduktIGrupp(s_, text, fordrojd);
                 if (!forsta.isEmpty()) hamtaprodukt(s_, forsta, QStringLiteral("Prodnummer"), QString());
             } else {
-                hamtaprodukt(s_, text, Namnoption->isChecked() ? QStringLiteral("Prodnamn") : QStringLiteral("Prodnummer"),
+                hamtaprodukt(s_, text,
+                             Namnoption->isChecked() ? QStringLiteral("Prodnamn")
+                                                     : QStringLiteral("Prodnummer"),
                              QString());
             }
         } else if (!sokkolumn_.isEmpty()) {
             hamtaprodukt(s_, soknyckel_, sokkolumn_, sokriktning_);
         }
     } catch (const DbFel& e) {
-        dialog::meddelande(QStringLiteral("Produkten kunde inte hämtas: ") + e.text(), QStringLiteral("Felmeddelande"),
-                           dialog::Ikon::Kritisk);
+        dialog::meddelande(QStringLiteral("Produkten kunde inte hämtas: ") + e.text(),
+                           QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
     }
     sokkolumn_.clear();
     sokriktning_.clear();
@@ -507,7 +528,8 @@ void Prod10::fyllFalt() {
     ejrab->setChecked(f.ejrab);
     visaText(Prodgrl, f.prodgrl);
     visaText(prodtyp, f.prodtyp);
-    for (int k = 0; k < 7; ++k) visaText(Utpris[size_t(k)], f.utpris[size_t(k)]);
+    for (int k = 0; k < 7; ++k)
+        visaText(Utpris[size_t(k)], f.utpris[size_t(k)]);
     visaText(FROM, f.fran);
     visaText(tom, f.tom);
     visaText(Reapris, f.reapris);
@@ -551,7 +573,8 @@ Produktfalt Prod10::lasFalt() const {
     f.ejrab = ejrab->isChecked();
     f.prodgrl = Prodgrl->text();
     f.prodtyp = prodtyp->text();
-    for (int k = 0; k < 7; ++k) f.utpris[size_t(k)] = Utpris[size_t(k)]->text();
+    for (int k = 0; k < 7; ++k)
+        f.utpris[size_t(k)] = Utpris[size_t(k)]->text();
     f.fran = FROM->text();
     f.tom = tom->text();
     f.reapris = Reapris->text();
@@ -587,7 +610,9 @@ void Prod10::fordoption_Click() {
     }
 }
 
-void Prod10::Fordatum_LostFocus() { s_.aktproddatum = Fordatum->text(); }
+void Prod10::Fordatum_LostFocus() {
+    s_.aktproddatum = Fordatum->text();
+}
 
 void Prod10::Eankod_LostFocus() {
     const QString kod = eanregel(Eankod->text());
@@ -597,8 +622,8 @@ void Prod10::Eankod_LostFocus() {
 // ---------------------------------------------------------------- new, save, delete
 
 void Prod10::Nyprod_Click() {
-    for (QLineEdit* e : {prodnr, prodnamn, prodtyp, enhet, Konto, Eankod, bestnr, Lageradress, Leverantor, Antiforp,
-                         Prodgrl, FROM, tom})
+    for (QLineEdit* e : {prodnr, prodnamn, prodtyp, enhet, Konto, Eankod, bestnr, Lageradress, Leverantor,
+                         Antiforp, Prodgrl, FROM, tom})
         visaText(e, QString());
     for (QLineEdit* e : {Inpris, antal, vikt, Bestpunkt, Grundpris, Grundrab, Reapris, Brytpunkt, Brytlista})
         visaText(e, QStringLiteral("0"));
@@ -642,19 +667,23 @@ void Prod10::radera_Click() {
         dialog::meddelande(QStringLiteral("Inget produktnummer är angivet, inget har tagits bort."));
         return;
     }
-    if (!dialog::bekrafta(QStringLiteral("Vill du verkligen ta bort produkten ?"), QStringLiteral("Varning!"))) return;
+    if (!dialog::bekrafta(QStringLiteral("Vill du verkligen ta bort produkten ?"),
+                          QStringLiteral("Varning!")))
+        return;
     int antalRader = 0;
     try {
         antalRader = raderaprodukten(s_, nummer, fordrojd, Fordatum->text());
     } catch (const DbFel& e) {
-        dialog::meddelande(QStringLiteral("Produkten kunde inte tas bort: ") + e.text(), QStringLiteral("Felmeddelande"),
-                           dialog::Ikon::Kritisk);
+        dialog::meddelande(QStringLiteral("Produkten kunde inte tas bort: ") + e.text(),
+                           QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
         return;
     }
     if (antalRader == 0) {
-        dialog::meddelande(fordrojd ? QStringLiteral("Det finns inga fördröjda priser för %1 från %2, inget har tagits bort.")
-                                          .arg(nummer, Fordatum->text())
-                                    : QStringLiteral("Produkten %1 finns inte, inget har tagits bort.").arg(nummer));
+        dialog::meddelande(
+            fordrojd
+                ? QStringLiteral("Det finns inga fördröjda priser för %1 från %2, inget har tagits bort.")
+                      .arg(nummer, Fordatum->text())
+                : QStringLiteral("Produkten %1 finns inte, inget har tagits bort.").arg(nummer));
         return;
     }
     Framat_Click();
@@ -663,7 +692,8 @@ void Prod10::radera_Click() {
 // ---------------------------------------------------------------- price lists and margins
 
 Prisrad Prod10::prisrad(int rad) const {
-    return {Utpris[size_t(rad)]->text(), Teckningsgrad[size_t(rad)]->text(), Teckningsbidrag[size_t(rad)]->text()};
+    return {Utpris[size_t(rad)]->text(), Teckningsgrad[size_t(rad)]->text(),
+            Teckningsbidrag[size_t(rad)]->text()};
 }
 
 void Prod10::visaPrisrad(int rad, const Prisrad& r) {

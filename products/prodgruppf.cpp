@@ -21,7 +21,9 @@
 #include <QVBoxLayout>
 
 namespace {
-int px(int twips) { return twips / 15; }
+int px(int twips) {
+    return twips / 15;
+}
 } // namespace
 
 Prodgruppf::Prodgruppf(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
@@ -45,7 +47,8 @@ Prodgruppf::Prodgruppf(Session& session, QWidget* parent) : QWidget(parent, Qt::
     }
     Data1->select();
     const char* rubriker[] = {"Grupp", "Gruppnamn", "Gruppnummer", "From", "tom"};
-    for (int k = 0; k <= KolTom; ++k) Data1->setHeaderData(k, Qt::Horizontal, QString::fromLatin1(rubriker[k]));
+    for (int k = 0; k <= KolTom; ++k)
+        Data1->setHeaderData(k, Qt::Horizontal, QString::fromLatin1(rubriker[k]));
 
     TDBGrid1 = new QTableView(this);
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
@@ -54,10 +57,12 @@ Prodgruppf::Prodgruppf(Session& session, QWidget* parent) : QWidget(parent, Qt::
     TDBGrid1->verticalHeader()->setDefaultSectionSize(20);
     auto* delegat = new Rutnatsdelegat(TDBGrid1);
     const int langder[] = {20, 50, 20, 20, 20};
-    for (int k = 0; k <= KolTom; ++k) delegat->sattBredd(k, langder[k]);
+    for (int k = 0; k <= KolTom; ++k)
+        delegat->sattBredd(k, langder[k]);
     TDBGrid1->setItemDelegate(delegat);
     const int bredder[] = {600, 3200, 1100, 700, 700};
-    for (int k = 0; k <= KolTom; ++k) TDBGrid1->setColumnWidth(k, px(bredder[k]));
+    for (int k = 0; k <= KolTom; ++k)
+        TDBGrid1->setColumnWidth(k, px(bredder[k]));
     redigering_ = new Radredigering(TDBGrid1, Data1);
     redigering_->nyladdad();
 
@@ -96,16 +101,18 @@ void Prodgruppf::Spara_Click() {
     }
     if (!laddade_) {
         // Saving would take away groups this window never showed.
-        dialog::meddelande(QStringLiteral("Produktgrupperna kunde inte läsas när fönstret öppnades och sparas därför inte. "
-                                          "Stäng fönstret och öppna det igen."),
-                           QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
+        dialog::meddelande(
+            QStringLiteral("Produktgrupperna kunde inte läsas när fönstret öppnades och sparas därför inte. "
+                           "Stäng fönstret och öppna det igen."),
+            QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
         return;
     }
     try {
         if (!redigering_->sparaRader()) throw DbFel(Data1->lastError().text());
         sparaprodgrupper(s_);
     } catch (const DbFel& e) {
-        dialog::meddelande(QStringLiteral("Produktgrupperna kunde inte sparas, de sparade är oförändrade: ") + e.text(),
+        dialog::meddelande(QStringLiteral("Produktgrupperna kunde inte sparas, de sparade är oförändrade: ") +
+                               e.text(),
                            QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
         return;
     }

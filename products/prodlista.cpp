@@ -4,12 +4,12 @@
 #include "core/dialoger.h"
 #include "core/fonster.h"
 #include "core/fonsterdelar.h"
+#include "printing/skrivare.h"
 #include "products/fonsterstod.h"
 #include "products/prod10.h"
 #include "products/produktregister.h"
 #include "products/produktsokning.h"
 #include "products/valmottagare.h"
-#include "printing/skrivare.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -37,7 +37,9 @@ QLineEdit* sokruta(QWidget* foralder, const QString& namn) {
     return e;
 }
 
-int px(int twips) { return twips / 15; }
+int px(int twips) {
+    return twips / 15;
+}
 
 } // namespace
 
@@ -82,8 +84,10 @@ prodlista::prodlista(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
 
     data1 = arbetstabellmodell(s_, QStringLiteral("produktlista"), this);
     data1->setObjectName(QStringLiteral("data1"));
-    const char* rubriker[] = {"Prodnummer", "Prodnamn", "Grupp", "Antifp", "Antal", "Enhet", "Pris1", "Inpris"};
-    for (int k = 0; k <= KolInpris; ++k) data1->setHeaderData(k, Qt::Horizontal, QString::fromLatin1(rubriker[k]));
+    const char* rubriker[] = {"Prodnummer", "Prodnamn", "Grupp", "Antifp",
+                              "Antal",      "Enhet",    "Pris1", "Inpris"};
+    for (int k = 0; k <= KolInpris; ++k)
+        data1->setHeaderData(k, Qt::Horizontal, QString::fromLatin1(rubriker[k]));
     TDBGrid1 = new QTableView(this);
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
     TDBGrid1->setModel(data1);
@@ -97,7 +101,8 @@ prodlista::prodlista(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     delegat->sattFormat(KolInpris, QStringLiteral("Standard"));
     TDBGrid1->setItemDelegate(delegat);
     const int bredder[] = {2000, 3500, 700, 700, 700, 700, 800, 800};
-    for (int k = 0; k <= KolInpris; ++k) TDBGrid1->setColumnWidth(k, px(bredder[k]));
+    for (int k = 0; k <= KolInpris; ++k)
+        TDBGrid1->setColumnWidth(k, px(bredder[k]));
     TDBGrid1->installEventFilter(this);
 
     Avsluta = new QPushButton(QStringLiteral("Avsluta"), this);
@@ -107,7 +112,7 @@ prodlista::prodlista(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     const QWidget* rutor[] = {sok, namnsok, prodgrupp, prodtyp};
     const char* etiketter[] = {"Prodnummer sök", "Namn sök", "Prodgrupp sök", "Prodtyp sök"};
     for (int i = 0; i < 4; ++i) {
-        sokfalt->addWidget(new QLabel(QString::fromLatin1(etiketter[i]), this), 0, i);
+        sokfalt->addWidget(new QLabel(QString::fromUtf8(etiketter[i]), this), 0, i);
         sokfalt->addWidget(const_cast<QWidget*>(rutor[i]), 1, i);
     }
     auto* topp = new QHBoxLayout;
@@ -124,12 +129,16 @@ prodlista::prodlista(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     lagg->addWidget(TDBGrid1, 1);
     lagg->addLayout(nere);
 
-    connect(sok, &QLineEdit::returnPressed, this, [this] { hamptaplista(sok->text(), QStringLiteral("Prodnummer")); });
-    connect(namnsok, &QLineEdit::returnPressed, this, [this] { hamptaplista(namnsok->text(), QStringLiteral("Prodnamn")); });
-    connect(prodgrupp, &QLineEdit::returnPressed, this, [this] { hamptaplista(prodgrupp->text(), QStringLiteral("Prodgrupp")); });
+    connect(sok, &QLineEdit::returnPressed, this,
+            [this] { hamptaplista(sok->text(), QStringLiteral("Prodnummer")); });
+    connect(namnsok, &QLineEdit::returnPressed, this,
+            [this] { hamptaplista(namnsok->text(), QStringLiteral("Prodnamn")); });
+    connect(prodgrupp, &QLineEdit::returnPressed, this,
+            [this] { hamptaplista(prodgrupp->text(), QStringLiteral("Prodgrupp")); });
     connect(prodtyp->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { hamptaplista(prodtyp->currentText(), QStringLiteral("Prodtyp")); });
-    connect(fordpriser, &QLineEdit::returnPressed, this, [this] { hamptaplista(fordpriser->text(), QStringLiteral("Fördröjd")); });
+    connect(fordpriser, &QLineEdit::returnPressed, this,
+            [this] { hamptaplista(fordpriser->text(), QStringLiteral("Fördröjd")); });
     connect(NormalOption, &QRadioButton::clicked, this, &prodlista::NormalOption_Click);
     connect(Fordrojdapriseroption, &QRadioButton::clicked, this, &prodlista::Fordrojdapriseroption_Click);
     // The pick acts once the grid has finished with the mouse and stands on the row picked.
@@ -158,7 +167,7 @@ void prodlista::hamtatyper() {
 
 void prodlista::hamptaplista(const QString& nyckel, const QString& lage) {
     ::hamptaplista(s_, nyckel, lage);
-    listningsdatum_ = lage == QLatin1String("Fördröjd") ? nyckel : QString();
+    listningsdatum_ = lage == QStringLiteral("Fördröjd") ? nyckel : QString();
     data1->select();
     TDBGrid1->scrollToTop();
 }
@@ -172,7 +181,8 @@ void prodlista::visaFordrojda() {
 }
 
 void prodlista::NormalOption_Click() {
-    for (QWidget* w : {static_cast<QWidget*>(sok), static_cast<QWidget*>(namnsok), static_cast<QWidget*>(prodgrupp)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(sok), static_cast<QWidget*>(namnsok), static_cast<QWidget*>(prodgrupp)})
         w->setEnabled(true);
     fordpriser->setEnabled(false);
     aktivera->hide();
@@ -180,7 +190,8 @@ void prodlista::NormalOption_Click() {
 
 void prodlista::Fordrojdapriseroption_Click() {
     if (!Fordrojdapriseroption->isChecked()) return;
-    for (QWidget* w : {static_cast<QWidget*>(sok), static_cast<QWidget*>(namnsok), static_cast<QWidget*>(prodgrupp)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(sok), static_cast<QWidget*>(namnsok), static_cast<QWidget*>(prodgrupp)})
         w->setEnabled(false);
     fordpriser->setEnabled(true);
     aktivera->show();
@@ -191,7 +202,8 @@ void prodlista::TDBGrid1_Valj(int rad) {
     TDBGrid1->selectRow(rad);
     const QVariant v = data1->data(data1->index(rad, KolProdnummer));
     const QString nummer = v.isNull() ? QString() : v.toString();
-    if (auto* produkt = qobject_cast<Prod10*>(oppetFonster(QStringLiteral("Prod10"), s_)); produkt && produkt->isVisible()) {
+    if (auto* produkt = qobject_cast<Prod10*>(oppetFonster(QStringLiteral("Prod10"), s_));
+        produkt && produkt->isVisible()) {
         produkt->franLista(nummer);
         hide();
     }

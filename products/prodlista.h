@@ -24,7 +24,16 @@ public:
     explicit prodlista(Session& session, QWidget* parent = nullptr);
 
     // The grid's columns as the work table holds them.
-    enum Kolumn { KolProdnummer = 0, KolProdnamn, KolProduktgrupp, KolAntiforpack, KolAntal, KolEnhet, KolPris1, KolInpris };
+    enum Kolumn {
+        KolProdnummer = 0,
+        KolProdnamn,
+        KolProduktgrupp,
+        KolAntiforpack,
+        KolAntal,
+        KolEnhet,
+        KolPris1,
+        KolInpris
+    };
 
     QMenuBar* meny;
     QAction* Utsk;
@@ -36,7 +45,7 @@ public:
     QGroupBox* Priser;
     QRadioButton* NormalOption;
     QRadioButton* Fordrojdapriseroption; // "Fördrojdapriseroption"
-    QLineEdit* fordpriser;                // "fördpriser"
+    QLineEdit* fordpriser;               // "fördpriser"
     QPushButton* aktivera;
     QProgressBar* ProgressBar1;
     QTableView* TDBGrid1;

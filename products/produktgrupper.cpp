@@ -9,32 +9,38 @@ void fyllgruppertabell(const Session& s) {
     lokalskrivning(s, QStringLiteral("DELETE FROM prodgrupper"));
     for (int i = 0; i < s.antalprodgrupper && i < s.prodgrupplista.size(); ++i) {
         const Prodgrupp& g = s.prodgrupplista[i];
-        lokalskrivning(s, QStringLiteral("INSERT INTO prodgrupper (grupp, gruppnamn, gruppnummer, \"from\", tom) VALUES (?, ?, ?, ?, ?)"),
+        lokalskrivning(s,
+                       QStringLiteral("INSERT INTO prodgrupper (grupp, gruppnamn, gruppnummer, \"from\", "
+                                      "tom) VALUES (?, ?, ?, ?, ?)"),
                        {g.grupp, g.gruppnamn, g.gruppnummer, g.fron, g.tom});
     }
     t.commit();
 }
 
 std::optional<int> antalLagradeGrupper(const Session& s) {
-    const Resultat r = serverlasning(s, QStringLiteral("SELECT COUNT(*) AS n FROM prodgrupper WHERE clientid = ?"), {s.klientid});
+    const Resultat r = serverlasning(
+        s, QStringLiteral("SELECT COUNT(*) AS n FROM prodgrupper WHERE clientid = ?"), {s.klientid});
     if (!r.ok() || r.tom()) return std::nullopt;
     return r.heltal(0, QStringLiteral("n"));
 }
 
 void sparaprodgrupper(const Session& s) {
     Timglas timglas;
-    const Resultat rader =
-        lokallasning(s, QStringLiteral("SELECT grupp, gruppnamn, gruppnummer, \"from\" AS fran, tom FROM prodgrupper ORDER BY rowid"));
+    const Resultat rader = lokallasning(
+        s,
+        QStringLiteral(
+            "SELECT grupp, gruppnamn, gruppnummer, \"from\" AS fran, tom FROM prodgrupper ORDER BY rowid"));
     if (!rader.ok()) throw DbFel(rader.fel());
     Transaktion t(s);
     serverskrivning(s, QStringLiteral("DELETE FROM prodgrupper WHERE clientid = ?"), {s.klientid});
     for (int i = 0; i < rader.antal(); ++i)
-        serverskrivning(s,
-                        QStringLiteral("INSERT INTO prodgrupper (clientid, grupp, gruppnamn, gruppnummer, fron, tom) "
-                                       "VALUES (?, ?, ?, ?, ?, ?)"),
-                        {s.klientid, rader.text(i, QStringLiteral("grupp")), rader.text(i, QStringLiteral("gruppnamn")),
-                         rader.text(i, QStringLiteral("gruppnummer")), rader.text(i, QStringLiteral("fran")),
-                         rader.text(i, QStringLiteral("tom"))});
+        serverskrivning(
+            s,
+            QStringLiteral("INSERT INTO prodgrupper (clientid, grupp, gruppnamn, gruppnummer, fron, tom) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"),
+            {s.klientid, rader.text(i, QStringLiteral("grupp")), rader.text(i, QStringLiteral("gruppnamn")),
+             rader.text(i, QStringLiteral("gruppnummer")), rader.text(i, QStringLiteral("fran")),
+             rader.text(i, QStringLiteral("tom"))});
     t.commit();
 }
 

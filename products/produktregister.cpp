@@ -15,9 +15,13 @@ namespace {
 const QString fordrojdTabell = QStringLiteral("fordrojd");
 const QString produkttabell = QStringLiteral("Produktreg");
 
-bool webbdata(const Session& s) { return s.ftgspecialversion == QLatin1String("WWW"); }
+bool webbdata(const Session& s) {
+    return s.ftgspecialversion == QLatin1String("WWW");
+}
 
-QString belopptext(Money m) { return formatera(m, u"0.####"); }
+QString belopptext(Money m) {
+    return formatera(m, u"0.####");
+}
 
 // A number box as the save reads it: empty or a single blank is 0.
 bool lasnummer(const QString& text, double& ut) {
@@ -67,7 +71,8 @@ Produktfalt faltFranPost(const Aktuellaposter& a) {
     f.ejrab = a.aktprodejrabatt != 0;
     f.prodgrl = a.aktprodgrupp;
     f.prodtyp = a.aktprodtyp;
-    for (int lista = 1; lista <= 7; ++lista) f.utpris[size_t(lista - 1)] = belopptext(a.aktprodutpris(lista));
+    for (int lista = 1; lista <= 7; ++lista)
+        f.utpris[size_t(lista - 1)] = belopptext(a.aktprodutpris(lista));
     f.fran = a.aktprodrabattfran;
     f.tom = a.aktprodrabatttill;
     f.reapris = taltext(a.aktprodrabattpris);
@@ -80,11 +85,16 @@ Produktfalt faltFranPost(const Aktuellaposter& a) {
     return f;
 }
 
-bool farAnvandaProduktregistret(const Session& s) { return s.behorighetsniva != 3; }
+bool farAnvandaProduktregistret(const Session& s) {
+    return s.behorighetsniva != 3;
+}
 
-bool farAndraProduktregistret(const Session& s) { return s.behorighetsniva != 3 && s.behorighetsniva != 4; }
+bool farAndraProduktregistret(const Session& s) {
+    return s.behorighetsniva != 3 && s.behorighetsniva != 4;
+}
 
-QString sparaprodukten(Session& s, const Produktfalt& f, bool fordrojd, const std::optional<Visatlager>& visat) {
+QString sparaprodukten(Session& s, const Produktfalt& f, bool fordrojd,
+                       const std::optional<Visatlager>& visat) {
     const QString nummer = trimma(f.prodnr);
     const QString inte = QStringLiteral("Produkten sparades inte: ");
     if (nummer.isEmpty()) return inte + QStringLiteral("produktnummer saknas.");
@@ -95,12 +105,13 @@ QString sparaprodukten(Session& s, const Produktfalt& f, bool fordrojd, const st
         const QString* text;
         double varde = 0;
     };
-    Tal tal[] = {{"Inpris", &f.inpris},       {"Prisfaktor", &f.prisfaktor},   {"Antal", &f.antal},
-                 {"Vikt", &f.vikt},           {"Best.punkt", &f.bestpunkt},    {"Grundpris", &f.grundpris},
-                 {"Rabatt", &f.grundrab},     {"Prislista", &f.reapris},       {"Pris brytpunkt antal", &f.brytpunkt},
-                 {"Brytlista", &f.brytlista}, {"Utpris 1", &f.utpris[0]},      {"Utpris 2", &f.utpris[1]},
-                 {"Utpris 3", &f.utpris[2]},  {"Utpris 4", &f.utpris[3]},      {"Utpris 5", &f.utpris[4]},
-                 {"Utpris 6", &f.utpris[5]},  {"Utpris 7", &f.utpris[6]}};
+    Tal tal[] = {
+        {"Inpris", &f.inpris},       {"Prisfaktor", &f.prisfaktor}, {"Antal", &f.antal},
+        {"Vikt", &f.vikt},           {"Best.punkt", &f.bestpunkt},  {"Grundpris", &f.grundpris},
+        {"Rabatt", &f.grundrab},     {"Prislista", &f.reapris},     {"Pris brytpunkt antal", &f.brytpunkt},
+        {"Brytlista", &f.brytlista}, {"Utpris 1", &f.utpris[0]},    {"Utpris 2", &f.utpris[1]},
+        {"Utpris 3", &f.utpris[2]},  {"Utpris 4", &f.utpris[3]},    {"Utpris 5", &f.utpris[4]},
+        {"Utpris 6", &f.utpris[5]},  {"Utpris 7", &f.utpris[6]}};
     for (Tal& t : tal)
         if (!lasnummer(*t.text, t.varde))
             return inte + QStringLiteral("\"%1\" är inget tal.").arg(QString::fromUtf8(t.rubrik));
@@ -133,7 +144,9 @@ QString sparaprodukten(Session& s, const Produktfalt& f, bool fordrojd, const st
         for (const Textkolumn& t : texter) {
             const Kolumn* k = def->kolumn(QString::fromLatin1(t.kolumn));
             if (k && k->bredd > 0 && t.varde.size() > k->bredd)
-                return inte + QStringLiteral("\"%1\" får vara högst %2 tecken.").arg(QString::fromUtf8(t.rubrik)).arg(k->bredd);
+                return inte + QStringLiteral("\"%1\" får vara högst %2 tecken.")
+                                  .arg(QString::fromUtf8(t.rubrik))
+                                  .arg(k->bredd);
         }
     }
 
@@ -162,7 +175,8 @@ QString sparaprodukten(Session& s, const Produktfalt& f, bool fordrojd, const st
         s.aktprodnyhet = f.nyhet ? 1 : 0;
         s.aktproderbjudande = f.erbjudande ? 1 : 0;
     }
-    for (int lista = 1; lista <= 7; ++lista) s.aktprodutpris(lista) = Money::franDouble(tal[9 + lista].varde);
+    for (int lista = 1; lista <= 7; ++lista)
+        s.aktprodutpris(lista) = Money::franDouble(tal[9 + lista].varde);
     s.aktprodgrundpris = Money::franDouble(tal[5].varde);
     s.aktprodgrundprisrab = tal[6].varde;
     s.nyrabattfran = f.fran;
@@ -180,7 +194,8 @@ QString sparaprodukten(Session& s, const Produktfalt& f, bool fordrojd, const st
         bool fanns = false;
         if (!fordrojd) {
             const Resultat r = serverlasning(
-                s, QStringLiteral("SELECT COUNT(*) AS n FROM Produktreg WHERE clientid = ? AND Prodnummer = ?"),
+                s,
+                QStringLiteral("SELECT COUNT(*) AS n FROM Produktreg WHERE clientid = ? AND Prodnummer = ?"),
                 {s.klientid, nummer});
             if (!r.ok()) throw DbFel(r.fel());
             fanns = r.heltal(0, QStringLiteral("n")) > 0;
@@ -192,17 +207,23 @@ QString sparaprodukten(Session& s, const Produktfalt& f, bool fordrojd, const st
             flyttalager(s, nummer, s.aktprodantal - visat->antal);
         t.commit();
     } catch (const DbFel& e) {
-        return QStringLiteral("Produkten kunde inte sparas, den sparade produkten är oförändrad: ") + e.text();
+        return QStringLiteral("Produkten kunde inte sparas, den sparade produkten är oförändrad: ") +
+               e.text();
     }
     return {};
 }
 
 int raderaprodukten(const Session& s, const QString& prodnummer, bool fordrojd, const QString& datum) {
     Transaktion t(s);
-    const int n = fordrojd ? serverskrivning(s, QStringLiteral("DELETE FROM fordrojd WHERE clientid = ? AND Prodnummer = ? AND datum = ?"),
-                                             {s.klientid, prodnummer, datum})
-                           : serverskrivning(s, QStringLiteral("DELETE FROM Produktreg WHERE clientid = ? AND Prodnummer = ?"),
-                                             {s.klientid, prodnummer});
+    const int n =
+        fordrojd
+            ? serverskrivning(
+                  s,
+                  QStringLiteral("DELETE FROM fordrojd WHERE clientid = ? AND Prodnummer = ? AND datum = ?"),
+                  {s.klientid, prodnummer, datum})
+            : serverskrivning(s,
+                              QStringLiteral("DELETE FROM Produktreg WHERE clientid = ? AND Prodnummer = ?"),
+                              {s.klientid, prodnummer});
     t.commit();
     return n;
 }
@@ -210,7 +231,8 @@ int raderaprodukten(const Session& s, const QString& prodnummer, bool fordrojd, 
 QString forstaProduktIGrupp(const Session& s, const QString& grupp, bool fordrojd) {
     const Resultat r = serverlasning(
         s,
-        QStringLiteral("SELECT Prodnummer FROM %1 WHERE clientid = ? AND Produktgrupp = ? ORDER BY Prodnummer LIMIT 1")
+        QStringLiteral(
+            "SELECT Prodnummer FROM %1 WHERE clientid = ? AND Produktgrupp = ? ORDER BY Prodnummer LIMIT 1")
             .arg(fordrojd ? fordrojdTabell : produkttabell),
         {s.klientid, grupp});
     return r.tom() ? QString() : r.text(0, QStringLiteral("Prodnummer"));

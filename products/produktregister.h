@@ -47,7 +47,8 @@ struct Visatlager {
 // added to the stored figure; a new product starts with the typed figure. Everything in one transaction.
 // Gives the message for the user when nothing was saved (an empty number, a number box that holds no
 // number, a text longer than its column, a refusal of the database); empty when saved.
-QString sparaprodukten(Session& s, const Produktfalt& f, bool fordrojd, const std::optional<Visatlager>& visat);
+QString sparaprodukten(Session& s, const Produktfalt& f, bool fordrojd,
+                       const std::optional<Visatlager>& visat);
 
 // Deletes product prodnummer of the company, or, for delayed prices, its delayed row of that date. Gives
 // the number of rows deleted. One transaction. Throws DbFel.

@@ -8,8 +8,8 @@
 
 namespace {
 
-const QString listkolumner = QStringLiteral(
-    "Prodnummer, Prodnamn, Produktgrupp, Antiforpack, Antal, Enhet, Utpris1 AS pris1, Inpris");
+const QString listkolumner =
+    QStringLiteral("Prodnummer, Prodnamn, Produktgrupp, Antiforpack, Antal, Enhet, Utpris1 AS pris1, Inpris");
 
 // The products handled by one statement of the activation: enough for a progress bar that moves, few
 // enough statements to stay fast.
@@ -17,15 +17,18 @@ constexpr int aktiveringsomgang = 2000;
 
 // The columns a delayed row brings into force on a product that is already registered.
 const QStringList prisKolumner{
-    QStringLiteral("Inpris"),     QStringLiteral("Utpris1"),      QStringLiteral("Utpris2"),    QStringLiteral("Utpris3"),
-    QStringLiteral("Utpris4"),    QStringLiteral("Utpris5"),      QStringLiteral("Utpris6"),    QStringLiteral("Utpris7"),
-    QStringLiteral("Grundpris"),  QStringLiteral("Grundprisrab"), QStringLiteral("Rabattfran"), QStringLiteral("Rabatttill"),
-    QStringLiteral("Rabattpris"), QStringLiteral("Brytpunkt"),    QStringLiteral("Brytlista")};
+    QStringLiteral("Inpris"),       QStringLiteral("Utpris1"),    QStringLiteral("Utpris2"),
+    QStringLiteral("Utpris3"),      QStringLiteral("Utpris4"),    QStringLiteral("Utpris5"),
+    QStringLiteral("Utpris6"),      QStringLiteral("Utpris7"),    QStringLiteral("Grundpris"),
+    QStringLiteral("Grundprisrab"), QStringLiteral("Rabattfran"), QStringLiteral("Rabatttill"),
+    QStringLiteral("Rabattpris"),   QStringLiteral("Brytpunkt"),  QStringLiteral("Brytlista")};
 
 // The company's delayed rows due by a date for the products lo to hi, each product's latest row numbered 1.
 QString senasteRader() {
-    return QStringLiteral("(SELECT f.*, ROW_NUMBER() OVER (PARTITION BY f.Prodnummer ORDER BY f.datum DESC) AS nr "
-                          "FROM fordrojd f WHERE f.clientid = ? AND f.datum <= ? AND f.Prodnummer >= ? AND f.Prodnummer <= ?) x");
+    return QStringLiteral(
+        "(SELECT f.*, ROW_NUMBER() OVER (PARTITION BY f.Prodnummer ORDER BY f.datum DESC) AS nr "
+        "FROM fordrojd f WHERE f.clientid = ? AND f.datum <= ? AND f.Prodnummer >= ? AND f.Prodnummer <= ?) "
+        "x");
 }
 
 } // namespace
@@ -35,11 +38,13 @@ int hamptaplista(const Session& s, const QString& nyckel, const QString& lage) {
     const Backend b = serverbackend(s);
     QString sql;
     Parametrar p{s.klientid};
-    if (lage == QLatin1String("Fördröjd")) {
-        sql = QStringLiteral("SELECT %1 FROM fordrojd WHERE clientid = ? AND datum <= ? ORDER BY Prodnummer").arg(listkolumner);
+    if (lage == QStringLiteral("Fördröjd")) {
+        sql = QStringLiteral("SELECT %1 FROM fordrojd WHERE clientid = ? AND datum <= ? ORDER BY Prodnummer")
+                  .arg(listkolumner);
         p << nyckel;
     } else if (lage == QLatin1String("Prodtyp")) {
-        sql = QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ? AND Produkttyp = ? ORDER BY Prodnummer LIMIT 1000")
+        sql = QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ? AND Produkttyp = ? ORDER BY "
+                             "Prodnummer LIMIT 1000")
                   .arg(listkolumner);
         p << nyckel;
     } else {
@@ -65,7 +70,9 @@ int hamptaplista(const Session& s, const QString& nyckel, const QString& lage) {
 
 QStringList hamtatyper(const Session& s) {
     const Resultat r = serverlasning(
-        s, QStringLiteral("SELECT DISTINCT Produkttyp FROM Produktreg WHERE clientid = ? ORDER BY Produkttyp"), {s.klientid});
+        s,
+        QStringLiteral("SELECT DISTINCT Produkttyp FROM Produktreg WHERE clientid = ? ORDER BY Produkttyp"),
+        {s.klientid});
     QStringList typer;
     for (int i = 0; i < r.antal() && typer.size() < 200; ++i) {
         const QString t = r.text(i, QStringLiteral("Produkttyp"));
@@ -84,18 +91,22 @@ Prisaktivering aktiverafordrojda(const Session& s, const QString& datum,
         serverskrivning(s, QStringLiteral("LOCK TABLE fordrojd IN SHARE ROW EXCLUSIVE MODE"));
 
     const Resultat produkter = serverlasning(
-        s, QStringLiteral("SELECT DISTINCT Prodnummer FROM fordrojd WHERE clientid = ? AND datum <= ? ORDER BY Prodnummer"),
+        s,
+        QStringLiteral(
+            "SELECT DISTINCT Prodnummer FROM fordrojd WHERE clientid = ? AND datum <= ? ORDER BY Prodnummer"),
         {s.klientid, datum});
     if (!produkter.ok()) throw DbFel(produkter.fel());
     const int totalt = produkter.antal();
     if (framsteg) framsteg(0, totalt);
 
     QStringList satt;
-    for (const QString& k : prisKolumner) satt.append(QStringLiteral("%1 = x.%1").arg(k));
+    for (const QString& k : prisKolumner)
+        satt.append(QStringLiteral("%1 = x.%1").arg(k));
     satt.append(QStringLiteral("Komment1 = ?"));
-    const QString uppdatering = QStringLiteral("UPDATE Produktreg SET %1 FROM %2 WHERE x.nr = 1 AND Produktreg.clientid = ? "
-                                               "AND Produktreg.Prodnummer = x.Prodnummer")
-                                    .arg(satt.join(QStringLiteral(", ")), senasteRader());
+    const QString uppdatering =
+        QStringLiteral("UPDATE Produktreg SET %1 FROM %2 WHERE x.nr = 1 AND Produktreg.clientid = ? "
+                       "AND Produktreg.Prodnummer = x.Prodnummer")
+            .arg(satt.join(QStringLiteral(", ")), senasteRader());
 
     QStringList kolumner;
     QStringList varden;
@@ -103,38 +114,45 @@ Prisaktivering aktiverafordrojda(const Session& s, const QString& datum,
         for (const QString& k : def->kolumnnamn()) {
             if (k.compare(QLatin1String("datum"), Qt::CaseInsensitive) == 0) continue;
             kolumner.append(k);
-            varden.append(k.compare(QLatin1String("Komment1"), Qt::CaseInsensitive) == 0 ? QStringLiteral("?")
-                                                                                          : QStringLiteral("x.") + k);
+            varden.append(k.compare(QLatin1String("Komment1"), Qt::CaseInsensitive) == 0
+                              ? QStringLiteral("?")
+                              : QStringLiteral("x.") + k);
         }
     }
-    const QString nya = QStringLiteral("INSERT INTO Produktreg (%1) SELECT %2 FROM %3 WHERE x.nr = 1 AND NOT EXISTS "
-                                       "(SELECT 1 FROM Produktreg p WHERE p.clientid = ? AND p.Prodnummer = x.Prodnummer)")
-                            .arg(kolumner.join(QStringLiteral(", ")), varden.join(QStringLiteral(", ")), senasteRader());
+    const QString nya =
+        QStringLiteral("INSERT INTO Produktreg (%1) SELECT %2 FROM %3 WHERE x.nr = 1 AND NOT EXISTS "
+                       "(SELECT 1 FROM Produktreg p WHERE p.clientid = ? AND p.Prodnummer = x.Prodnummer)")
+            .arg(kolumner.join(QStringLiteral(", ")), varden.join(QStringLiteral(", ")), senasteRader());
 
     for (int forsta = 0; forsta < totalt; forsta += aktiveringsomgang) {
         const int sista = std::min(forsta + aktiveringsomgang, totalt) - 1;
         const QString lo = produkter.text(forsta, QStringLiteral("Prodnummer"));
         const QString hi = produkter.text(sista, QStringLiteral("Prodnummer"));
-        ut.uppdaterade += serverskrivning(s, uppdatering, {s.arbetsdatum, s.klientid, datum, lo, hi, s.klientid});
+        ut.uppdaterade +=
+            serverskrivning(s, uppdatering, {s.arbetsdatum, s.klientid, datum, lo, hi, s.klientid});
         ut.nya += serverskrivning(s, nya, {s.arbetsdatum, s.klientid, datum, lo, hi, s.klientid});
         if (framsteg) framsteg(sista + 1, totalt);
     }
     if (totalt > 0)
-        ut.rader = serverskrivning(s, QStringLiteral("DELETE FROM fordrojd WHERE clientid = ? AND datum <= ?"), {s.klientid, datum});
+        ut.rader = serverskrivning(
+            s, QStringLiteral("DELETE FROM fordrojd WHERE clientid = ? AND datum <= ?"), {s.klientid, datum});
     t.commit();
     return ut;
 }
 
 void skrivproduktlista(const Session& s, Skrivare& p) {
     Timglas timglas;
-    const Resultat r = lokallasning(
-        s, QStringLiteral("SELECT prodnummer, prodnamn, produktgrupp, antiforpack, antal, enhet, pris1 FROM produktlista ORDER BY rowid"));
+    const Resultat r =
+        lokallasning(s, QStringLiteral("SELECT prodnummer, prodnamn, produktgrupp, antiforpack, antal, "
+                                       "enhet, pris1 FROM produktlista ORDER BY rowid"));
     auto rubriker = [&p](int y) {
         const struct {
             int x;
             const char* text;
-        } k[] = {{12, "Prodnr"}, {45, "Prodnamn"}, {100, "Grupp"}, {120, "Antifp"}, {140, "Enhet"}, {160, "Antal"}, {180, "Pris"}};
-        for (const auto& r : k) p.skrivtext(QString::fromLatin1(r.text), r.x, y);
+        } k[] = {{12, "Prodnr"}, {45, "Prodnamn"}, {100, "Grupp"}, {120, "Antifp"},
+                 {140, "Enhet"}, {160, "Antal"},   {180, "Pris"}};
+        for (const auto& r : k)
+            p.skrivtext(QString::fromLatin1(r.text), r.x, y);
     };
     p.skrivtypsnittrubrik();
     p.skrivtext(QStringLiteral("Produkter-Lista"), 150, 1);

@@ -11,7 +11,9 @@
 #include <QWidget>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 class ProduktDb : public DbTest {
 protected:
@@ -25,9 +27,11 @@ protected:
     }
 
     // A row of a company table; klient empty: the logged-in company.
-    void rad(const QString& tabell, const QStringList& kolumner, Parametrar varden, const QString& klient = {}) {
+    void rad(const QString& tabell, const QStringList& kolumner, Parametrar varden,
+             const QString& klient = {}) {
         QStringList platser;
-        for (qsizetype i = 0; i <= kolumner.size(); ++i) platser.append(QStringLiteral("?"));
+        for (qsizetype i = 0; i <= kolumner.size(); ++i)
+            platser.append(QStringLiteral("?"));
         varden.prepend(klient.isEmpty() ? s().klientid : klient);
         miljo->kor(QStringLiteral("INSERT INTO %1 (clientid, %2) VALUES (%3)")
                        .arg(tabell, kolumner.join(QStringLiteral(", ")), platser.join(QStringLiteral(", "))),
@@ -35,19 +39,24 @@ protected:
     }
     void produkt(const QString& nr, const QString& namn, const QString& inpris = QStringLiteral("0"),
                  const QString& utpris1 = QStringLiteral("0"), double antal = 0) {
-        rad(QStringLiteral("Produktreg"), {QStringLiteral("Prodnummer"), QStringLiteral("Prodnamn"), QStringLiteral("Inpris"),
-                                           QStringLiteral("Utpris1"), QStringLiteral("Antal"), QStringLiteral("Prisfaktor")},
+        rad(QStringLiteral("Produktreg"),
+            {QStringLiteral("Prodnummer"), QStringLiteral("Prodnamn"), QStringLiteral("Inpris"),
+             QStringLiteral("Utpris1"), QStringLiteral("Antal"), QStringLiteral("Prisfaktor")},
             {nr, namn, inpris, utpris1, antal, 1});
     }
     // A single value of the company's row of a product.
     QVariant lagrat(const QString& tabell, const QString& nr, const QString& kolumn) {
-        const Resultat r = serverlasning(
-            s(), QStringLiteral("SELECT %1 AS v FROM %2 WHERE clientid = ? AND Prodnummer = ?").arg(kolumn, tabell),
-            {s().klientid, nr});
+        const Resultat r =
+            serverlasning(s(),
+                          QStringLiteral("SELECT %1 AS v FROM %2 WHERE clientid = ? AND Prodnummer = ?")
+                              .arg(kolumn, tabell),
+                          {s().klientid, nr});
         return r.tom() ? QVariant() : r.varde(0, QStringLiteral("v"));
     }
-    int antalRader(const QString& tabell, const QString& villkor = QStringLiteral("1 = 1"), const Parametrar& p = {}) {
-        const Resultat r = serverlasning(s(), QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE %2").arg(tabell, villkor), p);
+    int antalRader(const QString& tabell, const QString& villkor = QStringLiteral("1 = 1"),
+                   const Parametrar& p = {}) {
+        const Resultat r = serverlasning(
+            s(), QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE %2").arg(tabell, villkor), p);
         return r.heltal(0, QStringLiteral("n"));
     }
 };
@@ -55,8 +64,9 @@ protected:
 // Shows a window and makes it the active one, as the user's opening does.
 inline void visaAktivt(QWidget* w) {
     w->show();
-    QApplication::setActiveWindow(w);
+    w->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    QApplication::processEvents();
 }
 
 // Replaces a box's text by typing, as a user does.
@@ -68,6 +78,10 @@ inline void skriv(QLineEdit* e, const QString& text) {
 }
 
 // Leaves the box the focus is in with Tab.
-inline void lamna(QLineEdit* e) { QTest::keyClick(e, Qt::Key_Tab); }
+inline void lamna(QLineEdit* e) {
+    QTest::keyClick(e, Qt::Key_Tab);
+}
 
-inline void enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+inline void enter(QWidget* w) {
+    QTest::keyClick(w, Qt::Key_Return);
+}

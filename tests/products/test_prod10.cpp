@@ -17,7 +17,8 @@ class Prod10Db : public ProduktDb {
 protected:
     void SetUp() override {
         ProduktDb::SetUp();
-        produkt(QStringLiteral("A1"), QStringLiteral("Grundfärg"), QStringLiteral("10"), QStringLiteral("20"), 5);
+        produkt(QStringLiteral("A1"), QStringLiteral("Grundfärg"), QStringLiteral("10"), QStringLiteral("20"),
+                5);
         produkt(QStringLiteral("B2"), QStringLiteral("Lack"), QStringLiteral("30"), QStringLiteral("50"), 12);
         produkt(QStringLiteral("C3"), QStringLiteral("Emalj"), QStringLiteral("40"), QStringLiteral("60"), 7);
     }
@@ -80,15 +81,19 @@ TEST_F(Prod10Db, OkantNummerVisarProduktenSomVisadesOchStreckSokerFramat) {
 }
 
 TEST_F(Prod10Db, SokrutanSokerPaValtBegrepp) {
-    rad(QStringLiteral("Produktreg"), {QStringLiteral("Prodnummer"), QStringLiteral("Prodnamn"), QStringLiteral("Eankod"),
-                                       QStringLiteral("Produktgrupp")},
-        {QStringLiteral("D4"), QStringLiteral("Spackel"), QStringLiteral("000012345678"), QStringLiteral("SP")});
+    rad(QStringLiteral("Produktreg"),
+        {QStringLiteral("Prodnummer"), QStringLiteral("Prodnamn"), QStringLiteral("Eankod"),
+         QStringLiteral("Produktgrupp")},
+        {QStringLiteral("D4"), QStringLiteral("Spackel"), QStringLiteral("000012345678"),
+         QStringLiteral("SP")});
     fonster();
     struct {
         QRadioButton* option;
         const char* text;
         const char* visat;
-    } fall[] = {{f->Eanoption, "12345678", "D4"}, {f->Namnoption, "La", "B2"}, {f->gruppoption, "sp", "D4"},
+    } fall[] = {{f->Eanoption, "12345678", "D4"},
+                {f->Namnoption, "La", "B2"},
+                {f->gruppoption, "sp", "D4"},
                 {f->Prodoption, "C3", "C3"}};
     for (const auto& c : fall) {
         f->sok->click();
@@ -119,8 +124,9 @@ TEST_F(Prod10Db, BehorighetsnivaTreNekasOchFyraFarBaraTitta) {
     skriv(f->prodnamn, QStringLiteral("Ändrad"));
     f->Godkanna_Click();
     f->radera_Click();
-    EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Prodnamn")).toString(),
-              QStringLiteral("Lack"));
+    EXPECT_EQ(
+        lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Prodnamn")).toString(),
+        QStringLiteral("Lack"));
     EXPECT_EQ(antalRader(QStringLiteral("Produktreg")), 3);
 }
 
@@ -132,18 +138,22 @@ TEST_F(Prod10Db, LagerSomAnnanArbetsplatsBokatSkrivsInteOver) {
     ASSERT_EQ(flyttalager(b, QStringLiteral("B2"), 3), 1);
     skriv(f->Utpris[0], QStringLiteral("55"));
     f->Godkanna->click();
-    EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Antal")).toDouble(), 15);
-    EXPECT_EQ(Money::franVariant(lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Utpris1"))),
+    EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Antal")).toDouble(),
+              15);
+    EXPECT_EQ(Money::franVariant(
+                  lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Utpris1"))),
               Money::kronor(55));
 
     // A figure typed here is a change of the stock: it is added to what the others booked.
     flyttalager(b, QStringLiteral("B2"), -1);
     skriv(f->antal, QStringLiteral("14"));
     f->Godkanna->click();
-    EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Antal")).toDouble(), 16);
+    EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Antal")).toDouble(),
+              16);
     // Saving again without typing changes nothing more.
     f->Godkanna->click();
-    EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Antal")).toDouble(), 16);
+    EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Antal")).toDouble(),
+              16);
 }
 
 TEST_F(Prod10Db, NyProduktSparasMedSinaFalt) {
@@ -170,24 +180,31 @@ TEST_F(Prod10Db, NyProduktSparasMedSinaFalt) {
     f->Prislista->setChecked(true);
     f->Godkanna->click();
     EXPECT_TRUE(dialogtest::visadeTexter().isEmpty()) << dialogtest::visadeTexter().join(u'|').toStdString();
-    EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("N1"), QStringLiteral("Prodnamn")).toString(),
-              QStringLiteral("O'Neils lasyr"));
-    EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("N1"), QStringLiteral("Antal")).toDouble(), 4);
+    EXPECT_EQ(
+        lagrat(QStringLiteral("Produktreg"), QStringLiteral("N1"), QStringLiteral("Prodnamn")).toString(),
+        QStringLiteral("O'Neils lasyr"));
+    EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("N1"), QStringLiteral("Antal")).toDouble(),
+              4);
     EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("N1"), QStringLiteral("Eankod")).toString(),
               QStringLiteral("000012345678"));
-    EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("N1"), QStringLiteral("Rabattpris")).toInt(), 3);
-    EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("N1"), QStringLiteral("Prislista")).toInt(), 1);
-    EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("N1"), QStringLiteral("Komment1")).toString(),
-              QStringLiteral("gammal"));
+    EXPECT_EQ(
+        lagrat(QStringLiteral("Produktreg"), QStringLiteral("N1"), QStringLiteral("Rabattpris")).toInt(), 3);
+    EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("N1"), QStringLiteral("Prislista")).toInt(),
+              1);
+    EXPECT_EQ(
+        lagrat(QStringLiteral("Produktreg"), QStringLiteral("N1"), QStringLiteral("Komment1")).toString(),
+        QStringLiteral("gammal"));
 
     // Nyprod on a stored product's number keeps its stock: nothing was looked up to change it from.
     f->Nyprod->click();
     skriv(f->prodnr, QStringLiteral("B2"));
     skriv(f->prodnamn, QStringLiteral("Lack ny"));
     f->Godkanna->click();
-    EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Antal")).toDouble(), 12);
-    EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Prodnamn")).toString(),
-              QStringLiteral("Lack ny"));
+    EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Antal")).toDouble(),
+              12);
+    EXPECT_EQ(
+        lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Prodnamn")).toString(),
+        QStringLiteral("Lack ny"));
 }
 
 TEST_F(Prod10Db, EanregelnFyllerMedNollorOchKortar) {
@@ -195,8 +212,11 @@ TEST_F(Prod10Db, EanregelnFyllerMedNollorOchKortar) {
     const struct {
         const char* in;
         const char* ut;
-    } fall[] = {{"12345678", "000012345678"}, {"1", "000000000001"}, {"123456789012", "123456789012"},
-                {"1234567890123", "1234567890123"}, {"", ""}};
+    } fall[] = {{"12345678", "000012345678"},
+                {"1", "000000000001"},
+                {"123456789012", "123456789012"},
+                {"1234567890123", "1234567890123"},
+                {"", ""}};
     for (const auto& c : fall) {
         skriv(f->Eankod, QString::fromLatin1(c.in));
         lamna(f->Eankod);
@@ -212,7 +232,8 @@ TEST_F(Prod10Db, SparningSomInteGarVisarVarforOchLamnarProduktenOrord) {
         const char* meddelande;
     } fall[] = {
         {[this] { skriv(f->prodnr, QString()); }, "Produkten sparades inte: produktnummer saknas."},
-        {[this] { skriv(f->antal, QStringLiteral("-")); }, "Produkten sparades inte: \"Antal\" är inget tal."},
+        {[this] { skriv(f->antal, QStringLiteral("-")); },
+         "Produkten sparades inte: \"Antal\" är inget tal."},
         {[this] {
              f->fordoption->click();
              skriv(f->Fordatum, QStringLiteral("2010-07-01"));
@@ -228,8 +249,9 @@ TEST_F(Prod10Db, SparningSomInteGarVisarVarforOchLamnarProduktenOrord) {
         dialogtest::rensaVisade();
         f->Godkanna->click();
         EXPECT_EQ(dialogtest::visadeTexter(), QStringList{QString::fromUtf8(c.meddelande)});
-        EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Prodnamn")).toString(),
-                  QStringLiteral("Lack"));
+        EXPECT_EQ(
+            lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Prodnamn")).toString(),
+            QStringLiteral("Lack"));
         EXPECT_EQ(antalRader(QStringLiteral("fordrojd")), 0);
     }
 }
@@ -237,10 +259,13 @@ TEST_F(Prod10Db, SparningSomInteGarVisarVarforOchLamnarProduktenOrord) {
 TEST_F(Prod10Db, DatabasensNejLamnarDenSparadeProduktenOchSagsTill) {
     // The database refuses every change of Produktreg.
     if (miljo->backend() == Backend::PostgreSQL) {
-        miljo->kor(QStringLiteral("CREATE FUNCTION neka() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'nekad'; END $$ LANGUAGE plpgsql"));
-        miljo->kor(QStringLiteral("CREATE TRIGGER nej BEFORE UPDATE ON Produktreg FOR EACH ROW EXECUTE FUNCTION neka()"));
+        miljo->kor(QStringLiteral("CREATE FUNCTION neka() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                                  "'nekad'; END $$ LANGUAGE plpgsql"));
+        miljo->kor(QStringLiteral(
+            "CREATE TRIGGER nej BEFORE UPDATE ON Produktreg FOR EACH ROW EXECUTE FUNCTION neka()"));
     } else {
-        miljo->kor(QStringLiteral("CREATE TRIGGER nej BEFORE UPDATE ON Produktreg BEGIN SELECT RAISE(ABORT, 'nekad'); END"));
+        miljo->kor(QStringLiteral(
+            "CREATE TRIGGER nej BEFORE UPDATE ON Produktreg BEGIN SELECT RAISE(ABORT, 'nekad'); END"));
     }
     fonster();
     sok(QStringLiteral("B2"));
@@ -248,8 +273,9 @@ TEST_F(Prod10Db, DatabasensNejLamnarDenSparadeProduktenOchSagsTill) {
     f->Godkanna->click();
     ASSERT_EQ(dialogtest::visade().size(), 1);
     EXPECT_TRUE(dialogtest::visade()[0].text.startsWith(QStringLiteral("Produkten kunde inte sparas")));
-    EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Prodnamn")).toString(),
-              QStringLiteral("Lack"));
+    EXPECT_EQ(
+        lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Prodnamn")).toString(),
+        QStringLiteral("Lack"));
     EXPECT_EQ(antalRader(QStringLiteral("Produktreg")), 3);
 }
 
@@ -263,7 +289,8 @@ TEST_F(Prod10Db, RaderaTarBortDenVisadeProduktenEfterFraga) {
     dialogtest::svaraJa();
     f->radera->click();
     EXPECT_EQ(antalRader(QStringLiteral("Produktreg")), 2);
-    EXPECT_TRUE(lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Prodnamn")).isNull());
+    EXPECT_TRUE(
+        lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Prodnamn")).isNull());
     EXPECT_EQ(f->prodnr->text(), QStringLiteral("C3"));
 
     // A number that no product has: nothing is deleted and the user is told.
@@ -272,7 +299,8 @@ TEST_F(Prod10Db, RaderaTarBortDenVisadeProduktenEfterFraga) {
     dialogtest::svaraJa();
     f->radera->click();
     EXPECT_EQ(antalRader(QStringLiteral("Produktreg")), 2);
-    EXPECT_EQ(dialogtest::visadeTexter().last(), QStringLiteral("Produkten X9 finns inte, inget har tagits bort."));
+    EXPECT_EQ(dialogtest::visadeTexter().last(),
+              QStringLiteral("Produkten X9 finns inte, inget har tagits bort."));
 }
 
 TEST_F(Prod10Db, FordrojdaPriserLasesSparasOchRaderasForSig) {
@@ -287,7 +315,8 @@ TEST_F(Prod10Db, FordrojdaPriserLasesSparasOchRaderasForSig) {
     EXPECT_EQ(antalRader(QStringLiteral("fordrojd"), QStringLiteral("Prodnummer = ? AND datum = ?"),
                          {QStringLiteral("B2"), QStringLiteral("2010-07-01")}),
               1);
-    EXPECT_EQ(Money::franVariant(lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Utpris1"))),
+    EXPECT_EQ(Money::franVariant(
+                  lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Utpris1"))),
               Money::kronor(50));
 
     // A lookup in delayed mode reads the delayed row and its date; a product without one keeps the shown.
@@ -312,7 +341,8 @@ TEST_F(Prod10Db, WebbfaltVisasBaraForWww) {
     EXPECT_TRUE(f->nyhetv->isVisible());
     f.reset();
     s().ftgspecialversion = QStringLiteral("WWW");
-    rad(QStringLiteral("Produktreg"), {QStringLiteral("Prodnummer"), QStringLiteral("Longnamn"), QStringLiteral("Nyhet")},
+    rad(QStringLiteral("Produktreg"),
+        {QStringLiteral("Prodnummer"), QStringLiteral("Longnamn"), QStringLiteral("Nyhet")},
         {QStringLiteral("W1"), QStringLiteral("Lång beskrivning"), 1});
     fonster();
     EXPECT_TRUE(f->longnamnt->isVisible());

@@ -183,7 +183,8 @@ TEST_F(Prod10PriserDb, GrundprisMedRabattGerInpris) {
 TEST_F(Prod10PriserDb, JusteringPrisarAllaRaderOchStamplarAnteckningen) {
     fonster();
     inpris(QStringLiteral("65,50"));
-    for (size_t i = 0; i < 7; ++i) f->Teckningsgrad[i]->setText(QStringLiteral("35"));
+    for (size_t i = 0; i < 7; ++i)
+        f->Teckningsgrad[i]->setText(QStringLiteral("35"));
     f->Teckningsgrad[4]->setText(QStringLiteral("100"));
     f->Teckningsgrad[5]->clear();
     f->Utpris[5]->setText(QStringLiteral("70"));
@@ -208,14 +209,16 @@ TEST_F(Prod10PriserDb, JusteringPrisarAllaRaderOchStamplarAnteckningen) {
 
 TEST_F(Prod10PriserDb, UppslagVisarPrisernasFormatOchMarginaler) {
     rad(QStringLiteral("Produktreg"),
-        {QStringLiteral("Prodnummer"), QStringLiteral("Inpris"), QStringLiteral("Utpris1"), QStringLiteral("Utpris2"),
-         QStringLiteral("Utpris3"), QStringLiteral("Utpris4"), QStringLiteral("Grundpris"), QStringLiteral("Grundprisrab"),
-         QStringLiteral("Prisfaktor")},
-        {QStringLiteral("P2"), QStringLiteral("100"), QStringLiteral("125"), QStringLiteral("125"), QStringLiteral("100.5"),
-         QStringLiteral("80"), QStringLiteral("0.5"), 10, 0.125});
-    rad(QStringLiteral("Produktreg"), {QStringLiteral("Prodnummer"), QStringLiteral("Inpris"), QStringLiteral("Utpris1"),
-                                       QStringLiteral("Grundpris"), QStringLiteral("Grundprisrab"), QStringLiteral("Prisfaktor")},
-        {QStringLiteral("P3"), QStringLiteral("10"), QStringLiteral("12.345"), QStringLiteral("2000"), 12.5, 1});
+        {QStringLiteral("Prodnummer"), QStringLiteral("Inpris"), QStringLiteral("Utpris1"),
+         QStringLiteral("Utpris2"), QStringLiteral("Utpris3"), QStringLiteral("Utpris4"),
+         QStringLiteral("Grundpris"), QStringLiteral("Grundprisrab"), QStringLiteral("Prisfaktor")},
+        {QStringLiteral("P2"), QStringLiteral("100"), QStringLiteral("125"), QStringLiteral("125"),
+         QStringLiteral("100.5"), QStringLiteral("80"), QStringLiteral("0.5"), 10, 0.125});
+    rad(QStringLiteral("Produktreg"),
+        {QStringLiteral("Prodnummer"), QStringLiteral("Inpris"), QStringLiteral("Utpris1"),
+         QStringLiteral("Grundpris"), QStringLiteral("Grundprisrab"), QStringLiteral("Prisfaktor")},
+        {QStringLiteral("P3"), QStringLiteral("10"), QStringLiteral("12.345"), QStringLiteral("2000"), 12.5,
+         1});
     fonster();
     skriv(f->prodnr, QStringLiteral("P2"));
     enter(f->prodnr);

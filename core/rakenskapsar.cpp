@@ -1,0 +1,91 @@
+#include "core/rakenskapsar.h"
+
+#include "core/databas.h"
+#include "core/nummerserie.h"
+#include "core/referenslistor.h"
+#include "core/session.h"
+
+
+namespace {
+
+bool tomtId(const QString& id) { return id.trimmed().isEmpty(); }
+
+bool harVerifserie(const Session& s, const QString& id) {
+    const Resultat r = serverlasning(
+        s, QStringLiteral("SELECT Serienamn FROM nummerserier WHERE clientid = ? AND Serienamn = ? LIMIT 1"),
+        {s.klientid, verifserie(id)});
+    if (!r.ok()) throw DbFel(r.fel());
+    return !r.tom();
+}
+
+bool harKontoplan(const Session& s, const QString& id) {
+    const Resultat r = serverlasning(
+        s, QStringLiteral("SELECT Kontonummer FROM Kontoplan WHERE ClientID = ? AND RakenskapID = ? LIMIT 1"),
+        {s.klientid, id});
+    if (!r.ok()) throw DbFel(r.fel());
+    return !r.tom();
+}
+
+void skrivVerifserie(const Session& s, const QString& id, double nasta, const QString& borjan, const QString& slut) {
+    serverskrivning(s,
+                    QStringLiteral("INSERT INTO nummerserier (clientid, Serienamn, Next1, Senast2) VALUES (?, ?, ?, ?)"),
+                    {s.klientid, verifserie(id), nasta, rakenskapsarsdatum(borjan, slut)});
+}
+
+void kopieraKontoplan(const Session& s, const QString& id) {
+    const QString sql = QStringLiteral(
+        "INSERT INTO Kontoplan (ClientID, RakenskapID, Kontonummer, Kontonamn, Ingaendebalans, Janbudget, "
+        "Febbudget, Marsbudget, Aprilbudget, Majbudget, Junibudget, Julibudget, Augbudget, Septbudget, Oktbudget, "
+        "Novbudget, Decbudget) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const Kontoplanrad& k : s.kontoplanlista) {
+        // An account without a number is no account; the accounts after it are still copied.
+        if (k.kontonummer.trimmed().isEmpty()) continue;
+        Parametrar p{s.klientid, id, k.kontonummer, k.kontonamn};
+        for (Money m : {k.ingaendebalans, k.janbudget, k.febbudget, k.marsbudget, k.aprilbudget, k.majbudget,
+                        k.junibudget, k.julibudget, k.augbudget, k.septbudget, k.oktbudget, k.novbudget, k.decbudget})
+            p.append(QVariant::fromValue(m));
+        serverskrivning(s, sql, p);
+    }
+}
+
+} // namespace
+
+QString verifserie(const QString& id) { return verifseriePrefix + id; }
+
+QString rakenskapsarsdatum(const QString& borjan, const QString& slut) { return borjan + QLatin1Char(' ') + slut; }
+
+Rakenskapsarsvar hamtarakenskapsar(Session& s, const QString& id) {
+    const auto nasta = hamtanummerserie(s, verifserie(id));
+    return nasta.value_or(0) != 0 ? Rakenskapsarsvar::Klart : Rakenskapsarsvar::FinnsEj;
+}
+
+Rakenskapsarsvar sparararakenskapsar(const Session& s, const QString& id, const QString& borjan, const QString& slut) {
+    if (tomtId(id)) return Rakenskapsarsvar::IdSaknas;
+    Transaktion t(s);
+    // Read and removed in one statement, so a voucher number taken meanwhile is not lost or handed out twice.
+    const Resultat gamla = serverskrivningMedSvar(
+        s, QStringLiteral("DELETE FROM nummerserier WHERE clientid = ? AND Serienamn = ? RETURNING Next1"),
+        {s.klientid, verifserie(id)});
+    std::optional<double> nasta;
+    for (int i = 0; i < gamla.antal(); ++i) {
+        if (gamla.varde(i, QStringLiteral("Next1")).isNull()) continue;
+        const double n = gamla.tal(i, QStringLiteral("Next1"));
+        if (!nasta || n > *nasta) nasta = n;
+    }
+    skrivVerifserie(s, id, nasta.value_or(1), borjan, slut);
+    t.commit();
+    return Rakenskapsarsvar::Klart;
+}
+
+Rakenskapsarsvar skaparakenskapsar(Session& s, const QString& id, const QString& borjan, const QString& slut) {
+    laddakontoplan(s);
+    if (tomtId(id)) return Rakenskapsarsvar::IdSaknas;
+    Transaktion t(s);
+    const bool serie = harVerifserie(s, id);
+    const bool kontoplan = harKontoplan(s, id);
+    if (serie && kontoplan) return Rakenskapsarsvar::FinnsRedan;
+    if (!serie) skrivVerifserie(s, id, 1, borjan, slut);
+    if (!kontoplan) kopieraKontoplan(s, id);
+    t.commit();
+    return Rakenskapsarsvar::Klart;
+}

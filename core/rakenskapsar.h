@@ -1,0 +1,43 @@
+#pragma once
+// Fiscal years: a year is its voucher series ("Nästa verifnummer " followed by the id, whose Senast2 holds
+// the first and the last date) and its chart of accounts in Kontoplan. These routines fetch a year's
+// dates, save them, and create a year with a copy of the current year's chart.
+#include <QString>
+
+struct Session;
+
+// The id of a fiscal year is at most as wide as RakenskapID of the chart.
+inline constexpr int rakenskapsidBredd = 10;
+
+enum class Rakenskapsarsvar {
+    Klart,
+    IdSaknas,   // no id was given: nothing was written
+    FinnsEj,    // the year has no voucher series (or its next voucher number is 0)
+    FinnsRedan, // the year has its voucher series and its chart already: nothing was written
+};
+
+inline const QString rakenskapsidSaknasText = QStringLiteral("Räkenskapsid måste angivas?");
+inline const QString rakenskapsidFinnsEjText = QStringLiteral("RäkenskapsID finns ej");
+inline const QString rakenskapsidFinnsRedanText = QStringLiteral("RäkenskapsID finns redan");
+
+// The name of the voucher series of the fiscal year id.
+QString verifserie(const QString& id);
+// The two dates as the voucher series keeps them: "yyyy-mm-dd yyyy-mm-dd".
+QString rakenskapsarsdatum(const QString& borjan, const QString& slut);
+
+// Peeks the voucher series of id: Klart when its next voucher number is not 0; the session's arsborjan,
+// arsslut and senasteverifdatum are then that year's (as every peek of a voucher series sets them), while
+// rakenskapsid stays. FinnsEj otherwise.
+Rakenskapsarsvar hamtarakenskapsar(Session& s, const QString& id);
+
+// Writes the dates of the fiscal year id into its voucher series, keeping its next voucher number (1 for
+// a year without a series, which is created). The date of the last voucher is emptied. One transaction;
+// throws DbFel when the database refuses.
+Rakenskapsarsvar sparararakenskapsar(const Session& s, const QString& id, const QString& borjan, const QString& slut);
+
+// Creates the fiscal year id: its voucher series (next voucher 1, the two dates) and a copy of the chart
+// of the current fiscal year (kontoplanlista is loaded afresh first) with each account's number, name,
+// opening balance and twelve monthly budgets. Accounts without a number are left out. A year that has a
+// voucher series or a chart already gets only the part it lacks; one that has both is refused with
+// FinnsRedan. The new year does not become the current one. One transaction; throws DbFel.
+Rakenskapsarsvar skaparakenskapsar(Session& s, const QString& id, const QString& borjan, const QString& slut);

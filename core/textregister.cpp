@@ -1,0 +1,140 @@
+#include "core/textregister.h"
+
+#include "core/databas.h"
+#include "core/falt.h"
+#include "core/nummerserie.h"
+#include "core/referenslistor.h"
+#include "core/session.h"
+
+#include <cmath>
+
+namespace {
+
+bool allaTomma(const QStringList& texter) {
+    for (const QString& t : texter)
+        if (!t.trimmed().isEmpty()) return false;
+    return true;
+}
+
+QString insattning(const QString& tabell, const QStringList& kolumner) {
+    QStringList platser;
+    for (qsizetype i = 0; i < kolumner.size(); ++i) platser.append(QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(tabell, kolumner.join(QLatin1Char(',')), platser.join(QLatin1Char(',')));
+}
+
+// The rows of one session list, as texts in the order of the register's columns.
+QList<QStringList> listrader(const Session& s, Textregister r) {
+    QList<QStringList> rader;
+    switch (r) {
+    case Textregister::Varref:
+        for (const Varref& v : s.varreflista) rader.append({v.varref, v.refkod});
+        break;
+    case Textregister::Levvilkor:
+        for (const QString& t : s.leveransvillkorlista) rader.append({t});
+        break;
+    case Textregister::Levsatt:
+        for (const QString& t : s.leveranssattlista) rader.append({t});
+        break;
+    }
+    return rader;
+}
+
+} // namespace
+
+QList<Standardserie> standardserier(const QString& rakenskapsid) {
+    return {
+        {QStringLiteral("Nästa fakturanummer"), 10000},
+        {QStringLiteral("Nästa följesedelnummer"), 10000},
+        {QStringLiteral("Nästa ordernummer"), 10000},
+        {QStringLiteral("Nästa räkningsnummer "), 10000},
+        {verifseriePrefix + rakenskapsid, 1},
+        {QStringLiteral("Nästa kundnr"), 10000},
+        {QStringLiteral("Nästa lönespec"), 10000},
+        {QStringLiteral("Nästanr"), 1},
+        {QStringLiteral("Nästa receptnr"), 1},
+        {QStringLiteral("Nästa Utplaceringkörorder"), 1},
+        {QStringLiteral("Nästa batchnr"), 1},
+        {QStringLiteral("Nästa bestnummer"), 1},
+    };
+}
+
+void skapastandardserier(const Session& s, const QList<Standardserie>& serier) {
+    Transaktion t(s);
+    serverskrivning(s, QStringLiteral("DELETE FROM nummerserier WHERE clientid = ?"), {s.klientid});
+    for (const Standardserie& serie : serier)
+        serverskrivning(s, QStringLiteral("INSERT INTO nummerserier (clientid, Serienamn, Next1) VALUES (?, ?, ?)"),
+                        {s.klientid, serie.namn, serie.start});
+    t.commit();
+}
+
+void laggtillnummerserie(const Session& s, const QString& namn) {
+    serverskrivning(s, QStringLiteral("INSERT INTO nummerserier (clientid, Serienamn, Next1) VALUES (?, ?, ?)"),
+                    {s.klientid, namn, 1.0});
+}
+
+std::optional<double> lasNastanummer(const QString& text) {
+    double v = 0;
+    if (!lasTal(text, v) || !std::isfinite(v) || v != std::floor(v) || std::fabs(v) > 9.0e15) return std::nullopt;
+    return v;
+}
+
+const Textregisterdef& textregisterdef(Textregister r) {
+    static const Textregisterdef varref{QStringLiteral("Varref"), QStringLiteral("varref"),
+                                        {QStringLiteral("varref"), QStringLiteral("refkod")}};
+    static const Textregisterdef levvilkor{QStringLiteral("Levvilkor"), QStringLiteral("levvilkor"),
+                                           {QStringLiteral("levvilktext")}};
+    static const Textregisterdef levsatt{QStringLiteral("Levsatt"), QStringLiteral("levsatt"),
+                                         {QStringLiteral("levsatttext")}};
+    switch (r) {
+    case Textregister::Varref: return varref;
+    case Textregister::Levvilkor: return levvilkor;
+    case Textregister::Levsatt: break;
+    }
+    return levsatt;
+}
+
+void fylltextregister(Session& s) {
+    laddavarref(s);
+    laddaleveransvillkor(s);
+    laddaleveranssatt(s);
+    const Textregister ordning[] = {Textregister::Levsatt, Textregister::Levvilkor, Textregister::Varref};
+    for (Textregister r : ordning) {
+        const Textregisterdef& d = textregisterdef(r);
+        try {
+            Transaktion t(lokaldatabas(s));
+            lokalskrivning(s, QStringLiteral("DELETE FROM %1").arg(d.arbetstabell));
+            const QString sql = insattning(d.arbetstabell, d.kolumner);
+            for (const QStringList& rad : listrader(s, r)) {
+                if (allaTomma(rad)) continue;
+                lokalskrivning(s, sql, Parametrar(rad.begin(), rad.end()));
+            }
+            t.commit();
+        } catch (const DbFel&) {
+            // A missing work table leaves its grid empty; the other registers are still shown.
+        }
+    }
+}
+
+int sparatextregister(const Session& s, Textregister r) {
+    const Textregisterdef& d = textregisterdef(r);
+    const Resultat lokal = lokallasning(s, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(d.kolumner.join(QLatin1Char(',')), d.arbetstabell));
+    if (!lokal.ok()) throw DbFel(lokal.fel());
+    QStringList kolumner{QStringLiteral("ClientID")};
+    kolumner += d.kolumner;
+    const QString sql = insattning(d.servertabell, kolumner);
+    int skrivna = 0;
+    Transaktion t(s);
+    serverskrivning(s, QStringLiteral("DELETE FROM %1 WHERE ClientID = ?").arg(d.servertabell), {s.klientid});
+    for (int i = 0; i < lokal.antal(); ++i) {
+        QStringList rad;
+        for (const QString& k : d.kolumner) rad.append(lokal.text(i, k));
+        if (allaTomma(rad)) continue;
+        Parametrar p{s.klientid};
+        for (const QString& text : rad) p.append(text);
+        serverskrivning(s, sql, p);
+        ++skrivna;
+    }
+    t.commit();
+    return skrivna;
+}
