@@ -2,7 +2,7 @@
 
 #include "core/databas.h"
 #include "core/falt.h"
-#include "core/inloggning.h"
+#include "core/installation.h"
 #include "core/kund.h"
 #include "core/nummerserie.h"
 #include "core/postfalt.h"
