@@ -86,56 +86,37 @@ QLineEdit* grundinformation::losenruta(const QString& namn, Textvarde varde) {
     return r;
 }
 
-QLineEdit* grundinformation::talruta(const QString& namn, double Session::* varde, bool nollOmTom) {
+template <typename T>
+QLineEdit* grundinformation::sifferruta(const QString& namn, T Session::* varde, std::optional<T> (*las)(const QString&),
+                                        QString (*visa)(T), int maxlangd, bool nollOmTom) {
     auto* r = new QLineEdit(this);
     r->setObjectName(namn);
     r->setAlignment(Qt::AlignRight);
-    const auto ta = [this, r, varde, nollOmTom] {
+    if (maxlangd > 0) r->setMaxLength(maxlangd);
+    const auto ta = [this, r, varde, las, visa, nollOmTom] {
         if (r->text().trimmed().isEmpty()) {
-            s_.*varde = 0;
+            s_.*varde = T{};
             if (nollOmTom) r->setText(QStringLiteral("0"));
             return;
         }
         // A text that is no number leaves the value as it was, and the box shows it again.
-        if (const auto v = lasTalruta(r->text())) s_.*varde = *v;
-        r->setText(visaTal(s_.*varde));
+        if (const auto v = las(r->text())) s_.*varde = *v;
+        r->setText(visa(s_.*varde));
     };
-    binda(r, ta, [this, r, varde] { r->setText(visaTal(s_.*varde)); });
+    binda(r, ta, [this, r, varde, visa] { r->setText(visa(s_.*varde)); });
     return r;
+}
+
+QLineEdit* grundinformation::talruta(const QString& namn, double Session::* varde, bool nollOmTom) {
+    return sifferruta(namn, varde, lasTalruta, visaTal, 0, nollOmTom);
 }
 
 QLineEdit* grundinformation::kortruta(const QString& namn, int16_t Session::* varde, int maxlangd) {
-    auto* r = new QLineEdit(this);
-    r->setObjectName(namn);
-    r->setAlignment(Qt::AlignRight);
-    if (maxlangd > 0) r->setMaxLength(maxlangd);
-    const auto ta = [this, r, varde] {
-        if (r->text().trimmed().isEmpty()) {
-            s_.*varde = 0;
-            return;
-        }
-        if (const auto v = lasKortruta(r->text())) s_.*varde = *v;
-        r->setText(kortText(s_.*varde));
-    };
-    binda(r, ta, [this, r, varde] { r->setText(kortText(s_.*varde)); });
-    return r;
+    return sifferruta(namn, varde, lasKortruta, kortText, maxlangd);
 }
 
 QLineEdit* grundinformation::beloppsruta(const QString& namn, Money Session::* varde, int maxlangd) {
-    auto* r = new QLineEdit(this);
-    r->setObjectName(namn);
-    r->setAlignment(Qt::AlignRight);
-    if (maxlangd > 0) r->setMaxLength(maxlangd);
-    const auto ta = [this, r, varde] {
-        if (r->text().trimmed().isEmpty()) {
-            s_.*varde = Money();
-            return;
-        }
-        if (const auto v = lasBeloppsruta(r->text())) s_.*varde = *v;
-        r->setText(visaBelopp(s_.*varde));
-    };
-    binda(r, ta, [this, r, varde] { r->setText(visaBelopp(s_.*varde)); });
-    return r;
+    return sifferruta(namn, varde, lasBeloppsruta, visaBelopp, maxlangd);
 }
 
 QCheckBox* grundinformation::flagga(const QString& namn, const QString& text, int16_t Session::* varde) {

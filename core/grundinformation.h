@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -124,6 +125,10 @@ private:
     using Textvarde = QString Session::*;
     QLineEdit* textruta(const QString& namn, Textvarde varde, int maxlangd = 0);
     QLineEdit* losenruta(const QString& namn, Textvarde varde);
+    // A box of a number, an amount or a small integer: an empty box stores 0 (and shows "0" when nollOmTom).
+    template <typename T>
+    QLineEdit* sifferruta(const QString& namn, T Session::* varde, std::optional<T> (*las)(const QString&),
+                          QString (*visa)(T), int maxlangd = 0, bool nollOmTom = false);
     QLineEdit* talruta(const QString& namn, double Session::* varde, bool nollOmTom = false);
     QLineEdit* kortruta(const QString& namn, int16_t Session::* varde, int maxlangd = 0);
     QLineEdit* beloppsruta(const QString& namn, Money Session::* varde, int maxlangd = 0);

@@ -49,6 +49,13 @@ inline QStringList visat() {
     return t;
 }
 
+// Exactly one message was shown since the last call, and it begins with the text.
+inline ::testing::AssertionResult ettMeddelande(const QString& borjan) {
+    const QStringList t = visat();
+    if (t.size() == 1 && t[0].startsWith(borjan)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "visat: \"" << t.join(u"\" \"").toStdString() << '"';
+}
+
 class SetupDb : public DbTest {
 protected:
     void SetUp() override {

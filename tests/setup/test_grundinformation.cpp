@@ -276,9 +276,7 @@ TEST_F(GrundinformationDb, MisslyckatSparandeBeharRaden) {
     auto w = oppna();
     skriv(w->Firmanamnr, u"Ändrat AB"_s);
     QTest::mouseClick(w->Spara, Qt::LeftButton);
-    const QStringList meddelanden = visat();
-    ASSERT_EQ(meddelanden.size(), 1);
-    EXPECT_TRUE(meddelanden[0].startsWith(u"Företagsuppgifterna sparades inte"_s)) << meddelanden[0].toStdString();
+    EXPECT_TRUE(ettMeddelande(u"Företagsuppgifterna sparades inte"_s));
     const Resultat r = lagrat();
     ASSERT_EQ(r.antal(), 1);
     EXPECT_EQ(r.text(0, u"Firmanamn"_s), u"Färghuset AB"_s);

@@ -203,9 +203,7 @@ TEST_F(RakenskapsarDb, MisslyckadKopieringLamnarIngetHalvtAr) {
     auto w = oppna();
     fyll(*w, u"2011"_s, u"2011-01-01"_s, u"2011-12-31"_s);
     QTest::mouseClick(w->skapid, Qt::LeftButton);
-    const QStringList meddelanden = visat();
-    ASSERT_EQ(meddelanden.size(), 1);
-    EXPECT_TRUE(meddelanden[0].startsWith(u"Räkenskapsåret skapades inte"_s)) << meddelanden[0].toStdString();
+    EXPECT_TRUE(ettMeddelande(u"Räkenskapsåret skapades inte"_s));
     EXPECT_EQ(serier(u"2011"_s), 0);
 }
 
@@ -241,9 +239,7 @@ TEST_F(RakenskapsarDb, MisslyckatDatumsparandeBeharSerien) {
     auto w = oppna();
     fyll(*w, u"2010"_s, u"2010-02-01"_s, u"2011-01-31"_s);
     QTest::mouseClick(w->sparaid, Qt::LeftButton);
-    const QStringList meddelanden = visat();
-    ASSERT_EQ(meddelanden.size(), 1);
-    EXPECT_TRUE(meddelanden[0].startsWith(u"Räkenskapsåret sparades inte"_s)) << meddelanden[0].toStdString();
+    EXPECT_TRUE(ettMeddelande(u"Räkenskapsåret sparades inte"_s));
     const Resultat r = las(u"SELECT Next1, Senast2 FROM nummerserier WHERE clientid = ? AND Serienamn = ?"_s,
                            {u"FIRMA"_s, u"Nästa verifnummer 2010"_s});
     ASSERT_EQ(r.antal(), 1);

@@ -272,9 +272,7 @@ TEST_F(TexterDb, MisslyckatRegistersparandeLamnarRegistret) {
     stoppaInsattningar(u"varref"_s);
     skrivICell(w->TDBGrid1, 1, 0, u"Bo Ny"_s);
     QTest::mouseClick(w->spararef, Qt::LeftButton);
-    const QStringList meddelanden = visat();
-    ASSERT_EQ(meddelanden.size(), 1);
-    EXPECT_TRUE(meddelanden[0].startsWith(u"Registret sparades inte"_s)) << meddelanden[0].toStdString();
+    EXPECT_TRUE(ettMeddelande(u"Registret sparades inte"_s));
     EXPECT_EQ(registret(u"varref"_s, {u"varref"_s, u"refkod"_s}), (QList<QStringList>{{u"Anna Ek"_s, u"AE"_s}}));
 }
 

@@ -127,9 +127,7 @@ TEST_F(ValutorfDb, SparandeSomMisslyckasBeharGammalKurs) {
     Valutorf w(s());
     skriv(w.Valutor, w.Faktor, u"GBP"_s, u"13"_s);
     QTest::mouseClick(w.SPARANUM, Qt::LeftButton);
-    const QStringList meddelanden = visat();
-    ASSERT_EQ(meddelanden.size(), 1);
-    EXPECT_TRUE(meddelanden[0].startsWith(u"Valutan sparades inte"_s)) << meddelanden[0].toStdString();
+    EXPECT_TRUE(ettMeddelande(u"Valutan sparades inte"_s));
     EXPECT_EQ(kurser(u"GBP"_s), QList<double>{12.0});
 }
 
