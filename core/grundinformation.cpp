@@ -39,7 +39,9 @@ QGroupBox* sektion(QWidget* foralder, const QString& rubrik,
     f->setHorizontalSpacing(8);
     f->setVerticalSpacing(4);
     f->setLabelAlignment(Qt::AlignRight);
+    f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     for (const auto& [etikett, ruta] : rutor) {
+        ruta->setMinimumWidth(90);
         auto* l = new QLabel(QString::fromUtf8(etikett), g);
         l->setBuddy(ruta);
         f->addRow(l, ruta);
@@ -314,10 +316,14 @@ grundinformation::grundinformation(Session& session, QWidget* parent) : QWidget(
     mitten->addStretch();
     auto* kolumner = new QHBoxLayout;
     kolumner->setSpacing(12);
-    kolumner->addWidget(foretag, 0, Qt::AlignTop);
-    kolumner->addWidget(ekonomi, 0, Qt::AlignTop);
-    kolumner->addLayout(mitten);
-    kolumner->addLayout(hoger);
+    for (QGroupBox* g : {foretag, ekonomi}) {
+        auto* kol = new QVBoxLayout;
+        kol->addWidget(g);
+        kol->addStretch();
+        kolumner->addLayout(kol, g == foretag ? 3 : 2);
+    }
+    kolumner->addLayout(mitten, 2);
+    kolumner->addLayout(hoger, 2);
     auto* meddelande = new QVBoxLayout;
     meddelande->addWidget(new QLabel(QStringLiteral("Meddelande vid inloggning (klicka på företagsnamnet för att ändra)"), this));
     meddelande->addWidget(med);
