@@ -28,12 +28,6 @@ int px(int twips) {
     return twips / 15;
 }
 
-QPushButton* knapp(QWidget* foralder, const QString& namn, const QString& text) {
-    auto* b = new QPushButton(text, foralder);
-    b->setObjectName(namn);
-    return b;
-}
-
 } // namespace
 
 Altlev::Altlev(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {

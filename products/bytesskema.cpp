@@ -50,17 +50,10 @@ bytesskema::bytesskema(Session& session, QWidget* parent) : QWidget(parent, Qt::
     // A week added in the grid starts as an exchange week.
     redigering_->standardvarden.insert(KolTyp, bytestyper.first());
 
-    Spara = new QPushButton(QStringLiteral("Spara"), this);
-    Spara->setObjectName(QStringLiteral("Spara"));
-    nolla = new QPushButton(QStringLiteral("Nolla"), this);
-    nolla->setObjectName(QStringLiteral("nolla"));
-    Avsluta = new QPushButton(QStringLiteral("Avsluta"), this);
-    Avsluta->setObjectName(QStringLiteral("Avsluta"));
-    const Versionsdelar v = versionsdelar(this, s_);
-    ver = v.ver;
-    client = v.client;
-    namn = v.namn;
-    rakenid = v.rakenid;
+    Spara = knapp(this, QStringLiteral("Spara"), QStringLiteral("Spara"));
+    nolla = knapp(this, QStringLiteral("nolla"), QStringLiteral("Nolla"));
+    Avsluta = knapp(this, QStringLiteral("Avsluta"), QStringLiteral("Avsluta"));
+    versionsdelar(this, s_, ver, client, namn, rakenid);
 
     auto* knappar = new QHBoxLayout;
     knappar->addWidget(Spara);

@@ -10,17 +10,23 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlTableModel>
 #include <QTableView>
 
-Versionsdelar versionsdelar(QWidget* fonster, const Session& s) {
-    Versionsdelar d;
-    d.ver = new Versionsram(QStringLiteral("ver"), s.versionstext, fonster);
-    d.client = gralabel(d.ver, QStringLiteral("client"), s.klientid);
-    d.namn = gralabel(d.ver, QStringLiteral("namn"), s.ftgfirmanamn);
-    d.rakenid = gralabel(d.ver, QStringLiteral("rakenid"), s.rakenskapsid);
-    d.ver->laggUtEtiketter(d.client, d.namn, d.rakenid);
-    return d;
+void versionsdelar(QWidget* fonster, const Session& s, Versionsram*& ver, QLabel*& client, QLabel*& namn,
+                   QLabel*& rakenid) {
+    ver = new Versionsram(QStringLiteral("ver"), s.versionstext, fonster);
+    client = gralabel(ver, QStringLiteral("client"), s.klientid);
+    namn = gralabel(ver, QStringLiteral("namn"), s.ftgfirmanamn);
+    rakenid = gralabel(ver, QStringLiteral("rakenid"), s.rakenskapsid);
+    ver->laggUtEtiketter(client, namn, rakenid);
+}
+
+QPushButton* knapp(QWidget* foralder, const QString& namn, const QString& text) {
+    auto* b = new QPushButton(text, foralder);
+    b->setObjectName(namn);
+    return b;
 }
 
 QSqlTableModel* arbetstabellmodell(const Session& s, const QString& tabell, QObject* foralder) {

@@ -7,18 +7,16 @@
 #include <QStyledItemDelegate>
 
 class QLabel;
+class QPushButton;
 class QSqlTableModel;
 class QTableView;
 class Versionsram;
 
-struct Versionsdelar {
-    Versionsram* ver = nullptr;
-    QLabel* client = nullptr;
-    QLabel* namn = nullptr;
-    QLabel* rakenid = nullptr;
-};
 // The grey frame `ver` with the version text and the labels client, namn and rakenid.
-Versionsdelar versionsdelar(QWidget* fonster, const Session& s);
+void versionsdelar(QWidget* fonster, const Session& s, Versionsram*& ver, QLabel*& client, QLabel*& namn,
+                   QLabel*& rakenid);
+// A button with the system's name.
+QPushButton* knapp(QWidget* foralder, const QString& namn, const QString& text);
 
 // A model on a work table of the local database (created when the program has not made it yet). Changes
 // are kept in the model until submitAll().

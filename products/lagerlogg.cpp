@@ -51,13 +51,8 @@ Lagerlogg::Lagerlogg(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     totalt = new QLabel(this);
     totalt->setObjectName(QStringLiteral("totalt"));
     totalt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Avsluta = new QPushButton(QStringLiteral("Avsluta"), this);
-    Avsluta->setObjectName(QStringLiteral("Avsluta"));
-    const Versionsdelar v = versionsdelar(this, s_);
-    ver = v.ver;
-    client = v.client;
-    namn = v.namn;
-    rakenid = v.rakenid;
+    Avsluta = knapp(this, QStringLiteral("Avsluta"), QStringLiteral("Avsluta"));
+    versionsdelar(this, s_, ver, client, namn, rakenid);
 
     auto* sokfalt = new QGridLayout;
     sokfalt->addWidget(new QLabel(QStringLiteral("Produktnummer"), this), 0, 0);

@@ -33,12 +33,6 @@ namespace {
 const QString franListaText = QStringLiteral("Från lista");
 const char* grundlangd = "grundlangd";
 
-QPushButton* knapp(QWidget* foralder, const QString& namn, const QString& text) {
-    auto* b = new QPushButton(text, foralder);
-    b->setObjectName(namn);
-    return b;
-}
-
 // A box limited to its column's width; a stored value that is longer is still shown whole.
 QLineEdit* ruta(QWidget* foralder, const QString& namn, int langd = 0, bool hoger = false) {
     auto* e = new QLineEdit(foralder);
@@ -160,11 +154,7 @@ Prod10::Prod10(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
     for (QRadioButton* r : {Prodoption, Eanoption, gruppoption, Namnoption})
         soklagg->addWidget(r);
 
-    const Versionsdelar v = versionsdelar(this, s_);
-    ver = v.ver;
-    client = v.client;
-    namn = v.namn;
-    rakenid = v.rakenid;
+    versionsdelar(this, s_, ver, client, namn, rakenid);
 
     Framat = knapp(this, QStringLiteral("Framåt"), QStringLiteral("Framåt"));
     Bakat = knapp(this, QStringLiteral("Bakåt"), QStringLiteral("Bakåt"));

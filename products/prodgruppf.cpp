@@ -66,15 +66,9 @@ Prodgruppf::Prodgruppf(Session& session, QWidget* parent) : QWidget(parent, Qt::
     redigering_ = new Radredigering(TDBGrid1, Data1);
     redigering_->nyladdad();
 
-    Spara = new QPushButton(QStringLiteral("Spara"), this);
-    Spara->setObjectName(QStringLiteral("Spara"));
-    Avsluta = new QPushButton(QStringLiteral("Avsluta"), this);
-    Avsluta->setObjectName(QStringLiteral("Avsluta"));
-    const Versionsdelar v = versionsdelar(this, s_);
-    ver = v.ver;
-    client = v.client;
-    namn = v.namn;
-    rakenid = v.rakenid;
+    Spara = knapp(this, QStringLiteral("Spara"), QStringLiteral("Spara"));
+    Avsluta = knapp(this, QStringLiteral("Avsluta"), QStringLiteral("Avsluta"));
+    versionsdelar(this, s_, ver, client, namn, rakenid);
 
     auto* knappar = new QHBoxLayout;
     knappar->addWidget(ver, 1);

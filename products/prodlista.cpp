@@ -105,8 +105,7 @@ prodlista::prodlista(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
         TDBGrid1->setColumnWidth(k, px(bredder[k]));
     TDBGrid1->installEventFilter(this);
 
-    Avsluta = new QPushButton(QStringLiteral("Avsluta"), this);
-    Avsluta->setObjectName(QStringLiteral("Avsluta"));
+    Avsluta = knapp(this, QStringLiteral("Avsluta"), QStringLiteral("Avsluta"));
 
     auto* sokfalt = new QGridLayout;
     const QWidget* rutor[] = {sok, namnsok, prodgrupp, prodtyp};

@@ -1,9 +1,12 @@
 // Product groups: loaded whole, saved whole in one go, printed from the list as loaded.
+#include "core/fonster.h"
 #include "printing/rityta.h"
+#include "printing/skriv.h"
 #include "products/prodgruppf.h"
 #include "products/produktgrupper.h"
 #include "produktmiljo.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QSqlTableModel>
 #include <QTableView>
@@ -53,6 +56,7 @@ protected:
     }
     void TearDown() override {
         f.reset();
+        delete oppetFonster(QStringLiteral("skriv"), s());
         ProduktDb::TearDown();
     }
     std::unique_ptr<Prodgruppf> f;
@@ -89,8 +93,12 @@ TEST_F(ProdgruppfDb, EnGruppTasBortOchUtskriftenVisarListanSomDenLastes) {
     f->Spara->click();
     EXPECT_EQ(lagrade(), QStringList{QStringLiteral("B|Lack|BA")});
 
-    Rityta c(s());
-    ritaprodgrupper(s(), c);
+    // The menu draws the groups as they were loaded on the preview window.
+    f->Utskrfit->trigger();
+    auto* forhand = qobject_cast<class skriv*>(oppetFonster(QStringLiteral("skriv"), s()));
+    ASSERT_NE(forhand, nullptr);
+    const Rityta& c = *forhand->vsPrinter;
+    EXPECT_TRUE(c.klart());
     QStringList grupper;
     for (const Ritpost& p : c.dokument().texter(1))
         if (p.pos.x() == twipsTillMm(1140) && p.text != QLatin1String("Grupp")) grupper.append(p.text);
