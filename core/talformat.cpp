@@ -1,4 +1,5 @@
 #include "core/talformat.h"
+#include "core/taltext.h"
 
 #include <cmath>
 
@@ -89,3 +90,5 @@ QString formatera(double varde, QStringView monster) {
 }
 
 QString formatera(Money varde, QStringView monster) { return formateraDecimaltext(varde.sqlText(), monster); }
+
+QString taltext(double v) { return formatera(v, u"0.###############"); }

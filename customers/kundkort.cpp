@@ -84,12 +84,6 @@ void kravBehorighet(const Session& s) {
 
 bool kanAndraKunder(const Session& s) { return s.behorighetsniva >= 1 && s.behorighetsniva <= 3; }
 
-QString taltext(double v) {
-    QString t = QString::number(v, 'g', 15);
-    if (t == QLatin1String("-0")) t = QStringLiteral("0");
-    return t.replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 Aktuellaposter kundpost(const Aktuellaposter& poster) {
     Aktuellaposter k;
     kundfalt([&](auto falt) { k.*falt = poster.*falt; });

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/taltext.h"
 // Rules of the customer card: the record shown in the card's boxes and read back from them, the rights to
 // change the register, browsing, a new number, and the card's save and delete.
 #include "core/session.h"
@@ -70,4 +71,3 @@ Aktuellaposter kundpost(const Aktuellaposter& poster);
 void sattkundpost(Aktuellaposter& poster, const Aktuellaposter& kund);
 
 // A number in the card's text form: its shortest decimal text with a decimal comma ("2,5", "0").
-QString taltext(double v);

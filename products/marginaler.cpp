@@ -46,10 +46,6 @@ std::optional<double> lasruta(const QString& text) {
     return v;
 }
 
-QString taltext(double v) {
-    return formatera(v, u"0.###############");
-}
-
 void prisFranMarginal(Prisrad& r, const QString& inpris) {
     satt(r.pris, prisAvMarginal(r.marginal, inpris), u"#####0.00");
     satt(r.marginal, marginalAvPris(r.pris, inpris), u"####0.00");

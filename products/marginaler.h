@@ -1,4 +1,5 @@
 #pragma once
+#include "core/taltext.h"
 // The seven price lists of a product: sale price, margin (contribution in per cent of the sale price) and
 // contribution (sale price less purchase price), worked out from each other and from the purchase price
 // as the product window's boxes hold them: texts with a decimal comma. Every step reads the boxes it
@@ -9,8 +10,6 @@
 
 // A box's text read as a number; nothing for an empty box or a text that is no number.
 std::optional<double> lasruta(const QString& text);
-// A number written plainly: decimal comma, no grouping, no trailing zeros (125.5 as 125,5, 100 as 100).
-QString taltext(double v);
 
 // One price list of the window: the boxes Utpris n, Teckningsgrad n and the label Teckningsbidrag n.
 struct Prisrad {
