@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 
 class QPainter;
@@ -55,6 +56,9 @@ struct Sida {
 class Dokument {
 public:
     Dokument() : sidor_(1) {}
+    // The paper in millimetres, A4 unless set.
+    QSizeF sidstorlek() const { return sidstorlek_; }
+    void sattSidstorlek(QSizeF mm) { sidstorlek_ = mm; }
     // Starts the next page.
     void nysida() { sidor_.append(Sida{}); }
     void lagg(const Ritpost& p) { sidor_.last().poster.append(p); }
@@ -71,6 +75,7 @@ public:
 
 private:
     QList<Sida> sidor_;
+    QSizeF sidstorlek_{sidbreddMm, sidhojdMm};
 };
 
 // Draws one page on a painter whose device counts its logical dots per inch as it draws them (a printer, a

@@ -81,6 +81,12 @@ bool Skrivare::bild(const QString& filnamn, double x, double y, double bredd, do
     return true;
 }
 
+bool Skrivare::bild(const QImage& b, double x, double y, double bredd, double hojd) {
+    if (b.isNull()) return false;
+    dok_.lagg(bildpost(punkt(x, y), punkt(x + bredd, y + hojd), b, QString()));
+    return true;
+}
+
 bool Skrivare::avsluta() {
     const bool ok = enhet_->skrivut(dok_);
     dok_ = Dokument();

@@ -33,6 +33,8 @@ public:
     void skrivtypsnittnormal(); // 10 pt
     void skrivtypsnittliten();  // 8.25 pt
     void skrivtypsnittlitenfet(); // 8.25 pt bold
+    // A font of the print's own (name, size, boldness); the scale stays as it is.
+    void sattTypsnitt(const Typsnitt& t) { typsnitt_ = t; }
 
     // Prints a text at (x, y) in the current scale and font. x 0 prints nothing and moves nothing; -1 as x
     // or y keeps that coordinate.
@@ -59,6 +61,10 @@ public:
     // A picture of the folder bilder, stretched into the box; false when the name is refused or the file
     // cannot be read (nothing is drawn).
     bool bild(const QString& filnamn, double x, double y, double bredd, double hojd);
+    // A picture the print has loaded itself, stretched into the box; false (nothing drawn) when it is null.
+    bool bild(const QImage& b, double x, double y, double bredd, double hojd);
+    // The paper of the document being drawn, in millimetres: A4 unless the print sets another (a receipt roll).
+    void sattSidstorlek(QSizeF mm) { dok_.sattSidstorlek(mm); }
 
     // The page being drawn, from 1.
     int sidnummer() const { return dok_.aktuellsida(); }

@@ -33,7 +33,10 @@ private:
 bool skrivPaSkrivare(QPrinter& skrivare, const Dokument& d) {
     // Positions count from the paper's corner, as on the pre-printed forms they are measured on.
     skrivare.setFullPage(true);
-    skrivare.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    const QPageSize papper = d.sidstorlek() == QSizeF(sidbreddMm, sidhojdMm)
+                                 ? QPageSize(QPageSize::A4)
+                                 : QPageSize(d.sidstorlek(), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    skrivare.setPageLayout(QPageLayout(papper, QPageLayout::Portrait, QMarginsF()));
     QPainter p;
     if (!p.begin(&skrivare)) return false;
     const QList<Sida> sidor = d.sidor();

@@ -1,0 +1,19 @@
+#pragma once
+// The rows of the document being printed: the cart (the local work table kundvagn), read once per print in
+// the order the order window's grid shows them. A null text reads as empty, a null or blank number as 0.
+#include "core/money.h"
+#include "core/session.h"
+
+#include <QList>
+#include <QString>
+
+struct Dokumentrad {
+    QString Produktnummer, Produktnamn, Enhet, Anteckning;
+    QString Antiforpackning; // Antiförpackning: the quantity per package, as stored
+    double Antal = 0, Rest = 0, Prisfaktor = 0, Rabatt = 0;
+    Money apris, aprismm, Caenhetspris, CaMM, Perenhet, Summa, SummaMM;
+    bool caprisSaknas = false; // Caenhetspris is empty
+};
+
+// The cart in stored order, or by Ordning when efterOrdning. A cart that cannot be read gives no rows.
+QList<Dokumentrad> lasdokumentrader(const Session& s, bool efterOrdning);
