@@ -425,7 +425,7 @@ TEST_F(FakturaDb, SammansattRadForVirkmo) {
 
 // ---------------------------------------------------------------- delivery address, letterhead and foot
 
-TEST_F(FakturaDb, LeveransadressblocketKravFörstaRaden) {
+TEST_F(FakturaDb, LeveransadressblocketKraverForstaRaden) {
     levadress(u"5001"_s, u"Byggplatsen"_s, u"Väg 2"_s, u"Målarby"_s);
     levadress(u"5002"_s, u""_s, u"Bara rad 2"_s, u"Rad 3"_s);
     const struct {
