@@ -4,6 +4,7 @@
 #include "core/installningsfonster.h"
 #include "core/startmeny.h"
 #include "customers/kundfonster.h"
+#include "orders/orderfonster.h"
 #include "pricing/rabattmallf.h"
 #include "printing/skriv.h"
 #include "printing/utskrifter.h"
@@ -20,5 +21,6 @@ void registreraAllaFonster() {
     registreraFonster(QStringLiteral("Rabattmallf"), [](Session& s, QWidget* p) { return new Rabattmallf(s, p); });
     registreraTabelunder(); // TabelUnder, only for a login with the master password
     registreraKundfonster(); // Kundr, Kundinfo, Kund_utskrifter, Kundlista
+    registreraOrderfonster(); // Orderreg
     registreraProduktfonster(); // Prod10, prodlista, Altlev, Prodgruppf, Lagerlogg, bytesskema
 }

@@ -1,0 +1,79 @@
+#pragma once
+// The grid's view of the cart (the data control Data1 of the order window): the cart's rows in the grid's
+// 24 columns and an empty last line where a new row is started. A typed cell is stored in the cart at once
+// and reported with cellLagrad, which the window answers with the row's recomputation.
+#include "core/session.h"
+#include "orders/kundvagn.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <optional>
+#include <vector>
+
+#include <QLineEdit>
+
+class Kundvagnsmodell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    Kundvagnsmodell(const Session& s, QObject* foralder);
+
+    // Re-reads the cart: in stored order, or by Ordning once a merge of stored documents has asked for it.
+    void select();
+    void sattOrdning(bool efterOrdning) { efterOrdning_ = efterOrdning; }
+    bool efterOrdning() const { return efterOrdning_; }
+    // Re-reads one row after a routine wrote it.
+    void laddaOmRad(int rad);
+
+    // The cart row of a grid row; nothing for the empty last line.
+    std::optional<int64_t> radid(int rad) const;
+    int radFor(int64_t id) const;
+    int antalVagnrader() const { return int(rader_.size()); }
+    // A cell's text as it stands for editing (numbers with a decimal comma).
+    QString celltext(int rad, int kolumn) const;
+
+    int rowCount(const QModelIndex& p = {}) const override;
+    int columnCount(const QModelIndex& p = {}) const override;
+    QVariant data(const QModelIndex& i, int roll) const override;
+    QVariant headerData(int sektion, Qt::Orientation o, int roll) const override;
+    Qt::ItemFlags flags(const QModelIndex& i) const override;
+    bool setData(const QModelIndex& i, const QVariant& v, int roll) override;
+
+signals:
+    // A typed value was stored in the cart (on the empty last line: a new row was started with it).
+    void cellLagrad(int rad, int kolumn);
+
+private:
+    const Session& s_;
+    bool efterOrdning_ = false;
+    std::vector<Vagnrad> rader_;
+};
+
+// The grid's cell editor: Enter in a cell stores it and tells the window (the grid's Enter handling),
+// F2 asks for the product list.
+class Kundvagnsdelegat : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* foralder, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& i) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* modell, const QModelIndex& i) const override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    // The open editor, if any, and its cell.
+    QLineEdit* oppenEditor() const { return editor_; }
+    QPersistentModelIndex oppetIndex() const { return index_; }
+    // Stores the cell being typed, as leaving it would.
+    void bekrafta();
+    // True while a commit made by Enter is being stored.
+    bool medEnter() const { return medEnter_; }
+
+signals:
+    void enter(int rad, int kolumn);
+    void f2();
+
+private:
+    mutable QPointer<QLineEdit> editor_;
+    mutable QPersistentModelIndex index_;
+    bool medEnter_ = false;
+};

@@ -1,0 +1,18 @@
+#include "orders/orderfonster.h"
+
+#include "core/fonster.h"
+#include "orders/orderreg.h"
+
+#include <QApplication>
+
+void registreraOrderfonster() {
+    registreraFonster(QStringLiteral("Orderreg"), [](Session& s, QWidget* p) { return new Orderreg(s, p); });
+}
+
+std::function<void()>& programslut() {
+    static std::function<void()> f = [] {
+        QApplication::closeAllWindows();
+        QApplication::exit(0);
+    };
+    return f;
+}

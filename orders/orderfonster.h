@@ -1,0 +1,9 @@
+#pragma once
+// Registers the order window by its name "Orderreg" (core/fonster.h).
+#include <functional>
+
+void registreraOrderfonster();
+
+// How the program ends when the order window's Avsluta is pressed at access level 3 and above: every
+// window is closed and the event loop left. Tests put a recorder in its place.
+std::function<void()>& programslut();

@@ -1,0 +1,306 @@
+#pragma once
+// The order window Orderreg ("Orderhantering"): one document at a time, from the customer number to the
+// finished document. The header is the window's own boxes; the rows live in the cart (orders/kundvagn.h),
+// shown in the grid orderrader. The rules sit in the routine files of this folder (row recomputation,
+// row entry, header, totals, payment); the handlers here read the controls, call them and show the result.
+// Finishing and loading documents are hooks (orders/orderregkrokar.h).
+#include "core/session.h"
+#include "customers/levadress.h"
+#include "orders/kundvagn.h"
+#include "orders/radberakning.h"
+#include "orders/radinmatning.h"
+#include "products/valmottagare.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class Kundvagnsdelegat;
+class Kundvagnsmodell;
+class Versionsram;
+struct Utskriftsval;
+
+class Orderreg : public QWidget, public Produktmottagare {
+    Q_OBJECT
+public:
+    explicit Orderreg(Session& session, QWidget* parent = nullptr);
+    ~Orderreg() override;
+
+    // ------------------------------------------------------------------ header
+    QLineEdit* Kundnummer;
+    QLineEdit* Kundnamn;
+    QLineEdit* Adress1;
+    QLineEdit* Adress2;
+    QLineEdit* Postnummer;
+    QLineEdit* Ort;
+    QLineEdit* Land;
+    QLineEdit* Erref;
+    QLineEdit* Ertordernr;
+    QLineEdit* Markning; // "Märkning"
+    QComboBox* Leveransvilkor;
+    QComboBox* Leveranssatt; // "Leveranssätt"
+    QLineEdit* levdatum;
+    QComboBox* Kreditdagar;
+    QComboBox* Momstyp;
+    QComboBox* Ordertyp;
+    QLineEdit* Varref; // "Vårref"
+    QLineEdit* Ordernummer;
+    QLabel* nastafaktnr;
+    QLabel* faktlabel;
+    QLabel* v;
+    QLabel* valut;
+    QLabel* Label1; QLabel* Label2; QLabel* Label3; QLabel* Label4; QLabel* Label5; QLabel* Label6; QLabel* Label7;
+    QLabel* Label8; QLabel* Label11; QLabel* Label12; QLabel* Label13; QLabel* Label15; QLabel* Label16;
+    QLabel* Label20; QLabel* Label21; QLabel* Label23; QLabel* Label24; QLabel* Label30; QLabel* Label40;
+    QLabel* Label; // "Momstyp"
+
+    // ------------------------------------------------------------------ search, sale type, print type
+    QGroupBox* Frame3; // "Sök"
+    QRadioButton* OrdOption;
+    QRadioButton* FoljOption;
+    QRadioButton* SammanOption;
+    QPushButton* raderaordern;
+    QCheckBox* sokorder;
+    QGroupBox* Frame2; // "Försäljningstyp"
+    QRadioButton* Kontantoption;
+    QRadioButton* Kreditoption;
+    QGroupBox* Frame1; // "Utskrifttyp"
+    QRadioButton* Rakningoption;           // "Räkningoption"
+    QRadioButton* Fakturaoption;
+    QRadioButton* Foljesedeloption;        // "Följesedeloption"
+    QRadioButton* Plocklistaoption;
+    QRadioButton* Orderbekraftelseoption;  // "Orderbekräftelseoption"
+    QRadioButton* Offertoption;
+    QRadioButton* Handpenningoption;
+    QRadioButton* IngenOption;
+
+    // ------------------------------------------------------------------ payment and totals
+    QGroupBox* Betalningssatt; // "Betalningssätt"
+    QCheckBox* kortoption;
+    QCheckBox* kontantbet;
+    QLineEdit* kortbelopp;
+    QLineEdit* kontantbelopp;
+    QLineEdit* betin;
+    QLabel* vaxel;
+    QLabel* Ordersummafalt;  // "Ordersummafält"
+    QLineEdit* Extrarabattfalt; // "Extrarabattfält"
+    QLineEdit* exrabatt;
+    QLabel* Momslabel;
+    QLabel* Momsfalt;  // "Momsfält"
+    QLabel* Totaltfalt; // "Totaltfält"
+    QLineEdit* HP;
+    QLabel* hpl;
+
+    // ------------------------------------------------------------------ options, labels, serial invoicing
+    QCheckBox* tillfaxoption;
+    QCheckBox* Prisoption;
+    QCheckBox* caprisoption;
+    QCheckBox* extraforst; // "extraförst"
+    QCheckBox* OmbFakt;
+    QCheckBox* bjurmarkfil;
+    QCheckBox* PLXFakt;
+    QLabel* fnummer;
+    QLabel* Fakttyp;
+    QLabel* rantor;
+    QLabel* felmed;
+    QLabel* tl;
+    QLineEdit* nsernr;
+    QLabel* Label9;
+    QLabel* antser;
+    QLabel* Label17;
+    QGroupBox* Bladdra; // "Bläddra"
+    QPushButton* Bakat;  // "Bakåt"
+    QPushButton* Framat; // "Framåt"
+    QLabel* bladdertext; // "bläddertext"
+    Versionsram* ver;
+    QLabel* client;
+    QLabel* namn;
+    QLabel* rakenid;
+    QLabel* IPnr;
+    QLabel* Picture1;
+    QLabel* Logo;
+    QProgressBar* Progress;
+
+    // ------------------------------------------------------------------ rows
+    QTableView* orderrader;
+    Kundvagnsmodell* Data1;
+
+    // ------------------------------------------------------------------ buttons and menus
+    QPushButton* Avsluta;
+    QPushButton* nolla;
+    QPushButton* Spara;
+    QPushButton* Utskrift;
+    QPushButton* Vinst;
+    QPushButton* ranta; // "ränta"
+    QPushButton* Infoga;
+    QPushButton* titel;
+    QPushButton* Kundn;
+    QPushButton* levadress;
+    QPushButton* xtext;
+    QPushButton* llist;
+    QPushButton* Inlev;
+    QPushButton* komp;
+    QPushButton* Seriefakt;
+    QMenuBar* meny;
+    QAction* Produktregister;
+    QAction* produktlista;
+    QMenu* Kundregister;
+    QAction* Komplett;
+    QAction* List;
+    QAction* Inutbet;
+    QAction* samman;
+    QAction* Dagskassa;
+    QAction* Vreg;
+    QMenu* specutskrift;
+    QAction* farliggodsk;
+    QAction* oppnalada;
+
+    // ------------------------------------------------------------------ form variables
+    double nyorderflagga = -1;   // -1 a new document (number only peeked), 0 a stored order fetched by number
+    QString franutskrift;        // "Ja" from the start of a print run until the next New order
+    int ejprismarkt = 0;         // 1: a loaded document had a row of a product group with unit price 0
+    double foljesedelnr = 0;     // the order number stored on a loaded delivery note
+    QString kundtelefon, kundtelefax, kundkontaktperson;
+    Bladdring bladdring;         // bladderriktning, bladdernyckel, radsokt, radsoktext and the browse key shown
+    QString ipnummer;            // the workstation's IPv4 address
+    int aktuellrad = 0, aktuellkolumn = 0;
+    QString prishopp;            // "Ja" while a recomputation has sent the cursor to a price column
+    double infogasteg = 0;       // grows by 0.001 at every Infoga, never reset while the window is loaded
+    int64_t utskriftsnummer = 0; // the number of the document being finished
+    bool seriefaktVarde = false; // the value of the button Seriefakt: true while a series of invoices runs
+    QString bokaoppning;         // "NEJ": the next drawer opening writes no cash-book line
+
+    // ------------------------------------------------------------------ hand-over values
+    Orderlevadress orderlevadress; // the delivery address of the order in progress and its flag
+    int antalorderrader = 0;       // rows of the document being printed
+    int kundkomplett = 0;          // -1: the customer card was opened with "Komplett info"
+    QString fransamman;            // "Ordersamm": the summary window asked for a merge of marked documents
+
+    // ------------------------------------------------------------------ public methods
+    // The customer window's hand-over: the text of Kundnummer, and a number written into it, which is
+    // looked up when the window becomes active again.
+    Q_INVOKABLE QString kundnummer() const;
+    Q_INVOKABLE void sattKundnummer(const QString& nummer);
+    // The product list's pick: the number goes into the product-number cell of the grid's current row.
+    void tagEmotProdukt(const QString& prodnummer) override;
+
+    void kundrubriker();
+    void summeravagnen();
+    // The grid's character key; acts on Enter (13) only.
+    void orderrader_KeyPress(int& KeyAscii);
+    // The stored-document loaders (hooks).
+    void orderhamta(const QString& nummer);
+    void foljehamta(const QString& nummer);
+    void historikhamta(const QString& nummer);
+    // The workstation's IPv4 addresses in ascending order.
+    QStringList GetIpAddrTable();
+
+    // ------------------------------------------------------------------ life cycle
+    void Form_Load();
+    void Form_Activate();
+    void Form_Deactivate();
+    void Avsluta_Click();
+    void nollaorder();
+    void nolla_Click();
+
+    // ------------------------------------------------------------------ header
+    void Kundnummer_Enter();
+    void Kundnamn_Enter();
+    void Bakat_Click();
+    void Framat_Click();
+    void bladdertext_Click();
+    void Varref_Enter();
+    void Ordernummer_Enter();
+    void OrdOption_Click();
+    void FoljOption_Click();
+    void raderaordern_Click();
+    void levadress_Click();
+
+    // ------------------------------------------------------------------ grid
+    void orderrader_GotFocus();
+    // A stored cell edit of grid row rad, column kolumn: the row's recomputation, and the cursor moved on
+    // as the recomputation's rule says (flytta false: the user moved it elsewhere).
+    void radberakning(int rad, int kolumn, bool flytta = true);
+    void Infoga_Click();
+    void visaProduktlista();
+    void raderaRad(int rad);
+
+    // ------------------------------------------------------------------ sale type, VAT type, totals
+    void Kontantoption_Click();
+    void Kreditoption_Click();
+    void Momstyp_Change();
+    void Momstyp_LostFocus();
+    void Kreditdagar_LostFocus();
+    void exrabatt_Enter();
+    void exrabatt_LostFocus();
+    void Extrarabattfalt_Enter();
+    void Extrarabattfalt_LostFocus();
+
+    // ------------------------------------------------------------------ payment and print type
+    void kontantbet_Click();
+    void kortoption_Click();
+    void kontantbelopp_Enter();
+    void kortbelopp_Enter();
+    void betin_Enter();
+    void HP_Enter();
+    void Rakningoption_Click();
+    void Fakturaoption_Click();
+    void Foljesedeloption_Click();
+    void Plocklistaoption_Click();
+    void Orderbekraftelseoption_Click();
+    void Offertoption_Click();
+    void Vinst_Click();
+    void oppnalada_Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void byggKontroller();
+    void byggLayout();
+    void kopplaSignaler();
+    void satsTexter();
+    void valjStandardskrivare(bool provaForhandsvisning);
+    // Selects an option as the user's click does: its handling runs only when it was not selected.
+    static void valj(QRadioButton* b);
+    void fyllLista(QComboBox* box, const QStringList& lista);
+    void tomHuvudVidSaknadKund();
+    void bladdraKund(const QString& riktning); // customers, or products while the browse key is one
+    void bladdraProdukt(const QString& riktning);
+    // Enter on a cell of the grid (redanLagrad: its typed text has just been stored and recomputed).
+    void gridEnter(int rad, int kolumn, bool redanLagrad);
+    void radEnter(int rad, int kolumn);
+    void flyttaMarkor(int rad, int kolumn);
+    void oppnaCell(int rad, int kolumn, const QString& text, bool allMarkerad);
+    void stallInKolumner(double momstyp);
+    void sattBredd(const QString& kolumn, int twips);
+    void visaUtskriftsval(const Utskriftsval& u);
+    void delaBetalning(bool kontant);
+    void sattFax(bool visas, bool efterSkrivare, bool avkryssa);
+    void visaMeddelande(const QString& text, const QString& titel);
+    Money totalt() const;
+
+    Session& s_;
+    Kundvagnsdelegat* delegat_;
+    Kundmallar mallar_;
+    bool laddad_ = false;
+    bool iKontantbelopp_ = false;
+    bool iKortbelopp_ = false;
+    std::optional<Markor> vantandeMarkor_;
+};

@@ -1,0 +1,6 @@
+#include "orders/orderregkrokar.h"
+
+Orderregkrokar& orderregkrokar() {
+    static Orderregkrokar k;
+    return k;
+}

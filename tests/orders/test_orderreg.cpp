@@ -1,0 +1,586 @@
+// The order window driven as the counter staff drive it: a customer number typed into the header, product
+// numbers and quantities typed into the grid, Enter, and the window's buttons.
+#include "core/aktivering.h"
+#include "core/fonster.h"
+#include "orders/kundvagnsmodell.h"
+#include "orders/orderfonster.h"
+#include "orders/orderreg.h"
+#include "orders/orderregkrokar.h"
+#include "printing/utskriftsenhet.h"
+#include "test_ordermiljo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+class OrderregDb : public OrderfonsterDb {
+protected:
+    void SetUp() override {
+        OrderfonsterDb::SetUp();
+        serie(u"Nästa ordernummer"_s, 1001);
+        serie(u"Nästa fakturanummer"_s, 5001);
+        rad(u"varref"_s, {u"varref"_s, u"refkod"_s}, {u"Anna Ek"_s, u"ae"_s});
+        rad(u"levvilkor"_s, {u"levvilktext"_s}, {u"Fritt vårt lager"_s});
+        rad(u"levsatt"_s, {u"levsatttext"_s}, {u"Bil"_s});
+        kund(u"10"_s, u"Färghuset AB"_s, {u"Adress1"_s, u"Ort"_s, u"Kreditdagar"_s, u"Leveranssatt"_s},
+             {u"Storgatan 1"_s, u"Umeå"_s, 30, u"Post"_s});
+        kund(u"20"_s, u"Måleri Berg"_s, {u"Kundgrupp"_s}, {u"M"_s});
+        produkt(u"P1"_s, u"Täckfärg vit 3L"_s, 200, 120, 1, {u"Enhet"_s, u"Konto"_s, u"Produktgrupp"_s}, {u"st"_s, u"3010"_s, u"F1"_s});
+        produkt(u"P2"_s, u"Pensel 50 mm"_s, 25, 10);
+        produkt(u"P3"_s, u"Spackel"_s, 80, 40);
+        produkt(u"TEXT"_s, u"Textrad"_s, 0, 0);
+    }
+    void TearDown() override {
+        for (const char* namn : {"prodlista", "skriv"}) delete oppetFonster(QLatin1String(namn), s());
+        OrderfonsterDb::TearDown();
+    }
+    // Types into a grid cell as the user does: the cell opened, the text typed, Enter.
+    void cell(int rad, int kolumn, const QString& text, bool enter = true) {
+        QTableView* g = w->orderrader;
+        g->setFocus();
+        g->setCurrentIndex(w->Data1->index(rad, kolumn));
+        g->edit(g->currentIndex());
+        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        if (enter) QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QString celltext(int rad, int kolumn) const { return w->Data1->celltext(rad, kolumn); }
+    QString visad(int rad, int kolumn) const { return w->Data1->data(w->Data1->index(rad, kolumn), Qt::DisplayRole).toString(); }
+    // The window with customer 10 in the header and the seller code accepted.
+    Orderreg& medKund(const QString& nr = u"10"_s) {
+        oppna();
+        skriv(w->Kundnummer, nr);
+        return *w;
+    }
+};
+
+TEST_F(OrderregDb, NyOrderVisarNastaNummerUtanAttTaDet) {
+    Orderreg& o = oppna();
+    EXPECT_EQ(o.Ordernummer->text(), u"1001"_s);
+    EXPECT_EQ(o.nastafaktnr->text(), u"5001"_s);
+    EXPECT_EQ(o.nyorderflagga, -1);
+    klicka(o.nolla);
+    klicka(o.nolla);
+    EXPECT_EQ(o.Ordernummer->text(), u"1001"_s);
+    EXPECT_EQ(nastaI(u"Nästa ordernummer"_s), 1001);
+    EXPECT_EQ(nastaI(u"Nästa fakturanummer"_s), 5001);
+}
+
+TEST_F(OrderregDb, NyOrderTommerHuvudVagnOchStallerStandardvarden) {
+    s().standardref = u"ae"_s;
+    Orderreg& o = medKund();
+    cell(0, KolProduktnummer, u"P1"_s);
+    ASSERT_EQ(vagn().size(), 1u);
+    o.HP->setText(u"5"_s);
+    klicka(o.nolla);
+    EXPECT_TRUE(vagn().empty());
+    EXPECT_EQ(o.Kundnummer->text(), QString());
+    EXPECT_EQ(o.Kundnamn->text(), QString());
+    EXPECT_EQ(o.Kreditdagar->currentText(), u"0"_s);
+    EXPECT_EQ(o.Momstyp->currentText(), u"1"_s);
+    EXPECT_EQ(o.Ordertyp->currentText(), u"Standard"_s);
+    EXPECT_EQ(o.Leveransvilkor->currentText(), u"Fritt vårt lager"_s);
+    EXPECT_EQ(o.Leveranssatt->currentText(), u"Bil"_s);
+    EXPECT_EQ(o.levdatum->text(), s().arbetsdatum);
+    EXPECT_EQ(o.Varref->text(), u"ae"_s);
+    EXPECT_EQ(o.Varref->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(o.exrabatt->text(), u"0"_s);
+    EXPECT_EQ(o.HP->text(), QString());
+    EXPECT_EQ(o.Totaltfalt->text(), u"0,00"_s);
+    EXPECT_FALSE(o.oppnalada->isEnabled());
+    // Only five fields of the customer looked up before are emptied.
+    EXPECT_EQ(s().aktkundnummer, QString());
+    EXPECT_EQ(s().aktkundnamn, u"Färghuset AB"_s);
+    EXPECT_EQ(s().prislistanr, 0);
+}
+
+TEST_F(OrderregDb, StationensMomskodOchSaknadSerie) {
+    s().standardmomskod = u"0"_s;
+    miljo->kor(u"DELETE FROM nummerserier WHERE Serienamn = ?"_s, {u"Nästa fakturanummer"_s});
+    Orderreg& o = oppna();
+    EXPECT_EQ(o.Momstyp->currentText(), u"0"_s);
+    EXPECT_EQ(o.nastafaktnr->text(), QString());
+    EXPECT_EQ(o.Ordernummer->text(), u"1001"_s);
+}
+
+TEST_F(OrderregDb, KundnummerFyllerHuvudet) {
+    Orderreg& o = oppna();
+    o.Leveranssatt->setEditText(QString());
+    skriv(o.Kundnummer, u"1"_s); // the first number from "1" on
+    EXPECT_EQ(o.Kundnummer->text(), u"10"_s);
+    EXPECT_EQ(o.Kundnamn->text(), u"Färghuset AB"_s);
+    EXPECT_EQ(o.Adress1->text(), u"Storgatan 1"_s);
+    EXPECT_EQ(o.Ort->text(), u"Umeå"_s);
+    EXPECT_EQ(o.Kreditdagar->currentText(), u"30"_s);
+    EXPECT_EQ(o.Leveranssatt->currentText(), u"Post"_s);
+    EXPECT_EQ(o.v->text(), QString());
+    EXPECT_EQ(o.valut->text(), u"(SEK)"_s);
+    EXPECT_EQ(o.bladdertext->text(), u"Kundnummer"_s);
+    EXPECT_TRUE(o.Bladdra->isVisibleTo(&o));
+    EXPECT_EQ(QApplication::focusWidget(), o.Erref);
+    // A way of delivery already shown stays.
+    o.Leveranssatt->setEditText(u"Bud"_s);
+    klicka(o.Framat);
+    EXPECT_EQ(o.Kundnummer->text(), u"20"_s);
+    EXPECT_EQ(o.Leveranssatt->currentText(), u"Bud"_s);
+    // At the start of the register the header keeps its customer.
+    klicka(o.Bakat);
+    klicka(o.Bakat);
+    EXPECT_EQ(o.Kundnummer->text(), u"10"_s);
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+}
+
+TEST_F(OrderregDb, OkantKundnummerTommerHuvudetOchSagerDet) {
+    Orderreg& o = medKund();
+    skriv(o.Kundnummer, u"99"_s);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Kunden finns inte registrerad !!!"_s});
+    EXPECT_EQ(o.Kundnamn->text(), QString());
+    EXPECT_EQ(o.Adress1->text(), QString());
+    EXPECT_EQ(o.Kreditdagar->currentText(), u"0"_s);
+    EXPECT_EQ(s().aktkundnummer, QString());
+    EXPECT_EQ(s().aktkundnamn, QString());
+    // Without a customer a credit sale refuses the grid.
+    dialogtest::rensaVisade();
+    o.orderrader->setFocus();
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Kundinfo saknas !!!"_s});
+    EXPECT_EQ(QApplication::focusWidget(), o.Kundnamn);
+}
+
+TEST_F(OrderregDb, VarningarOchLeveransadressVidKundensUppslag) {
+    kund(u"30"_s, u"Gamla Färg"_s, {u"Kundtyp"_s, u"Kreditstatus"_s, u"Levadress1"_s},
+         {u"Ej aktiv"_s, u"Varning"_s, u"Lagret, Hamnen"_s});
+    Orderreg& o = medKund(u"30"_s);
+    EXPECT_EQ(dialogtest::visadeTexter(), (QStringList{u"Ej aktiv kund - Kontakta ekonomiavdelningen!"_s,
+                                                       u"Kontakta ekonomiavdelningen!"_s}));
+    EXPECT_EQ(o.orderlevadress.orderlevadress1, u"Lagret, Hamnen"_s);
+    // The order's number is only peeked: the address stays with the order in progress.
+    EXPECT_EQ(antal(u"Levadress"_s), 0);
+}
+
+TEST_F(OrderregDb, KreditstoppTommerOrdernNarGridetFarFokus) {
+    kund(u"40"_s, u"Stoppad AB"_s, {u"Kreditstatus"_s}, {u"Stopp"_s});
+    Orderreg& o = medKund(u"40"_s);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Kreditstopp - Kontakta ekonomiavdelningen!"_s});
+    dialogtest::rensaVisade();
+    o.orderrader->setFocus();
+    // The order is cleared; then the credit sale finds no customer name.
+    EXPECT_EQ(dialogtest::visadeTexter(),
+              (QStringList{u"Kreditstopp - Kontakta ekonomiavdelningen!"_s, u"Kundinfo saknas !!!"_s}));
+    EXPECT_EQ(o.Kundnamn->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), o.Kundnamn);
+    // The document now has no customer: the next sale is not refused again for the one before.
+    dialogtest::rensaVisade();
+    klicka(o.Kontantoption);
+    o.orderrader->setFocus();
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+}
+
+TEST_F(OrderregDb, KontantforsaljningUtanKundTarEmotRader) {
+    s().stationstyp = u"Butik"_s;
+    s().standardmomskod = u"4"_s;
+    Orderreg& o = oppna();
+    EXPECT_TRUE(o.Kontantoption->isChecked());
+    EXPECT_EQ(o.Momstyp->currentText(), u"4"_s);
+    cell(0, KolProduktnummer, u"P2"_s);
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+    ASSERT_EQ(vagn().size(), 1u);
+    EXPECT_EQ(vagn()[0].summamm, Money::franDouble(31.2)); // 31.25 to tenths
+}
+
+TEST_F(OrderregDb, SaljarkodenIVarref) {
+    Orderreg& o = oppna();
+    skriv(o.Varref, u"AE"_s);
+    EXPECT_EQ(dialogtest::visade().size(), 1);
+    EXPECT_EQ(dialogtest::visade()[0].text, u"Koden finns ej!"_s);
+    EXPECT_EQ(dialogtest::visade()[0].titel, u"Saknas i registret"_s);
+    EXPECT_EQ(o.Varref->text(), QString());
+    EXPECT_FALSE(o.oppnalada->isEnabled());
+    skriv(o.Varref, u"ae"_s);
+    EXPECT_EQ(o.Varref->text(), u"Anna Ek"_s);
+    EXPECT_EQ(o.Varref->echoMode(), QLineEdit::Normal);
+    EXPECT_TRUE(o.oppnalada->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), o.Kundnummer); // credit sale: the customer is next
+}
+
+TEST_F(OrderregDb, ProduktnummerIGridetFyllerRadenOchSummorna) {
+    Orderreg& o = medKund();
+    cell(0, KolProduktnummer, u"p1"_s);
+    const auto r = vagn();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].produktnummer, u"P1"_s);
+    EXPECT_EQ(r[0].produktnamn, u"Täckfärg vit 3L"_s);
+    EXPECT_EQ(r[0].antal, 1);
+    EXPECT_EQ(r[0].apris, Money::kronor(200));
+    EXPECT_EQ(r[0].aprismm, Money::kronor(250));
+    EXPECT_EQ(r[0].inpris, Money::kronor(120));
+    EXPECT_EQ(r[0].summa, Money::kronor(200));
+    EXPECT_EQ(r[0].summamm, Money::kronor(250));
+    EXPECT_EQ(r[0].enhet, u"st"_s);
+    EXPECT_EQ(r[0].konto, u"3010"_s);
+    EXPECT_EQ(r[0].pgrupp, u"F1"_s);
+    EXPECT_EQ(r[0].rest, 0);
+    EXPECT_EQ(visad(0, KolSumma), u"200,00"_s);
+    EXPECT_EQ(o.Ordersummafalt->text(), u"200,00"_s);
+    EXPECT_EQ(o.Momsfalt->text(), u"50,00"_s);
+    EXPECT_EQ(o.Totaltfalt->text(), u"250,00"_s);
+    EXPECT_EQ(o.bladdertext->text(), u"Prodnummer"_s);
+    // The cursor stands on the next row's product number.
+    EXPECT_EQ(o.orderrader->currentIndex().row(), 1);
+    EXPECT_EQ(o.orderrader->currentIndex().column(), int(KolProduktnummer));
+
+    // A quantity typed and Enter: the row is recomputed and the cursor moves on.
+    cell(0, KolAntal, u"3"_s);
+    EXPECT_EQ(vagn()[0].summa, Money::kronor(600));
+    EXPECT_EQ(o.Totaltfalt->text(), u"750,00"_s);
+    EXPECT_EQ(o.orderrader->currentIndex().row(), 1);
+    EXPECT_EQ(o.orderrader->currentIndex().column(), int(KolProduktnummer));
+    cell(1, KolProduktnummer, u"P2"_s);
+    EXPECT_EQ(vagn().size(), 2u);
+    EXPECT_EQ(o.Ordersummafalt->text(), u"625,00"_s);
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+}
+
+TEST_F(OrderregDb, OkandProduktLamnarRadenSomDenSkrevs) {
+    Orderreg& o = medKund();
+    cell(0, KolProduktnummer, u"P1"_s);
+    cell(1, KolProduktnummer, u"XYZ12"_s);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Produkten finns inte registrerad !!!"_s});
+    EXPECT_EQ(dialogtest::visade()[0].titel, u"Varning!"_s);
+    ASSERT_EQ(vagn().size(), 2u);
+    EXPECT_EQ(vagn()[1].produktnummer, u"XYZ12"_s); // never the previous product's number
+    EXPECT_EQ(vagn()[1].produktnamn, QString());
+    EXPECT_EQ(vagn()[1].prisfaktor, 1); // the new row's defaults
+    EXPECT_EQ(o.Ordersummafalt->text(), u"200,00"_s);
+
+    // A number longer than any product number: no search, no message, the text stays.
+    dialogtest::rensaVisade();
+    cell(2, KolProduktnummer, u"ABCDEFGHIJKLMNOPQ"_s);
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+    EXPECT_EQ(vagn()[2].produktnummer, u"ABCDEFGHIJKLMNOPQ"_s);
+    // Enter on the empty last line: nothing.
+    o.orderrader->setCurrentIndex(o.Data1->index(3, KolProduktnummer));
+    QTest::keyClick(o.orderrader, Qt::Key_Return);
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+    EXPECT_EQ(vagn().size(), 3u);
+}
+
+TEST_F(OrderregDb, ProduktUtanInprisOppnarNamnetOchSedanAntalet) {
+    Orderreg& o = medKund();
+    cell(0, KolProduktnummer, u"TEXT"_s);
+    ASSERT_EQ(vagn().size(), 1u);
+    // The name cell stands open for editing.
+    EXPECT_EQ(o.orderrader->currentIndex().column(), int(KolProduktnamn));
+    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->text(), u"Textrad"_s);
+    // The user writes the row's text; Enter leads to the quantity with "1" selected.
+    e->selectAll();
+    QTest::keyClicks(e, u"Frakt"_s);
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(vagn()[0].produktnamn, u"Frakt"_s);
+    EXPECT_EQ(o.orderrader->currentIndex().column(), int(KolAntal));
+    auto* antal = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(antal, nullptr);
+    EXPECT_EQ(antal->selectedText(), u"1"_s);
+    // A quantity on a row without purchase price sends the cursor to the price, which then stays.
+    QTest::keyClicks(antal, u"2"_s);
+    QTest::keyClick(antal, Qt::Key_Return);
+    EXPECT_EQ(o.orderrader->currentIndex().column(), int(KolApris));
+    EXPECT_EQ(o.prishopp, u"Ja"_s);
+    cell(0, KolApris, u"50"_s);
+    EXPECT_EQ(o.orderrader->currentIndex().row(), 0);
+    EXPECT_EQ(o.orderrader->currentIndex().column(), int(KolApris));
+    EXPECT_EQ(vagn()[0].summa, Money::kronor(100));
+    EXPECT_EQ(vagn()[0].inpris, Money::kronor(35));
+    EXPECT_EQ(o.prishopp, QString());
+}
+
+TEST_F(OrderregDb, EanKodOchProduktnamnIGridet) {
+    produkt(u"P9"_s, u"Lasyr ek"_s, 90, 45, 1, {u"Eankod"_s}, {u"7310000000017"_s});
+    produkt(u"7310000000017"_s, u"Nummer som EAN"_s, 10, 5);
+    medKund();
+    cell(0, KolProduktnummer, u"7310000000017"_s);
+    EXPECT_EQ(vagn()[0].produktnummer, u"P9"_s);
+    EXPECT_EQ(w->bladdertext->text(), u"EANKod"_s);
+    s().ftginteean = 1;
+    cell(1, KolProduktnummer, u"7310000000017"_s);
+    EXPECT_EQ(vagn()[1].produktnamn, u"Nummer som EAN"_s);
+    // A name typed in the name column finds the first product from it on.
+    cell(2, KolProduktnamn, u"Pen"_s);
+    EXPECT_EQ(vagn()[2].produktnummer, u"P2"_s);
+    EXPECT_EQ(w->bladdertext->text(), u"Prodnamn"_s);
+}
+
+TEST_F(OrderregDb, BladdringBytarProduktenPaRadenSomJustSkrevs) {
+    Orderreg& o = medKund();
+    cell(0, KolProduktnummer, u"P2"_s);
+    klicka(o.Framat);
+    ASSERT_EQ(vagn().size(), 1u);
+    EXPECT_EQ(vagn()[0].produktnummer, u"P3"_s);
+    EXPECT_EQ(vagn()[0].apris, Money::kronor(80));
+    EXPECT_EQ(o.bladdring.riktning, QString());
+    klicka(o.Bakat);
+    EXPECT_EQ(vagn()[0].produktnummer, u"P2"_s);
+    EXPECT_EQ(o.orderrader->currentIndex().row(), 0);
+    // A click on the browse label turns product numbers into names.
+    QTest::mouseClick(o.bladdertext, Qt::LeftButton);
+    EXPECT_EQ(o.bladdertext->text(), u"Prodnamn"_s);
+}
+
+TEST_F(OrderregDb, KundbladdringKvarHindrarInteProduktnummer) {
+    Orderreg& o = medKund();
+    klicka(o.Framat); // browsing customers leaves a direction behind
+    EXPECT_EQ(o.Kundnummer->text(), u"20"_s);
+    cell(0, KolProduktnummer, u"P2"_s);
+    ASSERT_EQ(vagn().size(), 1u);
+    EXPECT_EQ(vagn()[0].produktnummer, u"P2"_s);
+}
+
+TEST_F(OrderregDb, KundgruppMOchGruppRabattAvRadensProdukt) {
+    produkt(u"VERKTYG"_s, u"Verktyg"_s, 0, 0);
+    Orderreg& o = medKund(u"20"_s);
+    // Customer group "M": a product without list price shows the discount 20.
+    cell(0, KolProduktnummer, u"VERKTYG"_s);
+    EXPECT_EQ(vagn()[0].rabatt, 20);
+    // A price typed on the VERKTYG row gets the group's discount, though another product was looked up since.
+    cell(1, KolProduktnummer, u"P2"_s);
+    cell(0, KolApris, u"100"_s);
+    EXPECT_EQ(vagn()[0].apris, Money::kronor(80));
+    EXPECT_EQ(vagn()[0].caenhetspris, Money::kronor(100));
+    EXPECT_EQ(vagn()[0].rabatt, 20);
+    // And a price typed on the P2 row gets none, though VERKTYG was looked up last.
+    cell(2, KolProduktnummer, u"VERKTYG"_s);
+    cell(1, KolApris, u"30"_s);
+    EXPECT_EQ(vagn()[1].apris, Money::kronor(30));
+    (void)o;
+}
+
+TEST_F(OrderregDb, SrRadenDrarAvHalvaOrdersumman) {
+    produkt(u"SR"_s, u"Specialrabatt"_s, 0, 1);
+    Orderreg& o = medKund();
+    cell(0, KolProduktnummer, u"P1"_s);
+    cell(1, KolProduktnummer, u"P1"_s);
+    EXPECT_EQ(o.Ordersummafalt->text(), u"400,00"_s);
+    cell(2, KolProduktnummer, u"SR"_s);
+    EXPECT_EQ(vagn()[2].apris, Money::kronor(-200));
+    EXPECT_EQ(o.Ordersummafalt->text(), u"200,00"_s);
+}
+
+TEST_F(OrderregDb, KombineradProduktUnderVirkmo) {
+    s().ftgspecialversion = u"Virkmo"_s;
+    Orderreg& o = medKund();
+    cell(0, KolProduktnummer, u"P2+P3"_s);
+    ASSERT_EQ(vagn().size(), 1u);
+    EXPECT_EQ(vagn()[0].produktnummer, u"P2+P3"_s);
+    EXPECT_EQ(vagn()[0].produktnamn, u"Pensel 50 mm+Spackel"_s);
+    EXPECT_EQ(vagn()[0].prisfaktor, 2);
+    cell(1, KolProduktnummer, u"P2+NEJ"_s);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Produkten finns inte registrerad !!!"_s});
+    EXPECT_EQ(vagn()[1].produktnummer, u"P2+NEJ"_s);
+    (void)o;
+}
+
+TEST_F(OrderregDb, CellerRensasSomDeSkrivs) {
+    medKund();
+    cell(0, KolProduktnummer, u"P2"_s);
+    cell(0, KolAntal, u"1,5"_s);
+    EXPECT_EQ(vagn()[0].antal, 1.5);
+    EXPECT_EQ(vagn()[0].summa, Money::franDouble(37.5));
+    cell(0, KolApris, u"abc"_s);
+    EXPECT_EQ(vagn()[0].apris, Money{});
+    EXPECT_EQ(vagn()[0].summa, Money{});
+    // A number column that takes no text keeps its value.
+    cell(0, KolCaPrisExmoms, u"tio"_s);
+    EXPECT_EQ(vagn()[0].caenhetspris, Money::kronor(25));
+    // Typing "Momsfri" into the note recomputes the totals at once; the row's sums stay.
+    cell(0, KolApris, u"100"_s);
+    EXPECT_EQ(w->Momsfalt->text(), u"37,50"_s);
+    cell(0, KolAnteckning, u"Momsfri"_s);
+    EXPECT_EQ(w->Momsfalt->text(), u"0,00"_s);
+    EXPECT_EQ(vagn()[0].summa, Money::kronor(150));
+}
+
+TEST_F(OrderregDb, InfogaStallerNyaRaderOvanforDenAktuella) {
+    Orderreg& o = medKund();
+    for (int i = 1; i <= 6; ++i)
+        lokalskrivning(s(), u"INSERT INTO kundvagn (Ordning, Produktnummer) VALUES (?, ?)"_s, {i, u"R%1"_s.arg(i)});
+    o.Data1->select();
+    o.orderrader->setCurrentIndex(o.Data1->index(4, KolProduktnummer)); // Ordning 5
+    klicka(o.Infoga);
+    o.orderrader->setCurrentIndex(o.Data1->index(4, KolProduktnummer));
+    klicka(o.Infoga);
+    const auto r = vagn();
+    ASSERT_EQ(r.size(), 8u);
+    ASSERT_TRUE(r[6].ordning && r[7].ordning);
+    EXPECT_DOUBLE_EQ(*r[6].ordning, 4.999);
+    EXPECT_DOUBLE_EQ(*r[7].ordning, 4.998);
+    EXPECT_EQ(r[6].produktnummer, QString());
+    // In the order of Ordning the later insertion stands higher.
+    const auto ordnade = lasrader(s(), true);
+    EXPECT_DOUBLE_EQ(*ordnade[4].ordning, 4.998);
+    EXPECT_DOUBLE_EQ(*ordnade[5].ordning, 4.999);
+    EXPECT_EQ(ordnade[6].produktnummer, u"R5"_s);
+    // A typed row has no key: the insertion above it gets 0 less the counter.
+    cell(8, KolProduktnummer, u"P2"_s);
+    o.orderrader->setCurrentIndex(o.Data1->index(8, KolProduktnummer));
+    klicka(o.Infoga);
+    EXPECT_DOUBLE_EQ(*vagn().back().ordning, -0.003);
+}
+
+TEST_F(OrderregDb, RaderadRadRaknarOmSummorna) {
+    Orderreg& o = medKund();
+    cell(0, KolProduktnummer, u"P1"_s);
+    cell(1, KolProduktnummer, u"P2"_s);
+    o.orderrader->setCurrentIndex(o.Data1->index(0, KolProduktnummer));
+    QTest::keyClick(o.orderrader, Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(vagn().size(), 1u);
+    EXPECT_EQ(o.Ordersummafalt->text(), u"25,00"_s);
+}
+
+TEST_F(OrderregDb, ProduktlistanPaF2OchValetPrissattsVidAktivering) {
+    Orderreg& o = medKund();
+    o.orderrader->setFocus();
+    o.orderrader->setCurrentIndex(o.Data1->index(0, KolAntal));
+    QTest::keyClick(o.orderrader, Qt::Key_F2);
+    EXPECT_EQ(s().prodlistaanrop, u"orderreg"_s);
+    // The list's pick writes the number into the current row; the window prices it when it is active again.
+    o.tagEmotProdukt(u"P3"_s);
+    EXPECT_EQ(vagn()[0].produktnummer, u"P3"_s);
+    EXPECT_EQ(vagn()[0].summa, Money{});
+    o.Form_Activate();
+    EXPECT_EQ(vagn()[0].produktnamn, u"Spackel"_s);
+    EXPECT_EQ(vagn()[0].summa, Money::kronor(80));
+    // New order ends the hand-over.
+    klicka(o.nolla);
+    EXPECT_EQ(s().prodlistaanrop, QString());
+}
+
+TEST_F(OrderregDb, KundkortetsNummerSlasUppVidAktivering) {
+    Orderreg& o = oppna();
+    o.sattKundnummer(u"20"_s);
+    EXPECT_EQ(o.kundnummer(), u"20"_s);
+    o.Form_Activate();
+    EXPECT_EQ(o.Kundnamn->text(), u"Måleri Berg"_s);
+}
+
+TEST_F(OrderregDb, LagratDokumentViaNummretGarTillLaddarna) {
+    s().stationstyp = u"Butik"_s;
+    QStringList laddade;
+    orderregkrokar().orderhamta = [&](Orderreg& o, const QString& nr) {
+        laddade << u"order "_s + nr;
+        lokalskrivning(s(), u"INSERT INTO kundvagn (Ordning, Produktnummer, Summa) VALUES (1, 'P1', 200)"_s);
+        o.Kundnummer->setText(u"10"_s);
+        o.summeravagnen();
+    };
+    orderregkrokar().foljehamta = [&](Orderreg&, const QString& nr) { laddade << u"följesedel "_s + nr; };
+    orderregkrokar().historikhamta = [&](Orderreg&, const QString& nr) { laddade << u"historik "_s + nr; };
+    Orderreg& o = oppna();
+    cell(0, KolProduktnummer, u"P2"_s);
+    ASSERT_EQ(vagn().size(), 1u);
+    // In cash mode a stored order switches to credit, which starts a new order, and keeps its number.
+    skriv(o.Ordernummer, u"77"_s);
+    EXPECT_TRUE(o.Kreditoption->isChecked());
+    EXPECT_EQ(o.Ordernummer->text(), u"77"_s);
+    EXPECT_EQ(o.nyorderflagga, 0);
+    ASSERT_EQ(vagn().size(), 1u);
+    EXPECT_EQ(vagn()[0].produktnummer, u"P1"_s);
+    EXPECT_EQ(o.Kundnamn->text(), u"Färghuset AB"_s);
+    // In credit mode the loaded rows come after those in the cart.
+    skriv(o.Ordernummer, u"78"_s);
+    EXPECT_EQ(vagn().size(), 2u);
+    // A delivery note leaves the sale type and the new-order flag.
+    o.FoljOption->click();
+    skriv(o.Ordernummer, u"12"_s);
+    o.fnummer->setText(u"Historiksök"_s);
+    o.OrdOption->click();
+    skriv(o.Ordernummer, u"5"_s);
+    EXPECT_EQ(laddade, (QStringList{u"order 77"_s, u"order 78"_s, u"följesedel 12"_s, u"historik 5"_s}));
+    EXPECT_FALSE(o.Utskrift->isEnabled());
+    EXPECT_FALSE(o.Spara->isEnabled());
+}
+
+TEST_F(OrderregDb, RaderaordernFragarForst) {
+    rad(u"Ordrar"_s, {u"Ordernummer"_s, u"Produktnummer"_s}, {u"900"_s, u"P1"_s});
+    rad(u"Ordrar"_s, {u"Ordernummer"_s, u"Produktnummer"_s}, {u"900"_s, u"P2"_s});
+    Orderreg& o = oppna();
+    o.Ordernummer->setText(u"900"_s);
+    klicka(o.raderaordern);
+    EXPECT_EQ(dialogtest::visade()[0].text, u"Vill du verkligen ta bort ordern ?"_s);
+    EXPECT_EQ(antal(u"Ordrar"_s), 2);
+    EXPECT_EQ(o.Ordernummer->text(), u"900"_s);
+    dialogtest::svaraJa();
+    klicka(o.raderaordern);
+    EXPECT_EQ(antal(u"Ordrar"_s), 0);
+    EXPECT_EQ(o.Ordernummer->text(), u"1001"_s); // New order
+}
+
+TEST_F(OrderregDb, BehorighetOchStationstyp) {
+    s().behorighetsniva = 4;
+    Orderreg& o = oppna();
+    EXPECT_TRUE(o.Kreditoption->isChecked());
+    EXPECT_FALSE(o.Spara->isEnabled());
+    EXPECT_FALSE(o.raderaordern->isEnabled());
+    EXPECT_FALSE(o.Utskrift->isEnabled());
+    klicka(o.nolla);
+    EXPECT_FALSE(o.Utskrift->isEnabled());
+    EXPECT_FALSE(o.Vinst->isVisibleTo(&o));
+}
+
+TEST_F(OrderregDb, AvslutaStangerFonstretEllerProgrammet) {
+    int slut = 0;
+    const auto tidigare = programslut();
+    programslut() = [&] { ++slut; };
+    s().behorighetsniva = 3;
+    Orderreg& o = oppna();
+    klicka(o.Avsluta);
+    EXPECT_EQ(slut, 1);
+    EXPECT_TRUE(o.isVisible());
+    s().behorighetsniva = 1;
+    klicka(o.Avsluta);
+    EXPECT_EQ(slut, 1);
+    EXPECT_FALSE(o.isVisible());
+    programslut() = tidigare;
+}
+
+TEST_F(OrderregDb, StandardskrivarenValjsNarFonstretLamnas) {
+    s().skrivarestandard = 2;
+    Orderreg& o = oppna();
+    s().aktivskrivare = 5;
+    o.Form_Deactivate();
+    EXPECT_EQ(s().aktivskrivare, 2);
+}
+
+TEST_F(OrderregDb, LeveransvillkorFranListan) {
+    for (int i = 2; i <= 31; ++i) rad(u"levvilkor"_s, {u"levvilktext"_s}, {u"Villkor %1"_s.arg(i)});
+    Orderreg& o = oppna();
+    EXPECT_EQ(o.Leveransvilkor->count(), 30);
+    EXPECT_EQ(o.Leveransvilkor->currentText(), u"Fritt vårt lager"_s);
+}
+
+// Two copies of the program on one workstation: each has its own cart.
+TEST_F(OrderDb, VarjeProgramHarSinEgenKundvagn) {
+    Session annan = s();
+    skapaallaarbetstabeller(annan);
+    ASSERT_TRUE(nyrad(s(), KolProduktnummer, u"P1"_s));
+    ASSERT_TRUE(nyrad(annan, KolProduktnummer, u"P2"_s));
+    ASSERT_EQ(lasrader(s()).size(), 1u);
+    EXPECT_EQ(lasrader(s())[0].produktnummer, u"P1"_s);
+    EXPECT_EQ(lasrader(annan)[0].produktnummer, u"P2"_s);
+    tomkundvagn(annan);
+    EXPECT_EQ(antalrader(s()), 1);
+    QSqlDatabase::removeDatabase(annan.lokalanslutning());
+}
