@@ -1,0 +1,63 @@
+#include "orders/folje.h"
+
+#include "core/databas.h"
+#include "core/talformat.h"
+
+#include <QTime>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kolumner =
+    QStringList{u"clientid"_s, u"Foljesedelnummer"_s, u"Ordernummer"_s, u"Foljesedeldatum"_s,
+                u"Foljesedeltid"_s} +
+    huvudkolumner() +
+    QStringList{
+        u"Produktnummer"_s,   u"Produktnamn"_s, u"Antal"_s,       u"apris"_s,        u"Prisfaktor"_s,
+        u"Antiforpackning"_s, u"Kontonummer"_s, u"Varreferens"_s, u"Leveranssatt"_s, u"Erordernummer"_s,
+        u"Markning"_s,        u"Inpris"_s,      u"pgrupp"_s,      u"Caenhetspris"_s, u"Enhet"_s,
+        u"Rabatt"_s,          u"Extrarab"_s,    u"Levvilkor"_s,   u"Ordning"_s,      u"Ordertyp"_s,
+        u"Momstyp"_s,         u"Levdat"_s,      u"Anteckning"_s,  u"Status"_s,       u"Rest"_s};
+
+const QStringList nycklar{u"Foljesedelnummer"_s, u"Ordernummer"_s, u"Kundnummer"_s, u"Produktnummer"_s};
+
+} // namespace
+
+void sparafolje(const Session& s, const QString& foljenr, const Postningshuvud& h, const Vagn& vagn) {
+    const QString ordernummer = h.foljesedelnr > 0 ? formatera(h.foljesedelnr, u"0") : h.Ordernummer;
+    const QString tid = QTime::currentTime().toString(u"hh:mm"_s);
+
+    QList<QList<QVariant>> rader;
+    int ordning = 0;
+    for (const Kundvagnsrad& v : vagn) {
+        if (v.produktnummer.isEmpty() && v.produktnamn.isEmpty() && v.antal == 0) continue;
+        QList<QVariant> rad = QList<QVariant>{s.klientid, foljenr, ordernummer, s.arbetsdatum, tid} +
+                              huvudvarden(s, h) +
+                              QList<QVariant>{v.produktnummer, v.produktnamn,
+                                              v.antal,         QVariant::fromValue(v.enhetspris),
+                                              v.prisfaktor,    v.antiforpackning,
+                                              v.konto,         h.Varref,
+                                              h.Leveranssatt,  h.Ertordernr,
+                                              h.Markning,      QVariant::fromValue(v.inpris),
+                                              v.pgrupp,        QVariant::fromValue(v.caenhetspris),
+                                              v.enhet,         v.rabatt,
+                                              h.exrabatt,      h.Leveransvilkor,
+                                              ++ordning,       h.Ordertyp,
+                                              h.Momstyp,       v.levdat,
+                                              v.anteckning,    u"O"_s,
+                                              v.rest};
+        anpassaTexter(u"Foljesedlar"_s, kolumner, rad, nycklar);
+        rader.append(std::move(rad));
+    }
+    QList<QVariant> nyckel{foljenr};
+    anpassaTexter(u"Foljesedlar"_s, {u"Foljesedelnummer"_s}, nyckel, nycklar);
+
+    const QString sql = infogasats(u"Foljesedlar"_s, kolumner);
+    Transaktion t(s);
+    serverskrivning(s, u"DELETE FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ?"_s,
+                    {foljenr, s.klientid});
+    for (const QList<QVariant>& rad : rader)
+        serverskrivning(s, sql, rad);
+    t.commit();
+}

@@ -1,0 +1,55 @@
+#include "orders/lager.h"
+
+#include "core/databas.h"
+#include "core/produkt.h"
+
+using namespace Qt::StringLiterals;
+
+void lagerupdat(const Session& s, const QString& produktnr, double antal) {
+    if (antal == 0) return;
+    flyttalager(s, produktnr, -antal);
+}
+
+void sparalagerlogg(const Session& s, const QString& prodnr, const QString& /*Datum*/, const QString& ID,
+                    double antal) {
+    // The row always carries the work date, as the stock-log viewer lists movements by it.
+    serverskrivning(s, u"INSERT INTO lagerlogg (clientid, prodnr, Datum, ID, Antal) VALUES (?, ?, ?, ?, ?)"_s,
+                    {s.klientid, prodnr, s.arbetsdatum, ID, -antal});
+}
+
+void lagerposta(const Session& s, Lagerdokument dokument, const Vagn& vagn, int64_t utskriftsnummer) {
+    const QString lage = s.ftglagerup;
+    bool flytta = false;
+    switch (dokument) {
+    case Lagerdokument::Rakning:
+        flytta = lage != u"Ej";
+        break;
+    case Lagerdokument::Faktura:
+        flytta = lage == u"Fakt";
+        break;
+    case Lagerdokument::Foljesedel:
+        flytta = lage == u"Följ";
+        break;
+    }
+    if (!flytta) return;
+
+    const QString id = QString::number(utskriftsnummer);
+    Transaktion t(s);
+    for (const Kundvagnsrad& rad : vagn) {
+        if (dokument == Lagerdokument::Faktura ? rad.antal == 0 : rad.antal <= 0) continue;
+        // Delivery notes move the row's number as it stands; receipts and invoices split a composite row.
+        const QStringList delar =
+            dokument == Lagerdokument::Foljesedel ? QStringList{} : delarAvSammansatt(s, rad.produktnummer);
+        if (delar.isEmpty()) {
+            lagerupdat(s, rad.produktnummer, rad.antal);
+            if (dokument == Lagerdokument::Faktura && s.ftglagerred == 1)
+                sparalagerlogg(s, rad.produktnummer, s.arbetsdatum, id, rad.antal);
+            continue;
+        }
+        for (const QString& del : delar) {
+            lagerupdat(s, del, rad.antal);
+            if (dokument == Lagerdokument::Faktura) sparalagerlogg(s, del, s.arbetsdatum, id, rad.antal);
+        }
+    }
+    t.commit();
+}

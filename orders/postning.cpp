@@ -1,0 +1,109 @@
+#include "orders/postning.h"
+
+#include "core/bokorder.h"
+#include "core/databas.h"
+#include "core/dialoger.h"
+#include "core/inmatning.h"
+#include "core/installation.h"
+#include "core/installningsfil.h"
+#include "schema/tabeller.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+const QStringList& huvudkolumner() {
+    static const QStringList k{u"Erreferens"_s,  u"Kundnamn"_s,   u"Kundnummer"_s, u"Adress1"_s,
+                               u"Adress2"_s,     u"Postnummer"_s, u"Ort"_s,        u"Land"_s,
+                               u"Kreditdagar"_s, u"Telefon"_s,    u"Telefax"_s,    u"Valuta"_s};
+    return k;
+}
+
+QList<QVariant> huvudvarden(const Session& s, const Postningshuvud& h) {
+    return {h.Erref, h.Kundnamn, h.Kundnummer,  h.Adress1,    h.Adress2,    h.Postnummer,
+            h.Ort,   h.Land,     h.Kreditdagar, s.ftgtelefon, s.ftgtelefax, u"SEK"_s};
+}
+
+QStringList delarAvSammansatt(const Session& s, const QString& produktnummer) {
+    if (s.ftgspecialversion != klientVirkmo) return {};
+    const QString nr = trimma(produktnummer);
+    const qsizetype plus = nr.indexOf(u'+');
+    if (plus < 0) return {};
+    return {nr.left(plus), nr.mid(plus + 1)};
+}
+
+double kronorPerEnhet(const Session& s, const QString& aktkundvaluta) {
+    if (aktkundvaluta.size() > 1 && aktkundvaluta != u"SEK") return hamtavalutakurs(s, aktkundvaluta);
+    return 1;
+}
+
+void anpassaTexter(const QString& tabell, const QStringList& kolumner, QList<QVariant>& rad,
+                   const QStringList& nycklar) {
+    const Tabelldef* t = tabelldef(tabell);
+    if (!t) return;
+    for (qsizetype i = 0; i < kolumner.size() && i < rad.size(); ++i) {
+        if (rad[i].typeId() != QMetaType::QString) continue;
+        const Kolumn* k = t->kolumn(kolumner[i]);
+        if (!k || k->bredd <= 0) continue;
+        const QString text = rad[i].toString();
+        if (text.size() <= k->bredd) continue;
+        if (nycklar.contains(kolumner[i], Qt::CaseInsensitive))
+            throw DbFel(u"%1 \"%2\" är längre än %3 tecken och kan inte sparas. Inget har sparats."_s.arg(
+                            kolumner[i], text, QString::number(k->bredd)),
+                        felkod::OgiltigtVarde);
+        rad[i] = text.left(k->bredd);
+    }
+}
+
+QString infogasats(const QString& tabell, const QStringList& kolumner) {
+    QStringList platser;
+    for (qsizetype i = 0; i < kolumner.size(); ++i)
+        platser.append(u"?"_s);
+    return u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(tabell, kolumner.join(u", "_s), platser.join(u", "_s));
+}
+
+bool godkannutlamning(const Utlamning& u) {
+    if (u.ok) return true;
+    return dialog::fragaJaNej(u.fel + u"\n\nVill du ändå avsluta försäljningen?"_s, u"Varning!"_s, true);
+}
+
+QString installningsvarde(const Session& s, const QString& nyckel) {
+    return Installningsfil::las(Installation(s.programkatalog).filvag()).varde(nyckel).trimmed();
+}
+
+bool utmapp(const Session& s, const QString& nyckel, const QString& standardnamn, QString& mapp,
+            QString& fel) {
+    mapp = installningsvarde(s, nyckel);
+    if (mapp.isEmpty()) mapp = QDir(s.programkatalog).filePath(standardnamn);
+    if (QFileInfo(mapp).isDir() || QDir().mkpath(mapp)) return true;
+    fel = u"Mappen %1 saknas och kan inte skapas."_s.arg(QDir::toNativeSeparators(mapp));
+    return false;
+}
+
+Utlamning skrivnyfil(const QString& mapp, const QString& bas, const QString& andelse,
+                     const QByteArray& data) {
+    Utlamning u;
+    for (int k = 1; k < 1000; ++k) {
+        const QString namn = (k == 1 ? bas : bas + u'_' + QString::number(k)) + u'.' + andelse;
+        QFile f(QDir(mapp).filePath(namn));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (f.exists()) continue;
+            u.fel = f.errorString();
+            break;
+        }
+        if (f.write(data) == data.size() && f.flush()) {
+            f.close();
+            u.ok = true;
+            u.filvag = f.fileName();
+            return u;
+        }
+        u.fel = f.errorString();
+        f.close();
+        f.remove();
+        break;
+    }
+    u.fel = u"Filen kunde inte skrivas i %1: %2"_s.arg(QDir::toNativeSeparators(mapp), u.fel);
+    return u;
+}

@@ -1,0 +1,59 @@
+#include "orders/stadning.h"
+
+#include "core/bokorder.h"
+#include "core/falt.h"
+
+using namespace Qt::StringLiterals;
+
+void Uppdateraserien(const Session& s, const QString& Kundnr, const QString& nsernr) {
+    // A period that is no number would make the statement fail, and a failing statement spoils the rest of
+    // a posting's transaction on the server: it is passed over before anything is sent.
+    double period = 0;
+    if (!lasTal(nsernr.trimmed(), period)) return;
+    serverskrivning(
+        s, u"UPDATE Kundreg SET Seriesenast = ?, Senfakt = ? WHERE Kundnummer = ? AND clientid = ?"_s,
+        {period, s.arbetsdatum.left(10), Kundnr, s.klientid});
+}
+
+QList<Rantarad> rantarader(const Resultat& r) {
+    QList<Rantarad> ut;
+    for (int i = 0; i < r.antal(); ++i)
+        ut.append({r.text(i, u"Ordernummer"_s), r.text(i, u"Orderdatum"_s), r.text(i, u"Produktnummer"_s),
+                   r.text(i, u"Produktnamn"_s), r.tal(i, u"Ordning"_s), r.tal(i, u"Antal"_s)});
+    return ut;
+}
+
+void raderarantor(const Session& s, const QString& Kundrr, const QList<Rantarad>& laddade) {
+    const QString sql =
+        u"DELETE FROM Drojsranta WHERE clientid = ? AND Kundnummer = ? AND COALESCE(Ordernummer, '') = ? "
+        "AND COALESCE(Orderdatum, '') = ? AND COALESCE(Produktnummer, '') = ? AND COALESCE(Produktnamn, '') "
+        "= ? "
+        "AND COALESCE(Ordning, 0) = ? AND COALESCE(Antal, 0) = ?"_s;
+    Transaktion t(s);
+    for (const Rantarad& r : laddade)
+        serverskrivning(s, sql,
+                        {s.klientid, Kundrr, r.Ordernummer, r.Orderdatum, r.Produktnummer, r.Produktnamn,
+                         r.Ordning, r.Antal});
+    t.commit();
+}
+
+QString tabortsamman(const Session& s, bool Stdorderoption, bool STDfoljesedeloption) {
+    const Resultat r = lokallasning(s, u"SELECT * FROM orderspec ORDER BY rowid"_s);
+    if (!r.ok()) throw DbFel(u"Listan över sammanställda dokument kan inte läsas: "_s + r.fel());
+    QString meddelande;
+    Transaktion t(s);
+    for (int i = 0; i < r.antal(); ++i) {
+        if (r.text(i, u"Status"_s) != u"X") continue;
+        const QString id = r.text(i, u"ID"_s);
+        if (Stdorderoption)
+            raderaorder(s, id);
+        else if (STDfoljesedeloption)
+            meddelande = raderafoljesedel(s, id);
+    }
+    t.commit();
+    return meddelande;
+}
+
+void raderaspec(const Session& s) {
+    lokalskrivning(s, u"DELETE FROM orderspec"_s);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Clean-up after particular invoices: the customer's serial-invoice counter, the interest lines an invoice
+// charged, the documents merged into a collective invoice, and the local list of those documents.
+#include "core/databas.h"
+#include "core/session.h"
+
+#include <QList>
+#include <QString>
+
+// Records on customer Kundnr that the serial invoice of period nsernr has been made: Seriesenast = the
+// period, Senfakt = the work date. A period that is empty or no number changes nothing. Throws DbFel when
+// the server refuses the update.
+void Uppdateraserien(const Session& s, const QString& Kundnr, const QString& nsernr);
+
+// One late-payment interest line of Drojsranta as it was loaded into the cart: what tells it apart from
+// lines written after the load.
+struct Rantarad {
+    QString Ordernummer, Orderdatum, Produktnummer, Produktnamn;
+    double Ordning = 0, Antal = 0;
+};
+// The interest lines of a read of Drojsranta (SELECT * ...), for raderarantor.
+QList<Rantarad> rantarader(const Resultat& r);
+
+// Deletes the interest lines of customer Kundrr that the invoice charged (laddade: the lines loaded into the
+// cart), and no other: a line written by a payment after the load stays for the next invoice. Throws DbFel.
+void raderarantor(const Session& s, const QString& Kundrr, const QList<Rantarad>& laddade);
+
+// Deletes the documents marked "X" in the local list orderspec: the stored orders when Stdorderoption is
+// selected, else the stored delivery notes when STDfoljesedeloption is; neither deletes nothing. Gives the
+// text for the order window's message label (the last "Raderar följesedel <nr>"), empty when no delivery
+// note was deleted. Throws DbFel.
+QString tabortsamman(const Session& s, bool Stdorderoption, bool STDfoljesedeloption);
+
+// Empties the local list orderspec. Throws DbFel.
+void raderaspec(const Session& s);

@@ -1,0 +1,129 @@
+// Stock moves of finished documents by stock mode, and the stock log of invoices.
+#include "orders/lager.h"
+#include "test_postmiljo.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Loggrad {
+    QString prodnr;
+    double antal;
+    bool operator==(const Loggrad&) const = default;
+};
+
+} // namespace
+
+class LagerDb : public PostDb {
+protected:
+    QList<Loggrad> logg() {
+        const Resultat r = serverlasning(
+            s(), u"SELECT prodnr, Antal, ID, Datum FROM lagerlogg WHERE clientid = ? ORDER BY prodnr"_s,
+            {s().klientid});
+        QList<Loggrad> ut;
+        for (int i = 0; i < r.antal(); ++i) {
+            ut.append({r.text(i, u"prodnr"_s), r.tal(i, u"Antal"_s)});
+            EXPECT_EQ(r.text(i, u"ID"_s), u"5001"_s);
+            EXPECT_EQ(r.text(i, u"Datum"_s), s().arbetsdatum);
+        }
+        return ut;
+    }
+};
+
+TEST_F(LagerDb, StockModeDecidesWhichDocumentsMoveStock) {
+    struct Fall {
+        QString lage;
+        int lagerred;
+        Lagerdokument dokument;
+        double p1, p2, p3; // stock afterwards; each starts at 10
+        QList<Loggrad> logg;
+    };
+    using enum Lagerdokument;
+    const QList<Fall> fall{
+        {u"Fakt"_s, 1, Faktura, 7, 10, 12, {{u"P1"_s, -3}, {u"P3"_s, 2}}},
+        {u"Fakt"_s, 0, Faktura, 7, 10, 12, {}},
+        {u"Fakt"_s, 1, Rakning, 7, 10, 10, {}},
+        {u"Fakt"_s, 1, Foljesedel, 10, 10, 10, {}},
+        {u"Följ"_s, 1, Rakning, 7, 10, 10, {}},
+        {u"Följ"_s, 1, Foljesedel, 7, 10, 10, {}},
+        {u"Följ"_s, 1, Faktura, 10, 10, 10, {}},
+        {u"Ord"_s, 1, Rakning, 7, 10, 10, {}},
+        {u"Ord"_s, 1, Faktura, 10, 10, 10, {}},
+        {u"Ord"_s, 1, Foljesedel, 10, 10, 10, {}},
+        {u"Ej"_s, 1, Rakning, 10, 10, 10, {}},
+        {u"Ej"_s, 1, Faktura, 10, 10, 10, {}},
+    };
+    const Vagn vagn{vagnrad(u"P1"_s, 3), vagnrad(u"P2"_s, 0), vagnrad(u"P3"_s, -2)};
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(
+            qPrintable(u"%1 lagerred %2 dokument %3"_s.arg(f.lage).arg(f.lagerred).arg(int(f.dokument))));
+        miljo->kor(u"DELETE FROM Produktreg"_s);
+        miljo->kor(u"DELETE FROM lagerlogg"_s);
+        for (const QString& p : {u"P1"_s, u"P2"_s, u"P3"_s})
+            produkt(p, 10);
+        s().ftglagerup = f.lage;
+        s().ftglagerred = int16_t(f.lagerred);
+        lagerposta(s(), f.dokument, vagn, 5001);
+        EXPECT_EQ(lager(u"P1"_s), f.p1);
+        EXPECT_EQ(lager(u"P2"_s), f.p2);
+        EXPECT_EQ(lager(u"P3"_s), f.p3);
+        EXPECT_EQ(logg(), f.logg);
+    }
+}
+
+TEST_F(LagerDb, CompositeRowsOfVirkmoMoveAndLogBothProducts) {
+    s().ftgspecialversion = klientVirkmo;
+    s().ftglagerred = 0;
+    produkt(u"A1"_s, 10);
+    produkt(u"B2"_s, 10);
+    produkt(u"A1+B2"_s, 10);
+    lagerposta(s(), Lagerdokument::Faktura, {vagnrad(u"A1+B2"_s, 4)}, 5001);
+    EXPECT_EQ(lager(u"A1"_s), 6);
+    EXPECT_EQ(lager(u"B2"_s), 6);
+    EXPECT_EQ(lager(u"A1+B2"_s), 10);
+    EXPECT_EQ(logg(), (QList<Loggrad>{{u"A1"_s, -4}, {u"B2"_s, -4}}));
+
+    // A receipt moves both products and logs nothing; a delivery note moves the row's number as it stands.
+    lagerposta(s(), Lagerdokument::Rakning, {vagnrad(u"A1+B2"_s, 1)}, 5001);
+    EXPECT_EQ(lager(u"A1"_s), 5);
+    EXPECT_EQ(lager(u"B2"_s), 5);
+    s().ftglagerup = u"Följ"_s;
+    lagerposta(s(), Lagerdokument::Foljesedel, {vagnrad(u"A1+B2"_s, 1)}, 5001);
+    EXPECT_EQ(lager(u"A1+B2"_s), 9);
+    EXPECT_EQ(lager(u"A1"_s), 5);
+
+    // Under another client key the "+" is part of one product number.
+    s().ftgspecialversion = u"GLOSON"_s;
+    s().ftglagerup = u"Fakt"_s;
+    lagerposta(s(), Lagerdokument::Faktura, {vagnrad(u"A1+B2"_s, 2)}, 5001);
+    EXPECT_EQ(lager(u"A1+B2"_s), 7);
+    EXPECT_EQ(lager(u"A1"_s), 5);
+}
+
+TEST_F(LagerDb, QuantitiesAreNumbersAndStockMayGoNegative) {
+    produkt(u"P1"_s, 1);
+    produkt(u"P2"_s, QVariant()); // no stock figure counts as 0
+    produkt(u"P1"_s, 50, u"ANNAN"_s);
+    lagerposta(s(), Lagerdokument::Faktura, {vagnrad(u"P1"_s, 3), vagnrad(u"P2"_s, 2.5)}, 5001);
+    EXPECT_EQ(lager(u"P1"_s), -2);
+    EXPECT_EQ(lager(u"P2"_s), -2.5);
+    EXPECT_EQ(lager(u"P1"_s, u"ANNAN"_s), 50);
+    EXPECT_EQ(logg(), (QList<Loggrad>{{u"P1"_s, -3}, {u"P2"_s, -2.5}}));
+}
+
+TEST_F(LagerDb, UnknownProductChangesNothing) {
+    produkt(u"P1"_s, 5);
+    lagerupdat(s(), u"FINNS-EJ"_s, 2);
+    EXPECT_EQ(lager(u"P1"_s), 5);
+    EXPECT_EQ(antal(u"Produktreg"_s), 1);
+}
+
+TEST_F(LagerDb, LogRowAlwaysCarriesTheWorkDate) {
+    sparalagerlogg(s(), u"P1"_s, u"1999-01-01"_s, u"77"_s, -2);
+    const Resultat r = serverlasning(s(), u"SELECT clientid, prodnr, ID, Datum, Antal FROM lagerlogg"_s);
+    ASSERT_EQ(r.antal(), 1);
+    EXPECT_EQ(r.text(0, u"clientid"_s), s().klientid);
+    EXPECT_EQ(r.text(0, u"Datum"_s), u"2010-06-18"_s);
+    EXPECT_EQ(r.text(0, u"ID"_s), u"77"_s);
+    EXPECT_EQ(r.tal(0, u"Antal"_s), 2);
+}
