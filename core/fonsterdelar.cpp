@@ -11,6 +11,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+QPushButton* knapp(QWidget* foralder, const QString& namn, const QString& text) {
+    return namngiven(new QPushButton(text, foralder), namn);
+}
+
 QPushButton* bannerknapp(QWidget* foralder, const QString& text, const QString& namn) {
     auto* b = new QPushButton(text, foralder);
     b->setObjectName(namn);

@@ -12,6 +12,15 @@ class QVBoxLayout;
 class QWidget;
 struct Session;
 
+// Gives a control its system name (its objectName), so tests and accessibility tools find it.
+template <class T>
+T* namngiven(T* w, const QString& namn) {
+    w->setObjectName(namn);
+    return w;
+}
+// A push button with its system name and caption.
+QPushButton* knapp(QWidget* foralder, const QString& namn, const QString& text);
+
 // The banner button across the top of a window (vaBtn1, or the name given).
 QPushButton* bannerknapp(QWidget* foralder, const QString& text, const QString& namn = QStringLiteral("vaBtn1"));
 // A large menu button of the menus.

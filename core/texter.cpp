@@ -30,12 +30,6 @@
 
 namespace {
 
-QPushButton* knapp(QWidget* foralder, const QString& namn, const QString& text) {
-    auto* b = new QPushButton(text, foralder);
-    b->setObjectName(namn);
-    return b;
-}
-
 QLineEdit* ruta(QWidget* foralder, const QString& namn, int bredd) {
     auto* r = new QLineEdit(foralder);
     r->setObjectName(namn);

@@ -1,5 +1,7 @@
 #include "customers/kundfonsterdelar.h"
 
+#include "core/fonsterdelar.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -11,8 +13,7 @@ QLineEdit* kundruta(QWidget* foralder, const QString& namn, int hogst, const QSt
 }
 
 QPushButton* kundknapp(QWidget* foralder, const QString& namn, const QString& text) {
-    auto* b = new QPushButton(text, foralder);
-    b->setObjectName(namn);
+    auto* b = knapp(foralder, namn, text);
     b->setAutoDefault(false);
     return b;
 }

@@ -24,16 +24,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
-template <class T>
-T* namngiven(T* w, const QString& namn) {
-    w->setObjectName(namn);
-    return w;
-}
-
-} // namespace
-
 void Orderreg::byggKontroller() {
     auto ruta = [this](const QString& namn, int grans = 0) {
         auto* e = namngiven(new QLineEdit(this), namn);

@@ -127,12 +127,6 @@ QLabel* rubrik(QWidget* foralder, const QString& text) {
     return l;
 }
 
-QPushButton* knapp(QWidget* foralder, const QString& namn, const QString& text) {
-    auto* b = new QPushButton(text, foralder);
-    b->setObjectName(namn);
-    return b;
-}
-
 // Twips of the system's window measures in pixels.
 int px(int twips) { return twips / 15; }
 

@@ -20,12 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QPushButton* knapp(const QString& namn, const QString& text, QWidget* foralder) {
-    auto* b = new QPushButton(text, foralder);
-    b->setObjectName(namn);
-    return b;
-}
-
 void visaFel(const DbFel& e) { dialog::meddelande(e.text(), u"Felmeddelande"_s, dialog::Ikon::Kritisk); }
 
 } // namespace
@@ -35,17 +29,17 @@ Utskrifter::Utskrifter(Session& s, QWidget* foralder) : QWidget(foralder, Qt::Wi
     setWindowTitle(u"Utskrifter - inställningar"_s);
 
     titel = bannerknapp(this, s.programtitel + u" - Utskriftspositioner"_s, u"titel"_s);
-    stdfakturapos = knapp(u"stdfakturapos"_s, u"Std faktura positioner"_s, this);
-    Editfakt = knapp(u"Editfakt"_s, u"Editera"_s, this);
-    stdfolje = knapp(u"stdfolje"_s, u"Std följesedelpositioner"_s, this);
-    editfolje = knapp(u"editfolje"_s, u"Editera"_s, this);
-    STDkvitto = knapp(u"STDkvitto"_s, u"Std kvittopositioner"_s, this);
-    Editkvitto = knapp(u"Editkvitto"_s, u"Editera"_s, this);
-    utyp = knapp(u"utyp"_s, QString(), this);
+    stdfakturapos = knapp(this, u"stdfakturapos"_s, u"Std faktura positioner"_s);
+    Editfakt = knapp(this, u"Editfakt"_s, u"Editera"_s);
+    stdfolje = knapp(this, u"stdfolje"_s, u"Std följesedelpositioner"_s);
+    editfolje = knapp(this, u"editfolje"_s, u"Editera"_s);
+    STDkvitto = knapp(this, u"STDkvitto"_s, u"Std kvittopositioner"_s);
+    Editkvitto = knapp(this, u"Editkvitto"_s, u"Editera"_s);
+    utyp = knapp(this, u"utyp"_s, QString());
     utyp->setFlat(true);
     utyp->setFocusPolicy(Qt::NoFocus);
-    spara = knapp(u"spara"_s, u"Spara förändringarna"_s, this);
-    Avsluta = knapp(u"Avsluta"_s, u"Avsluta"_s, this);
+    spara = knapp(this, u"spara"_s, u"Spara förändringarna"_s);
+    Avsluta = knapp(this, u"Avsluta"_s, u"Avsluta"_s);
     Progress = new QProgressBar(this);
     Progress->setObjectName(u"Progress"_s);
     Progress->setRange(0, 100);

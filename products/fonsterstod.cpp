@@ -23,12 +23,6 @@ void versionsdelar(QWidget* fonster, const Session& s, Versionsram*& ver, QLabel
     ver->laggUtEtiketter(client, namn, rakenid);
 }
 
-QPushButton* knapp(QWidget* foralder, const QString& namn, const QString& text) {
-    auto* b = new QPushButton(text, foralder);
-    b->setObjectName(namn);
-    return b;
-}
-
 QSqlTableModel* arbetstabellmodell(const Session& s, const QString& tabell, QObject* foralder) {
     if (!lokaldatabas(s).tables().contains(tabell, Qt::CaseInsensitive)) skapaarbetstabell(s, tabell);
     auto* m = new QSqlTableModel(foralder, lokaldatabas(s));

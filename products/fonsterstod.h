@@ -15,8 +15,6 @@ class Versionsram;
 // The grey frame `ver` with the version text and the labels client, namn and rakenid.
 void versionsdelar(QWidget* fonster, const Session& s, Versionsram*& ver, QLabel*& client, QLabel*& namn,
                    QLabel*& rakenid);
-// A button with the system's name.
-QPushButton* knapp(QWidget* foralder, const QString& namn, const QString& text);
 
 // A model on a work table of the local database (created when the program has not made it yet). Changes
 // are kept in the model until submitAll().

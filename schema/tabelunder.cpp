@@ -1,5 +1,7 @@
 #include "schema/tabelunder.h"
 
+#include "core/fonsterdelar.h"
+
 #include "core/databas.h"
 #include "core/dialoger.h"
 #include "core/fonster.h"
@@ -75,12 +77,6 @@ const QList<Raddef>& raddefinitioner() {
 constexpr int vansterRader = 16;
 constexpr int mittRader = 13;
 
-QPushButton* knapp(const QString& text, const QString& namn, QWidget* foralder) {
-    auto* k = new QPushButton(text, foralder);
-    k->setObjectName(namn);
-    return k;
-}
-
 } // namespace
 
 bool farOppnaTabelunder(const Session& s) {
@@ -106,12 +102,12 @@ TabelUnder::TabelUnder(Session& session, QWidget* parent) : QWidget(parent), s_(
     titel->setFont(stor);
     db = new QLabel(u"Databasnamn = "_s + s_.databasnamn + u"      ODBCSource = "_s + s_.odbckalla, this);
     db->setObjectName(u"db"_s);
-    Skapakontoplan = knapp(u"Skapa std kontoplan"_s, u"Skapakontoplan"_s, this);
+    Skapakontoplan = knapp(this, u"Skapakontoplan"_s, u"Skapa std kontoplan"_s);
     med = new QLabel(u"Bokorder"_s, this);
     med->setObjectName(u"med"_s);
-    special1 = knapp(u"Specialrutin Virkmo Prisfaktor"_s, u"special1"_s, this);
+    special1 = knapp(this, u"special1"_s, u"Specialrutin Virkmo Prisfaktor"_s);
     special1->setEnabled(farRattaArkivpriser(s_));
-    Avsluta = knapp(u"Avsluta"_s, u"Avsluta"_s, this);
+    Avsluta = knapp(this, u"Avsluta"_s, u"Avsluta"_s);
 
     QGridLayout* kolumner[3] = {new QGridLayout, new QGridLayout, new QGridLayout};
     int radIKolumn[3] = {0, 0, 0};
@@ -120,8 +116,8 @@ TabelUnder::TabelUnder(Session& session, QWidget* parent) : QWidget(parent), s_(
         const Raddef& d = defs[i];
         const int k = i < vansterRader ? 0 : i < vansterRader + mittRader ? 1 : 2;
         if (d.tabell == "Kontoplan"_L1) kolumner[1]->addWidget(Skapakontoplan, radIKolumn[1]++, 1, 1, 2);
-        Tabellrad r{d.tabell, new QLabel(d.etikett, this), knapp(u"Skapa"_s, d.skapa, this),
-                    knapp(u"Radera"_s, d.radera, this)};
+        Tabellrad r{d.tabell, new QLabel(d.etikett, this), knapp(this, d.skapa, u"Skapa"_s),
+                    knapp(this, d.radera, u"Radera"_s)};
         r.etikett->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         kolumner[k]->addWidget(r.etikett, radIKolumn[k], 0);
         kolumner[k]->addWidget(r.skapa, radIKolumn[k], 1);
