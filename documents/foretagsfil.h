@@ -1,20 +1,35 @@
 #pragma once
-// The company's local file: "data/<databasnamn>.mdb" in the program folder, an SQLite file that the
-// installation supplies with the older company tables (the program never creates its tables). The documents
-// only read it: the file is opened read-only for one read and closed again, the values always bound.
+// The local files of the folder data in the program folder: the company's file "data/<databasnamn>.mdb"
+// with the older company tables, and "data/foretag.mdb", shared by every company that works from the
+// folder. Both are SQLite files that the installation supplies (the program never creates their tables).
+// The documents only read them: a read opens the file read-only and closes it again. A finished sale
+// appends rows to them. Values are always bound; table and column names are the program's own constants.
 #include "core/session.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
-// The file's path; empty when the database name is not a plain file name, so no setting can point outside
-// the folder data.
+// The company file's path; empty when the database name is not a plain file name, so no setting can point
+// outside the folder data.
 QString foretagsfilvag(const Session& s);
+// The path of "foretag.mdb" in the folder data.
+QString foretagmdbvag(const Session& s);
+
+// What a read or a write of a local file came to.
+enum class Filstatus {
+    ok,
+    saknas,   // the file or the table is missing: the installation has not supplied it
+    upptagen, // another program held the file locked beyond the retries
+    fel,      // the file refused the step; the driver's text is in feltext
+};
 
 struct Filrader {
-    bool ok = false;      // the file, the table and the columns could be read
+    bool ok = false; // the file, the table and the columns could be read
+    Filstatus status = Filstatus::saknas;
+    QString feltext;
     QStringList kolumner; // as the statement names them
     QList<QVariantList> rader;
     // A cell by column name (letter case ignored); an invalid value when there is no such column.
@@ -26,3 +41,20 @@ struct Filrader {
 // company. Table and column names are the program's own constants.
 Filrader lasforetagsfil(const Session& s, const QString& tabell, const QStringList& kolumner,
                         const QString& nyckel, const QStringList& varden);
+
+// One row to append: the columns and their values in the order they are set.
+using Filrad = QList<QPair<QString, QVariant>>;
+
+struct Filskrivning {
+    Filstatus status = Filstatus::saknas;
+    int skrivna = 0;
+    QString feltext;
+};
+
+// Appends the rows to the table of the local file at fil in one transaction: every row or none. The file is
+// opened shared and writable; while another program holds it locked, the write is tried again a few times
+// over about two seconds before it gives up with status upptagen. A column that the table lacks is left out
+// of the row. A text handed to a number column is stored as the number it reads as ("1 234,50", "-1"), as
+// the column's type converts it; other values are stored as they are. A missing file or table writes
+// nothing (status saknas); no rows opens nothing (status ok).
+Filskrivning appenderafil(const QString& fil, const QString& tabell, const QList<Filrad>& rader);
