@@ -17,6 +17,8 @@ struct Aktuellaposter {
     QString aktkundort;
     QString aktkundland;
     QString aktkundtelefon;
+    // The agent's order that the last commission row was written to.
+    QString levadressordernr;
     QString aktkundtelefax;
     QString aktkundlevadress1;
     QString aktkundlevadress2;

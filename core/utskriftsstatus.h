@@ -39,4 +39,7 @@ struct Utskriftsstatus {
     Positionslayout fakturapositioner{100};
     Positionslayout foljesedelpositioner{80};
     Positionslayout kvittopositioner{75};
+    // -1 while the user has approved the rest of a serial invoicing run without further questions; 0
+    // otherwise. The run's end and the collective-invoicing window clear it.
+    int seriegodkand = 0;
 };

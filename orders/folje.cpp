@@ -9,16 +9,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kolumner =
-    QStringList{u"clientid"_s, u"Foljesedelnummer"_s, u"Ordernummer"_s, u"Foljesedeldatum"_s,
-                u"Foljesedeltid"_s} +
-    huvudkolumner() +
-    QStringList{
-        u"Produktnummer"_s,   u"Produktnamn"_s, u"Antal"_s,       u"apris"_s,        u"Prisfaktor"_s,
-        u"Antiforpackning"_s, u"Kontonummer"_s, u"Varreferens"_s, u"Leveranssatt"_s, u"Erordernummer"_s,
-        u"Markning"_s,        u"Inpris"_s,      u"pgrupp"_s,      u"Caenhetspris"_s, u"Enhet"_s,
-        u"Rabatt"_s,          u"Extrarab"_s,    u"Levvilkor"_s,   u"Ordning"_s,      u"Ordertyp"_s,
-        u"Momstyp"_s,         u"Levdat"_s,      u"Anteckning"_s,  u"Status"_s,       u"Rest"_s};
+const QStringList kolumner = QStringList{u"clientid"_s, u"Foljesedelnummer"_s, u"Ordernummer"_s,
+                                         u"Foljesedeldatum"_s, u"Foljesedeltid"_s} +
+                             huvudkolumner() + radkolumner();
 
 const QStringList nycklar{u"Foljesedelnummer"_s, u"Ordernummer"_s, u"Kundnummer"_s, u"Produktnummer"_s};
 
@@ -33,20 +26,7 @@ void sparafolje(const Session& s, const QString& foljenr, const Postningshuvud& 
     for (const Kundvagnsrad& v : vagn) {
         if (v.produktnummer.isEmpty() && v.produktnamn.isEmpty() && v.antal == 0) continue;
         QList<QVariant> rad = QList<QVariant>{s.klientid, foljenr, ordernummer, s.arbetsdatum, tid} +
-                              huvudvarden(s, h) +
-                              QList<QVariant>{v.produktnummer, v.produktnamn,
-                                              v.antal,         QVariant::fromValue(v.enhetspris),
-                                              v.prisfaktor,    v.antiforpackning,
-                                              v.konto,         h.Varref,
-                                              h.Leveranssatt,  h.Ertordernr,
-                                              h.Markning,      QVariant::fromValue(v.inpris),
-                                              v.pgrupp,        QVariant::fromValue(v.caenhetspris),
-                                              v.enhet,         v.rabatt,
-                                              h.exrabatt,      h.Leveransvilkor,
-                                              ++ordning,       h.Ordertyp,
-                                              h.Momstyp,       v.levdat,
-                                              v.anteckning,    u"O"_s,
-                                              v.rest};
+                              huvudvarden(s, h) + radvarden(h, v, ++ordning, v.levdat);
         anpassaTexter(u"Foljesedlar"_s, kolumner, rad, nycklar);
         rader.append(std::move(rad));
     }

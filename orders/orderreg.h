@@ -9,6 +9,7 @@
 #include "orders/kundvagn.h"
 #include "orders/radberakning.h"
 #include "orders/radinmatning.h"
+#include "orders/stadning.h"
 #include "products/valmottagare.h"
 
 #include <QString>
@@ -183,6 +184,12 @@ public:
     int64_t utskriftsnummer = 0; // the number of the document being finished
     bool seriefaktVarde = false; // the value of the button Seriefakt: true while a series of invoices runs
     QString bokaoppning;         // "NEJ": the next drawer opening writes no cash-book line
+    // The order number this window took from the series for the order it holds, so the order takes one
+    // number once however often it is saved or printed before New order.
+    QString egetOrdernummer;
+    bool fardigstalls = false;
+    // The late-payment interest lines loaded into the cart; an invoice that charges them deletes these.
+    QList<Rantarad> laddadeRantor;   // a print-and-finish or save is running: a second click does nothing
 
     // ------------------------------------------------------------------ hand-over values
     Orderlevadress orderlevadress; // the delivery address of the order in progress and its flag
@@ -191,6 +198,7 @@ public:
     QString fransamman;            // "Ordersamm": the summary window asked for a merge of marked documents
 
     // ------------------------------------------------------------------ public methods
+    Session& session() { return s_; }
     // The customer window's hand-over: the text of Kundnummer, and a number written into it, which is
     // looked up when the window becomes active again.
     Q_INVOKABLE QString kundnummer() const;

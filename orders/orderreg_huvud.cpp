@@ -35,6 +35,7 @@ void Orderreg::nollaorder() {
     Handpenningoption->setVisible(false);
     mallar_.slapp();
     franutskrift.clear();
+    egetOrdernummer.clear();
     s_.prodlistaanrop.clear();
     vaxel->clear();
     betin->clear();

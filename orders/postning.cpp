@@ -26,6 +26,32 @@ QList<QVariant> huvudvarden(const Session& s, const Postningshuvud& h) {
             h.Ort,   h.Land,     h.Kreditdagar, s.ftgtelefon, s.ftgtelefax, u"SEK"_s};
 }
 
+const QStringList& radkolumner() {
+    static const QStringList k{
+        u"Produktnummer"_s,   u"Produktnamn"_s, u"Antal"_s,       u"apris"_s,        u"Prisfaktor"_s,
+        u"Antiforpackning"_s, u"Kontonummer"_s, u"Varreferens"_s, u"Leveranssatt"_s, u"Erordernummer"_s,
+        u"Markning"_s,        u"Inpris"_s,      u"pgrupp"_s,      u"Caenhetspris"_s, u"Enhet"_s,
+        u"Rabatt"_s,          u"Extrarab"_s,    u"Levvilkor"_s,   u"Ordning"_s,      u"Ordertyp"_s,
+        u"Momstyp"_s,         u"Levdat"_s,      u"Anteckning"_s,  u"Status"_s,       u"Rest"_s};
+    return k;
+}
+
+QList<QVariant> radvarden(const Postningshuvud& h, const Kundvagnsrad& v, int ordning, const QString& levdat) {
+    return {v.produktnummer, v.produktnamn,
+            v.antal,         QVariant::fromValue(v.enhetspris),
+            v.prisfaktor,    v.antiforpackning,
+            v.konto,         h.Varref,
+            h.Leveranssatt,  h.Ertordernr,
+            h.Markning,      QVariant::fromValue(v.inpris),
+            v.pgrupp,        QVariant::fromValue(v.caenhetspris),
+            v.enhet,         v.rabatt,
+            h.exrabatt,      h.Leveransvilkor,
+            ordning,         h.Ordertyp,
+            h.Momstyp,       levdat,
+            v.anteckning,    u"O"_s,
+            v.rest};
+}
+
 QStringList delarAvSammansatt(const Session& s, const QString& produktnummer) {
     if (s.ftgspecialversion != klientVirkmo) return {};
     const QString nr = trimma(produktnummer);

@@ -26,6 +26,7 @@ struct Postningshuvud {
     QString Erref, Ertordernr, Markning, Varref; // Märkning, Vårref
     QString Leveransvilkor, Leveranssatt;        // Leveranssätt
     QString Ordertyp;
+    QString levdatum; // the delivery date as typed
     int Kreditdagar = 0;
     int Momstyp = 1;
     double exrabatt = 0;     // extra discount in per cent
@@ -50,6 +51,11 @@ using Vagn = std::vector<Kundvagnsrad>;
 // numbers, and the currency "SEK".
 const QStringList& huvudkolumner();
 QList<QVariant> huvudvarden(const Session& s, const Postningshuvud& h);
+
+// The row columns that Ordrar and Foljesedlar share after the header (Produktnummer to Rest), and one cart
+// row's values for them: position ordning, the delivery date levdat.
+const QStringList& radkolumner();
+QList<QVariant> radvarden(const Postningshuvud& h, const Kundvagnsrad& v, int ordning, const QString& levdat);
 
 // The client key that switches the composite product rows "A+B".
 inline const QString klientVirkmo = QStringLiteral("Virkmo");

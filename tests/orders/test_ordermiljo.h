@@ -3,16 +3,19 @@
 // products, number series and reference rows, and read the cart back.
 #include "core/databas.h"
 #include "orders/kundvagn.h"
+#include "orders/kundvagnsmodell.h"
 #include "orders/orderreg.h"
 #include "orders/orderregkrokar.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QTableView>
 #include <QTest>
 #include <ostream>
 
@@ -99,7 +102,29 @@ protected:
         QTest::keyClicks(e, text);
         if (enter) QTest::keyClick(e, Qt::Key_Return);
     }
-    static void klicka(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // A click where the user clicks: on a check box or option its mark (the middle of a wide one's row can lie
+    // beyond its text, where a click does nothing), on a push button its middle.
+    static void klicka(QAbstractButton* b) {
+        if (b->isCheckable() && !qobject_cast<QPushButton*>(b))
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        else
+            QTest::mouseClick(b, Qt::LeftButton);
+    }
+    // Types into a grid cell as the user does: the cell opened, the text typed, Enter.
+    void cell(int rad, int kolumn, const QString& text, bool enter = true) {
+        QTableView* g = w->orderrader;
+        g->setFocus();
+        g->setCurrentIndex(w->Data1->index(rad, kolumn));
+        g->edit(g->currentIndex());
+        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        if (enter) QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QString celltext(int rad, int kolumn) const { return w->Data1->celltext(rad, kolumn); }
+    QString visad(int rad, int kolumn) const { return w->Data1->data(w->Data1->index(rad, kolumn), Qt::DisplayRole).toString(); }
 
     Orderreg* w = nullptr;
 };

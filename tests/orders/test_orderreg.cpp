@@ -45,21 +45,6 @@ protected:
         for (const char* namn : {"prodlista", "skriv"}) delete oppetFonster(QLatin1String(namn), s());
         OrderfonsterDb::TearDown();
     }
-    // Types into a grid cell as the user does: the cell opened, the text typed, Enter.
-    void cell(int rad, int kolumn, const QString& text, bool enter = true) {
-        QTableView* g = w->orderrader;
-        g->setFocus();
-        g->setCurrentIndex(w->Data1->index(rad, kolumn));
-        g->edit(g->currentIndex());
-        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(e, nullptr);
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        if (enter) QTest::keyClick(e, Qt::Key_Return);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    QString celltext(int rad, int kolumn) const { return w->Data1->celltext(rad, kolumn); }
-    QString visad(int rad, int kolumn) const { return w->Data1->data(w->Data1->index(rad, kolumn), Qt::DisplayRole).toString(); }
     // The window with customer 10 in the header and the seller code accepted.
     Orderreg& medKund(const QString& nr = u"10"_s) {
         oppna();

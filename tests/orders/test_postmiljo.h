@@ -7,6 +7,23 @@
 
 #include <QtNumeric>
 
+// Makes the inserts into the table fail, as a full disk or a broken connection would: every insert, or those
+// whose kolumn holds varde.
+inline void stoppaInsattningar(TestMiljo& miljo, const QString& tabell, const QString& kolumn = {},
+                               const QString& varde = {}) {
+    const QString villkor = kolumn.isEmpty() ? QString() : QStringLiteral("NEW.%1 = '%2'").arg(kolumn, varde);
+    if (miljo.backend() == Backend::PostgreSQL) {
+        miljo.kor(QStringLiteral("CREATE FUNCTION stopp() RETURNS trigger LANGUAGE plpgsql AS "
+                                 "$$ BEGIN IF %1 THEN RAISE EXCEPTION 'stopp'; END IF; RETURN NEW; END $$")
+                      .arg(villkor.isEmpty() ? QStringLiteral("true") : villkor));
+        miljo.kor(QStringLiteral("CREATE TRIGGER stopp BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION stopp()")
+                      .arg(tabell));
+    } else {
+        miljo.kor(QStringLiteral("CREATE TRIGGER stopp BEFORE INSERT ON %1 %2 BEGIN SELECT RAISE(ABORT, 'stopp'); END")
+                      .arg(tabell, villkor.isEmpty() ? QString() : QStringLiteral("WHEN ") + villkor));
+    }
+}
+
 class PostDb : public DbTest {
 protected:
     void SetUp() override {
@@ -53,25 +70,8 @@ protected:
         EXPECT_TRUE(r.ok()) << qPrintable(r.fel());
         return r.ok() ? r.heltal(0, QStringLiteral("n")) : -1;
     }
-    // Makes the inserts into the table fail, as a full disk or a broken connection would: every insert, or
-    // those whose kolumn holds varde.
     void stoppaInsattningar(const QString& tabell, const QString& kolumn = {}, const QString& varde = {}) {
-        const QString villkor =
-            kolumn.isEmpty() ? QString() : QStringLiteral("NEW.%1 = '%2'").arg(kolumn, varde);
-        if (miljo->backend() == Backend::PostgreSQL) {
-            miljo->kor(
-                QStringLiteral("CREATE FUNCTION stopp() RETURNS trigger LANGUAGE plpgsql AS "
-                               "$$ BEGIN IF %1 THEN RAISE EXCEPTION 'stopp'; END IF; RETURN NEW; END $$")
-                    .arg(villkor.isEmpty() ? QStringLiteral("true") : villkor));
-            miljo->kor(QStringLiteral(
-                           "CREATE TRIGGER stopp BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION stopp()")
-                           .arg(tabell));
-        } else {
-            miljo->kor(
-                QStringLiteral(
-                    "CREATE TRIGGER stopp BEFORE INSERT ON %1 %2 BEGIN SELECT RAISE(ABORT, 'stopp'); END")
-                    .arg(tabell, villkor.isEmpty() ? QString() : QStringLiteral("WHEN ") + villkor));
-        }
+        ::stoppaInsattningar(*miljo, tabell, kolumn, varde);
     }
 };
 
