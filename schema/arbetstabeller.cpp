@@ -66,6 +66,8 @@ const QList<Tabelldef>& arbetstabelldefinitioner() {
                t(u"Levgrupp"),   t(u"Regnr"),         t(u"Kontonummer"), t(u"Komment2"), t(u"Valuta"),
                t(u"Vårtkundnr"), h(u"Normlevtid")}),
         // Orders, purchase orders and the cash report
+        // The documents the collective-invoicing summary marked ("X") for one invoice
+        lokal(u"orderspec"_s, {t(u"ID"), t(u"Status")}),
         lokal(u"kundvagn"_s, {h(u"Ordning"),      t(u"Produktnummer"), t(u"Produktnamn"),
                               f(u"Antal"),        t(u"Enhet"),         t(u"Antiförpackning"),
                               t(u"pgrupp"),       b(u"Inpris"),        f(u"Rest"),
