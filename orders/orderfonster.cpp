@@ -1,11 +1,13 @@
 #include "orders/orderfonster.h"
 
 #include "core/fonster.h"
+#include "orders/fardigstallning.h"
 #include "orders/orderreg.h"
 
 #include <QApplication>
 
 void registreraOrderfonster() {
+    kopplafardigstallning();
     registreraFonster(QStringLiteral("Orderreg"), [](Session& s, QWidget* p) { return new Orderreg(s, p); });
 }
 

@@ -10,6 +10,8 @@
 #include "core/skarmtexter.h"
 #include "core/timglas.h"
 #include "customers/kundlista.h"
+#include "documents/farliggods.h"
+#include "orders/fardigstallning.h"
 #include "orders/kassalada.h"
 #include "orders/kundvagnsmodell.h"
 #include "orders/orderfonster.h"
@@ -127,6 +129,7 @@ void Orderreg::kopplaSignaler() {
         if (orderregkrokar().seriefakt) orderregkrokar().seriefakt(*this);
     });
     connect(oppnalada, &QAction::triggered, this, &Orderreg::oppnalada_Click);
+    connect(farliggodsk, &QAction::triggered, this, [this] { ::farliggodsk(s_, dokumenthuvud(*this)); });
 
     const auto oppna = [this](const QString& fonster) { return [this, fonster] { oppnaFonster(fonster, s_); }; };
     connect(titel, &QPushButton::clicked, this, oppna(QStringLiteral("About")));

@@ -67,7 +67,7 @@ const QList<Tabelldef>& arbetstabelldefinitioner() {
                t(u"Vårtkundnr"), h(u"Normlevtid")}),
         // Orders, purchase orders and the cash report
         // The documents the collective-invoicing summary marked ("X") for one invoice
-        lokal(u"orderspec"_s, {t(u"ID"), t(u"Status")}),
+        lokal(u"orderspec"_s, {t(u"ID"), t(u"DATUM"), t(u"MARKNING"), t(u"STATUS"), f(u"summa")}),
         lokal(u"kundvagn"_s, {h(u"Ordning"),      t(u"Produktnummer"), t(u"Produktnamn"),
                               f(u"Antal"),        t(u"Enhet"),         t(u"Antiförpackning"),
                               t(u"pgrupp"),       b(u"Inpris"),        f(u"Rest"),

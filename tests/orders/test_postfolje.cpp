@@ -92,12 +92,6 @@ TEST_F(FoljeDb, AFailedStoreLeavesTheStoredNoteAsItWas) {
 
 class StadningDb : public PostDb {
 protected:
-    void SetUp() override {
-        PostDb::SetUp();
-        // The summary window's list of documents (its own work table).
-        lokalskrivning(
-            s(), u"CREATE TABLE orderspec (ID TEXT, DATUM TEXT, MARKNING TEXT, STATUS TEXT, summa REAL)"_s);
-    }
     void markera(const QString& id, const QString& status) {
         lokalskrivning(s(), u"INSERT INTO orderspec (ID, STATUS) VALUES (?, ?)"_s, {id, status});
     }

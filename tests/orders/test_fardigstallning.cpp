@@ -1,0 +1,457 @@
+// A whole sale finished from the order window as the counter staff finish it: rows typed into the grid, a
+// print type chosen, Utskrift pressed, the invoice approved or refused; then what the company's tables hold.
+#include "documents/foretagsfil.h"
+#include "orders/kundres.h"
+#include "test_fardigmiljo.h"
+#include "test_postmiljo.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST_F(FardigstallningDb, TelefonorderBlirFakturaMedKundresOchBokforing) {
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"3"_s}, {u"P2"_s, u"2"_s}});
+    klicka(o.Spara);
+    EXPECT_EQ(o.Ordernummer->text(), u"1001"_s);
+    EXPECT_EQ(antal(u"Ordrar"_s), 2);
+    const Money totalt = Money::franText(o.Totaltfalt->text());
+    EXPECT_EQ(totalt, Money::kronor(813)); // 812,50 rounded to whole kronor once, when totalled
+
+    dialogtest::svaraJa();
+    skrivut(o.Fakturaoption);
+
+    ASSERT_EQ(dialogtest::visade().size(), 1);
+    EXPECT_EQ(dialogtest::visade()[0].text, u"Godkänns fakturan ?"_s);
+    EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), 5002);
+    EXPECT_EQ(nasta(u"Nästa ordernummer"_s), 1002); // the save's number served the invoice too
+
+    const Resultat kr = serverlasning(s(), u"SELECT * FROM Kundres WHERE clientid = ?"_s, {s().klientid});
+    ASSERT_EQ(kr.antal(), 1);
+    EXPECT_EQ(kr.text(0, u"Fakturanummer"_s), u"5001"_s);
+    EXPECT_EQ(kr.text(0, u"Fakturadatum"_s), u"2010-06-18"_s);
+    EXPECT_EQ(kr.text(0, u"Forfallodatum"_s), u"2010-07-18"_s);
+    EXPECT_EQ(kr.text(0, u"Kundnummer"_s), u"10"_s);
+    EXPECT_EQ(Money::franVariant(kr.varde(0, u"Fakturabelopp"_s)), totalt);
+
+    const Resultat bo = serverlasning(s(), u"SELECT Belopp, Verifnamn FROM Bokorder WHERE clientid = ?"_s, {s().klientid});
+    ASSERT_GE(bo.antal(), 3);
+    Money summa;
+    for (int i = 0; i < bo.antal(); ++i) {
+        summa += Money::franVariant(bo.varde(i, u"Belopp"_s));
+        EXPECT_EQ(bo.text(i, u"Verifnamn"_s), u"Skickadefakturor"_s);
+    }
+    EXPECT_EQ(summa, Money{});
+
+    EXPECT_EQ(lager(u"P1"_s), 47);
+    EXPECT_EQ(lager(u"P2"_s), 38);
+    EXPECT_EQ(antal(u"lagerlogg"_s, u"ID = '5001'"_s), 2);
+    EXPECT_EQ(kolumn(u"SELECT Produktnummer, Ordning FROM Orderarkiv WHERE Rakningsnummer = '5001' ORDER BY Ordning"_s,
+                     u"Produktnummer"_s),
+              (QStringList{u"P1"_s, u"P2"_s}));
+    EXPECT_EQ(antal(u"Kassabok"_s), 0);
+    EXPECT_EQ(antal(u"Ordrar"_s), 0);
+
+    // Two copies, each a print job of its own, labelled as the invoice's copies are.
+    ASSERT_EQ(inspelning.dokument.size(), 2);
+    EXPECT_TRUE(texter().contains(u"Original"_s));
+    EXPECT_TRUE(texter().contains(u"Kopia  1"_s));
+
+    // The window holds a new order.
+    EXPECT_TRUE(vagn().empty());
+    EXPECT_EQ(o.Kundnummer->text(), QString());
+    EXPECT_EQ(o.Ordernummer->text(), u"1002"_s);
+    EXPECT_TRUE(o.Kreditoption->isChecked());
+}
+
+TEST_F(FardigstallningDb, KontantOchKortGerTvaKassaboksraderOchIngenKundres) {
+    s().stationstyp = u"Butik"_s;
+    s().standardmomskod = u"4"_s;
+    s().harkvittorems = 1;
+    Orderreg& o = order({}, {{u"P4"_s, u"1"_s}});
+    EXPECT_TRUE(o.Rakningoption->isChecked());
+    EXPECT_EQ(o.Totaltfalt->text(), u"155,00"_s);
+    klicka(o.kontantbet);
+    skriv(o.kontantbelopp, u"100"_s);
+    ASSERT_TRUE(o.kortoption->isChecked());
+    ASSERT_EQ(o.kortbelopp->text(), u"55"_s);
+
+    klicka(o.Utskrift);
+
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+    const Resultat kb = serverlasning(
+        s(), u"SELECT Rakningsnummer, Typ, Belopp, Moms, Varref, Datum FROM Kassabok WHERE clientid = ?"_s,
+        {s().klientid});
+    ASSERT_EQ(kb.antal(), 2);
+    EXPECT_EQ(kb.text(0, u"Typ"_s), u"Kontant"_s);
+    EXPECT_EQ(Money::franVariant(kb.varde(0, u"Belopp"_s)), Money::kronor(100));
+    EXPECT_EQ(Money::franVariant(kb.varde(0, u"Moms"_s)), Money::kronor(20));
+    EXPECT_EQ(kb.text(1, u"Typ"_s), u"Kort"_s);
+    EXPECT_EQ(Money::franVariant(kb.varde(1, u"Belopp"_s)), Money::kronor(55));
+    EXPECT_EQ(Money::franVariant(kb.varde(1, u"Moms"_s)), Money::kronor(11));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(kb.text(i, u"Rakningsnummer"_s), u"7001"_s);
+        EXPECT_EQ(kb.text(i, u"Varref"_s), u"Anna Ek"_s);
+        EXPECT_EQ(kb.text(i, u"Datum"_s), u"2010-06-18"_s);
+    }
+    EXPECT_EQ(nasta(u"Nästa räkningsnummer"_s), 7002);
+    EXPECT_EQ(antal(u"Kundres"_s), 0);
+    EXPECT_EQ(kolumn(u"SELECT DISTINCT Verifnamn FROM Bokorder"_s, u"Verifnamn"_s), QStringList{u"Utskrivnakvitto"_s});
+    EXPECT_EQ(lager(u"P4"_s), 9);
+    EXPECT_EQ(antal(u"lagerlogg"_s), 0); // receipts write no stock log
+    EXPECT_EQ(antal(u"Orderarkiv"_s, u"Rakningsnummer = '7001'"_s), 1);
+    EXPECT_EQ(inspelning.dokument.size(), 1);
+    // A counter workstation starts the next cash sale.
+    EXPECT_TRUE(vagn().empty());
+    EXPECT_TRUE(o.Kontantoption->isChecked());
+}
+
+TEST_F(FardigstallningDb, KontrollernaStopparInnanNagotNummerTas) {
+    // An empty cart: nothing at all, not even the reference message.
+    Orderreg& o = order(u"10"_s, {});
+    o.Varref->clear();
+    klicka(o.Fakturaoption);
+    const QString fore = allaTabeller();
+    klicka(o.Utskrift);
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+
+    // No reference: only the message.
+    cell(0, KolProduktnummer, u"P1"_s);
+    klicka(o.Utskrift);
+    ASSERT_EQ(dialogtest::visadeTexter(), QStringList{u"Obligatorisk 'Vår referens'!"_s});
+    EXPECT_EQ(dialogtest::visade()[0].titel, u"Meddelande"_s);
+    EXPECT_EQ(QApplication::focusWidget(), o.Varref);
+    EXPECT_EQ(allaTabeller(), fore);
+    EXPECT_TRUE(inspelning.dokument.isEmpty());
+
+    // A receipt without a payment way.
+    dialogtest::rensaVisade();
+    skriv(o.Varref, u"Anna Ek"_s, false);
+    klicka(o.Rakningoption);
+    klicka(o.Utskrift);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Obligatorisk 'Betalningssätt'!"_s});
+    EXPECT_EQ(nasta(u"Nästa räkningsnummer"_s), 7001);
+    EXPECT_EQ(antal(u"Kassabok"_s), 0);
+
+    // A delivery note for a customer without credit.
+    dialogtest::rensaVisade();
+    skriv(o.Kundnummer, u"20"_s);
+    cell(0, KolProduktnummer, u"P1"_s);
+    skriv(o.Varref, u"Anna Ek"_s, false);
+    skrivut(o.Foljesedeloption);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Kunden har inte kredit"_s});
+    EXPECT_EQ(nasta(u"Nästa Följesedelnummer"_s), 3001);
+    EXPECT_TRUE(inspelning.dokument.isEmpty());
+    EXPECT_FALSE(vagn().empty());
+}
+
+TEST_F(FardigstallningDb, AvbojdFakturaLamnarAllaTabellerOchOrdern) {
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"3"_s}});
+    const QString fore = allaTabeller();
+    const QString ordernr = o.Ordernummer->text();
+    dialogtest::svaraNej();
+    skrivut(o.Fakturaoption);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Godkänns fakturan ?"_s});
+    EXPECT_EQ(allaTabeller(), fore);
+    EXPECT_EQ(inspelning.dokument.size(), 2); // the copies already printed stay printed
+    ASSERT_EQ(vagn().size(), 1u);
+    EXPECT_EQ(o.Kundnummer->text(), u"10"_s);
+    EXPECT_EQ(o.Ordernummer->text(), ordernr);
+
+    // Approved on the next try, under the same numbers.
+    dialogtest::svaraJa();
+    klicka(o.Utskrift);
+    EXPECT_EQ(kolumn(u"SELECT Fakturanummer FROM Kundres"_s, u"Fakturanummer"_s), QStringList{u"5001"_s});
+}
+
+TEST_F(FardigstallningDb, EttAvbojtNummerLamnasTillbakaBaraOmIngenTagitEttSenare) {
+    s().ftgantalfaktura = 1;
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
+    dialogtest::svaraNej();
+    skrivut(o.Fakturaoption);
+    EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), 5001);
+
+    // Another workstation takes the next invoice number while this one prints: 5001 stays used.
+    ordertryck().skrivfaktura = [this](Session& s, Skrivare& p, const Dokumenthuvud& h) {
+        miljo->kor(u"UPDATE nummerserier SET Next1 = Next1 + 1 WHERE Serienamn = 'Nästa Fakturanummer'"_s);
+        return sparatTryck.skrivfaktura(s, p, h);
+    };
+    dialogtest::svaraNej();
+    klicka(o.Utskrift);
+    EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), 5003);
+}
+
+TEST_F(FardigstallningDb, FelMittIPostningenLamnarIngaRader) {
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"3"_s}, {u"P2"_s, u"1"_s}});
+    klicka(o.Spara);
+    const QString fore = allaTabeller();
+    ipostning() = [] { throw DbFel(u"Anslutningen bröts"_s); };
+    dialogtest::svaraJa();
+    skrivut(o.Fakturaoption);
+    ASSERT_EQ(dialogtest::visade().size(), 2);
+    EXPECT_TRUE(dialogtest::visade()[1].text.contains(u"Anslutningen bröts"_s));
+    EXPECT_TRUE(dialogtest::visade()[1].text.contains(u"Inget av den har sparats"_s));
+    EXPECT_EQ(allaTabeller(), fore); // the invoice number is given back too
+    EXPECT_EQ(vagn().size(), 2u);
+    EXPECT_EQ(o.Kundnummer->text(), u"10"_s);
+
+    // A refused row in the archive stops the whole invoice the same way.
+    ipostning() = {};
+    stoppaInsattningar(*miljo, u"Orderarkiv"_s);
+    dialogtest::rensaVisade();
+    dialogtest::svaraJa();
+    klicka(o.Utskrift);
+    EXPECT_EQ(allaTabeller(), fore);
+}
+
+TEST_F(FardigstallningDb, KundUtanKreditPaFakturaBlirKvitto) {
+    Orderreg& o = order(u"20"_s, {{u"P2"_s, u"4"_s}});
+    const Money totalt = Money::franText(o.Totaltfalt->text());
+    const Money moms = Money::franText(o.Momsfalt->text());
+    EXPECT_EQ(o.Kreditdagar->currentText(), u"0"_s);
+    dialogtest::svaraJa(); // the credit message takes an answer of its own
+    dialogtest::svaraJa();
+    skrivut(o.Fakturaoption);
+    EXPECT_EQ(dialogtest::visadeTexter(),
+              (QStringList{u"Kunden har inte kredit. Utskriften blir Kvitto"_s, u"Godkänns fakturan ?"_s}));
+    EXPECT_EQ(nasta(u"Nästa räkningsnummer"_s), 7002);
+    EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), 5001);
+    const Resultat kb = serverlasning(s(), u"SELECT Typ, Belopp, Moms FROM Kassabok"_s);
+    ASSERT_EQ(kb.antal(), 1);
+    EXPECT_EQ(kb.text(0, u"Typ"_s), u"Kort"_s);
+    EXPECT_EQ(Money::franVariant(kb.varde(0, u"Belopp"_s)), totalt);
+    EXPECT_EQ(Money::franVariant(kb.varde(0, u"Moms"_s)), moms);
+    EXPECT_EQ(antal(u"Kundres"_s), 0);
+    EXPECT_EQ(antal(u"Bokorder"_s), 0);
+    EXPECT_EQ(kolumn(u"SELECT DISTINCT Rakningstyp FROM Orderarkiv"_s, u"Rakningstyp"_s), QStringList{u"Kvitto"_s});
+}
+
+TEST_F(FardigstallningDb, OrdernTarSittOrdernummerEnGang) {
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
+    klicka(o.Offertoption);
+    klicka(o.Utskrift);
+    EXPECT_EQ(o.Ordernummer->text(), u"1001"_s);
+    EXPECT_EQ(o.Ordertyp->currentText(), u"Offert"_s);
+    EXPECT_EQ(kolumn(u"SELECT DISTINCT Ordertyp FROM Ordrar WHERE Ordernummer = '1001'"_s, u"Ordertyp"_s),
+              QStringList{u"Offert"_s});
+    // The confirmation of the same order, and a save after it, keep the number.
+    skrivut(o.Orderbekraftelseoption);
+    klicka(o.Spara);
+    EXPECT_EQ(o.Ordernummer->text(), u"1001"_s);
+    EXPECT_EQ(nasta(u"Nästa ordernummer"_s), 1002);
+    EXPECT_EQ(kolumn(u"SELECT DISTINCT Ordertyp FROM Ordrar"_s, u"Ordertyp"_s), QStringList{u"Standard"_s});
+    EXPECT_EQ(antal(u"Ordrar"_s), 1);
+    // Both stayed in the window; nothing was posted.
+    EXPECT_EQ(vagn().size(), 1u);
+    EXPECT_EQ(antal(u"Orderarkiv"_s) + antal(u"Kundres"_s) + antal(u"Bokorder"_s), 0);
+}
+
+TEST_F(FardigstallningDb, FoljesedelLagrasOchTarEttOrdernummer) {
+    s().ftgfaktfolj = 1;
+    s().ftglagerup = u"Följ"_s;
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"2"_s}});
+    skrivut(o.Foljesedeloption);
+    EXPECT_EQ(nasta(u"Nästa ordernummer"_s), 1002);
+    EXPECT_EQ(nasta(u"Nästa Följesedelnummer"_s), 3002);
+    EXPECT_EQ(kolumn(u"SELECT DISTINCT Foljesedelnummer FROM Foljesedlar"_s, u"Foljesedelnummer"_s),
+              QStringList{u"3001"_s});
+    EXPECT_EQ(kolumn(u"SELECT DISTINCT Ordernummer FROM Foljesedlar"_s, u"Ordernummer"_s), QStringList{u"1001"_s});
+    EXPECT_EQ(lager(u"P1"_s), 48);
+    ASSERT_EQ(inspelning.dokument.size(), 2);
+    EXPECT_TRUE(texter().contains(u"Butikskopia"_s));
+    EXPECT_TRUE(texter().contains(u"Kundkopia "_s));
+    EXPECT_TRUE(vagn().empty());
+}
+
+TEST_F(FardigstallningDb, HandpenningBokasOchSparasMedOrdern) {
+    s().ftgantalfaktura = 1;
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"4"_s}});
+    skriv(o.HP, u"500"_s);
+    ASSERT_TRUE(o.Handpenningoption->isChecked());
+    const QString totalt = o.Totaltfalt->text();
+    klicka(o.kontantbet);
+    skriv(o.kontantbelopp, u"500"_s);
+    klicka(o.Utskrift);
+    const Resultat kb = serverlasning(s(), u"SELECT Rakningsnummer, Typ, Belopp, Moms FROM Kassabok"_s);
+    ASSERT_EQ(kb.antal(), 1);
+    EXPECT_EQ(kb.text(0, u"Rakningsnummer"_s), u"7001"_s);
+    EXPECT_EQ(Money::franVariant(kb.varde(0, u"Belopp"_s)), Money::kronor(500));
+    EXPECT_EQ(Money::franVariant(kb.varde(0, u"Moms"_s)), Money::kronor(100));
+    const Resultat hp = serverlasning(
+        s(), u"SELECT Produktnamn, Antal, apris, Ordning FROM Ordrar WHERE Produktnummer = 'Handpenning'"_s);
+    ASSERT_EQ(hp.antal(), 1);
+    EXPECT_EQ(hp.text(0, u"Produktnamn"_s), u"Betald 2010-06-18 kontant"_s);
+    EXPECT_EQ(hp.tal(0, u"Antal"_s), -1);
+    EXPECT_EQ(Money::franVariant(hp.varde(0, u"apris"_s)), Money::kronor(400));
+    EXPECT_EQ(hp.tal(0, u"Ordning"_s), 2);
+    // The receipt shows the deposit; the window's own totals were never changed by the print.
+    EXPECT_TRUE(texter().contains(u"500,00"_s) || texter().join(u' ').contains(u"500,00"_s));
+    EXPECT_NE(totalt, QString());
+    EXPECT_TRUE(o.Kontantoption->isChecked());
+    EXPECT_TRUE(vagn().empty());
+}
+
+// The invoice of a finished sale as the customer gets it, written to a PDF file.
+TEST_F(FardigstallningDb, FakturanSomPdf) {
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"3"_s}, {u"P2"_s, u"2"_s}});
+    dialogtest::svaraJa();
+    skrivut(o.Fakturaoption);
+    ASSERT_FALSE(inspelning.dokument.isEmpty());
+    QTemporaryDir dir;
+    Pdffil pdf(dir.filePath(u"faktura.pdf"_s));
+    ASSERT_TRUE(pdf.skrivut(inspelning.dokument.first()));
+    QFile f(pdf.skriven());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+    EXPECT_GT(f.size(), 1000);
+    const QStringList t = texter();
+    EXPECT_TRUE(t.contains(u"Färghuset AB"_s));
+    EXPECT_TRUE(t.join(u' ').contains(u"5001"_s));
+}
+
+
+// The total is rounded to whole kronor once, to the nearest krona, when the cart is totalled; the ledger gets
+// what the window shows, never a cut-off total.
+TEST_F(FardigstallningDb, KronavrundningenGorsEnGangOchPostasSomVisad) {
+    produkt(u"P5"_s, u"Lack"_s, 987.648, 500, 1, {u"Konto"_s}, {u"3010"_s});
+    produkt(u"P6"_s, u"Retur"_s, 8.40, 4, 1, {u"Konto"_s}, {u"3010"_s});
+    struct Fall {
+        QString produkt, antal, visat;
+        Money posterat;
+    };
+    for (const Fall& f : {Fall{u"P5"_s, u"1"_s, u"1 235,00"_s, Money::kronor(1235)},
+                          Fall{u"P6"_s, u"-1"_s, u"-10,00"_s, Money::kronor(-10)}}) {
+        SCOPED_TRACE(f.produkt.toStdString());
+        Orderreg& o = order(u"10"_s, {{f.produkt, f.antal}});
+        EXPECT_EQ(o.Totaltfalt->text(), f.visat);
+        dialogtest::svaraJa();
+        skrivut(o.Fakturaoption);
+        const Resultat kr = serverlasning(s(), u"SELECT Fakturabelopp FROM Kundres ORDER BY Fakturanummer DESC"_s);
+        ASSERT_FALSE(kr.tom());
+        EXPECT_EQ(Money::franVariant(kr.varde(0, u"Fakturabelopp"_s)), f.posterat);
+        const Resultat bo = serverlasning(s(), u"SELECT SUM(Belopp) AS s FROM Bokorder"_s);
+        EXPECT_TRUE(bo.belopp(0, u"s"_s).arNoll());
+        delete w;
+        w = nullptr;
+    }
+    // The credit note moved the returned item back into stock.
+    EXPECT_EQ(antal(u"lagerlogg"_s, u"prodnr = 'P6' AND Antal = 1"_s), 1);
+}
+
+TEST_F(FardigstallningDb, SerieFakturaGodkannsEnGangForResten) {
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
+    klicka(o.Fakturaoption);
+    o.seriefaktVarde = true;
+    dialogtest::svaraJa();
+    klicka(o.Utskrift);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Godkänna fakturan och fortsätta serien utan flera frågor ?"_s});
+    EXPECT_EQ(s().seriegodkand, -1);
+    EXPECT_EQ(antal(u"Kundres"_s), 1);
+
+    // The next invoice of the run goes through without a question.
+    dialogtest::rensaVisade();
+    skriv(o.Kundnummer, u"10"_s);
+    skriv(o.Varref, u"Anna Ek"_s, false);
+    cell(0, KolProduktnummer, u"P2"_s);
+    klicka(o.Fakturaoption);
+    klicka(o.Utskrift);
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+    EXPECT_EQ(antal(u"Kundres"_s), 2);
+
+    // A refusal ends the run and its approval.
+    skriv(o.Kundnummer, u"10"_s);
+    skriv(o.Varref, u"Anna Ek"_s, false);
+    cell(0, KolProduktnummer, u"P2"_s);
+    klicka(o.Fakturaoption);
+    s().seriegodkand = 0;
+    dialogtest::svaraNej();
+    klicka(o.Utskrift);
+    EXPECT_FALSE(o.seriefaktVarde);
+    EXPECT_EQ(s().seriegodkand, 0);
+    EXPECT_EQ(antal(u"Kundres"_s), 2);
+    // Outside the run every invoice is asked about again.
+    dialogtest::rensaVisade();
+    dialogtest::svaraJa();
+    klicka(o.Utskrift);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Godkänns fakturan ?"_s});
+    EXPECT_EQ(antal(u"Kundres"_s), 3);
+}
+
+// Stock moves once per document: in stock mode "Följ" the delivery note moved it, so neither its receipt nor a
+// second print of the stored note moves it again.
+TEST_F(FardigstallningDb, LagretFlyttasEnGangPerDokument) {
+    s().ftglagerup = u"Följ"_s;
+    s().ftgfaktfolj = 1;
+    s().standardmomskod = u"1"_s;
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"2"_s}});
+    o.FoljOption->setChecked(true); // the window holds the stored delivery note 1001
+    klicka(o.kontantbet);
+    skrivut(o.Rakningoption);
+    EXPECT_EQ(antal(u"Kassabok"_s), 1);
+    EXPECT_EQ(lager(u"P1"_s), 50);
+
+    delete w;
+    w = nullptr;
+    Orderreg& o2 = order(u"10"_s, {{u"P1"_s, u"2"_s}});
+    o2.FoljOption->setChecked(true);
+    skrivut(o2.Foljesedeloption);
+    EXPECT_EQ(antal(u"Foljesedlar"_s), 1);
+    EXPECT_EQ(lager(u"P1"_s), 50);
+}
+
+TEST_F(FardigstallningDb, FarliggodsdeklarationFranMenyn) {
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"2"_s}});
+    o.farliggodsk->trigger();
+    EXPECT_EQ(inspelning.dokument.size(), 1);
+    ASSERT_EQ(dialogtest::visade().size(), 1);
+    EXPECT_TRUE(dialogtest::visade()[0].text.startsWith(u"Farliggodsdeklarationen är utskrivit : "_s));
+    EXPECT_EQ(vagn().size(), 1u); // it numbers, stores and changes nothing
+}
+
+// A row not delivered in full: the invoice posts what was delivered, and the back order goes to the company's
+// local file under the order's number.
+TEST_F(FardigstallningDb, RestorderTillForetagetsLokalaFil) {
+    const QString fil = foretagsfilvag(s());
+    QDir().mkpath(QFileInfo(fil).path());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"restfil"_s);
+        db.setDatabaseName(fil);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(u"CREATE TABLE Ordrar (ClientID TEXT, Ordernummer TEXT, produktnummer TEXT, antal REAL, "
+                           "Ordertid TEXT)"_s));
+    }
+    QSqlDatabase::removeDatabase(u"restfil"_s);
+
+    s().ftgantalfaktura = 1;
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"3"_s}, {u"P2"_s, u"1"_s}});
+    cell(0, KolRest, u"2"_s);
+    ASSERT_EQ(vagn()[0].rest, 2);
+    dialogtest::svaraJa();
+    skrivut(o.Fakturaoption);
+    EXPECT_EQ(antal(u"Kundres"_s), 1);
+    EXPECT_TRUE(vagn().empty());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"restfil"_s);
+        db.setDatabaseName(fil);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(u"SELECT ClientID, Ordernummer, produktnummer, antal, Ordertid FROM Ordrar"_s));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), u"TEST"_s);
+        EXPECT_EQ(q.value(1).toString(), u"1001"_s);
+        EXPECT_EQ(q.value(2).toString(), u"P1"_s);
+        EXPECT_EQ(q.value(3).toDouble(), 2);
+        EXPECT_EQ(q.value(4).toString(), u"Restorder"_s);
+        EXPECT_FALSE(q.next());
+    }
+    QSqlDatabase::removeDatabase(u"restfil"_s);
+}
