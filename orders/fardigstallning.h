@@ -47,6 +47,6 @@ struct Ordertryck {
 };
 Ordertryck& ordertryck();
 
-// Called inside a road's posting transaction after its first posting, before the commit: a test uses it to
+// Called inside a road's posting transaction after its postings, before the commit: a test uses it to
 // stop the program in the middle of a posting.
 std::function<void()>& ipostning();

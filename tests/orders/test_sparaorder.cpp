@@ -1,0 +1,75 @@
+// The stored order: the cart replaces the rows stored under the order's number, in one transaction.
+#include "orders/sparaorder.h"
+#include "test_postmiljo.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+class SparaorderDb : public PostDb {
+protected:
+    Postningshuvud huvud() {
+        Postningshuvud h;
+        h.Ordernummer = u"1001"_s;
+        h.Kundnummer = u"10"_s;
+        h.Kundnamn = u"Färghuset AB"_s;
+        h.Kreditdagar = 30;
+        h.Momstyp = 1;
+        h.Ordertyp = u"Standard"_s;
+        h.levdatum = u"2010-06-25"_s;
+        h.exrabatt = 2.5;
+        h.Varref = u"Anna Ek"_s;
+        return h;
+    }
+    QStringList lagrade(const QString& klient = {}) {
+        const Resultat r = serverlasning(
+            s(), u"SELECT Produktnummer, Ordning FROM Ordrar WHERE clientid = ? AND Ordernummer = '1001' ORDER BY Ordning"_s,
+            {klient.isEmpty() ? s().klientid : klient});
+        QStringList ut;
+        for (int i = 0; i < r.antal(); ++i) ut << r.text(i, u"Produktnummer"_s);
+        return ut;
+    }
+};
+
+TEST_F(SparaorderDb, VagnenErsatterDenLagradeOrdern) {
+    rad(u"Ordrar"_s, {u"Ordernummer"_s, u"Produktnummer"_s}, {u"1001"_s, u"GAMMAL"_s});
+    rad(u"Ordrar"_s, {u"Ordernummer"_s, u"Produktnummer"_s}, {u"1001"_s, u"ANDRA"_s}, u"ANNAT"_s);
+    Kundvagnsrad r1 = vagnrad(u"P1"_s, 3);
+    r1.enhetspris = Money::kronor(200);
+    r1.rest = 1;
+    sparaorder(s(), huvud(), {r1, vagnrad(u"P2"_s, 0), vagnrad({}, 0, u"Text"_s)});
+    EXPECT_EQ(lagrade(), (QStringList{u"P1"_s, u"P2"_s, QString()}));
+    EXPECT_EQ(lagrade(u"ANNAT"_s), QStringList{u"ANDRA"_s}); // another company's order of the same number
+
+    const Resultat r = serverlasning(s(), u"SELECT * FROM Ordrar WHERE clientid = ? ORDER BY Ordning"_s, {s().klientid});
+    EXPECT_EQ(r.belopp(0, u"apris"_s), Money::kronor(200)); // the unit price, as the grid shows it
+    EXPECT_EQ(r.tal(0, u"Rest"_s), 1);
+    EXPECT_EQ(r.tal(0, u"Extrarab"_s), 2.5);
+    EXPECT_EQ(r.heltal(0, u"Kreditdagar"_s), 30);
+    EXPECT_EQ(r.text(0, u"Levdat"_s), u"2010-06-25"_s);
+    EXPECT_EQ(r.text(0, u"Status"_s), u"O"_s);
+    EXPECT_EQ(r.text(0, u"Valuta"_s), u"SEK"_s);
+    EXPECT_EQ(r.text(0, u"Orderdatum"_s), u"2010-06-18"_s);
+}
+
+TEST_F(SparaorderDb, HandpenningSistOchTomVagnUtanRader) {
+    const Handpenningrad hp{Money::kronor(500), Money::kronor(100), true};
+    sparaorder(s(), huvud(), {vagnrad(u"P1"_s, 1), vagnrad(u"P2"_s, 1), vagnrad(u"P3"_s, 1)}, hp);
+    EXPECT_EQ(lagrade(), (QStringList{u"P1"_s, u"P2"_s, u"P3"_s, u"Handpenning"_s}));
+    const Resultat r = serverlasning(s(), u"SELECT * FROM Ordrar WHERE Produktnummer = 'Handpenning'"_s);
+    EXPECT_EQ(r.text(0, u"Produktnamn"_s), u"Betald 2010-06-18 med kort"_s);
+    EXPECT_EQ(r.tal(0, u"Antal"_s), -1);
+    EXPECT_EQ(r.belopp(0, u"apris"_s), Money::kronor(400));
+    EXPECT_EQ(r.heltal(0, u"Ordning"_s), 4);
+
+    // An empty cart only removes the stored order, deposit or not.
+    sparaorder(s(), huvud(), {}, hp);
+    EXPECT_TRUE(lagrade().isEmpty());
+}
+
+TEST_F(SparaorderDb, EttMisslyckatSparandeLamnarOrdernSomDenVar) {
+    sparaorder(s(), huvud(), {vagnrad(u"P1"_s, 1)});
+    stoppaInsattningar(u"Ordrar"_s, u"Produktnummer"_s, u"P3"_s);
+    EXPECT_THROW(sparaorder(s(), huvud(), {vagnrad(u"P2"_s, 1), vagnrad(u"P3"_s, 1)}), DbFel);
+    EXPECT_EQ(lagrade(), QStringList{u"P1"_s});
+}
