@@ -778,6 +778,7 @@ void spara(Orderreg& o) {
     o.Progress->setValue(20);
     try {
         sparaorder(s, postningshuvud(o), lasrader(s, o.Data1->efterOrdning()), handpenning(o));
+        o.Progress->setValue(100);
     } catch (const DbFel& e) {
         dialog::meddelande(u"Ordern kunde inte sparas: "_s + e.text(), u"Fel"_s, dialog::Ikon::Kritisk);
     }
