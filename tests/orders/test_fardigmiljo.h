@@ -12,6 +12,17 @@
 
 using namespace Qt::StringLiterals;
 
+// The company's settings for finished documents: copies, stock mode "Fakt" with its log, VAT 25 %.
+inline void fardiginstallningar(Session& s) {
+    s.ftgantalfaktura = 2;
+    s.ftgantalkvitto = 1;
+    s.ftgantalfoljesedel = 2;
+    s.ftglagerup = u"Fakt"_s;
+    s.ftglagerred = 1;
+    s.ftgmoms1 = 25;
+    s.ftgfirmanamn = u"Färghuset i Umeå AB"_s;
+}
+
 class FardigstallningDb : public OrderfonsterDb {
 protected:
     void SetUp() override {
@@ -27,13 +38,7 @@ protected:
         produkt(u"P1"_s, u"Täckfärg vit 3L"_s, 200, 120, 1, {u"Enhet"_s, u"Konto"_s, u"Antal"_s}, {u"st"_s, u"3010"_s, 50});
         produkt(u"P2"_s, u"Pensel 50 mm"_s, 25, 10, 1, {u"Konto"_s, u"Antal"_s}, {u"3010"_s, 40});
         produkt(u"P4"_s, u"Spackel"_s, 124, 60, 1, {u"Antal"_s}, {10});
-        s().ftgantalfaktura = 2;
-        s().ftgantalkvitto = 1;
-        s().ftgantalfoljesedel = 2;
-        s().ftglagerup = u"Fakt"_s;
-        s().ftglagerred = 1;
-        s().ftgmoms1 = 25;
-        s().ftgfirmanamn = u"Färghuset i Umeå AB"_s;
+        fardiginstallningar(s());
         for (const QString& typ : {fakturatyp, foljesedeltyp, kvittotyp})
             aterstallpositioner(s(), typ);
     }

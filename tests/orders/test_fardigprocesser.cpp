@@ -129,16 +129,9 @@ protected:
         sess.arbetsdatum = u"2010-06-18"_s;
         sess.momssatser[1] = 0.25;
         sess.momssatser[4] = 0.2;
-        sess.behorighetsniva = 1;
-        sess.ftgorderformat = u"Normal"_s;
-        sess.ftggrundlista = 1;
-        sess.stationstyp = u"Kontor"_s;
-        sess.standardmomskod = u"1"_s;
+        orderinstallningar(sess);
+        fardiginstallningar(sess);
         sess.ftgantalfaktura = 1;
-        sess.ftglagerup = u"Fakt"_s;
-        sess.ftglagerred = 1;
-        sess.ftgmoms1 = 25;
-        sess.ftgfirmanamn = u"Färghuset i Umeå AB"_s;
         skapaallaarbetstabeller(sess);
         kopplafardigstallning();
         w = new Orderreg(sess);

@@ -22,17 +22,22 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const Money& m, std::ostream* os) { *os << m.sqlText().toStdString(); }
 
+// The settings of an office workstation of a company whose order window the tests drive.
+inline void orderinstallningar(Session& s) {
+    s.behorighetsniva = 1;
+    s.ftgorderformat = QStringLiteral("Normal");
+    s.ftggrundlista = 1;
+    s.stationstyp = QStringLiteral("Kontor");
+    s.standardmomskod = QStringLiteral("1");
+}
+
 class OrderDb : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
         skapaallatabeller(s());
         skapaallaarbetstabeller(s());
-        s().behorighetsniva = 1;
-        s().ftgorderformat = QStringLiteral("Normal");
-        s().ftggrundlista = 1;
-        s().stationstyp = QStringLiteral("Kontor");
-        s().standardmomskod = QStringLiteral("1");
+        orderinstallningar(s());
     }
 
     // A row of the company with the columns and values given.
