@@ -24,6 +24,14 @@ trap stoppa_pg EXIT
 "${som_pg[@]}" "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/log" -w start \
   -o "-p $port -k $pgdir -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" >/dev/null
 export BRISKO_TEST_PG="127.0.0.1:$port"
+
+# The EDIFACT invoice file's test reads the file back with the npm package "edifact"; without it that part
+# of the test is skipped.
+if command -v npm >/dev/null 2>&1 && [ ! -d build/npm/node_modules/edifact ]; then
+  timeout 300 npm install --silent --no-audit --no-fund --prefix build/npm edifact@1.2.12 >/dev/null 2>&1 ||
+    echo "npm-paketet edifact kunde inte installeras: EDIFACT-filens läsprov hoppas över."
+fi
+export NODE_PATH="$PWD/build/npm/node_modules"
 export QT_QPA_PLATFORM=offscreen
 echo "PostgreSQL för testerna: $BRISKO_TEST_PG"
 
