@@ -596,19 +596,12 @@ void avslutaRedigering(Orderreg& o) {
     emit d->closeEditor(f, QAbstractItemDelegate::NoHint);
 }
 
-// Keeps a second click out while a print or save runs, and the buttons with it.
+// Keeps a second click out while a print or save runs (a message box of the road lets window events run).
+// The buttons' enabled state is left alone: it follows the user's access rights and the window's mode.
 class Upptagen {
 public:
-    explicit Upptagen(Orderreg& o) : o_(o) {
-        o_.fardigstalls = true;
-        o_.Utskrift->setEnabled(false);
-        o_.Spara->setEnabled(false);
-    }
-    ~Upptagen() {
-        o_.fardigstalls = false;
-        o_.Utskrift->setEnabled(true);
-        o_.Spara->setEnabled(true);
-    }
+    explicit Upptagen(Orderreg& o) : o_(o) { o_.fardigstalls = true; }
+    ~Upptagen() { o_.fardigstalls = false; }
     Upptagen(const Upptagen&) = delete;
     Upptagen& operator=(const Upptagen&) = delete;
 

@@ -455,3 +455,21 @@ TEST_F(FardigstallningDb, RestorderTillForetagetsLokalaFil) {
     }
     QSqlDatabase::removeDatabase(u"restfil"_s);
 }
+
+// A second click while the first one's print runs does nothing: one invoice, one number.
+TEST_F(FardigstallningDb, EttAndraKlickUnderUtskriftenGorIngenting) {
+    s().ftgantalfaktura = 1;
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
+    ordertryck().skrivfaktura = [this](Session& s, Skrivare& p, const Dokumenthuvud& h) {
+        w->Utskrift->click();
+        w->Spara->click();
+        return sparatTryck.skrivfaktura(s, p, h);
+    };
+    dialogtest::svaraJa();
+    skrivut(o.Fakturaoption);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Godkänns fakturan ?"_s});
+    EXPECT_EQ(antal(u"Kundres"_s), 1);
+    EXPECT_EQ(antal(u"Ordrar"_s), 0);
+    EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), 5002);
+    EXPECT_TRUE(o.Utskrift->isEnabled());
+}
