@@ -2,6 +2,7 @@
 // with 50,000 ledger rows, open and paid, selected with their turnover and drawn page by page, as the
 // printouts window does before it hands the pages to the preview or the printer.
 // Run: ./build/bench/bench_kundlista
+#include "benchmiljo.h"
 #include "core/databas.h"
 #include "customers/kundlistor.h"
 #include "customers/kundurval.h"
@@ -52,12 +53,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir katalog;
     Session s;
-    s.programkatalog = katalog.path();
-    s.odbckalla = QStringLiteral("Brisko");
-    s.databasnamn = QStringLiteral("bench");
-    s.klientid = QStringLiteral("BENCH");
+    benchsession(s, katalog);
     s.arsborjan = QStringLiteral("2010-01-01");
-    s.arbetsdatum = QStringLiteral("2010-06-18");
     s.ftglogonamn = QStringLiteral("Färghuset AB");
     fyll(s);
 

@@ -2,6 +2,7 @@
 // several code lengths, product rows, a campaign on some products), as a customer price list does; and one
 // order row (the template load and the product read) on the embedded database.
 // Run: ./build/bench/bench_kundpris
+#include "benchmiljo.h"
 #include "core/databas.h"
 #include "pricing/kundpris.h"
 #include "pricing/rabattmall.h"
@@ -59,11 +60,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir katalog;
     Session s;
-    s.programkatalog = katalog.path();
-    s.odbckalla = QStringLiteral("Brisko");
-    s.databasnamn = QStringLiteral("bench");
-    s.klientid = QStringLiteral("BENCH");
-    s.arbetsdatum = QStringLiteral("2010-06-18");
+    benchsession(s, katalog);
     s.ftggrundlista = 1;
     fyll(s);
     // The customer as a price list makes it current.

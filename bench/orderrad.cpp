@@ -3,6 +3,7 @@
 // cart. 50,000 products, a customer with 200 template rows, a cart of 200 rows, the embedded database. The
 // last measurement takes the same Enter through the order window itself (grid, header and totals fields).
 // Run: ./build/bench/bench_orderrad
+#include "benchmiljo.h"
 #include "core/databas.h"
 #include "orders/kundvagn.h"
 #include "orders/kundvagnsmodell.h"
@@ -60,11 +61,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir katalog;
     Session s;
-    s.programkatalog = katalog.path();
-    s.odbckalla = QStringLiteral("Brisko");
-    s.databasnamn = QStringLiteral("bench");
-    s.klientid = QStringLiteral("BENCH");
-    s.arbetsdatum = QStringLiteral("2010-06-18");
+    benchsession(s, katalog);
     s.ftggrundlista = 1;
     s.ftgorderformat = QStringLiteral("Normal");
     s.momssatser[1] = 0.25;

@@ -1,6 +1,7 @@
 // Lookup times on the embedded database: products by number, name and bar code with 50,000 products of
 // the company among three companies, customers by number and name with 5,000 customers of the company.
 // Run: ./build/bench/bench_uppslag
+#include "benchmiljo.h"
 #include "core/databas.h"
 #include "core/kund.h"
 #include "core/produkt.h"
@@ -60,10 +61,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir katalog;
     Session s;
-    s.programkatalog = katalog.path();
-    s.odbckalla = QStringLiteral("Brisko");
-    s.databasnamn = QStringLiteral("bench");
-    s.klientid = QStringLiteral("BENCH");
+    benchsession(s, katalog);
     fyll(s);
 
     benchmark::RegisterBenchmark("hamtaprodukt/Prodnummer", [&s](benchmark::State& st) {
