@@ -473,3 +473,35 @@ TEST_F(FardigstallningDb, EttAndraKlickUnderUtskriftenGorIngenting) {
     EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), 5002);
     EXPECT_TRUE(o.Utskrift->isEnabled());
 }
+
+TEST_F(FardigstallningDb, IngenUtskriftstypOchNollKopior) {
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
+    const QString fore = allaTabeller();
+    o.IngenOption->setChecked(true);
+    klicka(o.Utskrift);
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+    EXPECT_EQ(allaTabeller(), fore);
+    EXPECT_EQ(vagn().size(), 1u);
+
+    // No copies configured: nothing printed, the invoice posted all the same.
+    s().ftgantalfaktura = 0;
+    dialogtest::svaraJa();
+    skrivut(o.Fakturaoption);
+    EXPECT_TRUE(inspelning.dokument.isEmpty());
+    EXPECT_EQ(antal(u"Kundres"_s), 1);
+}
+
+// The number shown for a new order was only peeked: when another workstation took it meanwhile, the order
+// gets the next one and the other workstation's order is left alone.
+TEST_F(FardigstallningDb, EttNummerSomAndraTogFarInteAnvandas) {
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
+    ASSERT_EQ(o.Ordernummer->text(), u"1001"_s);
+    rad(u"Ordrar"_s, {u"Ordernummer"_s, u"Produktnummer"_s}, {u"1001"_s, u"ANNANS"_s});
+    miljo->kor(u"UPDATE nummerserier SET Next1 = 1002 WHERE Serienamn = 'Nästa ordernummer'"_s);
+    skrivut(o.Offertoption);
+    EXPECT_EQ(o.Ordernummer->text(), u"1002"_s);
+    EXPECT_EQ(kolumn(u"SELECT Produktnummer FROM Ordrar WHERE Ordernummer = '1001'"_s, u"Produktnummer"_s),
+              QStringList{u"ANNANS"_s});
+    EXPECT_EQ(kolumn(u"SELECT Produktnummer FROM Ordrar WHERE Ordernummer = '1002'"_s, u"Produktnummer"_s),
+              QStringList{u"P1"_s});
+}
