@@ -53,7 +53,6 @@ struct Korning {
     Korning(Orderreg& fonster, Session& session) : o(fonster), s(session) {}
     Orderreg& o;
     Session& s;
-    int64_t utskriftsnummer = 0;
     bool restfinns = false;
     QString restmarkering;
     // What the print shows instead of the window: the credit days "0" of a bill or deposit receipt, and
@@ -62,9 +61,11 @@ struct Korning {
     std::optional<Money> totalt, moms;
 };
 
-double tal(const QString& text) { return textTal(text); }
+int kreditdagar(Orderreg& o) { return int(textTal(o.Kreditdagar->currentText())); }
 
-int kreditdagar(Orderreg& o) { return int(tal(o.Kreditdagar->currentText())); }
+// The number printed on the copies: the window keeps it, the prints and postings read it from there.
+void sattUtskriftsnummer(Orderreg& o, int64_t nummer) { o.utskriftsnummer = nummer; }
+int64_t visatOrdernummer(Orderreg& o) { return int64_t(textTal(o.Ordernummer->text())); }
 
 // A number from a series; a missing series stops the road before anything is printed or posted.
 std::optional<int64_t> tanummer(const Session& s, const QString& serie) {
@@ -96,7 +97,7 @@ std::optional<int64_t> ordernummerregel(Korning& k, Variant v) {
     if (!o.egetOrdernummer.isEmpty() && visad == o.egetOrdernummer) return std::nullopt;
     const std::optional<int64_t> nasta = hamtanummerserie(k.s, ordernummerserie);
     if (!nasta) return std::nullopt;
-    const double visat = tal(visad);
+    const double visat = textTal(visad);
     const bool ny = o.nyorderflagga == -1;
     const bool ta = v == Variant::A ? ny && double(*nasta) >= visat : ny || double(*nasta) <= visat;
     if (!ta) return std::nullopt;
@@ -115,26 +116,22 @@ std::optional<int64_t> ordernummerregel(Korning& k, Variant v) {
     return nr;
 }
 
-void valjskrivare(Korning& k, int nummer) { valjdokumentskrivare(k.s, nummer); }
-
 // The order's own number on the print: the order-number rule first, so a new order has one.
 void ordernummerPaUtskrift(Korning& k) {
     ordernummerregel(k, Variant::A);
-    k.utskriftsnummer = int64_t(tal(k.o.Ordernummer->text()));
-    k.o.utskriftsnummer = k.utskriftsnummer;
+    sattUtskriftsnummer(k.o, visatOrdernummer(k.o));
 }
 
 // The printer of a document that can go by telefax instead.
 void valjskrivareEllerFax(Korning& k, int skrivare) {
     const bool fax = k.o.tillfaxoption->isChecked() && k.s.skrivaretelefax > 0;
-    valjskrivare(k, fax ? k.s.skrivaretelefax : skrivare);
+    valjdokumentskrivare(k.s, fax ? k.s.skrivaretelefax : skrivare);
 }
 
 // One copy through a print routine; a print that the program does not have prints nothing.
 void skrivkopia(Korning& k, const Ordertryck::Tryck& tryck, const QString& kopiatext) {
     if (!tryck) return;
     Dokumenthuvud h = dokumenthuvud(k.o);
-    h.utskriftsnummer = k.utskriftsnummer;
     h.kopiatext = kopiatext;
     h.restmarkering = k.restmarkering;
     if (k.kreditdagar) h.Kreditdagar = *k.kreditdagar;
@@ -194,8 +191,6 @@ void aterstallEfterStation(Korning& k) {
     k.o.nollaorder();
 }
 
-bool kontantSkall(Orderreg& o) { return o.kontantbet->isChecked(); }
-
 // The removal of the stored document the window holds: a fetched delivery note by its own number, else the
 // stored order (standard orders and quotes).
 void raderaLagrat(Korning& k, const Postningshuvud& h, bool tabortFolje) {
@@ -234,9 +229,7 @@ std::optional<int64_t> betalningOchKvittonummer(Korning& k) {
         return std::nullopt;
     }
     const std::optional<int64_t> nr = tanummer(k.s, rakningsserie);
-    if (!nr) return std::nullopt;
-    k.utskriftsnummer = *nr;
-    o.utskriftsnummer = *nr;
+    if (nr) sattUtskriftsnummer(o, *nr);
     return nr;
 }
 
@@ -265,8 +258,6 @@ void rakningsvag(Korning& k) {
     const Vagn vagn = lasrader(s, o.Data1->efterOrdning());
     const bool kredit = o.Kreditoption->isChecked();
     Postningshuvud h = postningshuvud(o);
-    h.utskriftsnummer = *nr;
-    h.rakning = true;
     if (kredit) h.Kreditdagar = 0;
 
     if (s.skrivarerakning == 99) {
@@ -275,12 +266,12 @@ void rakningsvag(Korning& k) {
             return;
         }
     } else {
-        valjskrivare(k, s.skrivarerakning);
+        valjdokumentskrivare(s, s.skrivarerakning);
         for (int n = 1; n <= s.ftgantalkvitto; ++n) {
             const QString etikett = kopietext(n, u"Kundkopia"_s, u"Butikskopia "_s);
             if (kredit) {
                 k.kreditdagar = u"0"_s;
-                valjskrivare(k, s.skrivarefaktura);
+                valjdokumentskrivare(s, s.skrivarefaktura);
                 skrivkopia(k, ordertryck().skrivfaktura, etikett);
                 if (s.harkvittorems == 1) {
                     o.bokaoppning = u"NEJ"_s;
@@ -346,7 +337,7 @@ std::pair<bool, bool> sammanval(Session& s) {
 void fakturavag(Korning& k) {
     Orderreg& o = k.o;
     Session& s = k.s;
-    valjskrivare(k, s.skrivarefaktura);
+    valjdokumentskrivare(s, s.skrivarefaktura);
     const int dagar = kreditdagar(o);
     if (dagar == 0)
         dialog::meddelande(u"Kunden har inte kredit. Utskriften blir Kvitto"_s, meddelandetitel, dialog::Ikon::Kritisk);
@@ -362,9 +353,8 @@ void fakturavag(Korning& k) {
         if (!taget) return;
         nr = *taget;
     }
-    k.utskriftsnummer = nr;
-    o.utskriftsnummer = nr;
-    const QString visatOrdernummer = o.Ordernummer->text();
+    sattUtskriftsnummer(o, nr);
+    const QString tidigareOrdernummer = o.Ordernummer->text();
     std::optional<int64_t> ordernr;
     if (!o.FoljOption->isChecked()) ordernr = ordernummerregel(k, Variant::B);
 
@@ -376,15 +366,14 @@ void fakturavag(Korning& k) {
         if (!serie.isEmpty()) lamnatillbaka(s, serie, nr);
         // The refused invoice's order goes back to the number it showed, unless someone took a later one.
         if (ordernr && lamnatillbaka(s, ordernummerserie, *ordernr)) {
-            o.Ordernummer->setText(visatOrdernummer);
+            o.Ordernummer->setText(tidigareOrdernummer);
             o.egetOrdernummer.clear();
         }
         return;
     }
 
     const Vagn vagn = lasrader(s, o.Data1->efterOrdning());
-    Postningshuvud h = postningshuvud(o);
-    h.utskriftsnummer = nr;
+    const Postningshuvud h = postningshuvud(o);
     const bool bjurmark = !ombud && o.bjurmarkfil->isChecked();
     const bool rantor = o.rantor->text() == u"Räntor"_s;
     const bool aterkommande = h.Ordertyp == u"Återkommande"_s;
@@ -396,7 +385,7 @@ void fakturavag(Korning& k) {
                 sparakundres(s, h);
                 bokorderfakt(s, h, vagn);
             } else {
-                kassabokreg(s, QString::number(nr), kontantSkall(o) ? u"Kontant"_s : u"Kort"_s, h.Varref,
+                kassabokreg(s, QString::number(nr), o.kontantbet->isChecked() ? u"Kontant"_s : u"Kort"_s, h.Varref,
                             h.Totaltfalt, h.Momsfalt);
             }
             if (rantor) raderarantor(s, h.Kundnummer, o.laddadeRantor);
@@ -426,8 +415,7 @@ void fakturavag(Korning& k) {
     if (k.restfinns) {
         visafel(spararestorder(s, h, vagn).fel);
         // The back-order pick list shows the cart as it was invoiced, under the order's number.
-        k.utskriftsnummer = int64_t(tal(o.Ordernummer->text()));
-        o.utskriftsnummer = k.utskriftsnummer;
+        sattUtskriftsnummer(o, visatOrdernummer(o));
         skrivkopia(k, ordertryck().skrivplocksedel, u"Lagerkopia"_s);
         o.nollaorder();
         return;
@@ -459,7 +447,7 @@ void foljesedelvag(Korning& k) {
     auto taFoljenummer = [&]() -> bool {
         const std::optional<int64_t> nr = tanummer(s, foljeserie);
         if (!nr) return false;
-        k.utskriftsnummer = *nr;
+        sattUtskriftsnummer(o, *nr);
         foljenummerTaget = true;
         return true;
     };
@@ -470,32 +458,31 @@ void foljesedelvag(Korning& k) {
         if (!folj && !ny) {
             if (!taFoljenummer()) return;
         } else {
-            k.utskriftsnummer = int64_t(tal(o.Ordernummer->text()));
+            sattUtskriftsnummer(o, visatOrdernummer(o));
         }
     } else {
         ordernummerregel(k, Variant::B);
-        k.utskriftsnummer = int64_t(tal(o.Ordernummer->text()));
+        sattUtskriftsnummer(o, visatOrdernummer(o));
     }
-    o.utskriftsnummer = k.utskriftsnummer;
-    o.fnummer->setText(QString::number(k.utskriftsnummer));
+    const int64_t foljenr = o.utskriftsnummer;
+    o.fnummer->setText(QString::number(foljenr));
 
     kopior(k, ordertryck().skrivfoljesedel, s.ftgantalfoljesedel, u"Butikskopia"_s, u"Kundkopia "_s, false);
 
     if (s.ftgfaktfolj == 1) ordernummerregel(k, Variant::A);
     const Vagn vagn = lasrader(s, o.Data1->efterOrdning());
-    Postningshuvud h = postningshuvud(o);
-    h.utskriftsnummer = k.utskriftsnummer;
+    const Postningshuvud h = postningshuvud(o);
     // A delivery note printed again from its stored copy moved its stock when it was first printed.
     const bool lager = s.ftglagerup == u"Följ"_s && !folj;
     const bool ok = posta(s, [&] {
         if (s.ftgfaktfolj == 1) {
-            sparafolje(s, QString::number(k.utskriftsnummer), h, vagn);
+            sparafolje(s, QString::number(foljenr), h, vagn);
             if (o.OrdOption->isChecked()) raderaorder(s, h.Ordernummer);
         }
-        if (lager) lagerposta(s, Lagerdokument::Foljesedel, vagn, k.utskriftsnummer);
+        if (lager) lagerposta(s, Lagerdokument::Foljesedel, vagn, foljenr);
     });
     if (!ok) {
-        if (foljenummerTaget) lamnatillbaka(s, foljeserie, k.utskriftsnummer);
+        if (foljenummerTaget) lamnatillbaka(s, foljeserie, foljenr);
         return;
     }
     const bool ombud = o.OmbFakt->isChecked();
@@ -507,9 +494,8 @@ void foljesedelvag(Korning& k) {
     if (k.restfinns) {
         visafel(spararestorder(s, h, vagn).fel);
         k.restmarkering = u"Rest"_s;
-        k.utskriftsnummer = int64_t(tal(o.Ordernummer->text()));
-        o.utskriftsnummer = k.utskriftsnummer;
-        valjskrivare(k, s.skrivarepacksedel);
+        sattUtskriftsnummer(o, visatOrdernummer(o));
+        valjdokumentskrivare(s, s.skrivarepacksedel);
         skrivkopia(k, ordertryck().skrivplocksedel, u"Lagerkopia"_s);
         k.restmarkering.clear();
         k.restfinns = false;
@@ -531,7 +517,7 @@ bool sparaEfterUtskrift(Korning& k, const std::optional<Handpenningrad>& hp = st
 }
 
 void plocklistevag(Korning& k) {
-    valjskrivare(k, k.s.skrivarepacksedel);
+    valjdokumentskrivare(k.s, k.s.skrivarepacksedel);
     ordernummerPaUtskrift(k);
     skrivkopia(k, ordertryck().skrivplocksedel, u"Lagerkopia"_s);
     if (sparaEfterUtskrift(k)) aterstallEfterStation(k);
@@ -567,7 +553,7 @@ void orderbekraftelsevag(Korning& k) {
 void handpenningvag(Korning& k) {
     Orderreg& o = k.o;
     Session& s = k.s;
-    valjskrivare(k, s.skrivarestandard);
+    valjdokumentskrivare(s, s.skrivarestandard);
     ordernummerregel(k, Variant::A);
     // The deposit is booked in the cash book by its payment way; without one it would not be booked.
     const std::optional<int64_t> nr = betalningOchKvittonummer(k);
@@ -659,8 +645,8 @@ Postningshuvud postningshuvud(Orderreg& o) {
     h.Ordertyp = o.Ordertyp->currentText();
     h.levdatum = o.levdatum->text();
     h.Kreditdagar = kreditdagar(o);
-    h.Momstyp = int(tal(o.Momstyp->currentText()));
-    h.exrabatt = tal(o.exrabatt->text());
+    h.Momstyp = int(textTal(o.Momstyp->currentText()));
+    h.exrabatt = textTal(o.exrabatt->text());
     h.nsernr = o.nsernr->text();
     h.foljesedelnr = o.foljesedelnr;
     h.Ordersummafalt = Money::franText(o.Ordersummafalt->text());
