@@ -284,12 +284,10 @@ void rakningsvag(Korning& k) {
         }
     }
 
-    // A delivery note already moved the stock in stock mode "Följ"; its receipt does not move it again.
-    const bool lager = !(o.FoljOption->isChecked() && s.ftglagerup == u"Följ"_s);
     const bool ok = posta(s, [&] {
         kassaboksrader(k, *nr, h.Varref);
         bokorderfakt(s, h, vagn);
-        if (lager) lagerposta(s, Lagerdokument::Rakning, vagn, *nr);
+        lagerposta(s, Lagerdokument::Rakning, vagn, *nr, o.FoljOption->isChecked());
         arkiv(s, h, vagn);
         raderaLagrat(k, h, true);
         if (h.Ordertyp == u"Serie"_s) Uppdateraserien(s, h.Kundnummer, h.nsernr);
@@ -472,14 +470,12 @@ void foljesedelvag(Korning& k) {
     if (s.ftgfaktfolj == 1) ordernummerregel(k, Variant::A);
     const Vagn vagn = lasrader(s, o.Data1->efterOrdning());
     const Postningshuvud h = postningshuvud(o);
-    // A delivery note printed again from its stored copy moved its stock when it was first printed.
-    const bool lager = s.ftglagerup == u"Följ"_s && !folj;
     const bool ok = posta(s, [&] {
         if (s.ftgfaktfolj == 1) {
             sparafolje(s, QString::number(foljenr), h, vagn);
             if (o.OrdOption->isChecked()) raderaorder(s, h.Ordernummer);
         }
-        if (lager) lagerposta(s, Lagerdokument::Foljesedel, vagn, foljenr);
+        lagerposta(s, Lagerdokument::Foljesedel, vagn, foljenr, folj);
     });
     if (!ok) {
         if (foljenummerTaget) lamnatillbaka(s, foljeserie, foljenr);

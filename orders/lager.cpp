@@ -17,7 +17,8 @@ void sparalagerlogg(const Session& s, const QString& prodnr, const QString& /*Da
                     {s.klientid, prodnr, s.arbetsdatum, ID, -antal});
 }
 
-void lagerposta(const Session& s, Lagerdokument dokument, const Vagn& vagn, int64_t utskriftsnummer) {
+void lagerposta(const Session& s, Lagerdokument dokument, const Vagn& vagn, int64_t utskriftsnummer,
+                bool franFoljesedel) {
     const QString lage = s.ftglagerup;
     bool flytta = false;
     switch (dokument) {
@@ -31,6 +32,7 @@ void lagerposta(const Session& s, Lagerdokument dokument, const Vagn& vagn, int6
         flytta = lage == u"Följ";
         break;
     }
+    if (franFoljesedel && lage == u"Följ") flytta = false;
     if (!flytta) return;
 
     const QString id = QString::number(utskriftsnummer);

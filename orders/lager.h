@@ -25,6 +25,9 @@ enum class Lagerdokument { Rakning, Faktura, Foljesedel };
 // is 1 (the parts of a composite row always), with utskriftsnummer as the reference.
 // "Följ": receipts and delivery notes lower stock for rows above 0. "Ord": receipts only. "Ej": nothing;
 // receipts move stock in every mode but "Ej".
-// Receipts and invoices move both parts of a composite row (client key Virkmo). Runs in one transaction
-// (joining the caller's). Throws DbFel.
-void lagerposta(const Session& s, Lagerdokument dokument, const Vagn& vagn, int64_t utskriftsnummer);
+// Receipts and invoices move both parts of a composite row (client key Virkmo).
+// Stock moves once per document: in mode "Följ" the delivery note moved it when it was first printed, so a
+// stored delivery note (franFoljesedel) moves nothing when it is printed again or finished as a receipt.
+// Runs in one transaction (joining the caller's). Throws DbFel.
+void lagerposta(const Session& s, Lagerdokument dokument, const Vagn& vagn, int64_t utskriftsnummer,
+                bool franFoljesedel = false);

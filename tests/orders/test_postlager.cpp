@@ -37,6 +37,7 @@ TEST_F(LagerDb, StockModeDecidesWhichDocumentsMoveStock) {
         Lagerdokument dokument;
         double p1, p2, p3; // stock afterwards; each starts at 10
         QList<Loggrad> logg;
+        bool franFoljesedel = false;
     };
     using enum Lagerdokument;
     const QList<Fall> fall{
@@ -52,18 +53,24 @@ TEST_F(LagerDb, StockModeDecidesWhichDocumentsMoveStock) {
         {u"Ord"_s, 1, Foljesedel, 10, 10, 10, {}},
         {u"Ej"_s, 1, Rakning, 10, 10, 10, {}},
         {u"Ej"_s, 1, Faktura, 10, 10, 10, {}},
+        // A stored delivery note: in "Följ" it moved the stock when first printed, in the other modes never.
+        {u"Följ"_s, 1, Rakning, 10, 10, 10, {}, true},
+        {u"Följ"_s, 1, Foljesedel, 10, 10, 10, {}, true},
+        {u"Ord"_s, 1, Rakning, 7, 10, 10, {}, true},
+        {u"Fakt"_s, 1, Faktura, 7, 10, 12, {{u"P1"_s, -3}, {u"P3"_s, 2}}, true},
     };
     const Vagn vagn{vagnrad(u"P1"_s, 3), vagnrad(u"P2"_s, 0), vagnrad(u"P3"_s, -2)};
     for (const Fall& f : fall) {
         SCOPED_TRACE(
-            qPrintable(u"%1 lagerred %2 dokument %3"_s.arg(f.lage).arg(f.lagerred).arg(int(f.dokument))));
+            qPrintable(u"%1 lagerred %2 dokument %3 följesedel %4"_s.arg(f.lage).arg(f.lagerred).arg(int(f.dokument))
+                           .arg(f.franFoljesedel)));
         miljo->kor(u"DELETE FROM Produktreg"_s);
         miljo->kor(u"DELETE FROM lagerlogg"_s);
         for (const QString& p : {u"P1"_s, u"P2"_s, u"P3"_s})
             produkt(p, 10);
         s().ftglagerup = f.lage;
         s().ftglagerred = int16_t(f.lagerred);
-        lagerposta(s(), f.dokument, vagn, 5001);
+        lagerposta(s(), f.dokument, vagn, 5001, f.franFoljesedel);
         EXPECT_EQ(lager(u"P1"_s), f.p1);
         EXPECT_EQ(lager(u"P2"_s), f.p2);
         EXPECT_EQ(lager(u"P3"_s), f.p3);
