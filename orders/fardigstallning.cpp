@@ -191,14 +191,10 @@ void aterstallEfterStation(Korning& k) {
     k.o.nollaorder();
 }
 
-// The removal of the stored document the window holds: a fetched delivery note by its own number, else the
-// stored order (standard orders and quotes).
+// The removal of the stored document the window holds.
 void raderaLagrat(Korning& k, const Postningshuvud& h, bool tabortFolje) {
-    if (k.o.FoljOption->isChecked()) {
-        if (tabortFolje) k.o.felmed->setText(raderafoljesedel(k.s, h.Ordernummer));
-    } else if (h.Ordertyp == u"Standard"_s || h.Ordertyp == u"Offert"_s) {
-        raderaorder(k.s, h.Ordernummer);
-    }
+    const QString text = raderalagrat(k.s, h.Ordernummer, h.Ordertyp, k.o.FoljOption->isChecked(), tabortFolje);
+    if (!text.isEmpty()) k.o.felmed->setText(text);
 }
 
 // The save as the roads call it: the order number has been handled by the road, and the save joins the

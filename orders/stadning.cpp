@@ -37,6 +37,13 @@ void raderarantor(const Session& s, const QString& Kundrr, const QList<Rantarad>
     t.commit();
 }
 
+QString raderalagrat(const Session& s, const QString& nummer, const QString& ordertyp, bool foljesedel,
+                     bool tabortFolje) {
+    if (foljesedel) return tabortFolje ? raderafoljesedel(s, nummer) : QString();
+    if (ordertyp == u"Standard" || ordertyp == u"Offert") raderaorder(s, nummer);
+    return {};
+}
+
 QString tabortsamman(const Session& s, bool Stdorderoption, bool STDfoljesedeloption) {
     const Resultat r = lokallasning(s, u"SELECT * FROM orderspec ORDER BY rowid"_s);
     if (!r.ok()) throw DbFel(u"Listan över sammanställda dokument kan inte läsas: "_s + r.fel());

@@ -25,6 +25,13 @@ QList<Rantarad> rantarader(const Resultat& r);
 // cart), and no other: a line written by a payment after the load stays for the next invoice. Throws DbFel.
 void raderarantor(const Session& s, const QString& Kundrr, const QList<Rantarad>& laddade);
 
+// Removes the stored document that a finished sale came from, by the document itself: a stored delivery note
+// (foljesedel: the window holds one fetched by its number) by its own number when tabortFolje, else the stored
+// order of a standard order or a quote. A delivery-note number never deletes an order, nor an order number a
+// delivery note. Gives the text for the order window's message label when a delivery note was deleted.
+// Throws DbFel.
+QString raderalagrat(const Session& s, const QString& nummer, const QString& ordertyp, bool foljesedel,
+                     bool tabortFolje);
 // Deletes the documents marked "X" in the local list orderspec: the stored orders when Stdorderoption is
 // selected, else the stored delivery notes when STDfoljesedeloption is; neither deletes nothing. Gives the
 // text for the order window's message label (the last "Raderar följesedel <nr>"), empty when no delivery

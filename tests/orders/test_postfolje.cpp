@@ -136,6 +136,32 @@ TEST_F(StadningDb, OnlyTheInterestLinesTheInvoiceChargedAreDeleted) {
     EXPECT_EQ(antal(u"Drojsranta"_s, u"clientid = 'ANNAN'"_s), 1);
 }
 
+// A finished sale removes the stored document it came from, and never a document of the other series that
+// happens to carry the same number.
+TEST_F(StadningDb, TheFinishedDocumentRemovesOnlyItsOwnStoredDocument) {
+    struct Fall {
+        QString ordertyp;
+        bool foljesedel, tabortFolje;
+        int ordrarKvar, foljeKvar;
+        QString meddelande;
+    };
+    const QList<Fall> fall{{u"Standard"_s, false, true, 0, 1, u""_s},
+                           {u"Offert"_s, false, true, 0, 1, u""_s},
+                           {u"Återkommande"_s, false, true, 1, 1, u""_s},
+                           {u"Standard"_s, true, true, 1, 0, u"Raderar följesedel 1001"_s},
+                           {u"Standard"_s, true, false, 1, 1, u""_s}};
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(qPrintable(u"%1 följesedel %2 %3"_s.arg(f.ordertyp).arg(f.foljesedel).arg(f.tabortFolje)));
+        miljo->kor(u"DELETE FROM Ordrar"_s);
+        miljo->kor(u"DELETE FROM Foljesedlar"_s);
+        rad(u"Ordrar"_s, {u"Ordernummer"_s}, {u"1001"_s});
+        rad(u"Foljesedlar"_s, {u"Foljesedelnummer"_s}, {u"1001"_s});
+        EXPECT_EQ(raderalagrat(s(), u"1001"_s, f.ordertyp, f.foljesedel, f.tabortFolje), f.meddelande);
+        EXPECT_EQ(antal(u"Ordrar"_s), f.ordrarKvar);
+        EXPECT_EQ(antal(u"Foljesedlar"_s), f.foljeKvar);
+    }
+}
+
 TEST_F(StadningDb, CollectiveInvoiceDeletesTheMarkedDocumentsOfTheChosenKind) {
     struct Fall {
         bool stdorder, stdfolje;
