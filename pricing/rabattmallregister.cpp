@@ -24,6 +24,9 @@ bool lasCell(const QVariant& v, double& ut) {
 
 bool lasCell(const QString& text, double& ut) { return lasTal(text.trimmed(), ut); }
 
+// The margin counted on the purchase price; 0 when the purchase price is 0.
+double tgPaInprisTal(double fastpris, double inpris) { return inpris == 0 ? 0 : (fastpris - inpris) / inpris * 100; }
+
 int bredd(const QString& kolumn) {
     const Tabelldef* t = tabelldef(mallarbetstabell);
     const Kolumn* k = t ? t->kolumn(kolumn) : nullptr;
@@ -50,8 +53,7 @@ double tgPaInpris(const QString& fastpris, const QString& inpris) {
     double f = 0, i = 0;
     if (!lasCell(fastpris, f)) f = 0;
     if (!lasCell(inpris, i)) i = 0;
-    if (i == 0) return 0;
-    return (f - i) / i * 100;
+    return tgPaInprisTal(f, i);
 }
 
 double tgPaFastpris(const QString& fastpris, const QString& inpris) {
@@ -83,11 +85,16 @@ Mallrutor laddamallen(Session& s, const Mallrutor& rutor) {
     const bool kund = hamtakundExakt(s, rutor.nummer) == QLatin1String("JA");
     if (kund) ut.beskrivning = s.aktkundnamn;
     tommallen(s);
+    // Each row's product purchase price comes with the row: a product without one reads 0, a number that no
+    // product has reads null.
     const Resultat r = serverlasning(
         s,
-        QStringLiteral("SELECT Rabattmallnr, Mallbeskrivning, Produktgrupp, Produktnummer, Prislista, Rabatt, "
-                       "Fastpris, Fron, Tom, PrisFaktor, Produktnamn FROM Rabattmall WHERE clientid = ? AND "
-                       "Rabattmallnr = ? ORDER BY COALESCE(Produktgrupp, '') DESC, COALESCE(Produktnummer, '')"),
+        QStringLiteral("SELECT m.Rabattmallnr, m.Mallbeskrivning, m.Produktgrupp, m.Produktnummer, m.Prislista, "
+                       "m.Rabatt, m.Fastpris, m.Fron, m.Tom, m.PrisFaktor, m.Produktnamn, "
+                       "(SELECT COALESCE(p.Inpris, 0) FROM Produktreg p WHERE p.clientid = m.clientid AND "
+                       "p.Prodnummer = m.Produktnummer LIMIT 1) AS produktinpris FROM Rabattmall m "
+                       "WHERE m.clientid = ? AND m.Rabattmallnr = ? "
+                       "ORDER BY COALESCE(m.Produktgrupp, '') DESC, COALESCE(m.Produktnummer, '')"),
         {s.klientid, rutor.nummer});
     if (r.antal() > 0) {
         ut.nummer = trimma(r.text(0, QStringLiteral("Rabattmallnr")));
@@ -106,12 +113,14 @@ Mallrutor laddamallen(Session& s, const Mallrutor& rutor) {
         const QString prodnr = r.text(i, QStringLiteral("Produktnummer"));
         const QVariant fastpris = r.varde(i, QStringLiteral("Fastpris"));
         QVariant inpris, tg;
-        if (prodnr.size() > 1) {
-            if (const auto p = radensprodukt(s, prodnr)) {
-                inpris = QVariant::fromValue(p->inpris);
+        if (prodnr.size() > 1 && !r.varde(i, QStringLiteral("produktinpris")).isNull()) {
+            try {
+                const Money in = r.belopp(i, QStringLiteral("produktinpris"));
+                inpris = QVariant::fromValue(in);
                 const double f = fastpris.isNull() ? 0.0 : Money::franVariant(fastpris).toDouble();
-                const double in = p->inpris.toDouble();
-                tg = in == 0 ? 0.0 : (f - in) / in * 100;
+                tg = tgPaInprisTal(f, in.toDouble());
+            } catch (const DbFel&) {
+                // A purchase price that cannot be read gives the row none, as a missing product does.
             }
         }
         lokalskrivning(s, insert,

@@ -1,12 +1,14 @@
 #include "core/dialoger.h"
 #include "core/fonster.h"
 #include "pricing/rabattmallf.h"
+#include "pricing/rabattmallregister.h"
 #include "printing/utskriftsenhet.h"
 #include "qttext.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlTableModel>
@@ -163,6 +165,38 @@ TEST_F(RabattmallfDb, KundensMallLaddasGrupperForstMedInprisOchTg) {
     EXPECT_EQ(cell(3, Rabattmallf::KolInpris), QString());
     EXPECT_EQ(cell(3, Rabattmallf::KolTG), QString());
     EXPECT_EQ(s().aktkundnummer, QStringLiteral("100"));
+}
+
+TEST_F(RabattmallfDb, MallradensProduktHittasSomServernJamforOchInprisNollGerTgNoll) {
+    // The product is found as the server compares numbers (letter case and trailing blanks do not count); a
+    // product whose purchase price is 0 or empty gives 0 and a margin of 0, a number no product has neither.
+    miljo->kor(QStringLiteral("INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn) VALUES (?, 'P4', 'Utan inpris')"),
+               {s().klientid});
+    mallrad(QStringLiteral("200"), QStringLiteral("Test"), QString(), QStringLiteral("p1 "), 0, 0, 150);
+    mallrad(QStringLiteral("200"), QStringLiteral("Test"), QString(), QStringLiteral("P3"), 0, 0, 10);
+    mallrad(QStringLiteral("200"), QStringLiteral("Test"), QString(), QStringLiteral("P4"), 0, 0, 10);
+    mallrad(QStringLiteral("200"), QStringLiteral("Test"), QString(), QStringLiteral("P9"), 0, 0, 10);
+    const Mallrutor ut = laddamallen(s(), {QStringLiteral("200"), QString()});
+    EXPECT_EQ(ut.beskrivning, QStringLiteral("Test"));
+    const Resultat r = lokallasning(s(), QStringLiteral("SELECT produktnummer, inpris, teckningsgrad FROM Rabattmall"));
+    ASSERT_EQ(r.antal(), 4);
+    QHash<QString, std::pair<QVariant, QVariant>> rader;
+    for (int i = 0; i < r.antal(); ++i)
+        rader.insert(r.text(i, QStringLiteral("produktnummer")).trimmed().toUpper(),
+                     {r.varde(i, QStringLiteral("inpris")), r.varde(i, QStringLiteral("teckningsgrad"))});
+    ASSERT_TRUE(rader.contains(QStringLiteral("P1")));
+    EXPECT_DOUBLE_EQ(rader[QStringLiteral("P1")].first.toDouble(), 100);
+    EXPECT_DOUBLE_EQ(rader[QStringLiteral("P1")].second.toDouble(), 50);
+    for (const QString& nr : {QStringLiteral("P3"), QStringLiteral("P4")}) {
+        ASSERT_TRUE(rader.contains(nr)) << nr.toStdString();
+        EXPECT_FALSE(rader[nr].first.isNull()) << nr.toStdString();
+        EXPECT_DOUBLE_EQ(rader[nr].first.toDouble(), 0) << nr.toStdString();
+        EXPECT_FALSE(rader[nr].second.isNull()) << nr.toStdString();
+        EXPECT_DOUBLE_EQ(rader[nr].second.toDouble(), 0) << nr.toStdString();
+    }
+    ASSERT_TRUE(rader.contains(QStringLiteral("P9")));
+    EXPECT_TRUE(rader[QStringLiteral("P9")].first.isNull());
+    EXPECT_TRUE(rader[QStringLiteral("P9")].second.isNull());
 }
 
 TEST_F(RabattmallfDb, MallUtanKundTarBeskrivningenFranRaderna) {
