@@ -1,8 +1,8 @@
 #pragma once
-#include "core/taltext.h"
 // Rules of the customer card: the record shown in the card's boxes and read back from them, the rights to
 // change the register, browsing, a new number, and the card's save and delete.
 #include "core/session.h"
+#include "core/taltext.h"
 
 #include <QString>
 #include <optional>
@@ -69,5 +69,3 @@ bool bladdrakund(Session& s, const QString& text, const QString& nyckel, const Q
 // The current customer's fields (the customer part of the session's current records).
 Aktuellaposter kundpost(const Aktuellaposter& poster);
 void sattkundpost(Aktuellaposter& poster, const Aktuellaposter& kund);
-
-// A number in the card's text form: its shortest decimal text with a decimal comma ("2,5", "0").
