@@ -84,6 +84,15 @@ void kravBehorighet(const Session& s) {
 
 bool kanAndraKunder(const Session& s) { return s.behorighetsniva >= 1 && s.behorighetsniva <= 3; }
 
+bool sammaKund(const Aktuellaposter& kund, const QString& nummer) {
+    auto utanSlut = [](QString t) {
+        while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+        return t;
+    };
+    return !kund.aktkundnummer.isEmpty() &&
+           utanSlut(nummer).compare(utanSlut(kund.aktkundnummer), Qt::CaseInsensitive) == 0;
+}
+
 Aktuellaposter kundpost(const Aktuellaposter& poster) {
     Aktuellaposter k;
     kundfalt([&](auto falt) { k.*falt = poster.*falt; });
@@ -153,6 +162,7 @@ std::optional<QString> lasKundrutor(const Kundrutor& r, const Aktuellaposter& ku
     if (!seriesenast) return felaktigt(QStringLiteral("Senast deb.nr."), r.sendebnr);
 
     Aktuellaposter k = kundpost(kund);
+    if (!sammaKund(kund, r.Kundnr)) k.aktkundlosen.clear();
     k.aktkundnummer = r.Kundnr;
     k.aktkundnamn = r.Kundnamn;
     k.aktkundadress1 = r.adress1;

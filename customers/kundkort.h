@@ -38,10 +38,15 @@ bool kanAndraKunder(const Session& s);
 // "0" when empty. The password box stays empty.
 Kundrutor kundrubriker(const Aktuellaposter& kund);
 
+// True when nummer is the number of customer kund as the database compares numbers (letter case and
+// trailing blanks do not count); a record without a number is no customer.
+bool sammaKund(const Aktuellaposter& kund, const QString& nummer);
+
 // The boxes read back into a customer record, starting from the record kund (fields without a box, such as
-// the stored password when none was typed, keep its values). Numbers are converted before anything is
-// written: a box that is no number, or a whole number beyond -32768..32767, gives the message for the user
-// and leaves ut unchanged. A typed password is stored as its hash.
+// the stored password when none was typed, keep its values). A card saved under another number than kund's
+// makes a copy: the stored password stays with its own customer and the copy gets none. Numbers are
+// converted before anything is written: a box that is no number, or a whole number beyond -32768..32767,
+// gives the message for the user and leaves ut unchanged. A typed password is stored as its hash.
 std::optional<QString> lasKundrutor(const Kundrutor& rutor, const Aktuellaposter& kund, Aktuellaposter& ut);
 
 // The name of the company's customer that has this number, or nothing when no customer has it.

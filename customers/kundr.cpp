@@ -33,15 +33,6 @@ QLabel* etikett(const QString& text, QWidget* foralder) {
     return l;
 }
 
-bool sammaNummer(const QString& a, const QString& b) {
-    // Customer numbers compare as the database compares them: letter case and trailing blanks do not count.
-    auto utanSlut = [](QString t) {
-        while (t.endsWith(QLatin1Char(' '))) t.chop(1);
-        return t;
-    };
-    return utanSlut(a).compare(utanSlut(b), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 Kundr::Kundr(Session& session, QWidget* parent)
@@ -471,20 +462,16 @@ void Kundr::Spara_Click() {
     if (!visad_.aktkundnamn.isEmpty() && Kundnamn->text() != visad_.aktkundnamn &&
         !dialog::bekrafta(QStringLiteral("Vill du verkligen ändra kundnamnet ?")))
         return;
-    const bool sammaKund = !visad_.aktkundnummer.isEmpty() && sammaNummer(nummer, visad_.aktkundnummer);
     try {
-        if (!sammaKund) {
+        if (!sammaKund(visad_, nummer)) {
             // Another customer's number: that customer would be replaced by this card.
             if (const auto annan = kundnamnForNummer(s_, nummer);
                 annan && !dialog::bekrafta(QStringLiteral("Kundnummer %1 tillhör redan kunden %2. Vill du verkligen ersätta den kunden ?")
                                                .arg(nummer, *annan)))
                 return;
         }
-        // The stored password stays with its own customer; a copy under another number gets none.
-        Aktuellaposter grund = visad_;
-        if (!sammaKund) grund.aktkundlosen.clear();
         Aktuellaposter ny;
-        if (const auto felet = lasKundrutor(rutor(), grund, ny)) {
+        if (const auto felet = lasKundrutor(rutor(), visad_, ny)) {
             dialog::meddelande(*felet, QStringLiteral("Felmeddelande"), dialog::Ikon::Varning);
             return;
         }

@@ -491,6 +491,36 @@ TEST_F(KundrDb, KundkortetSkrivsUtFranDenVisadeKunden) {
     EXPECT_EQ(pa(QStringLiteral("Ändrat namn")), QStringLiteral("saknas"));
 }
 
+// A card saved under another number than the customer it shows is a copy: the shown customer's stored
+// password stays with that customer. Numbers compare as the database compares them.
+TEST(Kundkortsrutor, LagratLosenordFoljerBaraMedSammaKund) {
+    Aktuellaposter visad;
+    visad.aktkundnummer = QStringLiteral("K1");
+    visad.aktkundlosen = QStringLiteral("lagrad-hash");
+    Aktuellaposter ingen;
+    ingen.aktkundlosen = QStringLiteral("lagrad-hash");
+    const struct {
+        const Aktuellaposter* kund;
+        const char* nummer;
+        bool behaller;
+    } fall[] = {{&visad, "K1", true}, {&visad, "k1  ", true}, {&visad, "K2", false}, {&visad, " K1", false},
+                {&ingen, "K1", false}};
+    for (const auto& f : fall) {
+        Kundrutor r = kundrubriker(*f.kund);
+        r.Kundnr = QString::fromLatin1(f.nummer);
+        Aktuellaposter ut;
+        ASSERT_FALSE(lasKundrutor(r, *f.kund, ut)) << f.nummer;
+        EXPECT_EQ(ut.aktkundnummer, r.Kundnr);
+        EXPECT_EQ(ut.aktkundlosen, f.behaller ? QStringLiteral("lagrad-hash") : QString()) << f.nummer;
+        EXPECT_EQ(sammaKund(*f.kund, r.Kundnr), f.behaller) << f.nummer;
+
+        // A password typed into the card is stored, whichever number the card is saved under.
+        r.losen = QStringLiteral("nytt");
+        ASSERT_FALSE(lasKundrutor(r, *f.kund, ut)) << f.nummer;
+        EXPECT_TRUE(losenStammer(ut.aktkundlosen, QStringLiteral("nytt"))) << f.nummer;
+    }
+}
+
 } // namespace
 
 #include "test_kundr.moc"
