@@ -35,17 +35,6 @@ protected:
         s().ftglagerup = QStringLiteral("Fakt");
         s().ftglagerred = 1;
     }
-    // Inserts a row of the company (or of another company).
-    void rad(const QString& tabell, const QStringList& kolumner, Parametrar varden,
-             const QString& klient = {}) {
-        QStringList platser;
-        for (qsizetype i = 0; i <= kolumner.size(); ++i)
-            platser.append(QStringLiteral("?"));
-        varden.prepend(klient.isEmpty() ? s().klientid : klient);
-        miljo->kor(QStringLiteral("INSERT INTO %1 (clientid, %2) VALUES (%3)")
-                       .arg(tabell, kolumner.join(QStringLiteral(", ")), platser.join(QStringLiteral(", "))),
-                   varden);
-    }
     void produkt(const QString& nr, QVariant antal, const QString& klient = {}, double utpris1 = 0,
                  double prisfaktor = 1, double inpris = 0) {
         rad(QStringLiteral("Produktreg"),

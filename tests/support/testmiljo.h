@@ -35,4 +35,7 @@ protected:
     void TearDown() override;
     std::unique_ptr<TestMiljo> miljo;
     Session& s() { return miljo->s; }
+    // Inserts a row of a company table with the columns and values given; klient empty: the logged-in
+    // company.
+    void rad(const QString& tabell, const QStringList& kolumner, Parametrar varden, const QString& klient = {});
 };
