@@ -2,6 +2,7 @@
 
 #include "core/databas.h"
 #include "core/falt.h"
+#include "orders/betalning.h"
 #include "orders/ordertal.h"
 #include "pricing/avrundning.h"
 
@@ -14,12 +15,6 @@ double tal(const QVariant& v) {
     double d = 0;
     if (v.typeId() == QMetaType::QString) return lasTal(v.toString(), d) ? d : 0;
     return v.toDouble();
-}
-
-// A money box's amount: the whole text when it is a number, else its leading digits.
-Money belopp(const QString& text) {
-    Money m;
-    return Money::tolka(text, m) ? m : ledandebelopp(text);
 }
 
 } // namespace
@@ -76,9 +71,8 @@ std::optional<Summering> summera(const Vagnsummor& v, const Summeringsvillkor& k
     t.rabattBelopp = D;
     t.extrarabatt = pengatext(D);
 
-    // A deposit counts only when the box begins with a number other than 0.
-    const bool handpenning = ledandetal(k.hp) != 0;
-    const Money H = handpenning ? belopp(k.hp) : Money{};
+    const bool handpenning = harHandpenning(k.hp);
+    const Money H = handpenning ? boxbelopp(k.hp) : Money{};
     Money T;
     if (typ == 1) {
         t.momslabel = QStringLiteral("Moms ");

@@ -57,6 +57,7 @@ TEST(Summering, TabellAvSummor) {
         {"halv krona ar ingen handpenning", summor(1000, 1250), villkor(u"4"_s, u"0"_s, u"0,5"_s), "1 250,00", "0,00", "Därav moms ", "250,00", "1 250,00"},
         {"ingen moms", summor(999.6, 1249.5), villkor(u"0"_s), "999,60", "0,00", "Ingen moms ", "0,00", "1 000,00"},
         {"ingen moms handpenning", summor(999.6, 1249.5), villkor(u"0"_s, u"0"_s, u"300"_s), "999,60", "0,00", "Ingen moms ", "0,00", "300,00"},
+        {"handpenning med text efter", summor(999.6, 1249.5), villkor(u"0"_s, u"0"_s, u"300 kr"_s), "999,60", "0,00", "Ingen moms ", "0,00", "300,00"},
         {"halva kronor uppat", summor(12.5, 15.6), villkor(u"1"_s, u"0"_s), "12,50", "0,00", "Moms ", "3,13", "16,00"},
     };
     for (const Fall& f : fall) {
