@@ -10,15 +10,6 @@ namespace {
 
 QString citerad(const QString& kolumn) { return QLatin1Char('"') + kolumn + QLatin1Char('"'); }
 
-double tal(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return 0;
-    if (v.typeId() == QMetaType::QString) {
-        double d = 0;
-        return lasTal(v.toString(), d) ? d : 0;
-    }
-    return v.toDouble();
-}
-
 QString text(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
     if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
@@ -42,17 +33,17 @@ Kundvagnsrad radFran(const Resultat& r, int i) {
     k.id = r.varde(i, 0).toLongLong();
     k.produktnummer = text(v(KolProduktnummer));
     k.produktnamn = text(v(KolProduktnamn));
-    k.antal = tal(v(KolAntal));
+    k.antal = celltal(v(KolAntal));
     k.enhet = text(v(KolEnhet));
-    k.prisfaktor = tal(v(KolPF));
+    k.prisfaktor = celltal(v(KolPF));
     k.enhetspris = Money::franVariant(v(KolEnhetspris));
     k.aprismm = Money::franVariant(v(KolAprisMM));
     k.apris = Money::franVariant(v(KolApris));
-    k.rabatt = tal(v(KolRabatt));
+    k.rabatt = celltal(v(KolRabatt));
     k.summa = Money::franVariant(v(KolSumma));
     k.summamm = Money::franVariant(v(KolSummaMM));
-    k.rest = tal(v(KolRest));
-    if (const QVariant o = v(KolOrdning); o.isValid() && !o.isNull() && !text(o).trimmed().isEmpty()) k.ordning = tal(o);
+    k.rest = celltal(v(KolRest));
+    if (const QVariant o = v(KolOrdning); o.isValid() && !o.isNull() && !text(o).trimmed().isEmpty()) k.ordning = celltal(o);
     k.inpris = Money::franVariant(v(KolInpris));
     k.antiforpackning = text(v(KolAntiforpackning));
     k.caenhetspris = Money::franVariant(v(KolCaPrisExmoms));

@@ -1,5 +1,6 @@
 #include "orders/ordertal.h"
 
+#include "core/falt.h"
 #include "core/talformat.h"
 
 #include <cmath>
@@ -60,6 +61,15 @@ Money ledandebelopp(QStringView text) {
     if (t.contains(u'e')) return Money::franDouble(ledandetal(text));
     Money m;
     return Money::tolka(t, m) ? m : Money{};
+}
+
+double celltal(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return 0;
+    if (v.typeId() == QMetaType::QString) {
+        double d = 0;
+        return lasTal(v.toString(), d) ? d : 0;
+    }
+    return v.toDouble();
 }
 
 QString taltext(Money m) { return formateraDecimaltext(m.sqlText(), u"0.####"); }

@@ -8,17 +8,6 @@
 
 #include <cmath>
 
-namespace {
-
-double tal(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return 0;
-    double d = 0;
-    if (v.typeId() == QMetaType::QString) return lasTal(v.toString(), d) ? d : 0;
-    return v.toDouble();
-}
-
-} // namespace
-
 Vagnsummor lasvagnsummor(const Session& s) {
     Vagnsummor v;
     const Resultat r = lokallasning(s, QStringLiteral("SELECT Summa, SummaMM, Antal, Anteckning FROM kundvagn"));
@@ -30,7 +19,7 @@ Vagnsummor lasvagnsummor(const Session& s) {
         summa += a;
         summamm += b;
         const QVariant not_ = r.varde(i, 3);
-        if (!not_.isNull() && not_.toString() == QStringLiteral("Momsfri") && tal(r.varde(i, 2)) != 0) {
+        if (!not_.isNull() && not_.toString() == QStringLiteral("Momsfri") && celltal(r.varde(i, 2)) != 0) {
             v.momsfri += a;
             v.momsfrimm += b;
         }
@@ -111,7 +100,7 @@ Money vinst(const Session& s) {
     Money summa, kostnad;
     for (int i = 0; i < r.antal(); ++i) {
         summa += Money::franVariant(r.varde(i, 0));
-        kostnad += Money::franVariant(r.varde(i, 1)) * (tal(r.varde(i, 2)) * tal(r.varde(i, 3)));
+        kostnad += Money::franVariant(r.varde(i, 1)) * (celltal(r.varde(i, 2)) * celltal(r.varde(i, 3)));
     }
     return summa - kostnad;
 }
