@@ -336,17 +336,11 @@ grundinformation::grundinformation(Session& session, QWidget* parent) : QWidget(
     knappar->addWidget(obs, 1);
     knappar->addWidget(Spara);
     knappar->addWidget(Avbryt);
-    auto* inre = new QVBoxLayout;
-    inre->setContentsMargins(14, 10, 14, 14);
+    QVBoxLayout* inre = fonsterlayout(this, titel);
     inre->setSpacing(10);
     inre->addLayout(kolumner);
     inre->addLayout(nere);
     inre->addLayout(knappar);
-    auto* lagg = new QVBoxLayout(this);
-    lagg->setContentsMargins(0, 0, 0, 0);
-    lagg->setSpacing(0);
-    lagg->addWidget(titel);
-    lagg->addLayout(inre);
     centrera(this);
 
     foljAktivering(this, [this] { Form_Activate(); });

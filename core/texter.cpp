@@ -191,17 +191,10 @@ Texter::Texter(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
     nere->addWidget(ver, 1, Qt::AlignBottom);
     nere->addWidget(Picture1, 0, Qt::AlignBottom);
     nere->addWidget(Avsluta, 0, Qt::AlignBottom);
-    auto* inre = new QVBoxLayout;
-    inre->setContentsMargins(14, 10, 14, 14);
-    inre->setSpacing(12);
+    QVBoxLayout* inre = fonsterlayout(this, titel);
     inre->addLayout(serier);
     inre->addLayout(registren, 1);
     inre->addLayout(nere);
-    auto* lagg = new QVBoxLayout(this);
-    lagg->setContentsMargins(0, 0, 0, 0);
-    lagg->setSpacing(0);
-    lagg->addWidget(titel);
-    lagg->addLayout(inre);
 
     // ---- load
     getnummerserier();

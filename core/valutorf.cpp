@@ -42,16 +42,9 @@ Valutorf::Valutorf(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
     knappar->addWidget(SPARANUM);
     knappar->addStretch();
     knappar->addWidget(Avsluta);
-    auto* inre = new QVBoxLayout;
-    inre->setContentsMargins(14, 10, 14, 14);
-    inre->setSpacing(12);
+    QVBoxLayout* inre = fonsterlayout(this, vaBtn1);
     inre->addLayout(rutor);
     inre->addLayout(knappar);
-    auto* lagg = new QVBoxLayout(this);
-    lagg->setContentsMargins(0, 0, 0, 0);
-    lagg->setSpacing(0);
-    lagg->addWidget(vaBtn1);
-    lagg->addLayout(inre);
 
     // Load: the list is filled once; a currency saved later is listed from the next opening on.
     centrera(this);
