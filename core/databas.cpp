@@ -308,7 +308,7 @@ int arbetstabellkopia(const Session& s, const QString& arbetstabell, const QStri
     const Resultat r = serverlasning(s, sql, p, databas);
     Transaktion t(lokal);
     skriv(lokal, QStringLiteral("DELETE FROM %1").arg(arbetstabell), {});
-    QStringList namn, platser;
+    QStringList namn;
     QList<int> kallor;
     QList<bool> arText;
     for (int i = 0; i < mal.count(); ++i) {
@@ -316,13 +316,12 @@ int arbetstabellkopia(const Session& s, const QString& arbetstabell, const QStri
         if (!r.harKolumn(f.name())) continue;
         // Quoted: some work tables have columns named like SQL words ("from").
         namn.append(QLatin1Char('"') + f.name() + QLatin1Char('"'));
-        platser.append(QStringLiteral("?"));
         kallor.append(r.kolumnindex(f.name()));
         arText.append(f.metaType().id() == QMetaType::QString);
     }
     if (r.ok() && !namn.isEmpty()) {
         QSqlQuery ins(lokal);
-        ins.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(arbetstabell, namn.join(u','), platser.join(u',')));
+        ins.prepare(insattningssats(arbetstabell, namn));
         for (int rad = 0; rad < r.antal(); ++rad) {
             for (int k = 0; k < kallor.size(); ++k) {
                 const QVariant v = r.varde(rad, kallor[k]);
@@ -336,6 +335,13 @@ int arbetstabellkopia(const Session& s, const QString& arbetstabell, const QStri
 }
 
 // ---------------------------------------------------------------- dialect helpers
+
+QString insattningssats(const QString& tabell, const QStringList& kolumner) {
+    QStringList platser;
+    platser.fill(QStringLiteral("?"), kolumner.size());
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(tabell, kolumner.join(QLatin1Char(',')), platser.join(QLatin1Char(',')));
+}
 
 QString texttyp(Backend b) {
     return b == Backend::PostgreSQL ? QStringLiteral("bpchar COLLATE public.sv_ci") : QStringLiteral("TEXT COLLATE SVCI");

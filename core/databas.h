@@ -83,6 +83,10 @@ int arbetstabellkopia(const Session& s, const QString& arbetstabell, const QStri
 Resultat lokallasning(const Session& s, const QString& sql, const Parametrar& p = {});
 int lokalskrivning(const Session& s, const QString& sql, const Parametrar& p = {});
 
+// "INSERT INTO tabell (k1,k2,...) VALUES (?,?,...)" for a column list the program builds from its own
+// names; the values are bound in that order.
+QString insattningssats(const QString& tabell, const QStringList& kolumner);
+
 // Column type of a text column as created on this backend: letter case and trailing blanks do not count
 // when it is compared, as on the system's original server.
 QString texttyp(Backend b);

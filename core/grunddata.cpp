@@ -128,12 +128,7 @@ void sparaforetag(Session& s) {
         }
     }
     serverskrivning(s, QStringLiteral("DELETE FROM foretagreg WHERE ClientID = ?"), {s.klientid});
-    QStringList platser;
-    for (qsizetype i = 0; i < kolumner.size(); ++i) platser.append(QStringLiteral("?"));
-    serverskrivning(s,
-                    QStringLiteral("INSERT INTO foretagreg (%1) VALUES (%2)")
-                        .arg(kolumner.join(QLatin1Char(',')), platser.join(QLatin1Char(','))),
-                    varden);
+    serverskrivning(s, insattningssats(QStringLiteral("foretagreg"), kolumner), varden);
     t.commit();
 }
 

@@ -178,12 +178,11 @@ void sparaproduktreg(const Session& s, QString& prodnummer, const QString& lage)
     k.append({QStringLiteral("Ejrabatt"), int(s.aktprodejrabatt)});
     k.append({QStringLiteral("Levforpack"), tomt});
 
-    QStringList satt, namn, platser;
+    QStringList satt, namn;
     Parametrar varden;
     for (const auto& [kolumn, varde] : k) {
         satt.append(kolumn + QStringLiteral(" = ?"));
         namn.append(kolumn);
-        platser.append(QStringLiteral("?"));
         varden.append(varde);
     }
 
@@ -200,10 +199,8 @@ void sparaproduktreg(const Session& s, QString& prodnummer, const QString& lage)
         Parametrar ny{s.klientid};
         ny += varden;
         ny << s.aktprodantal;
-        serverskrivning(s,
-                        QStringLiteral("INSERT INTO %1 (clientid, %2, Antal) VALUES (?, %3, ?)")
-                            .arg(tabell, namn.join(QStringLiteral(", ")), platser.join(QStringLiteral(", "))),
-                        ny);
+        const QStringList kolumner = QStringList{QStringLiteral("clientid")} + namn + QStringList{QStringLiteral("Antal")};
+        serverskrivning(s, insattningssats(tabell, kolumner), ny);
     }
     t.commit();
 }

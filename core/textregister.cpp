@@ -16,13 +16,6 @@ bool allaTomma(const QStringList& texter) {
     return true;
 }
 
-QString insattning(const QString& tabell, const QStringList& kolumner) {
-    QStringList platser;
-    for (qsizetype i = 0; i < kolumner.size(); ++i) platser.append(QStringLiteral("?"));
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(tabell, kolumner.join(QLatin1Char(',')), platser.join(QLatin1Char(',')));
-}
-
 // The rows of one session list, as texts in the order of the register's columns.
 QList<QStringList> listrader(const Session& s, Textregister r) {
     QList<QStringList> rader;
@@ -104,7 +97,7 @@ void fylltextregister(Session& s) {
         try {
             Transaktion t(lokaldatabas(s));
             lokalskrivning(s, QStringLiteral("DELETE FROM %1").arg(d.arbetstabell));
-            const QString sql = insattning(d.arbetstabell, d.kolumner);
+            const QString sql = insattningssats(d.arbetstabell, d.kolumner);
             for (const QStringList& rad : listrader(s, r)) {
                 if (allaTomma(rad)) continue;
                 lokalskrivning(s, sql, Parametrar(rad.begin(), rad.end()));
@@ -122,7 +115,7 @@ int sparatextregister(const Session& s, Textregister r) {
     if (!lokal.ok()) throw DbFel(lokal.fel());
     QStringList kolumner{QStringLiteral("ClientID")};
     kolumner += d.kolumner;
-    const QString sql = insattning(d.servertabell, kolumner);
+    const QString sql = insattningssats(d.servertabell, kolumner);
     int skrivna = 0;
     Transaktion t(s);
     serverskrivning(s, QStringLiteral("DELETE FROM %1 WHERE ClientID = ?").arg(d.servertabell), {s.klientid});
