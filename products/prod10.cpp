@@ -460,20 +460,11 @@ void Prod10::soktext_KeyPress(int tangent) {
         if (sokkolumn_.isEmpty() && !text.isEmpty()) {
             // The search frame: the text under the chosen search option.
             soknyckel_ = text;
-            if (Eanoption->isChecked()) {
-                // Codes are stored padded by the bar-code rule; a code typed short is found either way.
-                if (hamtaprodukt(s_, text, QStringLiteral("EANKod"), QString()) != QLatin1String("JA") &&
-                    eanregel(text) != text)
-                    hamtaprodukt(s_, eanregel(text), QStringLiteral("EANKod"), QString());
-            } else if (gruppoption->isChecked()) {
-                const QString forsta = forstaProduktIGrupp(s_, text, fordrojd);
-                if (!forsta.isEmpty()) hamtaprodukt(s_, forsta, QStringLiteral("Prodnummer"), QString());
-            } else {
-                hamtaprodukt(s_, text,
-                             Namnoption->isChecked() ? QStringLiteral("Prodnamn")
-                                                     : QStringLiteral("Prodnummer"),
-                             QString());
-            }
+            const Produktsokval val = Eanoption->isChecked()     ? Produktsokval::Ean
+                                      : gruppoption->isChecked() ? Produktsokval::Grupp
+                                      : Namnoption->isChecked()  ? Produktsokval::Namn
+                                                                 : Produktsokval::Nummer;
+            sokprodukt(s_, text, val, fordrojd);
         } else if (!sokkolumn_.isEmpty()) {
             hamtaprodukt(s_, soknyckel_, sokkolumn_, sokriktning_);
         }

@@ -237,3 +237,24 @@ QString forstaProduktIGrupp(const Session& s, const QString& grupp, bool fordroj
         {s.klientid, grupp});
     return r.tom() ? QString() : r.text(0, QStringLiteral("Prodnummer"));
 }
+
+void sokprodukt(Session& s, const QString& text, Produktsokval val, bool fordrojd) {
+    switch (val) {
+    case Produktsokval::Ean:
+        // Codes are stored padded by the bar-code rule; a code typed short is found either way.
+        if (hamtaprodukt(s, text, QStringLiteral("EANKod"), QString()) != QLatin1String("JA") &&
+            eanregel(text) != text)
+            hamtaprodukt(s, eanregel(text), QStringLiteral("EANKod"), QString());
+        return;
+    case Produktsokval::Grupp:
+        if (const QString forsta = forstaProduktIGrupp(s, text, fordrojd); !forsta.isEmpty())
+            hamtaprodukt(s, forsta, QStringLiteral("Prodnummer"), QString());
+        return;
+    case Produktsokval::Namn:
+        hamtaprodukt(s, text, QStringLiteral("Prodnamn"), QString());
+        return;
+    case Produktsokval::Nummer:
+        hamtaprodukt(s, text, QStringLiteral("Prodnummer"), QString());
+        return;
+    }
+}

@@ -56,3 +56,11 @@ int raderaprodukten(const Session& s, const QString& prodnummer, bool fordrojd, 
 
 // The number of the first product (by number) of product group grupp; empty when the group has none.
 QString forstaProduktIGrupp(const Session& s, const QString& grupp, bool fordrojd);
+
+// What the text of the product window's search frame is searched as.
+enum class Produktsokval { Nummer, Namn, Ean, Grupp };
+// Makes the product the search frame's text names the current product: a bar code as typed and then as the
+// bar-code rule pads it, the first product (by number) of a group, or the product at a number or a name.
+// fordrojd searches the delayed prices (s.fordrojdsok is then "Ja", as the caller sets it). Nothing found
+// leaves the current product as it was. Throws DbFel.
+void sokprodukt(Session& s, const QString& text, Produktsokval val, bool fordrojd);
