@@ -2,6 +2,7 @@
 
 #include "core/databas.h"
 #include "core/falt.h"
+#include "core/skarmtexter.h"
 #include "core/timglas.h"
 
 #include <cmath>
@@ -165,12 +166,6 @@ bool hamptaforetag(const Session& s, const QString& klientid, Foretagsinlasning&
     } else {
         ut.foretag.ftglosen1 = foretagSaknasMarkering;
     }
-    const QString& namn = ut.foretag.spraknamn;
-    if (namn == u"Svenska")
-        ut.sprakindex = 1;
-    else if (namn == u"Norsk")
-        ut.sprakindex = 2;
-    else if (namn == u"English")
-        ut.sprakindex = 3;
+    if (const int i = sprakindexAvNamn(ut.foretag.spraknamn)) ut.sprakindex = i;
     return hittad;
 }

@@ -8,6 +8,7 @@
 #include "core/grunddata.h"
 #include "core/inloggning.h"
 #include "core/rakenskapsar.h"
+#include "core/skarmtexter.h"
 #include "core/timglas.h"
 
 #include <QCheckBox>
@@ -26,7 +27,6 @@
 
 namespace {
 
-const QStringList spraklista{QStringLiteral("Svenska"), QStringLiteral("Norsk"), QStringLiteral("English")};
 const QStringList orderformat{QStringLiteral("Normal"), QStringLiteral("Färg"), QStringLiteral("MedPrisFaktor")};
 
 QString kortText(int16_t v) { return QString::number(v); }
@@ -201,7 +201,7 @@ grundinformation::grundinformation(Session& session, QWidget* parent) : QWidget(
     languager->setObjectName(QStringLiteral("languager"));
     languager->setEditable(true);
     languager->setInsertPolicy(QComboBox::NoInsert);
-    languager->addItems(spraklista);
+    languager->addItems(spraknamnen());
     languager->setEditText(QStringLiteral("Svenska"));
     binda(languager, [this] { languager_LostFocus(); }, [this] { languager->setEditText(s_.spraknamn); });
     orderformatt = new QComboBox(this);
@@ -370,8 +370,7 @@ void grundinformation::Moms2r_Change(const QString& text) {
 
 void grundinformation::languager_LostFocus() {
     s_.spraknamn = languager->currentText();
-    const auto i = spraklista.indexOf(s_.spraknamn);
-    if (i >= 0) s_.sprakindex = int(i) + 1;
+    if (const int i = sprakindexAvNamn(s_.spraknamn)) s_.sprakindex = i;
 }
 
 void grundinformation::kp_Click() { s_.ftggirolinkfil = kp->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }

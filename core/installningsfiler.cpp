@@ -3,6 +3,7 @@
 #include "core/inmatning.h"
 #include "core/installation.h"
 #include "core/session.h"
+#include "core/skarmtexter.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -17,14 +18,6 @@ namespace {
 constexpr auto kodsida = "windows-1252";
 
 QString fil(const QString& katalog, const QString& namn) { return katalog + QLatin1Char('/') + namn; }
-
-// The language of a name as language.cfg and the company row write it; 0 for any other text.
-int sprakindexAvNamn(const QString& namn) {
-    if (namn == u"Svenska") return 1;
-    if (namn == u"Norsk") return 2;
-    if (namn == u"English") return 3;
-    return 0;
-}
 
 } // namespace
 
@@ -80,7 +73,6 @@ void laslanguage(Session& s) {
 void laslocalcfg(Session& s) {
     const auto rader = lasTextrader(fil(s.programkatalog, localcfgNamn));
     if (!rader) return;
-    static const QStringList namn{QStringLiteral("Svenska"), QStringLiteral("Norsk"), QStringLiteral("English")};
     for (const QString& rad : *rader) {
         if (borjarMedNyckel(rad, QStringLiteral("ODBCSource")))
             s.odbckalla = nyckelvarde(rad, QStringLiteral("ODBCSource"), 20);
@@ -91,7 +83,7 @@ void laslocalcfg(Session& s) {
         const int i = s.spraknamn.toInt(&ok);
         if (ok && i >= 1 && i <= 3) {
             s.sprakindex = i;
-            s.spraknamn = namn[i - 1];
+            s.spraknamn = spraknamnen()[i - 1];
         }
     }
 }

@@ -105,6 +105,13 @@ const Skarmtext txtbestallningarinleverans{"txtbestallningarinleverans", {"Best√
 const Skarmtext txtstatistik{"txtstatistik", {"Statistik", "Statistik", "Statistic"}};
 const Skarmtext txtordrar{"txtordrar", {"Ordrar", "Ordre", "Orders"}};
 
+const QStringList& spraknamnen() {
+    static const QStringList namn{QStringLiteral("Svenska"), QStringLiteral("Norsk"), QStringLiteral("English")};
+    return namn;
+}
+
+int sprakindexAvNamn(const QString& namn) { return int(spraknamnen().indexOf(namn)) + 1; }
+
 QString Skarmtext::operator[](int sprakindex) const {
     if (sprakindex < 1 || sprakindex > 3) sprakindex = 1;
     return QString::fromUtf8(sprak[size_t(sprakindex - 1)]);

@@ -12,6 +12,11 @@ struct Skarmtext {
     QString operator[](int sprakindex) const;
 };
 
+// The languages by the names the settings files and the company row give them, in sprakindex order.
+const QStringList& spraknamnen();
+// The sprakindex of a language name (1 to 3); 0 for any other text.
+int sprakindexAvNamn(const QString& namn);
+
 void laddatexter();
 // Every caption of the table, in its order.
 const std::array<const Skarmtext*, 102>& allaSkarmtexter();

@@ -289,6 +289,9 @@ private:
     static void valj(QRadioButton* b);
     void fyllLista(QComboBox* box, const QStringList& lista);
     void tomHuvudVidSaknadKund();
+    // Enter on a typed customer number or name (nyckel: "Kundnummer" or "Kundnamn"): the customer's
+    // header, or the header emptied, the user told and the box given back the focus.
+    void kundEnter(QLineEdit* ruta, const QString& nyckel);
     void bladdraKund(const QString& riktning); // customers, or products while the browse key is one
     void bladdraProdukt(const QString& riktning);
     // Enter on a cell of the grid (redanLagrad: its typed text has just been stored and recomputed).

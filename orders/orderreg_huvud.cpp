@@ -174,35 +174,30 @@ QString sokKund(Session& s, const QString& text, const QString& nyckel, const QS
 }
 } // namespace
 
+void Orderreg::kundEnter(QLineEdit* ruta, const QString& nyckel) {
+    const QString svar = sokKund(s_, ruta->text(), nyckel, QString());
+    if (svar == QStringLiteral("Fel")) return;
+    if (svar != QStringLiteral("JA")) {
+        tomHuvudVidSaknadKund();
+        visaMeddelande(kundSaknas, QStringLiteral("Varning!"));
+        ruta->setFocus();
+        return;
+    }
+    kundrubriker();
+    bladdertext->setText(nyckel);
+}
+
 void Orderreg::Kundnummer_Enter() {
     if (Kundnummer->text().isEmpty()) {
         Kundnamn->setFocus();
         return;
     }
-    const QString svar = sokKund(s_, Kundnummer->text(), QStringLiteral("Kundnummer"), QString());
-    if (svar == QStringLiteral("Fel")) return;
-    if (svar != QStringLiteral("JA")) {
-        tomHuvudVidSaknadKund();
-        visaMeddelande(kundSaknas, QStringLiteral("Varning!"));
-        Kundnummer->setFocus();
-        return;
-    }
-    kundrubriker();
-    bladdertext->setText(QStringLiteral("Kundnummer"));
+    kundEnter(Kundnummer, QStringLiteral("Kundnummer"));
 }
 
 void Orderreg::Kundnamn_Enter() {
     if (Kundnamn->text().isEmpty()) return;
-    const QString svar = sokKund(s_, Kundnamn->text(), QStringLiteral("Kundnamn"), QString());
-    if (svar == QStringLiteral("Fel")) return;
-    if (svar != QStringLiteral("JA")) {
-        tomHuvudVidSaknadKund();
-        visaMeddelande(kundSaknas, QStringLiteral("Varning!"));
-        Kundnamn->setFocus();
-        return;
-    }
-    kundrubriker();
-    bladdertext->setText(QStringLiteral("Kundnamn"));
+    kundEnter(Kundnamn, QStringLiteral("Kundnamn"));
 }
 
 void Orderreg::Bakat_Click() { bladdraKund(QStringLiteral("Bakåt")); }
