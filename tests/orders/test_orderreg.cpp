@@ -145,6 +145,21 @@ TEST_F(OrderregDb, OkantKundnummerTommerHuvudetOchSagerDet) {
     EXPECT_EQ(QApplication::focusWidget(), o.Kundnamn);
 }
 
+TEST_F(OrderregDb, KundnamnSlarUppPaNamnet) {
+    Orderreg& o = oppna();
+    skriv(o.Kundnamn, u"Måleri"_s);
+    EXPECT_EQ(o.Kundnummer->text(), u"20"_s);
+    EXPECT_EQ(o.Kundnamn->text(), u"Måleri Berg"_s);
+    EXPECT_EQ(o.bladdertext->text(), u"Kundnamn"_s);
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+    // A name no customer has empties the header and gives the name box the focus back.
+    skriv(o.Kundnamn, u"Öland"_s);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Kunden finns inte registrerad !!!"_s});
+    EXPECT_EQ(o.Adress1->text(), QString());
+    EXPECT_EQ(s().aktkundnummer, QString());
+    EXPECT_EQ(QApplication::focusWidget(), o.Kundnamn);
+}
+
 TEST_F(OrderregDb, VarningarOchLeveransadressVidKundensUppslag) {
     kund(u"30"_s, u"Gamla Färg"_s, {u"Kundtyp"_s, u"Kreditstatus"_s, u"Levadress1"_s},
          {u"Ej aktiv"_s, u"Varning"_s, u"Lagret, Hamnen"_s});
