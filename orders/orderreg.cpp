@@ -179,11 +179,6 @@ void Orderreg::Form_Load() {
         Ordertyp->setVisible(false);
         Label30->setVisible(false);
     }
-    if (s_.behorighetsniva > 3) {
-        Spara->setEnabled(false);
-        raderaordern->setEnabled(false);
-        Utskrift->setEnabled(false);
-    }
     s_.anropandeform.clear();
     if (klient == QStringLiteral("GLOSON")) {
         const QPixmap logo(s_.programkatalog + QStringLiteral("/LOGO.jpg"));

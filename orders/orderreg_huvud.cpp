@@ -92,6 +92,8 @@ void Orderreg::nollaorder() {
     Utskrift->setEnabled(true);
     Spara->setEnabled(true);
     oppnalada->setEnabled(false);
+    // The one place the access level locks saving, deleting and printing: loading the window and both
+    // sale types start with New order.
     if (s_.behorighetsniva > 3) {
         Spara->setEnabled(false);
         raderaordern->setEnabled(false);

@@ -177,11 +177,6 @@ void Orderreg::Kontantoption_Click() {
     visaUtskriftsval(utskriftsvalKontant(s_.ftgspecialversion));
     tillfaxoption->setVisible(false);
     kontantbet->setChecked(false);
-    if (s_.behorighetsniva >= 4) {
-        Spara->setEnabled(false);
-        raderaordern->setEnabled(false);
-        Utskrift->setEnabled(false);
-    }
 }
 
 void Orderreg::Kreditoption_Click() {
@@ -209,11 +204,6 @@ void Orderreg::Kreditoption_Click() {
     Label30->setVisible(true);
     tillfaxoption->setVisible(true);
     visaUtskriftsval(utskriftsvalKredit(s_.standarddokument, s_.stationstyp, false));
-    if (s_.behorighetsniva >= 4) {
-        Spara->setEnabled(false);
-        raderaordern->setEnabled(false);
-        Utskrift->setEnabled(false);
-    }
 }
 
 void Orderreg::kontantbet_Click() {

@@ -538,6 +538,14 @@ TEST_F(OrderregDb, BehorighetOchStationstyp) {
     klicka(o.nolla);
     EXPECT_FALSE(o.Utskrift->isEnabled());
     EXPECT_FALSE(o.Vinst->isVisibleTo(&o));
+    // Either sale type starts a new order under the same lock.
+    klicka(o.Kontantoption);
+    ASSERT_TRUE(o.Kontantoption->isChecked());
+    EXPECT_FALSE(o.Utskrift->isEnabled());
+    EXPECT_FALSE(o.raderaordern->isEnabled());
+    klicka(o.Kreditoption);
+    EXPECT_FALSE(o.Utskrift->isEnabled());
+    EXPECT_FALSE(o.Spara->isEnabled());
 }
 
 TEST_F(OrderregDb, AvslutaStangerFonstretEllerProgrammet) {
