@@ -187,9 +187,9 @@ public:
     // The order number this window took from the series for the order it holds, so the order takes one
     // number once however often it is saved or printed before New order.
     QString egetOrdernummer;
-    bool fardigstalls = false;
+    bool fardigstalls = false;       // a print-and-finish or save is running: a second click does nothing
     // The late-payment interest lines loaded into the cart; an invoice that charges them deletes these.
-    QList<Rantarad> laddadeRantor;   // a print-and-finish or save is running: a second click does nothing
+    QList<Rantarad> laddadeRantor;
 
     // ------------------------------------------------------------------ hand-over values
     Orderlevadress orderlevadress; // the delivery address of the order in progress and its flag
