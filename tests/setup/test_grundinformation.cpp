@@ -23,15 +23,13 @@ namespace {
 class GrundinformationDb : public SetupDb {
 protected:
     void rad(const std::map<QString, QVariant>& varden) {
-        QStringList kolumner{u"ClientID"_s};
-        Parametrar p{s().klientid};
+        QStringList kolumner;
+        Parametrar p;
         for (const auto& [k, v] : varden) {
             kolumner.append(k);
             p.append(v);
         }
-        QStringList platser;
-        for (qsizetype i = 0; i < kolumner.size(); ++i) platser.append(u"?"_s);
-        miljo->kor(u"INSERT INTO foretagreg (%1) VALUES (%2)"_s.arg(kolumner.join(u','), platser.join(u',')), p);
+        DbTest::rad(u"foretagreg"_s, kolumner, p);
     }
     // What a login does with the company row.
     void laddaForetag() {
