@@ -142,37 +142,34 @@ Vagnrad vagnradFran(const Resultat& r, int i) {
 }
 } // namespace
 
-std::vector<Vagnrad> lasvagnrader(const Session& s, bool efterOrdning) {
-    std::vector<Vagnrad> rader;
+namespace {
+// Every row of the cart, or the one row of a key, with the key and the grid's columns (radFran, vagnradFran).
+template <class Rad>
+std::vector<Rad> lasalla(const Session& s, bool efterOrdning, Rad (*fran)(const Resultat&, int)) {
+    std::vector<Rad> rader;
     const Resultat r = lokallasning(
         s, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(valdaKolumner(), kundvagnstabell, ordning(efterOrdning)));
     rader.reserve(size_t(r.antal()));
-    for (int i = 0; i < r.antal(); ++i) rader.push_back(vagnradFran(r, i));
+    for (int i = 0; i < r.antal(); ++i) rader.push_back(fran(r, i));
     return rader;
 }
 
-std::optional<Vagnrad> lasvagnrad(const Session& s, int64_t id) {
+template <class Rad>
+std::optional<Rad> lasen(const Session& s, int64_t id, Rad (*fran)(const Resultat&, int)) {
     const Resultat r =
         lokallasning(s, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(valdaKolumner(), kundvagnstabell), {qlonglong(id)});
     if (r.tom()) return std::nullopt;
-    return vagnradFran(r, 0);
+    return fran(r, 0);
 }
+} // namespace
 
-std::vector<Kundvagnsrad> lasrader(const Session& s, bool efterOrdning) {
-    std::vector<Kundvagnsrad> rader;
-    const Resultat r = lokallasning(
-        s, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(valdaKolumner(), kundvagnstabell, ordning(efterOrdning)));
-    rader.reserve(size_t(r.antal()));
-    for (int i = 0; i < r.antal(); ++i) rader.push_back(radFran(r, i));
-    return rader;
-}
+std::vector<Vagnrad> lasvagnrader(const Session& s, bool efterOrdning) { return lasalla(s, efterOrdning, &vagnradFran); }
 
-std::optional<Kundvagnsrad> lasrad(const Session& s, int64_t id) {
-    const Resultat r =
-        lokallasning(s, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(valdaKolumner(), kundvagnstabell), {qlonglong(id)});
-    if (r.tom()) return std::nullopt;
-    return radFran(r, 0);
-}
+std::optional<Vagnrad> lasvagnrad(const Session& s, int64_t id) { return lasen(s, id, &vagnradFran); }
+
+std::vector<Kundvagnsrad> lasrader(const Session& s, bool efterOrdning) { return lasalla(s, efterOrdning, &radFran); }
+
+std::optional<Kundvagnsrad> lasrad(const Session& s, int64_t id) { return lasen(s, id, &radFran); }
 
 int antalrader(const Session& s) {
     const Resultat r = lokallasning(s, QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(kundvagnstabell));
