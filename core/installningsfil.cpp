@@ -34,8 +34,6 @@ QString Installningsfil::varde(const QString& nyckel) const {
     return rader_[i].mid(rader_[i].indexOf(QLatin1Char('=')) + 1);
 }
 
-bool Installningsfil::harNyckel(const QString& nyckel) const { return hitta(nyckel) >= 0; }
-
 void Installningsfil::satt(const QString& nyckel, const QString& varde) {
     const QString rad = nyckel + QLatin1Char('=') + varde;
     const qsizetype i = hitta(nyckel);

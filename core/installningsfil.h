@@ -9,7 +9,6 @@ public:
     static Installningsfil las(const QString& filvag);
     bool fanns() const { return fanns_; }
     QString varde(const QString& nyckel) const;
-    bool harNyckel(const QString& nyckel) const;
     void satt(const QString& nyckel, const QString& varde);
     // Writes the whole file at once (a new file renamed over the old), so a crash never leaves half a file.
     // privat: readable by the owner alone.
