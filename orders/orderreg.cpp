@@ -371,7 +371,6 @@ bool Orderreg::eventFilter(QObject* o, QEvent* e) {
                 orderrader->setCurrentIndex(Data1->index(0, KolProduktnummer));
                 return true;
             }
-            if (o == exrabatt || o == Extrarabattfalt || o == kontantbelopp || o == kortbelopp || o == HP) return false;
         }
     } else if (typ == QEvent::FocusOut) {
         const auto* f = static_cast<QFocusEvent*>(e);

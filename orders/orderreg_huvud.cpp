@@ -70,7 +70,6 @@ void Orderreg::nollaorder() {
     Ordertyp->setEditText(QStringLiteral("Standard"));
     Varref->setEchoMode(QLineEdit::Password);
     Varref->setText(s_.standardref);
-    exrabatt->setText(QStringLiteral("0"));
     antalorderrader = 0;
     HP->clear();
     Fakttyp->clear();
