@@ -130,17 +130,6 @@ void tecknaSida(QPainter& p, const Sida& sida) {
     p.restore();
 }
 
-QImage sidbild(const Sida& sida, double pixlarPerMm) {
-    QImage bild(QSize(int(std::lround(sidbreddMm * pixlarPerMm)), int(std::lround(sidhojdMm * pixlarPerMm))),
-                QImage::Format_RGB32);
-    bild.setDotsPerMeterX(int(std::lround(pixlarPerMm * 1000)));
-    bild.setDotsPerMeterY(int(std::lround(pixlarPerMm * 1000)));
-    bild.fill(Qt::white);
-    QPainter p(&bild);
-    tecknaSida(p, sida);
-    return bild;
-}
-
 double textbreddMm(const QString& text, const Typsnitt& t) {
     // Measured at a printer's resolution, where hinting does not round the widths.
     static QImage matyta = [] {

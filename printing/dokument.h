@@ -79,9 +79,7 @@ private:
 };
 
 // Draws one page on a painter whose device counts its logical dots per inch as it draws them (a printer, a
-// PDF writer, or an image made by sidbild).
+// PDF writer, or the preview canvas).
 void tecknaSida(QPainter& p, const Sida& sida);
-// One page as a picture of that many pixels per millimetre, white paper.
-QImage sidbild(const Sida& sida, double pixlarPerMm);
 // The width of a text in a font, in millimetres.
 double textbreddMm(const QString& text, const Typsnitt& t);
