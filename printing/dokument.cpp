@@ -44,10 +44,12 @@ Ritpost bildpost(QPointF fran, QPointF till, const QImage& bild, const QString& 
     return p;
 }
 
-QList<Sida> Dokument::sidor() const {
-    QList<Sida> s = sidor_;
-    if (s.size() > 1 && s.last().poster.isEmpty()) s.removeLast();
-    return s;
+QList<Sida> Dokument::sidor() const { return sidor_.first(antalsidor()); }
+
+int Dokument::antalsidor() const {
+    // Counted without copying the pages: the preview recounts them at every page break.
+    const bool tomSista = sidor_.size() > 1 && sidor_.last().poster.isEmpty();
+    return int(sidor_.size()) - (tomSista ? 1 : 0);
 }
 
 bool Dokument::tomt() const {

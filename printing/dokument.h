@@ -64,7 +64,7 @@ public:
     void lagg(const Ritpost& p) { sidor_.last().poster.append(p); }
     // The pages; a last page left empty by a page break is not counted.
     QList<Sida> sidor() const;
-    int antalsidor() const { return int(sidor().size()); }
+    int antalsidor() const;
     // The page being drawn, counted from 1.
     int aktuellsida() const { return int(sidor_.size()); }
     bool tomt() const;

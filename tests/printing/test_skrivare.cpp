@@ -208,6 +208,7 @@ TEST(Skrivare, DokumentetGarTillEnhetenNarDetAvslutas) {
     EXPECT_TRUE(p.avsluta());
     ASSERT_EQ(insp.dokument.size(), 1);
     EXPECT_EQ(insp.dokument[0].antalsidor(), 2);
+    EXPECT_EQ(insp.dokument[0].sidor().size(), 2); // the pages a printer draws
     EXPECT_EQ(insp.dokument[0].texter(2).value(0).text, u"sida 2"_s);
 
     // The next text starts a new document on page 1, in the font the printer had.
