@@ -104,13 +104,7 @@ QString hamtaprodukt(Session& s, const QString& nyckel, QString& nyckeltyp, QStr
     a.aktprodejrabatt = kort("Ejrabatt");
     a.aktprodgrupp = txt("Produktgrupp");
     a.aktprodtyp = txt("Produkttyp");
-    a.aktprodutpris1 = belopp("Utpris1");
-    a.aktprodutpris2 = belopp("Utpris2");
-    a.aktprodutpris3 = belopp("Utpris3");
-    a.aktprodutpris4 = belopp("Utpris4");
-    a.aktprodutpris5 = belopp("Utpris5");
-    a.aktprodutpris6 = belopp("Utpris6");
-    a.aktprodutpris7 = belopp("Utpris7");
+    for (int lista = 1; lista <= 7; ++lista) a.aktprodutpris(lista) = r.belopp(0, QStringLiteral("Utpris%1").arg(lista));
     a.aktprodrabattfran = txt("Rabattfran");
     a.aktprodrabatttill = txt("Rabatttill");
     a.aktprodrabattpris = kort("Rabattpris");

@@ -102,6 +102,19 @@ TEST_F(ProduktDb, WebbdataLasesBaraForWWWOchFordrojdaRaderHarDatum) {
     EXPECT_EQ(s().aktprodlongnamn, u"Blank lack för trä"_s); // a delayed row has no web data
 }
 
+TEST_F(ProduktDb, VarjePrislistaLasesTillSinEgenPris) {
+    QStringList kolumner{u"Prodnummer"_s};
+    Parametrar varden{u"P7"_s};
+    for (int lista = 1; lista <= 7; ++lista) {
+        kolumner.append(u"Utpris%1"_s.arg(lista));
+        varden.append(lista * 10 + 0.5);
+    }
+    rad(u"Produktreg"_s, kolumner, varden);
+    ASSERT_EQ(hamta(u"P7"_s, u"Prodnummer"_s), u"JA"_s);
+    for (int lista = 1; lista <= 7; ++lista)
+        EXPECT_EQ(s().aktprodutpris(lista), Money::franDouble(lista * 10 + 0.5)) << "prislista " << lista;
+}
+
 TEST_F(ProduktDb, SparaSkriverPostenITabellenForLaget) {
     rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Prodnamn"_s, u"Levforpack"_s, u"Kfp"_s, u"Longnamn"_s},
         {u"P1"_s, u"Gammal"_s, u"6"_s, 2, u"lång"_s});
