@@ -46,11 +46,20 @@ QLabel* gralabel(QWidget* foralder, const QString& namn, const QString& text) {
     return l;
 }
 
+namespace {
+QScreen* skarmFor(QWidget* w) { return w->screen() ? w->screen() : QGuiApplication::primaryScreen(); }
+} // namespace
+
 void centrera(QWidget* w) {
-    QScreen* skarm = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!skarmFor(w)) return;
+    w->adjustSize();
+    centreraSomDenAr(w);
+}
+
+void centreraSomDenAr(QWidget* w) {
+    QScreen* skarm = skarmFor(w);
     if (!skarm) return;
     const QRect yta = skarm->availableGeometry();
-    w->adjustSize();
     const QSize storlek = w->frameGeometry().size().isValid() ? w->frameGeometry().size() : w->size();
     w->move(yta.center() - QPoint(storlek.width() / 2, storlek.height() / 2));
 }

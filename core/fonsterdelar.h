@@ -27,8 +27,10 @@ QPushButton* bannerknapp(QWidget* foralder, const QString& text, const QString& 
 QPushButton* menyknapp(QWidget* foralder, const QString& namn, const QString& text);
 // A grey label of the version frame.
 QLabel* gralabel(QWidget* foralder, const QString& namn, const QString& text);
-// Centres the window on the screen it is on.
+// Centres the window on the screen it is on, at the size its contents ask for.
 void centrera(QWidget* w);
+// Centres the window on the screen it is on, at the size it has been given.
+void centreraSomDenAr(QWidget* w);
 // Lays out a window as the menus and set-up windows look: the menu bar (if any), the banner across the
 // top, and below it the layout that the window fills, with the usual margins.
 QVBoxLayout* fonsterlayout(QWidget* w, QPushButton* banner, QMenuBar* meny = nullptr);

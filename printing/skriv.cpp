@@ -1,13 +1,12 @@
 #include "printing/skriv.h"
 
 #include "core/fonster.h"
+#include "core/fonsterdelar.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -94,10 +93,7 @@ skriv::skriv(Session& s, QWidget* foralder) : QWidget(foralder, Qt::Window), s_(
 
     // Load: centred on the screen, page 1 shown.
     resize(vsPrinter->width() + 180, 760);
-    if (const QScreen* skarm = QGuiApplication::primaryScreen()) {
-        const QRect r = skarm->availableGeometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    centreraSomDenAr(this);
     vsPrinter->sattVisadsida(1);
     Label2->setText(QString::number(scrpage->value()));
     vsPrinter->uppdatera();

@@ -8,11 +8,9 @@
 #include "schema/tabeller.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QSqlTableModel>
 #include <QTableView>
 
@@ -91,10 +89,7 @@ Utskrifter::Utskrifter(Session& s, QWidget* foralder) : QWidget(foralder, Qt::Wi
     connect(Avsluta, &QPushButton::clicked, this, &Utskrifter::Avsluta_clicked);
 
     resize(820, 560);
-    if (const QScreen* skarm = QGuiApplication::primaryScreen()) {
-        const QRect r = skarm->availableGeometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    centreraSomDenAr(this);
 }
 
 void Utskrifter::editera(const QString& typ) {
