@@ -40,15 +40,6 @@ protected:
         orderinstallningar(s());
     }
 
-    // A row of the company with the columns and values given.
-    void rad(const QString& tabell, const QStringList& kolumner, Parametrar varden) {
-        QStringList platser;
-        for (qsizetype i = 0; i <= kolumner.size(); ++i) platser.append(QStringLiteral("?"));
-        varden.prepend(s().klientid);
-        miljo->kor(QStringLiteral("INSERT INTO %1 (clientid, %2) VALUES (%3)")
-                       .arg(tabell, kolumner.join(QStringLiteral(", ")), platser.join(QStringLiteral(", "))),
-                   varden);
-    }
     void kund(const QString& nr, const QString& namn, const QStringList& kolumner = {}, Parametrar varden = {}) {
         varden.prepend(namn);
         varden.prepend(nr);

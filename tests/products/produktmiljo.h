@@ -26,17 +26,6 @@ protected:
         dialogtest::rensaVisade();
     }
 
-    // A row of a company table; klient empty: the logged-in company.
-    void rad(const QString& tabell, const QStringList& kolumner, Parametrar varden,
-             const QString& klient = {}) {
-        QStringList platser;
-        for (qsizetype i = 0; i <= kolumner.size(); ++i)
-            platser.append(QStringLiteral("?"));
-        varden.prepend(klient.isEmpty() ? s().klientid : klient);
-        miljo->kor(QStringLiteral("INSERT INTO %1 (clientid, %2) VALUES (%3)")
-                       .arg(tabell, kolumner.join(QStringLiteral(", ")), platser.join(QStringLiteral(", "))),
-                   varden);
-    }
     void produkt(const QString& nr, const QString& namn, const QString& inpris = QStringLiteral("0"),
                  const QString& utpris1 = QStringLiteral("0"), double antal = 0) {
         rad(QStringLiteral("Produktreg"),
