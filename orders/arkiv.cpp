@@ -108,7 +108,7 @@ void arkiv(const Session& s, const Postningshuvud& h, const Vagn& vagn) {
         satser.append(std::move(rad));
     }
 
-    const QString sql = infogasats(u"Orderarkiv"_s, kolumner);
+    const QString sql = insattningssats(u"Orderarkiv"_s, kolumner);
     Transaktion t(s);
     for (const QList<QVariant>& rad : satser)
         serverskrivning(s, sql, rad);

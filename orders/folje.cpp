@@ -33,7 +33,7 @@ void sparafolje(const Session& s, const QString& foljenr, const Postningshuvud& 
     QList<QVariant> nyckel{foljenr};
     anpassaTexter(u"Foljesedlar"_s, {u"Foljesedelnummer"_s}, nyckel, nycklar);
 
-    const QString sql = infogasats(u"Foljesedlar"_s, kolumner);
+    const QString sql = insattningssats(u"Foljesedlar"_s, kolumner);
     Transaktion t(s);
     serverskrivning(s, u"DELETE FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ?"_s,
                     {foljenr, s.klientid});

@@ -33,5 +33,5 @@ void sparakundres(const Session& s, const Postningshuvud& h) {
                         s.aktkundtelefon,
                         QVariant::fromValue(belopp)};
     anpassaTexter(u"Kundres"_s, kolumner, rad, nycklar);
-    serverskrivning(s, infogasats(u"Kundres"_s, kolumner), rad);
+    serverskrivning(s, insattningssats(u"Kundres"_s, kolumner), rad);
 }

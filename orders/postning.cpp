@@ -83,13 +83,6 @@ void anpassaTexter(const QString& tabell, const QStringList& kolumner, QList<QVa
     }
 }
 
-QString infogasats(const QString& tabell, const QStringList& kolumner) {
-    QStringList platser;
-    for (qsizetype i = 0; i < kolumner.size(); ++i)
-        platser.append(u"?"_s);
-    return u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(tabell, kolumner.join(u", "_s), platser.join(u", "_s));
-}
-
 bool godkannutlamning(const Utlamning& u) {
     if (u.ok) return true;
     return dialog::fragaJaNej(u.fel + u"\n\nVill du ändå avsluta försäljningen?"_s, u"Varning!"_s, true);

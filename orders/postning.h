@@ -72,8 +72,6 @@ double kronorPerEnhet(const Session& s, const QString& aktkundvaluta);
 // is refused with DbFel and a message for the user.
 void anpassaTexter(const QString& tabell, const QStringList& kolumner, QList<QVariant>& rad,
                    const QStringList& nycklar);
-// INSERT INTO tabell (kolumner) VALUES (?, ...), the column names from the program's own constants.
-QString infogasats(const QString& tabell, const QStringList& kolumner);
 
 // The outcome of a file or message to an outside system.
 struct Utlamning {

@@ -42,7 +42,7 @@ void sparaorder(const Session& s, const Postningshuvud& h, const Vagn& vagn,
     QList<QVariant> nyckel{h.Ordernummer};
     anpassaTexter(u"Ordrar"_s, {u"Ordernummer"_s}, nyckel, nycklar);
 
-    const QString sql = infogasats(u"Ordrar"_s, kolumner);
+    const QString sql = insattningssats(u"Ordrar"_s, kolumner);
     Transaktion t(s);
     serverskrivning(s, u"DELETE FROM Ordrar WHERE Ordernummer = ? AND clientid = ?"_s, {h.Ordernummer, s.klientid});
     for (const QList<QVariant>& rad : rader)
