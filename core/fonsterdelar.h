@@ -12,6 +12,9 @@ class QVBoxLayout;
 class QWidget;
 struct Session;
 
+// A size the windows were drawn in, in twips (15 to a pixel at 96 dpi), as screen pixels.
+inline int px(int twips) { return twips / 15; }
+
 // Gives a control its system name (its objectName), so tests and accessibility tools find it.
 template <class T>
 T* namngiven(T* w, const QString& namn) {

@@ -26,8 +26,6 @@
 namespace {
 
 // Twips of the system's window measures in pixels.
-int px(int twips) { return twips / 15; }
-
 } // namespace
 
 Kundlista::Kundlista(Session& session, QWidget* parent)

@@ -37,8 +37,6 @@
 namespace {
 
 // Twips of the system's window measures in pixels.
-int px(int twips) { return twips / 15; }
-
 } // namespace
 
 Orderreg::Orderreg(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {

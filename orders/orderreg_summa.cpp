@@ -4,6 +4,7 @@
 #include "core/databas.h"
 #include "core/dialoger.h"
 #include "core/falt.h"
+#include "core/fonsterdelar.h"
 #include "core/inmatning.h"
 #include "core/talformat.h"
 #include "core/timglas.h"
@@ -23,10 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-
-namespace {
-int px(int twips) { return twips / 15; }
-} // namespace
 
 Money Orderreg::totalt() const { return Money::franText(Totaltfalt->text()); }
 

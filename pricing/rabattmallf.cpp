@@ -128,8 +128,6 @@ QLabel* rubrik(QWidget* foralder, const QString& text) {
 }
 
 // Twips of the system's window measures in pixels.
-int px(int twips) { return twips / 15; }
-
 } // namespace
 
 Rabattmallf::Rabattmallf(Session& session, QWidget* parent)

@@ -22,14 +22,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
-int px(int twips) {
-    return twips / 15;
-}
-
-} // namespace
-
 Altlev::Altlev(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
     setObjectName(QStringLiteral("Altlev"));
     setWindowTitle(QStringLiteral("Alternativa Leverantörer"));

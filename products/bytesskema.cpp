@@ -17,12 +17,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-int px(int twips) {
-    return twips / 15;
-}
-} // namespace
-
 bytesskema::bytesskema(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
     setObjectName(QStringLiteral("bytesskema"));
     setWindowTitle(QStringLiteral("Byteskema"));

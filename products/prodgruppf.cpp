@@ -20,12 +20,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-int px(int twips) {
-    return twips / 15;
-}
-} // namespace
-
 Prodgruppf::Prodgruppf(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
     setObjectName(QStringLiteral("Prodgruppf"));
     setWindowTitle(QStringLiteral("Produktgrupp register"));

@@ -37,10 +37,6 @@ QLineEdit* sokruta(QWidget* foralder, const QString& namn) {
     return e;
 }
 
-int px(int twips) {
-    return twips / 15;
-}
-
 } // namespace
 
 prodlista::prodlista(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
