@@ -39,7 +39,8 @@ int definieraDatakalla(const QString& katalog, const QStringList& arg) {
     k.losen = in.readLine();
     const QString namn = argument(arg, QStringLiteral("--datakalla"));
     Installation(katalog).sparaDatakalla(namn, k);
-    std::printf("Datakällan %s är sparad i %s\n", qPrintable(namn), qPrintable(Installation(katalog).filvag()));
+    std::printf("Datakällan %s är sparad i %s\n", qPrintable(namn),
+                qPrintable(Installation(katalog).filvag()));
     return 0;
 }
 

@@ -18,31 +18,40 @@ constexpr int kunder = 5000;
 constexpr int reskontrarader = 50000;
 const QStringList foretag{QStringLiteral("BENCH"), QStringLiteral("ANDRA")};
 
-QString kundnummer(int i) { return QString::number(10000 + i); }
+QString kundnummer(int i) {
+    return QString::number(10000 + i);
+}
 // Names in another order than the numbers.
-QString kundnamn(int i) { return QStringLiteral("Kund %1").arg((i * 613) % kunder, 5, 10, QLatin1Char('0')); }
+QString kundnamn(int i) {
+    return QStringLiteral("Kund %1").arg((i * 613) % kunder, 5, 10, QLatin1Char('0'));
+}
 
 void fyll(Session& s) {
     skapaallatabeller(s);
     Transaktion t(s);
     for (const QString& klient : foretag) {
         for (int i = 0; i < kunder; ++i)
-            serverskrivning(s,
-                            QStringLiteral("INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn, Adress1, Postnummer, Ort, "
-                                           "Telefon, Kreditdagar, Rabatt, Kundtyp, Levadress1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                            {klient, kundnummer(i), kundnamn(i), QStringLiteral("Storgatan %1").arg(i % 90),
-                             QStringLiteral("352 30"), QStringLiteral("Växjö"), QStringLiteral("0470-%1").arg(i), 30, 2.5,
-                             i % 10 == 0 ? QStringLiteral("Ej aktiv") : QStringLiteral("Butik"),
-                             i % 3 == 0 ? QStringLiteral("Lager %1").arg(i) : QString()});
+            serverskrivning(
+                s,
+                QStringLiteral(
+                    "INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn, Adress1, Postnummer, Ort, "
+                    "Telefon, Kreditdagar, Rabatt, Kundtyp, Levadress1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                    "?, ?)"),
+                {klient, kundnummer(i), kundnamn(i), QStringLiteral("Storgatan %1").arg(i % 90),
+                 QStringLiteral("352 30"), QStringLiteral("Växjö"), QStringLiteral("0470-%1").arg(i), 30, 2.5,
+                 i % 10 == 0 ? QStringLiteral("Ej aktiv") : QStringLiteral("Butik"),
+                 i % 3 == 0 ? QStringLiteral("Lager %1").arg(i) : QString()});
         // Half the rows open, half paid; dates spread over two years, so part falls outside the fiscal year.
         for (int r = 0; r < reskontrarader; ++r)
-            serverskrivning(s,
-                            QStringLiteral("INSERT INTO %1 (clientid, Fakturanummer, Kundnummer, Fakturadatum, Fakturabelopp) "
-                                           "VALUES (?, ?, ?, ?, ?)")
-                                .arg(r % 2 ? QStringLiteral("Kundres") : QStringLiteral("kundresark")),
-                            {klient, QString::number(r), kundnummer(r % kunder),
-                             QStringLiteral("%1-%2-15").arg(2009 + r % 2).arg(1 + r % 12, 2, 10, QLatin1Char('0')),
-                             QStringLiteral("%1.%2").arg(100 + r % 5000).arg(r % 100, 2, 10, QLatin1Char('0'))});
+            serverskrivning(
+                s,
+                QStringLiteral(
+                    "INSERT INTO %1 (clientid, Fakturanummer, Kundnummer, Fakturadatum, Fakturabelopp) "
+                    "VALUES (?, ?, ?, ?, ?)")
+                    .arg(r % 2 ? QStringLiteral("Kundres") : QStringLiteral("kundresark")),
+                {klient, QString::number(r), kundnummer(r % kunder),
+                 QStringLiteral("%1-%2-15").arg(2009 + r % 2).arg(1 + r % 12, 2, 10, QLatin1Char('0')),
+                 QStringLiteral("%1.%2").arg(100 + r % 5000).arg(r % 100, 2, 10, QLatin1Char('0'))});
     }
     t.commit();
 }

@@ -25,32 +25,43 @@ namespace {
 constexpr int antalProdukter = 50000;
 constexpr int antalVagnrader = 200;
 
-QString prodnummer(int i) { return QStringLiteral("P%1").arg(i, 6, 10, QLatin1Char('0')); }
-QString produktgrupp(int i) { return QStringLiteral("F%1%2").arg(i % 40, 2, 10, QLatin1Char('0')).arg(i % 7); }
+QString prodnummer(int i) {
+    return QStringLiteral("P%1").arg(i, 6, 10, QLatin1Char('0'));
+}
+QString produktgrupp(int i) {
+    return QStringLiteral("F%1%2").arg(i % 40, 2, 10, QLatin1Char('0')).arg(i % 7);
+}
 
 void fyll(Session& s) {
     skapaallatabeller(s);
     skapaallaarbetstabeller(s);
     Transaktion t(s);
     for (int i = 0; i < antalProdukter; ++i)
-        serverskrivning(s,
-                        QStringLiteral("INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Produktgrupp, Utpris1, "
-                                       "Utpris2, Utpris3, Inpris, Prisfaktor, Enhet, Konto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, 'st', '3010')"),
-                        {s.klientid, prodnummer(i), QStringLiteral("Färg %1").arg(i), produktgrupp(i), 100.0 + i % 97,
-                         95.0 + i % 89, 90.0 + i % 83, 50.25});
+        serverskrivning(
+            s,
+            QStringLiteral("INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Produktgrupp, Utpris1, "
+                           "Utpris2, Utpris3, Inpris, Prisfaktor, Enhet, Konto) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                           "?, 1, 'st', '3010')"),
+            {s.klientid, prodnummer(i), QStringLiteral("Färg %1").arg(i), produktgrupp(i), 100.0 + i % 97,
+             95.0 + i % 89, 90.0 + i % 83, 50.25});
     for (int i = 0; i < 150; ++i)
-        serverskrivning(s,
-                        QStringLiteral("INSERT INTO Rabattmall (clientid, Rabattmallnr, Produktgrupp, Prislista, Rabatt) "
-                                       "VALUES (?, 'GEM', ?, ?, ?)"),
-                        {s.klientid, produktgrupp(i * 13).left(2 + i % 3), 1 + i % 3, 2.5 + i % 20});
+        serverskrivning(
+            s,
+            QStringLiteral("INSERT INTO Rabattmall (clientid, Rabattmallnr, Produktgrupp, Prislista, Rabatt) "
+                           "VALUES (?, 'GEM', ?, ?, ?)"),
+            {s.klientid, produktgrupp(i * 13).left(2 + i % 3), 1 + i % 3, 2.5 + i % 20});
     for (int i = 0; i < 50; ++i)
-        serverskrivning(s,
-                        QStringLiteral("INSERT INTO Rabattmall (clientid, Rabattmallnr, Produktnummer, Prislista, Rabatt, "
-                                       "Fastpris) VALUES (?, '10001', ?, 0, 0, 77.5)"),
-                        {s.klientid, prodnummer(i * 997)});
-    serverskrivning(s, QStringLiteral("INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn, Rabattmall, Grundnominering) "
-                                      "VALUES (?, '10001', 'Färghuset AB', 'GEM', 2)"),
-                    {s.klientid});
+        serverskrivning(
+            s,
+            QStringLiteral(
+                "INSERT INTO Rabattmall (clientid, Rabattmallnr, Produktnummer, Prislista, Rabatt, "
+                "Fastpris) VALUES (?, '10001', ?, 0, 0, 77.5)"),
+            {s.klientid, prodnummer(i * 997)});
+    serverskrivning(
+        s,
+        QStringLiteral("INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn, Rabattmall, Grundnominering) "
+                       "VALUES (?, '10001', 'Färghuset AB', 'GEM', 2)"),
+        {s.klientid});
     t.commit();
 }
 
@@ -136,8 +147,8 @@ int main(int argc, char** argv) {
         for (auto _ : st) {
             const int rad = fonster.Data1->antalVagnrader();
             fonster.orderrader->setCurrentIndex(fonster.Data1->index(rad, KolProduktnummer));
-            fonster.Data1->setData(fonster.Data1->index(rad, KolProduktnummer), prodnummer((i++ * 7919) % antalProdukter),
-                                   Qt::EditRole);
+            fonster.Data1->setData(fonster.Data1->index(rad, KolProduktnummer),
+                                   prodnummer((i++ * 7919) % antalProdukter), Qt::EditRole);
             int enter = 13;
             fonster.orderrader_KeyPress(enter);
             benchmark::DoNotOptimize(fonster.Totaltfalt);

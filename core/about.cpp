@@ -103,7 +103,8 @@ About::About(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s
     Instskrivare = new QComboBox(this);
     Instskrivare->setObjectName(QStringLiteral("Instskrivare"));
     const QStringList skrivare = installeradeSkrivare();
-    for (int i = 0; i < skrivare.size(); ++i) Instskrivare->addItem(skrivare[i] + QLatin1Char(' ') + QString::number(i + 1));
+    for (int i = 0; i < skrivare.size(); ++i)
+        Instskrivare->addItem(skrivare[i] + QLatin1Char(' ') + QString::number(i + 1));
     Instskrivare->setPlaceholderText(QStringLiteral("Installerade skrivare"));
     Instskrivare->setCurrentIndex(-1);
     Instskrivare->setMinimumWidth(260);
@@ -149,7 +150,8 @@ About::About(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s
     else
         Fakturaoption->setChecked(true);
     auto* dok = new QVBoxLayout(stdutskrift);
-    for (QRadioButton* o : {Fakturaoption, foljeoption, packoption, IngenOption}) dok->addWidget(o);
+    for (QRadioButton* o : {Fakturaoption, foljeoption, packoption, IngenOption})
+        dok->addWidget(o);
 
     billprr = skrivarruta(QStringLiteral("billprr"), s_.skrivarerakning);
     invoiceprr = skrivarruta(QStringLiteral("invoiceprr"), s_.skrivarefaktura);
@@ -173,7 +175,9 @@ About::About(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s
     Spara->setObjectName(QStringLiteral("Spara"));
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    webbadress_ = Installningsfil::las(Installation(s_.programkatalog).filvag()).varde(QStringLiteral("webbadress")).trimmed();
+    webbadress_ = Installningsfil::las(Installation(s_.programkatalog).filvag())
+                      .varde(QStringLiteral("webbadress"))
+                      .trimmed();
     tilltornvik = new QPushButton(QStringLiteral("Till ") + webbadress_, this);
     tilltornvik->setObjectName(QStringLiteral("tilltornvik"));
     // The address is a setting of the installation; without one there is nowhere to go.
@@ -206,13 +210,13 @@ About::About(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s
     skrivarrutnat->setHorizontalSpacing(8);
     skrivarrutnat->setVerticalSpacing(4);
     const std::pair<const char*, QLineEdit*> skrivarrutor[] = {
-        {"Kvittoskrivare", billprr},        {"Fakturaskrivare", invoiceprr},
-        {"Plocklistaskrivare", packprr},    {"Följesedelskrivare", deliveryprr},
-        {"Postpaketskrivare", postprr},     {"Betalningspåminnelser", paminprr},
+        {"Kvittoskrivare", billprr},         {"Fakturaskrivare", invoiceprr},
+        {"Plocklistaskrivare", packprr},     {"Följesedelskrivare", deliveryprr},
+        {"Postpaketskrivare", postprr},      {"Betalningspåminnelser", paminprr},
         {"Lönespecifikationer", lonbeskprr}, {"Telefaxskrivare", telefaxprr},
-        {"Tidskort", timecardprr},          {"Offerter", offertprr},
-        {"Fraktsedlar", fraktsedprr},       {"Farliggods", farliggodsprr},
-        {"Kolliadress", kolliadrprr},       {"Beställningar", bestprr},
+        {"Tidskort", timecardprr},           {"Offerter", offertprr},
+        {"Fraktsedlar", fraktsedprr},        {"Farliggods", farliggodsprr},
+        {"Kolliadress", kolliadrprr},        {"Beställningar", bestprr},
     };
     for (int i = 0; i < 14; ++i) {
         auto* l = new QLabel(QString::fromUtf8(skrivarrutor[i].first), lokal);
@@ -223,9 +227,10 @@ About::About(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s
     skrivarrutnat->setColumnMinimumWidth(2, 150);
     auto* stdlabel = new QLabel(QStringLiteral("STD skrivare"), lokal);
     stdlabel->hide();
-    auto* obs = new QLabel(QStringLiteral("OBS: Kvittoskrivare nummer 99 skickar kvittona till det certifierade "
-                                          "kassaregistret i stället för till en skrivare."),
-                           lokal);
+    auto* obs =
+        new QLabel(QStringLiteral("OBS: Kvittoskrivare nummer 99 skickar kvittona till det certifierade "
+                                  "kassaregistret i stället för till en skrivare."),
+                   lokal);
     obs->setWordWrap(true);
     obs->setStyleSheet(QStringLiteral("color: #7a4b00;"));
 
@@ -233,7 +238,7 @@ About::About(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s
     texter->setHorizontalSpacing(8);
     texter->setVerticalSpacing(4);
     const std::pair<const char*, QLineEdit*> textrutor[] = {
-        {"ODBC sourcenamn", odbcsourcer}, {"Databasnamn", dbnamn},       {"Std momstyp", stdmomsr},
+        {"ODBC sourcenamn", odbcsourcer}, {"Databasnamn", dbnamn},     {"Std momstyp", stdmomsr},
         {"Std vårreferens", defaultrefr}, {"StationsID", StationsIDr},
     };
     for (int i = 0; i < 5; ++i) {
@@ -304,7 +309,8 @@ void About::Form_Activate() {
     granskar_ = true;
     if (s_.behorighetsniva > 2) {
         hide();
-        dialog::meddelande(QStringLiteral("Behörighet saknas !!"), QStringLiteral("Meddelande"), dialog::Ikon::Kritisk);
+        dialog::meddelande(QStringLiteral("Behörighet saknas !!"), QStringLiteral("Meddelande"),
+                           dialog::Ikon::Kritisk);
         granskar_ = false;
         return;
     }
@@ -315,7 +321,8 @@ void About::Form_Activate() {
 void About::sattMenytillstand() {
     // Before any login the window serves the workstation's own settings only.
     const bool inloggad = s_.behorighetsniva > 0;
-    for (QAction* a : {Utskrift, textnum, Grundinfo, Aimport->menuAction(), Valuta, SIEexport, syn}) a->setEnabled(inloggad);
+    for (QAction* a : {Utskrift, textnum, Grundinfo, Aimport->menuAction(), Valuta, SIEexport, syn})
+        a->setEnabled(inloggad);
     TU->setEnabled(inloggad && tuUpplast_);
 }
 

@@ -40,11 +40,11 @@ struct Aktuellaposter {
     QString aktkundvaluta;
     QString aktkundfakturatyp;
     QString aktkundfakturaperiod;
-    QString aktkundkreditgrans;         // the credit limit as the card shows it ("5000", "2500,5")
+    QString aktkundkreditgrans; // the credit limit as the card shows it ("5000", "2500,5")
     Money aktkundutnyttjadkredit;
     QString aktkundlosen;
     QString aktkundemail;
-    QString aktkundsenfakt;             // date of the last serial invoice
+    QString aktkundsenfakt; // date of the last serial invoice
     int16_t aktkundserieantal = 0;
     double aktkundseriesenast = 0;
     // Number of the customer found by the last successful lookup; only the lookup sets it.
@@ -53,20 +53,21 @@ struct Aktuellaposter {
     // (0 is read as 1).
     int prislistanr = 0;
 
-    // ------------------------------------------------------------------ current product (Produktreg / fordrojd)
-    QString aktprodnummer;              // held in upper case
+    // ------------------------------------------------------------------ current product (Produktreg /
+    // fordrojd)
+    QString aktprodnummer; // held in upper case
     QString aktprodnamn;
-    QString aktprodlongnamn;            // web data: only for client key "WWW"
+    QString aktprodlongnamn; // web data: only for client key "WWW"
     QString aktprodundergrupp;
     int16_t aktprodejwebaktiv = 0;
     int16_t aktprodnyhet = 0;
     int16_t aktproderbjudande = 0;
-    QString aktproddatum;               // date a delayed row applies from (fordrojd only)
+    QString aktproddatum; // date a delayed row applies from (fordrojd only)
     Money aktprodinpris;
     Money aktprodgrundpris;
     double aktprodgrundprisrab = 0;
-    double aktprodprisfaktor = 0;       // rounded to three decimals when read
-    double aktprodantal = 0;            // stock; a save never writes it back over a stored product
+    double aktprodprisfaktor = 0; // rounded to three decimals when read
+    double aktprodantal = 0;      // stock; a save never writes it back over a stored product
     QString aktprodenhet;
     double aktprodvikt = 0;
     QString aktprodkonto;
@@ -83,10 +84,10 @@ struct Aktuellaposter {
         aktprodutpris7;
     QString aktprodrabattfran;
     QString aktprodrabatttill;
-    int16_t aktprodrabattpris = 0;      // price list number of the campaign price
+    int16_t aktprodrabattpris = 0; // price list number of the campaign price
     double aktprodbrytpunkt = 0;
     double aktprodbrytlista = 0;
-    int16_t aktprodprislista = 0;       // 1: left out of the price lists
+    int16_t aktprodprislista = 0; // 1: left out of the price lists
     QString aktprodbildid;
     QString aktprodkomment1;
     // Read only by the save; the caller sets them before each save.
@@ -118,8 +119,8 @@ struct Aktuellaposter {
     QString aktlevbankgiro;
     QString aktlevpostgiro;
     QString aktlevbankkonto;
-    QString aktlevvartkundnr;           // the company's customer number at the supplier
-    QString aktlevstdlevdagar;          // standard delivery time in days, as text ("0" when unknown)
+    QString aktlevvartkundnr;  // the company's customer number at the supplier
+    QString aktlevstdlevdagar; // standard delivery time in days, as text ("0" when unknown)
     QString aktlevgrupp;
     QString aktlevtyp;
     QString aktlevregnr;
@@ -127,7 +128,8 @@ struct Aktuellaposter {
     QString aktlevemail;
     QString aktlevurl;
 
-    // ------------------------------------------------------------------ delivery address of an order (Levadress)
+    // ------------------------------------------------------------------ delivery address of an order
+    // (Levadress)
     QString levadressrad1;
     QString levadressrad2;
     QString levadressrad3;

@@ -2,21 +2,23 @@
 
 #include "core/databas.h"
 
-void skapabokorder(const Session& s, const QString& verifnamn, const QString& datum, const QString& kontonummer,
-                   const QString& text, Money belopp, const QString& ks, const QString& id) {
+void skapabokorder(const Session& s, const QString& verifnamn, const QString& datum,
+                   const QString& kontonummer, const QString& text, Money belopp, const QString& ks,
+                   const QString& id) {
     // The account column is a number; an account that is digits is bound as one.
     bool heltal = false;
     const int konto = kontonummer.trimmed().toInt(&heltal);
-    serverskrivning(s,
-                    QStringLiteral("INSERT INTO Bokorder (Verifnamn, clientid, Datum, Kontonummer, Belopp, Text, ID, KS) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {verifnamn, s.klientid, datum, heltal ? QVariant(konto) : QVariant(kontonummer),
-                     QVariant::fromValue(belopp), text, id, ks});
+    serverskrivning(
+        s,
+        QStringLiteral("INSERT INTO Bokorder (Verifnamn, clientid, Datum, Kontonummer, Belopp, Text, ID, KS) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {verifnamn, s.klientid, datum, heltal ? QVariant(konto) : QVariant(kontonummer),
+         QVariant::fromValue(belopp), text, id, ks});
 }
 
 double hamtavalutakurs(const Session& s, const QString& valutaid) {
-    const Resultat r =
-        serverlasning(s, QStringLiteral("SELECT ValutaKoef FROM valutareg WHERE ValutaID = ? LIMIT 1"), {valutaid});
+    const Resultat r = serverlasning(
+        s, QStringLiteral("SELECT ValutaKoef FROM valutareg WHERE ValutaID = ? LIMIT 1"), {valutaid});
     if (!r.ok()) throw DbFel(r.fel());
     if (r.tom()) return 1;
     const double kurs = r.tal(0, QStringLiteral("ValutaKoef"));

@@ -8,8 +8,9 @@
 
 // Queues one account line of a posting of the kind verifnamn ("Skickadefakturor", "Utskrivnakvitto",
 // "Kundresbetalningar", "Levresbet"). belopp: debit positive, credit negative. Throws DbFel.
-void skapabokorder(const Session& s, const QString& verifnamn, const QString& datum, const QString& kontonummer,
-                   const QString& text, Money belopp, const QString& ks, const QString& id);
+void skapabokorder(const Session& s, const QString& verifnamn, const QString& datum,
+                   const QString& kontonummer, const QString& text, Money belopp, const QString& ks,
+                   const QString& id);
 
 // Kronor per unit of the currency from valutareg (shared by every company); 1 for a currency without a
 // row. A rate that is empty or 0 would give a zero or endless price: it throws DbFel with a message for

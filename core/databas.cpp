@@ -8,10 +8,10 @@
 #include <QMutex>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
-#include <QSqlField>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -27,8 +27,10 @@ namespace {
 int svciJamfor(void*, int la, const void* a, int lb, const void* b) {
     const auto* pa = static_cast<const char*>(a);
     const auto* pb = static_cast<const char*>(b);
-    while (la > 0 && pa[la - 1] == ' ') --la;
-    while (lb > 0 && pb[lb - 1] == ' ') --lb;
+    while (la > 0 && pa[la - 1] == ' ')
+        --la;
+    while (lb > 0 && pb[lb - 1] == ' ')
+        --lb;
     if (la == lb && std::memcmp(pa, pb, size_t(la)) == 0) return 0;
     thread_local QCollator kollator = [] {
         QCollator k(QLocale(QLocale::Swedish, QLocale::Sweden));
@@ -50,11 +52,16 @@ void svCase(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool upper) {
     }
     const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
     const int n = sqlite3_value_bytes(argv[0]);
-    const QByteArray r = (upper ? QString::fromUtf8(t, n).toUpper() : QString::fromUtf8(t, n).toLower()).toUtf8();
+    const QByteArray r =
+        (upper ? QString::fromUtf8(t, n).toUpper() : QString::fromUtf8(t, n).toLower()).toUtf8();
     sqlite3_result_text(ctx, r.constData(), int(r.size()), SQLITE_TRANSIENT);
 }
-void svLower(sqlite3_context* c, int n, sqlite3_value** v) { svCase(c, n, v, false); }
-void svUpper(sqlite3_context* c, int n, sqlite3_value** v) { svCase(c, n, v, true); }
+void svLower(sqlite3_context* c, int n, sqlite3_value** v) {
+    svCase(c, n, v, false);
+}
+void svUpper(sqlite3_context* c, int n, sqlite3_value** v) {
+    svCase(c, n, v, true);
+}
 
 void forberedSqlite(QSqlDatabase& db) {
     const QVariant h = db.driver()->handle();
@@ -62,10 +69,10 @@ void forberedSqlite(QSqlDatabase& db) {
         sqlite3* handle = *static_cast<sqlite3* const*>(h.data());
         if (handle) {
             sqlite3_create_collation_v2(handle, "SVCI", SQLITE_UTF8, nullptr, svciJamfor, nullptr);
-            sqlite3_create_function_v2(handle, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, svLower,
-                                       nullptr, nullptr, nullptr);
-            sqlite3_create_function_v2(handle, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, svUpper,
-                                       nullptr, nullptr, nullptr);
+            sqlite3_create_function_v2(handle, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                       svLower, nullptr, nullptr, nullptr);
+            sqlite3_create_function_v2(handle, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                       svUpper, nullptr, nullptr, nullptr);
         }
     }
     QSqlQuery q(db);
@@ -143,18 +150,22 @@ QSqlQuery korFraga(const QSqlDatabase& db, const QString& sql, const Parametrar&
         return q;
     }
     const Backend b = backendAv(db);
-    for (const QVariant& v : p) q.addBindValue(bindbar(v, b));
+    for (const QVariant& v : p)
+        q.addBindValue(bindbar(v, b));
     if (!q.exec() && fel) *fel = q.lastError().text();
     return q;
 }
 
-QString standardnamn(const QString& databas) { return databas.trimmed().isEmpty() ? QStringLiteral("Brisko") : databas.trimmed(); }
+QString standardnamn(const QString& databas) {
+    return databas.trimmed().isEmpty() ? QStringLiteral("Brisko") : databas.trimmed();
+}
 
 } // namespace
 
 QSqlDatabase serveranslutning(const Session& s, const QString& databas) {
     const QString dbnamn = standardnamn(databas.isEmpty() ? s.databasnamn : databas);
-    const QString nyckel = s.programkatalog + QLatin1Char('|') + s.odbckalla.trimmed() + QLatin1Char('|') + dbnamn;
+    const QString nyckel =
+        s.programkatalog + QLatin1Char('|') + s.odbckalla.trimmed() + QLatin1Char('|') + dbnamn;
     Tradanslutningar& t = trad();
     if (auto it = t.namn.constFind(nyckel); it != t.namn.constEnd()) {
         QSqlDatabase db = QSqlDatabase::database(*it, false);
@@ -196,7 +207,9 @@ QSqlDatabase serveranslutning(const Session& s, const QString& databas) {
     return db;
 }
 
-Backend serverbackend(const Session& s) { return backendAv(serveranslutning(s)); }
+Backend serverbackend(const Session& s) {
+    return backendAv(serveranslutning(s));
+}
 
 QSqlDatabase lokaldatabas(const Session& s) {
     const QString namn = s.lokalanslutning();
@@ -207,16 +220,22 @@ QSqlDatabase lokaldatabas(const Session& s) {
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), namn);
     db.setDatabaseName(QStringLiteral(":memory:"));
-    if (!db.open()) throw DbFel(QStringLiteral("Den lokala arbetsdatabasen kan inte öppnas: %1").arg(db.lastError().text()));
+    if (!db.open())
+        throw DbFel(
+            QStringLiteral("Den lokala arbetsdatabasen kan inte öppnas: %1").arg(db.lastError().text()));
     forberedSqlite(db);
     return db;
 }
 
-void stangAnslutningar() { trad().stang(); }
+void stangAnslutningar() {
+    trad().stang();
+}
 
 // ---------------------------------------------------------------- the three steps
 
-bool Resultat::harKolumn(const QString& kolumn) const { return index_.contains(kolumn.toLower()); }
+bool Resultat::harKolumn(const QString& kolumn) const {
+    return index_.contains(kolumn.toLower());
+}
 
 int Resultat::index(const QString& kolumn) const {
     const auto it = index_.constFind(kolumn.toLower());
@@ -224,15 +243,26 @@ int Resultat::index(const QString& kolumn) const {
     return *it;
 }
 
-QVariant Resultat::varde(int rad, const QString& kolumn) const { return rader_[rad][index(kolumn)]; }
-QString Resultat::text(int rad, const QString& kolumn) const { return faltText(varde(rad, kolumn)); }
-double Resultat::tal(int rad, const QString& kolumn) const { return faltTal(varde(rad, kolumn)); }
-Money Resultat::belopp(int rad, const QString& kolumn) const { return Money::franVariant(hamtafalt(varde(rad, kolumn), u"T")); }
-int Resultat::heltal(int rad, const QString& kolumn) const { return int(std::llround(tal(rad, kolumn))); }
+QVariant Resultat::varde(int rad, const QString& kolumn) const {
+    return rader_[rad][index(kolumn)];
+}
+QString Resultat::text(int rad, const QString& kolumn) const {
+    return faltText(varde(rad, kolumn));
+}
+double Resultat::tal(int rad, const QString& kolumn) const {
+    return faltTal(varde(rad, kolumn));
+}
+Money Resultat::belopp(int rad, const QString& kolumn) const {
+    return Money::franVariant(hamtafalt(varde(rad, kolumn), u"T"));
+}
+int Resultat::heltal(int rad, const QString& kolumn) const {
+    return int(std::llround(tal(rad, kolumn)));
+}
 
 namespace {
 
-void fyllResultat(QSqlQuery& q, QStringList& kolumner, QHash<QString, int>& index, QList<QList<QVariant>>& rader) {
+void fyllResultat(QSqlQuery& q, QStringList& kolumner, QHash<QString, int>& index,
+                  QList<QList<QVariant>>& rader) {
     const QSqlRecord rec = q.record();
     for (int i = 0; i < rec.count(); ++i) {
         kolumner.append(rec.fieldName(i));
@@ -241,7 +271,8 @@ void fyllResultat(QSqlQuery& q, QStringList& kolumner, QHash<QString, int>& inde
     while (q.next()) {
         QList<QVariant> rad;
         rad.reserve(rec.count());
-        for (int i = 0; i < rec.count(); ++i) rad.append(q.value(i));
+        for (int i = 0; i < rec.count(); ++i)
+            rad.append(q.value(i));
         rader.append(std::move(rad));
     }
 }
@@ -292,9 +323,12 @@ int serverskrivning(const Session& s, const QString& sql, const Parametrar& p, c
     return skriv(serveranslutning(s, databas), sql, p);
 }
 
-int lokalskrivning(const Session& s, const QString& sql, const Parametrar& p) { return skriv(lokaldatabas(s), sql, p); }
+int lokalskrivning(const Session& s, const QString& sql, const Parametrar& p) {
+    return skriv(lokaldatabas(s), sql, p);
+}
 
-Resultat serverskrivningMedSvar(const Session& s, const QString& sql, const Parametrar& p, const QString& databas) {
+Resultat serverskrivningMedSvar(const Session& s, const QString& sql, const Parametrar& p,
+                                const QString& databas) {
     Resultat r = serverlasning(s, sql, p, databas);
     if (!r.ok()) throw DbFel(r.fel());
     return r;
@@ -325,7 +359,8 @@ int arbetstabellkopia(const Session& s, const QString& arbetstabell, const QStri
         for (int rad = 0; rad < r.antal(); ++rad) {
             for (int k = 0; k < kallor.size(); ++k) {
                 const QVariant v = r.varde(rad, kallor[k]);
-                ins.bindValue(k, bindbar(arText[k] ? QVariant(faltText(v)) : hamtafalt(v, u"T"), Backend::SQLite));
+                ins.bindValue(
+                    k, bindbar(arText[k] ? QVariant(faltText(v)) : hamtafalt(v, u"T"), Backend::SQLite));
             }
             if (!ins.exec()) throw DbFel(ins.lastError().text());
         }
@@ -344,11 +379,13 @@ QString insattningssats(const QString& tabell, const QStringList& kolumner) {
 }
 
 QString texttyp(Backend b) {
-    return b == Backend::PostgreSQL ? QStringLiteral("bpchar COLLATE public.sv_ci") : QStringLiteral("TEXT COLLATE SVCI");
+    return b == Backend::PostgreSQL ? QStringLiteral("bpchar COLLATE public.sv_ci")
+                                    : QStringLiteral("TEXT COLLATE SVCI");
 }
 
 QString borjarMedVillkor(Backend b, const QString& kolumn) {
-    if (b == Backend::PostgreSQL) return QStringLiteral("lower(%1) COLLATE \"C\" LIKE lower(?) ESCAPE '\\'").arg(kolumn);
+    if (b == Backend::PostgreSQL)
+        return QStringLiteral("lower(%1) COLLATE \"C\" LIKE lower(?) ESCAPE '\\'").arg(kolumn);
     return QStringLiteral("lower(%1) LIKE lower(?) ESCAPE '\\'").arg(kolumn);
 }
 
@@ -366,12 +403,14 @@ Transaktion::Transaktion(QSqlDatabase db) : db_(std::move(db)) {
     int& djup = trad().djup[db_.connectionName()];
     if (djup == 0) {
         trad().domd[db_.connectionName()] = false;
-        if (!db_.transaction()) throw DbFel(QStringLiteral("Transaktionen kunde inte börja: %1").arg(db_.lastError().text()));
+        if (!db_.transaction())
+            throw DbFel(QStringLiteral("Transaktionen kunde inte börja: %1").arg(db_.lastError().text()));
     }
     ++djup;
 }
 
-Transaktion::Transaktion(const Session& s, const QString& databas) : Transaktion(serveranslutning(s, databas)) {}
+Transaktion::Transaktion(const Session& s, const QString& databas)
+    : Transaktion(serveranslutning(s, databas)) {}
 
 void Transaktion::commit() {
     if (klar_) return;

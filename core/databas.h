@@ -69,16 +69,18 @@ QSqlDatabase lokaldatabas(const Session& s);
 void stangAnslutningar();
 
 // Server read: never throws; a failing read gives a result that is not ok() and has no rows.
-Resultat serverlasning(const Session& s, const QString& sql, const Parametrar& p = {}, const QString& databas = {});
+Resultat serverlasning(const Session& s, const QString& sql, const Parametrar& p = {},
+                       const QString& databas = {});
 // Server write: throws DbFel when the statement fails. Gives the number of rows it changed.
-int serverskrivning(const Session& s, const QString& sql, const Parametrar& p = {}, const QString& databas = {});
+int serverskrivning(const Session& s, const QString& sql, const Parametrar& p = {},
+                    const QString& databas = {});
 // A statement that gives rows back (UPDATE ... RETURNING); throws DbFel when it fails.
 Resultat serverskrivningMedSvar(const Session& s, const QString& sql, const Parametrar& p = {},
                                 const QString& databas = {});
 // Work-table copy: empties the local work table and fills it with the rows of the server read, column by
 // column of the same name (text columns null-safe as texts, others as numbers). Gives the number of rows.
-int arbetstabellkopia(const Session& s, const QString& arbetstabell, const QString& sql, const Parametrar& p = {},
-                      const QString& databas = {});
+int arbetstabellkopia(const Session& s, const QString& arbetstabell, const QString& sql,
+                      const Parametrar& p = {}, const QString& databas = {});
 // Statements on the local work database.
 Resultat lokallasning(const Session& s, const QString& sql, const Parametrar& p = {});
 int lokalskrivning(const Session& s, const QString& sql, const Parametrar& p = {});

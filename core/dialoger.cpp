@@ -31,11 +31,16 @@ std::optional<QString> nastaSvar(const QString& typ, const QString& titel, const
 
 QMessageBox::Icon qtIkon(dialog::Ikon i) {
     switch (i) {
-    case dialog::Ikon::Information: return QMessageBox::Information;
-    case dialog::Ikon::Fraga: return QMessageBox::Question;
-    case dialog::Ikon::Varning: return QMessageBox::Warning;
-    case dialog::Ikon::Kritisk: return QMessageBox::Critical;
-    case dialog::Ikon::Ingen: break;
+    case dialog::Ikon::Information:
+        return QMessageBox::Information;
+    case dialog::Ikon::Fraga:
+        return QMessageBox::Question;
+    case dialog::Ikon::Varning:
+        return QMessageBox::Warning;
+    case dialog::Ikon::Kritisk:
+        return QMessageBox::Critical;
+    case dialog::Ikon::Ingen:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -54,7 +59,8 @@ void meddelande(const QString& text, const QString& titel, Ikon ikon) {
 }
 
 bool bekrafta(const QString& fraga, const QString& titel) {
-    if (testlage().aktiv) return nastaSvar(QStringLiteral("bekrafta"), titel, fraga).value_or(QString()) == u"ja";
+    if (testlage().aktiv)
+        return nastaSvar(QStringLiteral("bekrafta"), titel, fraga).value_or(QString()) == u"ja";
     QMessageBox box(QMessageBox::Question, titel, fraga, QMessageBox::Ok | QMessageBox::Cancel,
                     QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Cancel);
@@ -62,7 +68,8 @@ bool bekrafta(const QString& fraga, const QString& titel) {
 }
 
 bool fragaJaNej(const QString& fraga, const QString& titel, bool nejForval) {
-    if (testlage().aktiv) return nastaSvar(QStringLiteral("jaNej"), titel, fraga).value_or(QString()) == u"ja";
+    if (testlage().aktiv)
+        return nastaSvar(QStringLiteral("jaNej"), titel, fraga).value_or(QString()) == u"ja";
     QMessageBox box(QMessageBox::Question, titel, fraga, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
     box.setDefaultButton(nejForval ? QMessageBox::No : QMessageBox::Yes);
@@ -92,7 +99,8 @@ std::optional<QString> inmatning(const QString& text, const QString& titel, cons
         return std::nullopt;
     }
     bool ok = false;
-    const QString svar = QInputDialog::getText(QApplication::activeWindow(), titel, text, QLineEdit::Normal, forval, &ok);
+    const QString svar =
+        QInputDialog::getText(QApplication::activeWindow(), titel, text, QLineEdit::Normal, forval, &ok);
     if (!ok) return std::nullopt;
     return svar;
 }
@@ -101,21 +109,36 @@ std::optional<QString> inmatning(const QString& text, const QString& titel, cons
 
 namespace dialogtest {
 
-void aktivera() { testlage().aktiv = true; }
+void aktivera() {
+    testlage().aktiv = true;
+}
 void aterstall() {
     testlage().svar.clear();
     testlage().visade.clear();
 }
-void svaraJa() { testlage().svar.push_back(QStringLiteral("ja")); }
-void svaraNej() { testlage().svar.push_back(QStringLiteral("nej")); }
-void svaraFil(const QString& vag) { testlage().svar.push_back(QStringLiteral("fil:") + vag); }
-void svaraText(const QString& text) { testlage().svar.push_back(QStringLiteral("text:") + text); }
-const QList<Visat>& visade() { return testlage().visade; }
+void svaraJa() {
+    testlage().svar.push_back(QStringLiteral("ja"));
+}
+void svaraNej() {
+    testlage().svar.push_back(QStringLiteral("nej"));
+}
+void svaraFil(const QString& vag) {
+    testlage().svar.push_back(QStringLiteral("fil:") + vag);
+}
+void svaraText(const QString& text) {
+    testlage().svar.push_back(QStringLiteral("text:") + text);
+}
+const QList<Visat>& visade() {
+    return testlage().visade;
+}
 QStringList visadeTexter() {
     QStringList r;
-    for (const auto& v : testlage().visade) r.append(v.text);
+    for (const auto& v : testlage().visade)
+        r.append(v.text);
     return r;
 }
-void rensaVisade() { testlage().visade.clear(); }
+void rensaVisade() {
+    testlage().visade.clear();
+}
 
 } // namespace dialogtest

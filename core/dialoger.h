@@ -11,11 +11,13 @@ enum class Ikon { Ingen, Information, Fraga, Varning, Kritisk };
 
 // A message with an OK button. Titles the program uses: "Meddelande", "Felmeddelande", "Varning!", "Fel",
 // "Upplysning!".
-void meddelande(const QString& text, const QString& titel = QStringLiteral("Meddelande"), Ikon ikon = Ikon::Information);
+void meddelande(const QString& text, const QString& titel = QStringLiteral("Meddelande"),
+                Ikon ikon = Ikon::Information);
 // "Vill du verkligen … ?": OK and Cancel, Cancel preselected, question icon. True only for OK.
 bool bekrafta(const QString& fraga, const QString& titel = QStringLiteral("Varning!"));
 // Yes/No question; true for Yes. nejForval: No is preselected.
-bool fragaJaNej(const QString& fraga, const QString& titel = QStringLiteral("Meddelande"), bool nejForval = false);
+bool fragaJaNej(const QString& fraga, const QString& titel = QStringLiteral("Meddelande"),
+                bool nejForval = false);
 // A file to open or to save; empty when the user cancels.
 QString oppnaFil(const QString& titel, const QString& katalog = {}, const QString& filter = {});
 QString sparaFil(const QString& titel, const QString& katalog = {}, const QString& filter = {});
@@ -28,7 +30,7 @@ std::optional<QString> inmatning(const QString& text, const QString& titel, cons
 namespace dialogtest {
 
 struct Visat {
-    QString typ;   // "meddelande", "bekrafta", "jaNej", "oppnaFil", "sparaFil", "inmatning"
+    QString typ; // "meddelande", "bekrafta", "jaNej", "oppnaFil", "sparaFil", "inmatning"
     QString titel;
     QString text;
 };

@@ -38,7 +38,9 @@ Extratext::Extratext(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     connect(Avsluta, &QPushButton::clicked, this, &Extratext::Avsluta_Click);
 }
 
-void Extratext::Form_Activate() { xtext->setPlainText(s_.orderextratext); }
+void Extratext::Form_Activate() {
+    xtext->setPlainText(s_.orderextratext);
+}
 
 void Extratext::Avsluta_Click() {
     s_.orderextratext = xtext->toPlainText();

@@ -15,7 +15,8 @@ protected:
         if (e->type() != QEvent::FocusOut || pagar_) return QObject::eventFilter(o, e);
         const Qt::FocusReason orsak = static_cast<QFocusEvent*>(e)->reason();
         if (orsak == Qt::PopupFocusReason) return QObject::eventFilter(o, e);
-        if (orsak == Qt::ActiveWindowFocusReason && lage_ == Lamning::TillKontroll) return QObject::eventFilter(o, e);
+        if (orsak == Qt::ActiveWindowFocusReason && lage_ == Lamning::TillKontroll)
+            return QObject::eventFilter(o, e);
         pagar_ = true;
         lamnad_();
         pagar_ = false;

@@ -5,8 +5,8 @@
 #include <functional>
 
 enum class Lamning {
-    TillKontroll,      // only for another control of the same window
-    AvenTillFonster,   // also when the user goes to another window
+    TillKontroll,    // only for another control of the same window
+    AvenTillFonster, // also when the user goes to another window
 };
 
 // Calls lamnad each time the focus leaves ruta, for as long as ruta lives. While lamnad runs (it may show

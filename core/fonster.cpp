@@ -17,11 +17,17 @@ QHash<QPair<const Session*, QString>, QPointer<QWidget>>& oppna() {
 
 } // namespace
 
-void registreraFonster(const QString& namn, Fonsterfabrik fabrik) { fabriker().insert(namn, std::move(fabrik)); }
+void registreraFonster(const QString& namn, Fonsterfabrik fabrik) {
+    fabriker().insert(namn, std::move(fabrik));
+}
 
-bool fonsterFinns(const QString& namn) { return fabriker().contains(namn); }
+bool fonsterFinns(const QString& namn) {
+    return fabriker().contains(namn);
+}
 
-QWidget* oppetFonster(const QString& namn, const Session& s) { return oppna().value({&s, namn}).data(); }
+QWidget* oppetFonster(const QString& namn, const Session& s) {
+    return oppna().value({&s, namn}).data();
+}
 
 QWidget* oppnaFonster(const QString& namn, Session& s, QWidget* foralder) {
     if (QWidget* w = oppetFonster(namn, s)) {

@@ -25,8 +25,9 @@ QPushButton* bannerknapp(QWidget* foralder, const QString& text, const QString& 
     b->setMinimumHeight(44);
     b->setFlat(true);
     b->setAutoFillBackground(true);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: #1f4e79; color: white; border: none; padding: 8px 16px; }"
-                                    "QPushButton:hover { background: #2b6298; }"));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background: #1f4e79; color: white; border: none; padding: 8px 16px; }"
+                       "QPushButton:hover { background: #2b6298; }"));
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
@@ -47,7 +48,9 @@ QLabel* gralabel(QWidget* foralder, const QString& namn, const QString& text) {
 }
 
 namespace {
-QScreen* skarmFor(QWidget* w) { return w->screen() ? w->screen() : QGuiApplication::primaryScreen(); }
+QScreen* skarmFor(QWidget* w) {
+    return w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+}
 } // namespace
 
 void centrera(QWidget* w) {
@@ -81,7 +84,8 @@ std::function<void()> oppnare(Session& s, const QString& fonster) {
     return [&s, fonster] { oppnaFonster(fonster, s); };
 }
 
-Versionsram::Versionsram(const QString& namn, const QString& text, QWidget* foralder) : QGroupBox(text, foralder) {
+Versionsram::Versionsram(const QString& namn, const QString& text, QWidget* foralder)
+    : QGroupBox(text, foralder) {
     setObjectName(namn);
     setStyleSheet(QStringLiteral("QGroupBox { color: #808080; }"));
 }

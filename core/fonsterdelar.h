@@ -13,11 +13,12 @@ class QWidget;
 struct Session;
 
 // A size the windows were drawn in, in twips (15 to a pixel at 96 dpi), as screen pixels.
-inline int px(int twips) { return twips / 15; }
+inline int px(int twips) {
+    return twips / 15;
+}
 
 // Gives a control its system name (its objectName), so tests and accessibility tools find it.
-template <class T>
-T* namngiven(T* w, const QString& namn) {
+template <class T> T* namngiven(T* w, const QString& namn) {
     w->setObjectName(namn);
     return w;
 }
@@ -25,7 +26,8 @@ T* namngiven(T* w, const QString& namn) {
 QPushButton* knapp(QWidget* foralder, const QString& namn, const QString& text);
 
 // The banner button across the top of a window (vaBtn1, or the name given).
-QPushButton* bannerknapp(QWidget* foralder, const QString& text, const QString& namn = QStringLiteral("vaBtn1"));
+QPushButton* bannerknapp(QWidget* foralder, const QString& text,
+                         const QString& namn = QStringLiteral("vaBtn1"));
 // A large menu button of the menus.
 QPushButton* menyknapp(QWidget* foralder, const QString& namn, const QString& text);
 // A grey label of the version frame.

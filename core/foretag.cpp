@@ -139,7 +139,9 @@ void Foretag::Login_Click() {
     oppnaFonster(s_.behorighetsniva == 3 ? QStringLiteral("Orderreg") : QStringLiteral("Startmeny"), s_);
 }
 
-void Foretag::Avsluta_Click() { QApplication::exit(0); }
+void Foretag::Avsluta_Click() {
+    QApplication::exit(0);
+}
 
 void Foretag::vaBtn1_Click() {
     if (!inloggad_) {

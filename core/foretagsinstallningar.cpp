@@ -117,7 +117,8 @@ void lasRad(const Radlasare& l, Foretagsinstallningar& f) {
     l.tal("Moms2", f.ftgmoms2);
     l.tal("Moms3", f.ftgmoms3);
     const auto faktorer = beraknamomssatser(f.ftgmoms1, f.ftgmoms2, f.ftgmoms3);
-    for (int i = 1; i <= 6; ++i) f.momssatser[i] = faktorer[i];
+    for (int i = 1; i <= 6; ++i)
+        f.momssatser[i] = faktorer[i];
     l.text("Utmoms", f.ftgutmoms);
     l.text("Stdforsaljning", f.ftgstdforsaljning);
     l.text("Bankkonteringsnr", f.ftgbankkonteringsnr);
@@ -159,10 +160,12 @@ std::array<double, 11> beraknamomssatser(double moms1, double moms2, double moms
 
 bool hamptaforetag(const Session& s, const QString& klientid, Foretagsinlasning& ut) {
     Timglas timglas;
-    const Resultat r = serverlasning(s, QStringLiteral("SELECT * FROM foretagreg WHERE ClientID = ?"), {klientid});
+    const Resultat r =
+        serverlasning(s, QStringLiteral("SELECT * FROM foretagreg WHERE ClientID = ?"), {klientid});
     const bool hittad = r.ok() && r.antal() >= 1;
     if (hittad) {
-        for (int rad = 0; rad < r.antal(); ++rad) lasRad(Radlasare(r, rad), ut.foretag);
+        for (int rad = 0; rad < r.antal(); ++rad)
+            lasRad(Radlasare(r, rad), ut.foretag);
     } else {
         ut.foretag.ftglosen1 = foretagSaknasMarkering;
     }

@@ -18,7 +18,9 @@ struct Kolumnvarde {
     QVariant varde;
 };
 
-QVariant kort(int16_t v) { return QVariant(int(v)); }
+QVariant kort(int16_t v) {
+    return QVariant(int(v));
+}
 
 // The columns the company settings cover, in the order the row is written.
 QList<Kolumnvarde> foretagskolumner(const Session& s) {
@@ -102,7 +104,8 @@ bool enkeltNamn(const QString& namn) {
 } // namespace
 
 void sparaforetag(Session& s) {
-    if (s.ftgbankkonteringsnr.size() > bankkonteringsnrBredd) s.ftgbankkonteringsnr.truncate(bankkonteringsnrBredd);
+    if (s.ftgbankkonteringsnr.size() > bankkonteringsnrBredd)
+        s.ftgbankkonteringsnr.truncate(bankkonteringsnrBredd);
 
     QStringList kolumner;
     Parametrar varden;
@@ -117,7 +120,8 @@ void sparaforetag(Session& s) {
     Transaktion t(s);
     // The row as stored: the columns this save does not cover keep their values (the last row counts when
     // the company has several, as it does for the company reader).
-    const Resultat gammal = serverlasning(s, QStringLiteral("SELECT * FROM foretagreg WHERE ClientID = ?"), {s.klientid});
+    const Resultat gammal =
+        serverlasning(s, QStringLiteral("SELECT * FROM foretagreg WHERE ClientID = ?"), {s.klientid});
     if (!gammal.ok()) throw DbFel(gammal.fel());
     if (!gammal.tom()) {
         const int sista = gammal.antal() - 1;
@@ -142,7 +146,8 @@ std::optional<int16_t> lasKortruta(const QString& text) {
     const auto v = lasTalruta(text);
     if (!v) return std::nullopt;
     const double h = std::nearbyint(*v); // the default rounding mode: a half to the even neighbour
-    if (h < std::numeric_limits<int16_t>::min() || h > std::numeric_limits<int16_t>::max()) return std::nullopt;
+    if (h < std::numeric_limits<int16_t>::min() || h > std::numeric_limits<int16_t>::max())
+        return std::nullopt;
     return int16_t(h);
 }
 
@@ -152,6 +157,10 @@ std::optional<Money> lasBeloppsruta(const QString& text) {
     return m;
 }
 
-QString visaTal(double v) { return formatera(v, u"0.##########"); }
+QString visaTal(double v) {
+    return formatera(v, u"0.##########");
+}
 
-QString visaBelopp(Money m) { return formatera(m, u"0.####"); }
+QString visaBelopp(Money m) {
+    return formatera(m, u"0.####");
+}

@@ -27,9 +27,12 @@
 
 namespace {
 
-const QStringList orderformat{QStringLiteral("Normal"), QStringLiteral("Färg"), QStringLiteral("MedPrisFaktor")};
+const QStringList orderformat{QStringLiteral("Normal"), QStringLiteral("Färg"),
+                              QStringLiteral("MedPrisFaktor")};
 
-QString kortText(int16_t v) { return QString::number(v); }
+QString kortText(int16_t v) {
+    return QString::number(v);
+}
 
 // A box section of the window: labelled boxes one under the other.
 QGroupBox* sektion(QWidget* foralder, const QString& rubrik,
@@ -61,7 +64,8 @@ QLineEdit* grundinformation::textruta(const QString& namn, Textvarde varde, int 
     auto* r = new QLineEdit(this);
     r->setObjectName(namn);
     if (maxlangd > 0) r->setMaxLength(maxlangd);
-    binda(r, [this, r, varde] { s_.*varde = r->text(); }, [this, r, varde] { r->setText(s_.*varde); });
+    binda(
+        r, [this, r, varde] { s_.*varde = r->text(); }, [this, r, varde] { r->setText(s_.*varde); });
     return r;
 }
 
@@ -89,8 +93,9 @@ QLineEdit* grundinformation::losenruta(const QString& namn, Textvarde varde) {
 }
 
 template <typename T>
-QLineEdit* grundinformation::sifferruta(const QString& namn, T Session::* varde, std::optional<T> (*las)(const QString&),
-                                        QString (*visa)(T), int maxlangd, bool nollOmTom) {
+QLineEdit* grundinformation::sifferruta(const QString& namn, T Session::*varde,
+                                        std::optional<T> (*las)(const QString&), QString (*visa)(T),
+                                        int maxlangd, bool nollOmTom) {
     auto* r = new QLineEdit(this);
     r->setObjectName(namn);
     r->setAlignment(Qt::AlignRight);
@@ -109,23 +114,24 @@ QLineEdit* grundinformation::sifferruta(const QString& namn, T Session::* varde,
     return r;
 }
 
-QLineEdit* grundinformation::talruta(const QString& namn, double Session::* varde, bool nollOmTom) {
+QLineEdit* grundinformation::talruta(const QString& namn, double Session::*varde, bool nollOmTom) {
     return sifferruta(namn, varde, lasTalruta, visaTal, 0, nollOmTom);
 }
 
-QLineEdit* grundinformation::kortruta(const QString& namn, int16_t Session::* varde, int maxlangd) {
+QLineEdit* grundinformation::kortruta(const QString& namn, int16_t Session::*varde, int maxlangd) {
     return sifferruta(namn, varde, lasKortruta, kortText, maxlangd);
 }
 
-QLineEdit* grundinformation::beloppsruta(const QString& namn, Money Session::* varde, int maxlangd) {
+QLineEdit* grundinformation::beloppsruta(const QString& namn, Money Session::*varde, int maxlangd) {
     return sifferruta(namn, varde, lasBeloppsruta, visaBelopp, maxlangd);
 }
 
-QCheckBox* grundinformation::flagga(const QString& namn, const QString& text, int16_t Session::* varde) {
+QCheckBox* grundinformation::flagga(const QString& namn, const QString& text, int16_t Session::*varde) {
     auto* b = new QCheckBox(text, this);
     b->setObjectName(namn);
-    binda(b, [this, b, varde] { s_.*varde = b->isChecked() ? 1 : 0; },
-          [this, b, varde] { b->setChecked(s_.*varde == 1); });
+    binda(
+        b, [this, b, varde] { s_.*varde = b->isChecked() ? 1 : 0; },
+        [this, b, varde] { b->setChecked(s_.*varde == 1); });
     return b;
 }
 
@@ -133,16 +139,23 @@ QRadioButton* grundinformation::lageroption(const QString& namn, const QString& 
     auto* o = new QRadioButton(text, this);
     o->setObjectName(namn);
     binda(
-        o, [this, o, varde] { if (o->isChecked()) s_.ftglagerup = varde; },
-        [this, o, varde] { if (s_.ftglagerup == varde) o->setChecked(true); });
+        o,
+        [this, o, varde] {
+            if (o->isChecked()) s_.ftglagerup = varde;
+        },
+        [this, o, varde] {
+            if (s_.ftglagerup == varde) o->setChecked(true);
+        });
     return o;
 }
 
-grundinformation::grundinformation(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
+grundinformation::grundinformation(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), s_(session) {
     setObjectName(QStringLiteral("grundinformation"));
     setWindowTitle(QStringLiteral("Grund information"));
 
-    titel = bannerknapp(this, s_.programtitel + QStringLiteral(" - Grundinformation"), QStringLiteral("titel"));
+    titel =
+        bannerknapp(this, s_.programtitel + QStringLiteral(" - Grundinformation"), QStringLiteral("titel"));
 
     // ---- boxes, each bound to its session value
     logonamnr = textruta(QStringLiteral("logonamnr"), &Session::ftglogonamn);
@@ -194,7 +207,9 @@ grundinformation::grundinformation(Session& session, QWidget* parent) : QWidget(
     med->setObjectName(QStringLiteral("med"));
     med->setEnabled(false);
     med->setMaximumHeight(70);
-    binda(med, [this] { s_.ftgmeddelande = med->toPlainText(); }, [this] { med->setPlainText(s_.ftgmeddelande); });
+    binda(
+        med, [this] { s_.ftgmeddelande = med->toPlainText(); },
+        [this] { med->setPlainText(s_.ftgmeddelande); });
 
     // ---- lists
     languager = new QComboBox(this);
@@ -203,30 +218,42 @@ grundinformation::grundinformation(Session& session, QWidget* parent) : QWidget(
     languager->setInsertPolicy(QComboBox::NoInsert);
     languager->addItems(spraknamnen());
     languager->setEditText(QStringLiteral("Svenska"));
-    binda(languager, [this] { languager_LostFocus(); }, [this] { languager->setEditText(s_.spraknamn); });
+    binda(
+        languager, [this] { languager_LostFocus(); }, [this] { languager->setEditText(s_.spraknamn); });
     orderformatt = new QComboBox(this);
     orderformatt->setObjectName(QStringLiteral("orderformatt"));
     orderformatt->setEditable(true);
     orderformatt->setInsertPolicy(QComboBox::NoInsert);
-    binda(orderformatt, [this] { s_.ftgorderformat = orderformatt->currentText(); }, [this] {
-        orderformatt->clear();
-        orderformatt->addItems(orderformat);
-        orderformatt->setEditText(s_.ftgorderformat);
-    });
+    binda(
+        orderformatt, [this] { s_.ftgorderformat = orderformatt->currentText(); },
+        [this] {
+            orderformatt->clear();
+            orderformatt->addItems(orderformat);
+            orderformatt->setEditText(s_.ftgorderformat);
+        });
 
     // ---- check boxes
-    Lagerredr = flagga(QStringLiteral("Lagerredr"), QStringLiteral("Lagerredovisning"), &Session::ftglagerred);
-    nolllagersparr = flagga(QStringLiteral("nolllagersparr"), QStringLiteral("Nollagerspär"), &Session::ftgnolllagerspar);
-    TelebankgiroR = flagga(QStringLiteral("TelebankgiroR"), QStringLiteral("Telebankgiro(genast bet)"), &Session::ftgtelebankgiro2);
+    Lagerredr =
+        flagga(QStringLiteral("Lagerredr"), QStringLiteral("Lagerredovisning"), &Session::ftglagerred);
+    nolllagersparr =
+        flagga(QStringLiteral("nolllagersparr"), QStringLiteral("Nollagerspär"), &Session::ftgnolllagerspar);
+    TelebankgiroR = flagga(QStringLiteral("TelebankgiroR"), QStringLiteral("Telebankgiro(genast bet)"),
+                           &Session::ftgtelebankgiro2);
     EANR = flagga(QStringLiteral("EANR"), QStringLiteral("Ej EANkod sökning"), &Session::ftginteean);
     EjcapriR = flagga(QStringLiteral("EjcapriR"), QStringLiteral("Ej cirka priser"), &Session::ftgejcapris);
-    ejprissattR = flagga(QStringLiteral("ejprissattR"), QStringLiteral("Spär på ej prissatt varor"), &Session::ftgejprisspar);
-    FaktfoljR = flagga(QStringLiteral("FaktfoljR"), QStringLiteral("Fakturering fr.följesedel"), &Session::ftgfaktfolj);
-    ejavrundr = flagga(QStringLiteral("ejavrundr"), QStringLiteral("Ej avrundning"), &Session::ftgejavrundning);
+    ejprissattR = flagga(QStringLiteral("ejprissattR"), QStringLiteral("Spär på ej prissatt varor"),
+                         &Session::ftgejprisspar);
+    FaktfoljR = flagga(QStringLiteral("FaktfoljR"), QStringLiteral("Fakturering fr.följesedel"),
+                       &Session::ftgfaktfolj);
+    ejavrundr =
+        flagga(QStringLiteral("ejavrundr"), QStringLiteral("Ej avrundning"), &Session::ftgejavrundning);
     ordsokr = flagga(QStringLiteral("ordsokr"), QStringLiteral("Ordersök funktion"), &Session::ftgsokorder);
-    fortrycktpapperr = flagga(QStringLiteral("förtrycktpapperr"), QStringLiteral("Förtryckthuvud"), &Session::ftgfortryckbankgiro);
-    fortrycktfotr = flagga(QStringLiteral("förtrycktfotr"), QStringLiteral("Förtrycktfot"), &Session::ftgfortrycktfot);
-    komponentupr = flagga(QStringLiteral("komponentupr"), QStringLiteral("Komponent uppdat."), &Session::ftggirolink);
+    fortrycktpapperr = flagga(QStringLiteral("förtrycktpapperr"), QStringLiteral("Förtryckthuvud"),
+                              &Session::ftgfortryckbankgiro);
+    fortrycktfotr =
+        flagga(QStringLiteral("förtrycktfotr"), QStringLiteral("Förtrycktfot"), &Session::ftgfortrycktfot);
+    komponentupr =
+        flagga(QStringLiteral("komponentupr"), QStringLiteral("Komponent uppdat."), &Session::ftggirolink);
     kp = new QCheckBox(QStringLiteral("Kostnadsställe positionering"), this);
     kp->setObjectName(QStringLiteral("kp"));
     visa_.append([this] { kp->setChecked(lasTalruta(s_.ftggirolinkfil).value_or(0) == 1); });
@@ -235,9 +262,12 @@ grundinformation::grundinformation(Session& session, QWidget* parent) : QWidget(
     Lageruppdatering = new QGroupBox(QStringLiteral("Lageruppdatering"), this);
     Lageruppdatering->setObjectName(QStringLiteral("Lageruppdatering"));
     lagerej = lageroption(QStringLiteral("lagerej"), QStringLiteral("Ej aktiv"), QStringLiteral("Ej"));
-    lagerfakt = lageroption(QStringLiteral("lagerfakt"), QStringLiteral("Vid faktura"), QStringLiteral("Fakt"));
-    lagerfolj = lageroption(QStringLiteral("lagerfölj"), QStringLiteral("Vid följesedel"), QStringLiteral("Följ"));
-    lagerord = lageroption(QStringLiteral("lagerord"), QStringLiteral("Vid orderbekräftelse"), QStringLiteral("Ord"));
+    lagerfakt =
+        lageroption(QStringLiteral("lagerfakt"), QStringLiteral("Vid faktura"), QStringLiteral("Fakt"));
+    lagerfolj =
+        lageroption(QStringLiteral("lagerfölj"), QStringLiteral("Vid följesedel"), QStringLiteral("Följ"));
+    lagerord = lageroption(QStringLiteral("lagerord"), QStringLiteral("Vid orderbekräftelse"),
+                           QStringLiteral("Ord"));
     lagerej->setChecked(true);
     auto* lager = new QVBoxLayout(Lageruppdatering);
     for (QWidget* w : std::initializer_list<QWidget*>{lagerej, lagerfakt, lagerfolj, lagerord, komponentupr})
@@ -252,9 +282,9 @@ grundinformation::grundinformation(Session& session, QWidget* parent) : QWidget(
     auto* levres = new QVBoxLayout(Levresmetod);
     levres->addWidget(IntegreratOption);
     levres->addWidget(SidoOption);
-    binda(IntegreratOption, [this] { s_.ftgsidolev = IntegreratOption->isChecked() ? 0 : 1; }, [this] {
-        (s_.ftgsidolev == 1 ? SidoOption : IntegreratOption)->setChecked(true);
-    });
+    binda(
+        IntegreratOption, [this] { s_.ftgsidolev = IntegreratOption->isChecked() ? 0 : 1; },
+        [this] { (s_.ftgsidolev == 1 ? SidoOption : IntegreratOption)->setChecked(true); });
     ta_.insert(SidoOption, [this] { s_.ftgsidolev = SidoOption->isChecked() ? 1 : 0; });
     foljLamning(SidoOption, ta_.value(SidoOption), Lamning::AvenTillFonster);
 
@@ -268,7 +298,10 @@ grundinformation::grundinformation(Session& session, QWidget* parent) : QWidget(
     ver->laggUtEtiketter(client, namn, rakenid);
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    obs = new QLabel(QStringLiteral("Obs: Om man ändrar en fält utan att spara, gäller ändringen endast pågående sessionen"), this);
+    obs = new QLabel(
+        QStringLiteral(
+            "Obs: Om man ändrar en fält utan att spara, gäller ändringen endast pågående sessionen"),
+        this);
     obs->setWordWrap(true);
     obs->setStyleSheet(QStringLiteral("color: #7a4b00;"));
     Spara = new QPushButton(QStringLiteral("Spara"), this);
@@ -278,32 +311,59 @@ grundinformation::grundinformation(Session& session, QWidget* parent) : QWidget(
 
     // ---- layout
     auto* foretag = sektion(this, QStringLiteral("Företag"),
-                            {{"Firmanamn", Firmanamnr}, {"Label namn", logonamnr}, {"Postadress 1", postadress1r},
-                             {"Postadress 2", postadress2r}, {"Postnummer/Ort", Postadress3r}, {"Land", firmalandr},
-                             {"Besöksadress1", besoksadress1r}, {"Besöks adress2", Besoksadress2r},
-                             {"Telefon", telefonr}, {"Telefax", telefaxr}, {"Registreringsnummer", regnrr},
-                             {"Meddelanderad 1", komment1r}, {"Meddelanderad 2", komment2r}});
+                            {{"Firmanamn", Firmanamnr},
+                             {"Label namn", logonamnr},
+                             {"Postadress 1", postadress1r},
+                             {"Postadress 2", postadress2r},
+                             {"Postnummer/Ort", Postadress3r},
+                             {"Land", firmalandr},
+                             {"Besöksadress1", besoksadress1r},
+                             {"Besöks adress2", Besoksadress2r},
+                             {"Telefon", telefonr},
+                             {"Telefax", telefaxr},
+                             {"Registreringsnummer", regnrr},
+                             {"Meddelanderad 1", komment1r},
+                             {"Meddelanderad 2", komment2r}});
     auto* ekonomi = sektion(this, QStringLiteral("Konton, moms och ränta"),
-                            {{"Bankgironummer", bankgiror}, {"Postgironummer", postgiror},
-                             {"Bankkontonummer", bankkontor}, {"Bankkonteringsnr", bankkonteringsnrr},
-                             {"Std försäljningskonto", stdforsaljningr}, {"Utg.Moms", Utmomsr}, {"Moms 1", Moms1r},
-                             {"Moms 2", Moms2r}, {"Moms 3", Moms3r}, {"Arb.Avgift", arbavgiftr},
-                             {"Dröjsmålsränta", Drojsmalsrantar}, {"Ränta efter dagar", rantdagarr},
-                             {"Minsta ränta belopp", rantbeloppr}, {"Girolink kundnr", girolinknrr},
-                             {"Expeditionsavg.gräns", avgiftsgransr}, {"Expeditionsavgift", expavgiftr}});
+                            {{"Bankgironummer", bankgiror},
+                             {"Postgironummer", postgiror},
+                             {"Bankkontonummer", bankkontor},
+                             {"Bankkonteringsnr", bankkonteringsnrr},
+                             {"Std försäljningskonto", stdforsaljningr},
+                             {"Utg.Moms", Utmomsr},
+                             {"Moms 1", Moms1r},
+                             {"Moms 2", Moms2r},
+                             {"Moms 3", Moms3r},
+                             {"Arb.Avgift", arbavgiftr},
+                             {"Dröjsmålsränta", Drojsmalsrantar},
+                             {"Ränta efter dagar", rantdagarr},
+                             {"Minsta ränta belopp", rantbeloppr},
+                             {"Girolink kundnr", girolinknrr},
+                             {"Expeditionsavg.gräns", avgiftsgransr},
+                             {"Expeditionsavgift", expavgiftr}});
     auto* installning = sektion(this, QStringLiteral("Inställningar"),
-                                {{"Räkenskapsår ID", rakid}, {"Språk", languager}, {"Orderradformat", orderformatt},
-                                 {"Specialversion", specialversionr}, {"Grundprislista", grundlistar},
-                                 {"Antal kvitto", antkvittor}, {"Antal fakturor", antfaktr},
-                                 {"Antal följesedlar", antalfoljr}, {"Antal OrdBekräft.", antorderbekraftr},
-                                 {"Ettikettlängd", ettlangdr}, {"Ettikett antal i bred", ettbredr}});
+                                {{"Räkenskapsår ID", rakid},
+                                 {"Språk", languager},
+                                 {"Orderradformat", orderformatt},
+                                 {"Specialversion", specialversionr},
+                                 {"Grundprislista", grundlistar},
+                                 {"Antal kvitto", antkvittor},
+                                 {"Antal fakturor", antfaktr},
+                                 {"Antal följesedlar", antalfoljr},
+                                 {"Antal OrdBekräft.", antorderbekraftr},
+                                 {"Ettikettlängd", ettlangdr},
+                                 {"Ettikett antal i bred", ettbredr}});
     auto* losen = sektion(this, QStringLiteral("Lösenord"),
-                          {{"Lösenord nivå 1", Password1r}, {"Nivå 2", Password2r}, {"Nivå 3", Password3r},
-                           {" Nivå 4", pass4}, {"Nivå 5", pass5}, {"Nivå 6", pass6}});
+                          {{"Lösenord nivå 1", Password1r},
+                           {"Nivå 2", Password2r},
+                           {"Nivå 3", Password3r},
+                           {" Nivå 4", pass4},
+                           {"Nivå 5", pass5},
+                           {"Nivå 6", pass6}});
     auto* flaggor = new QGroupBox(QStringLiteral("Funktioner"), this);
     auto* flagglagg = new QVBoxLayout(flaggor);
-    for (QCheckBox* b : {Lagerredr, nolllagersparr, TelebankgiroR, EANR, EjcapriR, ejprissattR, FaktfoljR, ejavrundr,
-                         ordsokr, fortrycktpapperr, fortrycktfotr, kp})
+    for (QCheckBox* b : {Lagerredr, nolllagersparr, TelebankgiroR, EANR, EjcapriR, ejprissattR, FaktfoljR,
+                         ejavrundr, ordsokr, fortrycktpapperr, fortrycktfotr, kp})
         flagglagg->addWidget(b);
     auto* hoger = new QVBoxLayout;
     hoger->addWidget(losen);
@@ -325,7 +385,8 @@ grundinformation::grundinformation(Session& session, QWidget* parent) : QWidget(
     kolumner->addLayout(mitten, 2);
     kolumner->addLayout(hoger, 2);
     auto* meddelande = new QVBoxLayout;
-    meddelande->addWidget(new QLabel(QStringLiteral("Meddelande vid inloggning (klicka på företagsnamnet för att ändra)"), this));
+    meddelande->addWidget(new QLabel(
+        QStringLiteral("Meddelande vid inloggning (klicka på företagsnamnet för att ändra)"), this));
     meddelande->addWidget(med);
     auto* nere = new QHBoxLayout;
     nere->setSpacing(12);
@@ -356,7 +417,8 @@ void grundinformation::Form_Activate() {
     namn->setText(s_.ftgfirmanamn);
     rakenid->setText(s_.rakenskapsid);
     titel->setText(s_.programtitel + QStringLiteral(" - Grundinformation"));
-    for (const auto& visa : visa_) visa();
+    for (const auto& visa : visa_)
+        visa();
 }
 
 void grundinformation::Moms2r_Change(const QString& text) {
@@ -373,9 +435,13 @@ void grundinformation::languager_LostFocus() {
     if (const int i = sprakindexAvNamn(s_.spraknamn)) s_.sprakindex = i;
 }
 
-void grundinformation::kp_Click() { s_.ftggirolinkfil = kp->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
+void grundinformation::kp_Click() {
+    s_.ftggirolinkfil = kp->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
 
-void grundinformation::namn_Click() { med->setEnabled(true); }
+void grundinformation::namn_Click() {
+    med->setEnabled(true);
+}
 
 void grundinformation::Spara_Click() {
     Timglas timglas;
@@ -389,9 +455,9 @@ void grundinformation::Spara_Click() {
     try {
         sparaforetag(s_);
     } catch (const DbFel& f) {
-        dialog::meddelande(QStringLiteral("Företagsuppgifterna sparades inte; de som fanns sparade finns kvar: ") +
-                               f.text(),
-                           QStringLiteral("Fel"), dialog::Ikon::Kritisk);
+        dialog::meddelande(
+            QStringLiteral("Företagsuppgifterna sparades inte; de som fanns sparade finns kvar: ") + f.text(),
+            QStringLiteral("Fel"), dialog::Ikon::Kritisk);
     }
 }
 

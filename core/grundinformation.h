@@ -67,9 +67,9 @@ public:
     QLineEdit* grundlistar;
     QLineEdit* antkvittor;
     QLineEdit* antfaktr;
-    QLineEdit* antalfoljr;      // "antalföljr"
+    QLineEdit* antalfoljr;       // "antalföljr"
     QLineEdit* antorderbekraftr; // "antorderbekräftr"
-    QLineEdit* ettlangdr;       // "ettlängdr"
+    QLineEdit* ettlangdr;        // "ettlängdr"
     QLineEdit* ettbredr;
     QLineEdit* rantdagarr;  // "räntdagarr"
     QLineEdit* rantbeloppr; // "räntbeloppr"
@@ -127,12 +127,12 @@ private:
     QLineEdit* losenruta(const QString& namn, Textvarde varde);
     // A box of a number, an amount or a small integer: an empty box stores 0 (and shows "0" when nollOmTom).
     template <typename T>
-    QLineEdit* sifferruta(const QString& namn, T Session::* varde, std::optional<T> (*las)(const QString&),
+    QLineEdit* sifferruta(const QString& namn, T Session::*varde, std::optional<T> (*las)(const QString&),
                           QString (*visa)(T), int maxlangd = 0, bool nollOmTom = false);
-    QLineEdit* talruta(const QString& namn, double Session::* varde, bool nollOmTom = false);
-    QLineEdit* kortruta(const QString& namn, int16_t Session::* varde, int maxlangd = 0);
-    QLineEdit* beloppsruta(const QString& namn, Money Session::* varde, int maxlangd = 0);
-    QCheckBox* flagga(const QString& namn, const QString& text, int16_t Session::* varde);
+    QLineEdit* talruta(const QString& namn, double Session::*varde, bool nollOmTom = false);
+    QLineEdit* kortruta(const QString& namn, int16_t Session::*varde, int maxlangd = 0);
+    QLineEdit* beloppsruta(const QString& namn, Money Session::*varde, int maxlangd = 0);
+    QCheckBox* flagga(const QString& namn, const QString& text, int16_t Session::*varde);
     QRadioButton* lageroption(const QString& namn, const QString& text, const QString& varde);
     // How a control takes its value into the session when it is left, and how the activation shows it.
     void binda(QWidget* kontroll, std::function<void()> ta, std::function<void()> visa);

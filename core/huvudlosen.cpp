@@ -11,13 +11,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Huvudlosen::Huvudlosen(QString programkatalog, QWidget* parent) : QDialog(parent), katalog_(std::move(programkatalog)) {
+Huvudlosen::Huvudlosen(QString programkatalog, QWidget* parent)
+    : QDialog(parent), katalog_(std::move(programkatalog)) {
     setObjectName(QStringLiteral("Huvudlosen"));
     setWindowTitle(QStringLiteral("Huvudlösenord"));
-    forklaring = new QLabel(QStringLiteral("Installationen har inget huvudlösenord ännu.\n"
-                                           "Huvudlösenordet loggar in på alla företag (behörighetsnivå 1) och "
-                                           "öppnar tabellunderhållet. Välj ett och skriv det två gånger."),
-                            this);
+    forklaring =
+        new QLabel(QStringLiteral("Installationen har inget huvudlösenord ännu.\n"
+                                  "Huvudlösenordet loggar in på alla företag (behörighetsnivå 1) och "
+                                  "öppnar tabellunderhållet. Välj ett och skriv det två gånger."),
+                   this);
     forklaring->setWordWrap(true);
     losen = new QLineEdit(this);
     losen->setObjectName(QStringLiteral("losen"));

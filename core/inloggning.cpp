@@ -23,14 +23,17 @@ void initieraSodium() {
 bool giltigtKlientid(const QString& klientid) {
     if (klientid.isEmpty() || klientid.size() > klientidBredd) return false;
     for (const QChar c : klientid) {
-        const bool tecken = (c.unicode() < 128 && c.isLetterOrNumber()) || c == u'_' || c == u'-' ||
-                            (c.unicode() < 256 && c.isLetter()); // å, ä, ö and the other letters of the code page
+        const bool tecken =
+            (c.unicode() < 128 && c.isLetterOrNumber()) || c == u'_' || c == u'-' ||
+            (c.unicode() < 256 && c.isLetter()); // å, ä, ö and the other letters of the code page
         if (!tecken) return false;
     }
     return true;
 }
 
-bool arLosenhash(const QString& lagrat) { return lagrat.startsWith(QLatin1String("$argon2")); }
+bool arLosenhash(const QString& lagrat) {
+    return lagrat.startsWith(QLatin1String("$argon2"));
+}
 
 bool losenStammer(const QString& lagrat, const QString& skrivet) {
     const QString l = lagrat.trimmed();
@@ -41,8 +44,10 @@ bool losenStammer(const QString& lagrat, const QString& skrivet) {
     // Equal-length digests compared in constant time: the time says nothing of how much matched.
     const QByteArray a = lagrat.toUtf8();
     unsigned char ha[crypto_generichash_BYTES], hb[crypto_generichash_BYTES];
-    crypto_generichash(ha, sizeof ha, reinterpret_cast<const unsigned char*>(a.constData()), a.size(), nullptr, 0);
-    crypto_generichash(hb, sizeof hb, reinterpret_cast<const unsigned char*>(s.constData()), s.size(), nullptr, 0);
+    crypto_generichash(ha, sizeof ha, reinterpret_cast<const unsigned char*>(a.constData()), a.size(),
+                       nullptr, 0);
+    crypto_generichash(hb, sizeof hb, reinterpret_cast<const unsigned char*>(s.constData()), s.size(),
+                       nullptr, 0);
     return sodium_memcmp(ha, hb, sizeof ha) == 0;
 }
 
@@ -52,7 +57,9 @@ QString losenForLagring(const QString& varde) {
     return losenhash(varde);
 }
 
-bool harHuvudlosen(const QString& programkatalog) { return Installation(programkatalog).harLosenhash(huvudlosenNyckel); }
+bool harHuvudlosen(const QString& programkatalog) {
+    return Installation(programkatalog).harLosenhash(huvudlosenNyckel);
+}
 
 bool arHuvudlosen(const QString& programkatalog, const QString& losen) {
     if (losen.isEmpty()) return false;
@@ -97,8 +104,9 @@ Inloggningsresultat loggain(Session& s, const QString& klientid, const QString& 
     int foretagsniva = 0;
     if (r.foretagHittat) {
         const Foretagsinstallningar& f = ftg.foretag;
-        const std::pair<const QString*, int> lagrade[] = {{&f.ftglosen6, 6}, {&f.ftglosen5, 5}, {&f.ftglosen4, 4},
-                                                          {&f.ftglosen3, 3}, {&f.ftglosen2, 1}, {&f.ftglosen1, 1}};
+        const std::pair<const QString*, int> lagrade[] = {{&f.ftglosen6, 6}, {&f.ftglosen5, 5},
+                                                          {&f.ftglosen4, 4}, {&f.ftglosen3, 3},
+                                                          {&f.ftglosen2, 1}, {&f.ftglosen1, 1}};
         for (const auto& [lagrat, niva] : lagrade) {
             if (losenStammer(*lagrat, losen)) {
                 foretagsniva = niva;

@@ -31,7 +31,8 @@ QString allmantTalformat(double v) {
     QString t = QString::number(v, 'g', 15);
     if (t.contains(QLatin1Char('e'))) t = QString::number(v, 'f', 15);
     if (t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e'))) {
-        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
         if (t.endsWith(QLatin1Char('.'))) t.chop(1);
     }
     if (t == QLatin1String("-0")) t = QStringLiteral("0");
@@ -59,7 +60,9 @@ QString tolkatal(const QString& text, double momsandel) {
     return s;
 }
 
-QString tolkatal(const QString& text, const Session& s) { return tolkatal(text, s.momssatser[4]); }
+QString tolkatal(const QString& text, const Session& s) {
+    return tolkatal(text, s.momssatser[4]);
+}
 
 QString datumfix(QString& d, const QString& arbetsdatum, bool* flyttaMarkor) {
     bool flyttad = false;
@@ -135,7 +138,8 @@ int hanterafel(Session& s, int kod) {
     default:
         break;
     }
-    if (!meddelande.isEmpty()) dialog::meddelande(meddelande, QStringLiteral("Felmeddelande"), dialog::Ikon::Information);
+    if (!meddelande.isEmpty())
+        dialog::meddelande(meddelande, QStringLiteral("Felmeddelande"), dialog::Ikon::Information);
     if (kod == felkod::SokvagSaknas) {
         // A folder that cannot be made is a failure the step will meet again; forsok() stops the repeats.
         QDir(s.programkatalog).mkpath(QStringLiteral("data"));
@@ -159,7 +163,8 @@ bool forsok(Session& s, const std::function<void()>& steg, int maxForsok) {
         }
         if (hanterafel(s, kod) != 0) return false;
         if (gang >= maxForsok) {
-            dialog::meddelande(text.isEmpty() ? QStringLiteral("Åtgärden misslyckades (fel %1)").arg(kod) : text,
+            dialog::meddelande(text.isEmpty() ? QStringLiteral("Åtgärden misslyckades (fel %1)").arg(kod)
+                                              : text,
                                QStringLiteral("Fel"), dialog::Ikon::Kritisk);
             s.felstatus = 2;
             return false;

@@ -31,7 +31,8 @@ QByteArray anvandarnyckel() {
     QByteArray k(crypto_secretbox_KEYBYTES, '\0');
     crypto_secretbox_keygen(reinterpret_cast<unsigned char*>(k.data()));
     // Made readable by the owner alone before the key is written into it.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throw std::runtime_error("Nyckelfilen kan inte skapas");
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw std::runtime_error("Nyckelfilen kan inte skapas");
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     f.write(k);
     f.close();
@@ -46,8 +47,9 @@ QString skyddaText(const QString& klartext) {
     QByteArray ut(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + klar.size(), '\0');
     auto* p = reinterpret_cast<unsigned char*>(ut.data());
     randombytes_buf(p, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(p + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(klar.constData()),
-                          klar.size(), p, reinterpret_cast<const unsigned char*>(nyckel.constData()));
+    crypto_secretbox_easy(p + crypto_secretbox_NONCEBYTES,
+                          reinterpret_cast<const unsigned char*>(klar.constData()), klar.size(), p,
+                          reinterpret_cast<const unsigned char*>(nyckel.constData()));
     return QString::fromLatin1(ut.toBase64());
 }
 
@@ -57,16 +59,18 @@ std::optional<QString> oppnaSkyddadText(const QString& skyddad) {
     const QByteArray nyckel = anvandarnyckel();
     const auto* p = reinterpret_cast<const unsigned char*>(in.constData());
     QByteArray klar(in.size() - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES, '\0');
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(klar.data()), p + crypto_secretbox_NONCEBYTES,
-                                   in.size() - crypto_secretbox_NONCEBYTES, p,
-                                   reinterpret_cast<const unsigned char*>(nyckel.constData())) != 0)
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(klar.data()),
+                                   p + crypto_secretbox_NONCEBYTES, in.size() - crypto_secretbox_NONCEBYTES,
+                                   p, reinterpret_cast<const unsigned char*>(nyckel.constData())) != 0)
         return std::nullopt;
     return QString::fromUtf8(klar);
 }
 
 Installation::Installation(QString programkatalog) : katalog_(std::move(programkatalog)) {}
 
-QString Installation::filvag() const { return katalog_ + QLatin1Char('/') + QLatin1String(filnamn); }
+QString Installation::filvag() const {
+    return katalog_ + QLatin1Char('/') + QLatin1String(filnamn);
+}
 
 QString Installation::nyckelfil() {
     const QString env = qEnvironmentVariable("BRISKO_NYCKELFIL");
@@ -106,7 +110,8 @@ std::optional<Datakalla> Installation::datakalla(const QString& namn) const {
 void Installation::sparaDatakalla(const QString& namn, const Datakalla& k) {
     Installningsfil fil = Installningsfil::las(filvag());
     const QString pre = QStringLiteral("datakalla.%1.").arg(namn.trimmed());
-    fil.satt(pre + QStringLiteral("typ"), k.typ == Backend::PostgreSQL ? QStringLiteral("postgres") : QStringLiteral("sqlite"));
+    fil.satt(pre + QStringLiteral("typ"),
+             k.typ == Backend::PostgreSQL ? QStringLiteral("postgres") : QStringLiteral("sqlite"));
     fil.satt(pre + QStringLiteral("host"), k.host);
     fil.satt(pre + QStringLiteral("port"), QString::number(k.port));
     fil.satt(pre + QStringLiteral("anvandare"), k.anvandare);

@@ -23,7 +23,8 @@ Installningsfil Installningsfil::las(const QString& filvag) {
 qsizetype Installningsfil::hitta(const QString& nyckel) const {
     for (qsizetype i = 0; i < rader_.size(); ++i) {
         const qsizetype lika = rader_[i].indexOf(QLatin1Char('='));
-        if (lika > 0 && QStringView(rader_[i]).left(lika).trimmed().compare(nyckel, Qt::CaseInsensitive) == 0) return i;
+        if (lika > 0 && QStringView(rader_[i]).left(lika).trimmed().compare(nyckel, Qt::CaseInsensitive) == 0)
+            return i;
     }
     return -1;
 }

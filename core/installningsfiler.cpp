@@ -17,7 +17,9 @@ namespace {
 
 constexpr auto kodsida = "windows-1252";
 
-QString fil(const QString& katalog, const QString& namn) { return katalog + QLatin1Char('/') + namn; }
+QString fil(const QString& katalog, const QString& namn) {
+    return katalog + QLatin1Char('/') + namn;
+}
 
 } // namespace
 
@@ -52,20 +54,25 @@ bool skrivTextrader(const QString& filvag, const QStringList& rader) {
     return f.commit();
 }
 
-bool borjarMedNyckel(const QString& rad, const QString& nyckel) { return rad.startsWith(nyckel, Qt::CaseSensitive); }
+bool borjarMedNyckel(const QString& rad, const QString& nyckel) {
+    return rad.startsWith(nyckel, Qt::CaseSensitive);
+}
 
 QString nyckelvarde(const QString& rad, const QString& nyckel, int antal) {
     return trimma(rad.mid(nyckel.size() + 1, antal));
 }
 
-QString sparadTid() { return QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat); }
+QString sparadTid() {
+    return QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+}
 
 void laslanguage(Session& s) {
     s.sprakindex = 1;
     const auto rader = lasTextrader(fil(s.programkatalog, languagecfgNamn));
     if (!rader) return;
     for (const QString& rad : *rader) {
-        if (borjarMedNyckel(rad, QStringLiteral("Language"))) s.spraknamn = nyckelvarde(rad, QStringLiteral("Language"), 20);
+        if (borjarMedNyckel(rad, QStringLiteral("Language")))
+            s.spraknamn = nyckelvarde(rad, QStringLiteral("Language"), 20);
         if (const int i = sprakindexAvNamn(s.spraknamn)) s.sprakindex = i;
     }
 }
@@ -89,12 +96,14 @@ void laslocalcfg(Session& s) {
 }
 
 bool skrivlocalcfg(const QString& programkatalog, const QString& odbckalla, const QString& databasnamn) {
-    return skrivTextrader(fil(programkatalog, localcfgNamn), {QStringLiteral("ODBCSource=") + odbckalla,
-                                                               QStringLiteral("Databasename=") + databasnamn, sparadTid()});
+    return skrivTextrader(fil(programkatalog, localcfgNamn),
+                          {QStringLiteral("ODBCSource=") + odbckalla,
+                           QStringLiteral("Databasename=") + databasnamn, sparadTid()});
 }
 
 bool skrivlanguagecfg(const QString& programkatalog, const QString& spraknamn) {
-    return skrivTextrader(fil(programkatalog, languagecfgNamn), {QStringLiteral("Language=") + spraknamn, sparadTid()});
+    return skrivTextrader(fil(programkatalog, languagecfgNamn),
+                          {QStringLiteral("Language=") + spraknamn, sparadTid()});
 }
 
 Inloggningsfil lasinloggningsfil(const QString& programkatalog) {
@@ -104,7 +113,8 @@ Inloggningsfil lasinloggningsfil(const QString& programkatalog) {
     const QString blanka(20, QLatin1Char(' '));
     for (const QString& r : *rader) {
         const QString rad = r + blanka;
-        if (borjarMedNyckel(rad, QStringLiteral("ClientID"))) ut.klientid = nyckelvarde(rad, QStringLiteral("ClientID"), 20);
+        if (borjarMedNyckel(rad, QStringLiteral("ClientID")))
+            ut.klientid = nyckelvarde(rad, QStringLiteral("ClientID"), 20);
         if (borjarMedNyckel(rad, QStringLiteral("Lösen"))) {
             const QString skyddat = nyckelvarde(rad, QStringLiteral("Lösen"), -1);
             std::optional<QString> klar = QString();
@@ -118,7 +128,8 @@ Inloggningsfil lasinloggningsfil(const QString& programkatalog) {
             if (!klar) return {};
             ut.losen = *klar;
         }
-        if (borjarMedNyckel(rad, QStringLiteral("Spar"))) ut.sparflagga = nyckelvarde(rad, QStringLiteral("Spar"), 5);
+        if (borjarMedNyckel(rad, QStringLiteral("Spar")))
+            ut.sparflagga = nyckelvarde(rad, QStringLiteral("Spar"), 5);
     }
     return ut;
 }

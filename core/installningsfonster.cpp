@@ -7,8 +7,10 @@
 #include "core/valutorf.h"
 
 void registreraInstallningsfonster() {
-    registreraFonster(QStringLiteral("grundinformation"), [](Session& s, QWidget* p) { return new grundinformation(s, p); });
+    registreraFonster(QStringLiteral("grundinformation"),
+                      [](Session& s, QWidget* p) { return new grundinformation(s, p); });
     registreraFonster(QStringLiteral("Texter"), [](Session& s, QWidget* p) { return new Texter(s, p); });
     registreraFonster(QStringLiteral("Valutorf"), [](Session& s, QWidget* p) { return new Valutorf(s, p); });
-    registreraFonster(QStringLiteral("Extratext"), [](Session& s, QWidget* p) { return new Extratext(s, p); });
+    registreraFonster(QStringLiteral("Extratext"),
+                      [](Session& s, QWidget* p) { return new Extratext(s, p); });
 }

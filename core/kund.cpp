@@ -31,13 +31,15 @@ Urval valjUrval(const Session& s, const QString& t, const QString& nyckeltyp, co
         const bool franAktuell = t == s.aktkundnamn && !s.aktkundnummer.isEmpty();
         if (riktning == framat) {
             if (franAktuell)
-                return {QStringLiteral("Kundnamn >= ? AND (Kundnamn > ? OR Kundnummer > ?)"), namnUpp,
+                return {QStringLiteral("Kundnamn >= ? AND (Kundnamn > ? OR Kundnummer > ?)"),
+                        namnUpp,
                         {t, t, s.senastkundnummer}};
             return {QStringLiteral("Kundnamn > ?"), namnUpp, {t}};
         }
         if (riktning == bakat) {
             if (franAktuell)
-                return {QStringLiteral("Kundnamn <= ? AND (Kundnamn < ? OR Kundnummer < ?)"), namnNed,
+                return {QStringLiteral("Kundnamn <= ? AND (Kundnamn < ? OR Kundnummer < ?)"),
+                        namnNed,
                         {t, t, s.senastkundnummer}};
             return {QStringLiteral("Kundnamn < ?"), namnNed, {t}};
         }
@@ -52,9 +54,11 @@ QString hamtakund(Session& s, const QString& soktext, const QString& nyckeltyp, 
     const Urval u = valjUrval(s, soktext, nyckeltyp, riktning);
     Parametrar p{s.klientid};
     p += u.varden;
-    const Resultat r = serverlasning(
-        s, QStringLiteral("SELECT * FROM Kundreg WHERE clientid = ? AND %1 ORDER BY %2 LIMIT 1").arg(u.villkor, u.ordning),
-        p);
+    const Resultat r =
+        serverlasning(s,
+                      QStringLiteral("SELECT * FROM Kundreg WHERE clientid = ? AND %1 ORDER BY %2 LIMIT 1")
+                          .arg(u.villkor, u.ordning),
+                      p);
     if (!r.ok()) throw DbFel(r.fel());
     if (r.tom()) return QStringLiteral("Finns ej");
 
@@ -106,25 +110,56 @@ QString hamtakund(Session& s, const QString& soktext, const QString& nyckeltyp, 
 void sparakund(const Session& s, const QString& kundnummer) {
     // Converted before anything is written: a credit limit that is no number saves nothing.
     const Money kreditgrans = textSomBelopp(s.aktkundkreditgrans, QStringLiteral("Kreditgräns"));
-    const Parametrar varden{
-        s.klientid, s.aktkundnummer, s.aktkundnamn, s.aktkundadress1, s.aktkundadress2, s.aktkundpostnummer,
-        s.aktkundort, s.aktkundland, s.aktkundtelefon, s.aktkundtelefax, s.aktkundlevadress1, s.aktkundlevadress2,
-        s.aktkundlevadress3, s.aktkundrabattmall, int(s.aktkundgrundnominering), s.aktkundkomment1,
-        s.aktkundkomment2, s.aktkundkontaktperson, s.aktkundleveranssatt, int(s.aktkundkreditdagar),
-        s.aktkundrabatt, s.aktkundsaljare, s.aktkundkreditstatus, s.aktkundgrupp, s.aktkundtyp,
-        s.aktkunddistrikt, s.aktkundregnr, s.aktkundvaluta, s.aktkundfakturatyp, s.aktkundfakturaperiod,
-        beloppVarde(kreditgrans), beloppVarde(s.aktkundutnyttjadkredit), s.aktkundlosen, s.aktkundemail,
-        s.aktkundsenfakt, int(s.aktkundserieantal), s.aktkundseriesenast};
+    const Parametrar varden{s.klientid,
+                            s.aktkundnummer,
+                            s.aktkundnamn,
+                            s.aktkundadress1,
+                            s.aktkundadress2,
+                            s.aktkundpostnummer,
+                            s.aktkundort,
+                            s.aktkundland,
+                            s.aktkundtelefon,
+                            s.aktkundtelefax,
+                            s.aktkundlevadress1,
+                            s.aktkundlevadress2,
+                            s.aktkundlevadress3,
+                            s.aktkundrabattmall,
+                            int(s.aktkundgrundnominering),
+                            s.aktkundkomment1,
+                            s.aktkundkomment2,
+                            s.aktkundkontaktperson,
+                            s.aktkundleveranssatt,
+                            int(s.aktkundkreditdagar),
+                            s.aktkundrabatt,
+                            s.aktkundsaljare,
+                            s.aktkundkreditstatus,
+                            s.aktkundgrupp,
+                            s.aktkundtyp,
+                            s.aktkunddistrikt,
+                            s.aktkundregnr,
+                            s.aktkundvaluta,
+                            s.aktkundfakturatyp,
+                            s.aktkundfakturaperiod,
+                            beloppVarde(kreditgrans),
+                            beloppVarde(s.aktkundutnyttjadkredit),
+                            s.aktkundlosen,
+                            s.aktkundemail,
+                            s.aktkundsenfakt,
+                            int(s.aktkundserieantal),
+                            s.aktkundseriesenast};
     Transaktion t(s);
-    serverskrivning(s, QStringLiteral("DELETE FROM Kundreg WHERE Kundnummer = ? AND clientid = ?"), {kundnummer, s.klientid});
-    serverskrivning(s,
-                    QStringLiteral("INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn, Adress1, Adress2, Postnummer, Ort, "
-                                   "Land, Telefon, Telefax, Levadress1, Levadress2, Levadress3, Rabattmall, Grundnominering, "
-                                   "Komment1, Komment2, Kontaktperson, Leveranssatt, Kreditdagar, Rabatt, Saljare, "
-                                   "Kreditstatus, Kundgrupp, Kundtyp, Distrikt, Regnr, Valuta, Fakturatyp, Fakturaperiod, "
-                                   "Kreditgrans, Utnyttjadkredit, losen, email, Senfakt, Serieantal, Seriesenast) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    varden);
+    serverskrivning(s, QStringLiteral("DELETE FROM Kundreg WHERE Kundnummer = ? AND clientid = ?"),
+                    {kundnummer, s.klientid});
+    serverskrivning(
+        s,
+        QStringLiteral(
+            "INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn, Adress1, Adress2, Postnummer, Ort, "
+            "Land, Telefon, Telefax, Levadress1, Levadress2, Levadress3, Rabattmall, Grundnominering, "
+            "Komment1, Komment2, Kontaktperson, Leveranssatt, Kreditdagar, Rabatt, Saljare, "
+            "Kreditstatus, Kundgrupp, Kundtyp, Distrikt, Regnr, Valuta, Fakturatyp, Fakturaperiod, "
+            "Kreditgrans, Utnyttjadkredit, losen, email, Senfakt, Serieantal, Seriesenast) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        varden);
     t.commit();
 }

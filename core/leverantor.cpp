@@ -5,7 +5,8 @@
 
 #include <functional>
 
-QString hamtaleverantor(Session& s, const QString& soktext, const QString& nyckeltyp, const QString& riktning) {
+QString hamtaleverantor(Session& s, const QString& soktext, const QString& nyckeltyp,
+                        const QString& riktning) {
     const QString finnsEj = QStringLiteral("Finns ej");
     if (nyckeltyp != QLatin1String("Levnamn")) return finnsEj;
     QString villkor = QStringLiteral("Levnamn >= ?");
@@ -16,9 +17,11 @@ QString hamtaleverantor(Session& s, const QString& soktext, const QString& nycke
         villkor = QStringLiteral("Levnamn < ?");
         ordning = QStringLiteral("Levnamn DESC");
     }
-    const Resultat r = serverlasning(
-        s, QStringLiteral("SELECT * FROM Levreg WHERE clientid = ? AND %1 ORDER BY %2 LIMIT 1").arg(villkor, ordning),
-        {s.klientid, soktext});
+    const Resultat r =
+        serverlasning(s,
+                      QStringLiteral("SELECT * FROM Levreg WHERE clientid = ? AND %1 ORDER BY %2 LIMIT 1")
+                          .arg(villkor, ordning),
+                      {s.klientid, soktext});
     if (!r.ok() || r.tom()) return finnsEj;
 
     // A field that cannot be read keeps what it held; the others are still copied.
@@ -28,7 +31,9 @@ QString hamtaleverantor(Session& s, const QString& soktext, const QString& nycke
         } catch (const DbFel&) {
         }
     };
-    auto txt = [&](QString& mal, const char* kolumn) { falt([&] { mal = r.text(0, QLatin1String(kolumn)); }); };
+    auto txt = [&](QString& mal, const char* kolumn) {
+        falt([&] { mal = r.text(0, QLatin1String(kolumn)); });
+    };
     txt(s.aktlevnamn, "Levnamn");
     txt(s.aktlevadress1, "Adress1");
     txt(s.aktlevadress2, "Adress2");
@@ -44,7 +49,9 @@ QString hamtaleverantor(Session& s, const QString& soktext, const QString& nycke
     txt(s.aktlevpostgiro, "Postgiro");
     txt(s.aktlevbankkonto, "Bankkonto");
     txt(s.aktlevvartkundnr, "Vartkundnr");
-    falt([&] { s.aktlevstdlevdagar = beloppSomText(Money::franDouble(r.tal(0, QStringLiteral("Stdlevdagar")))); });
+    falt([&] {
+        s.aktlevstdlevdagar = beloppSomText(Money::franDouble(r.tal(0, QStringLiteral("Stdlevdagar"))));
+    });
     txt(s.aktlevgrupp, "Levgrupp");
     txt(s.aktlevtyp, "Levtyp");
     txt(s.aktlevregnr, "Regnr");
@@ -55,11 +62,12 @@ QString hamtaleverantor(Session& s, const QString& soktext, const QString& nycke
 }
 
 void nollaleverantor(Session& s) {
-    for (QString* t : {&s.aktlevnamn, &s.aktlevadress1, &s.aktlevadress2, &s.aktlevpostnummer, &s.aktlevort,
-                       &s.aktlevland, &s.aktlevtelefon, &s.aktlevtelefax, &s.aktlevkomment1, &s.aktlevkontaktperson,
-                       &s.aktlevbankgiro, &s.aktlevpostgiro, &s.aktlevbankkonto, &s.aktlevvartkundnr,
-                       &s.aktlevstdlevdagar, &s.aktlevgrupp, &s.aktlevtyp, &s.aktlevregnr, &s.aktlevvaluta,
-                       &s.aktlevemail, &s.aktlevurl})
+    for (QString* t : {&s.aktlevnamn,      &s.aktlevadress1,       &s.aktlevadress2,     &s.aktlevpostnummer,
+                       &s.aktlevort,       &s.aktlevland,          &s.aktlevtelefon,     &s.aktlevtelefax,
+                       &s.aktlevkomment1,  &s.aktlevkontaktperson, &s.aktlevbankgiro,    &s.aktlevpostgiro,
+                       &s.aktlevbankkonto, &s.aktlevvartkundnr,    &s.aktlevstdlevdagar, &s.aktlevgrupp,
+                       &s.aktlevtyp,       &s.aktlevregnr,         &s.aktlevvaluta,      &s.aktlevemail,
+                       &s.aktlevurl})
         t->clear();
     s.aktlevkreditdagar = 0;
 }
@@ -68,9 +76,11 @@ void hamtalevadress(Session& s, const QString& ordernummer) {
     s.levadressrad1.clear();
     s.levadressrad2.clear();
     s.levadressrad3.clear();
-    const Resultat r = serverlasning(
-        s, QStringLiteral("SELECT Levadress1, Levadress2, Levadress3 FROM Levadress WHERE Ordernummer = ? AND clientid = ? LIMIT 1"),
-        {ordernummer, s.klientid});
+    const Resultat r =
+        serverlasning(s,
+                      QStringLiteral("SELECT Levadress1, Levadress2, Levadress3 FROM Levadress WHERE "
+                                     "Ordernummer = ? AND clientid = ? LIMIT 1"),
+                      {ordernummer, s.klientid});
     if (!r.ok()) throw DbFel(r.fel());
     if (r.tom()) return;
     s.levadressrad1 = r.text(0, QStringLiteral("Levadress1"));

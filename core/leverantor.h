@@ -9,7 +9,8 @@
 // else for a search at the text. Gives "" and replaces the current supplier when one is found, "Finns ej"
 // and changes nothing when none is or the read fails. The search text is searched as typed. A field whose
 // column cannot be converted keeps its previous value.
-QString hamtaleverantor(Session& s, const QString& soktext, const QString& nyckeltyp, const QString& riktning);
+QString hamtaleverantor(Session& s, const QString& soktext, const QString& nyckeltyp,
+                        const QString& riktning);
 
 // Empties the current supplier: every text becomes empty and aktlevkreditdagar 0.
 void nollaleverantor(Session& s);

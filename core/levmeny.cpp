@@ -42,7 +42,8 @@ Levmeny::Levmeny(Session& session, QWidget* parent) : QWidget(parent, Qt::Window
     QVBoxLayout* inre = fonsterlayout(this, vaBtn1);
     inre->setSpacing(8);
     inre->addWidget(logo);
-    for (QPushButton* b : {fakturareg, levreskontran, levregister, Kontoplank, Avsluta}) inre->addWidget(b);
+    for (QPushButton* b : {fakturareg, levreskontran, levregister, Kontoplank, Avsluta})
+        inre->addWidget(b);
     inre->addSpacing(4);
     inre->addWidget(version);
     setMinimumWidth(320);

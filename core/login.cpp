@@ -13,7 +13,8 @@
 #include <QVBoxLayout>
 
 Login::Login(Session& session, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       s_(session) {
     setObjectName(QStringLiteral("Login"));
     setWindowTitle(QStringLiteral("Login"));
@@ -64,7 +65,8 @@ void Login::Form_Activate() {
 
 void Login::cmdOK_Click() {
     if (!losenStammer(s_.ftglosen6, txtPassword->text())) {
-        dialog::meddelande(QStringLiteral("Felaktig lösen, försök igen!"), QStringLiteral("Login"), dialog::Ikon::Ingen);
+        dialog::meddelande(QStringLiteral("Felaktig lösen, försök igen!"), QStringLiteral("Login"),
+                           dialog::Ikon::Ingen);
         txtPassword->setFocus();
         txtPassword->selectAll();
         return;
@@ -73,4 +75,6 @@ void Login::cmdOK_Click() {
     oppnaFonster(QStringLiteral("recept"), s_);
 }
 
-void Login::cmdCancel_Click() { hide(); }
+void Login::cmdCancel_Click() {
+    hide();
+}

@@ -34,7 +34,8 @@ QString sparalokalinstallningar(Session& s, const QString& odbckalla, const QStr
     if (!skrivlocalcfg(s.programkatalog, odbckalla, databasnamn)) fel.append(localcfgNamn);
     if (!skrivlanguagecfg(s.programkatalog, s.spraknamn)) fel.append(languagecfgNamn);
     if (!giltigtKlientid(s.klientid)) {
-        fel.append(QStringLiteral("arbetsplatsens inställningar (skriv först ett giltigt Client ID i inloggningsfönstret)"));
+        fel.append(QStringLiteral(
+            "arbetsplatsens inställningar (skriv först ett giltigt Client ID i inloggningsfönstret)"));
     } else {
         const QString vag = stationsfilvag(s.programkatalog, s.klientid);
         if (!skrivstationcfg(vag, station)) fel.append(vag);

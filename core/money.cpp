@@ -7,7 +7,8 @@ Money Money::franDouble(double d) {
     // Through the decimal text of fifteen significant digits (all a double holds for sure), so that a
     // stored 1.00005 rounds as the 1.00005 that was written and not as the 1.0000499999 that the double is.
     Money m;
-    if (std::fabs(d) < 1e14 && tolka(QString::number(d, 'f', std::max(0, 14 - int(std::floor(std::log10(std::fabs(d) + 1))))), m))
+    if (std::fabs(d) < 1e14 &&
+        tolka(QString::number(d, 'f', std::max(0, 14 - int(std::floor(std::log10(std::fabs(d) + 1))))), m))
         return m;
     return franRa(static_cast<int64_t>(std::llround(d * skala)));
 }
@@ -93,7 +94,8 @@ Money Money::avrundad(int decimaler) const {
     if (decimaler >= 4) return *this;
     if (decimaler < 0) decimaler = 0;
     int64_t steg = 1;
-    for (int i = decimaler; i < 4; ++i) steg *= 10;
+    for (int i = decimaler; i < 4; ++i)
+        steg *= 10;
     const int64_t a = v_ < 0 ? -v_ : v_;
     const int64_t r = (a + steg / 2) / steg * steg;
     return franRa(v_ < 0 ? -r : r);

@@ -34,8 +34,14 @@ public:
     Money avrundad(int decimaler) const;
 
     constexpr Money operator-() const { return franRa(-v_); }
-    constexpr Money& operator+=(Money o) { v_ += o.v_; return *this; }
-    constexpr Money& operator-=(Money o) { v_ -= o.v_; return *this; }
+    constexpr Money& operator+=(Money o) {
+        v_ += o.v_;
+        return *this;
+    }
+    constexpr Money& operator-=(Money o) {
+        v_ -= o.v_;
+        return *this;
+    }
     friend constexpr Money operator+(Money a, Money b) { return a += b; }
     friend constexpr Money operator-(Money a, Money b) { return a -= b; }
     // Amount times a factor (quantity, price factor, VAT rate), rounded to four decimals.

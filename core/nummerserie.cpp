@@ -16,7 +16,9 @@ std::optional<int64_t> nasta(const Resultat& r) {
 // The shared peek: the read result, with the voucher series' dates into the targets given.
 std::optional<int64_t> titta(Session& s, const QString& namn, QString& borjan, QString& slut) {
     const Resultat r = serverlasning(
-        s, QStringLiteral("SELECT Next1, Senast1, Senast2 FROM nummerserier WHERE clientid = ? AND Serienamn = ? LIMIT 1"),
+        s,
+        QStringLiteral(
+            "SELECT Next1, Senast1, Senast2 FROM nummerserier WHERE clientid = ? AND Serienamn = ? LIMIT 1"),
         {s.klientid, namn});
     s.senasteverifdatum.clear();
     std::optional<int64_t> resultat;
@@ -76,7 +78,8 @@ bool minskaserie(const Session& s, const QString& namn, int64_t taget) {
 }
 
 void sattnastanummer(const Session& s, const QString& namn, double nasta) {
-    serverskrivning(s, QStringLiteral("UPDATE nummerserier SET Next1 = ? WHERE clientid = ? AND Serienamn = ?"),
+    serverskrivning(s,
+                    QStringLiteral("UPDATE nummerserier SET Next1 = ? WHERE clientid = ? AND Serienamn = ?"),
                     {nasta, s.klientid, namn});
 }
 
@@ -84,7 +87,8 @@ void lasserienamn(Session& s) {
     s.serienamnlista.clear();
     s.rakenskapsarlista.clear();
     const Resultat r = serverlasning(
-        s, QStringLiteral("SELECT Serienamn FROM nummerserier WHERE clientid = ? ORDER BY Serienamn"), {s.klientid});
+        s, QStringLiteral("SELECT Serienamn FROM nummerserier WHERE clientid = ? ORDER BY Serienamn"),
+        {s.klientid});
     if (!r.ok()) throw DbFel(r.fel());
     QString senasteVerif;
     for (int i = 0; i < r.antal(); ++i) {

@@ -21,7 +21,8 @@ Ordermen::Ordermen(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     const QPixmap bild(s_.programkatalog + QStringLiteral("/bilder/ordermeny.jpg"));
-    if (!bild.isNull()) Picture1->setPixmap(bild.scaled(220, 300, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (!bild.isNull())
+        Picture1->setPixmap(bild.scaled(220, 300, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Picture1->setVisible(!bild.isNull());
 
     Order = menyknapp(this, QStringLiteral("Order"), txtordrar[sp]);
@@ -33,7 +34,8 @@ Ordermen::Ordermen(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
     Bokorder = menyknapp(this, QStringLiteral("Bokorder"), txtbokforingsordrar[sp]);
     statistik = menyknapp(this, QStringLiteral("statistik"), txtstatistik[sp]);
     const Specialknapp special = specialknapp(s_.ftgspecialversion);
-    Special = menyknapp(this, QStringLiteral("Special"), special.visas ? special.text : QStringLiteral("Special"));
+    Special =
+        menyknapp(this, QStringLiteral("Special"), special.visas ? special.text : QStringLiteral("Special"));
     Special->setVisible(special.visas);
     Avsluta = menyknapp(this, QStringLiteral("Avsluta"), txthuvudmeny[sp]);
 
@@ -45,8 +47,10 @@ Ordermen::Ordermen(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
 
     auto* knappar = new QGridLayout;
     knappar->setSpacing(8);
-    QPushButton* ordning[] = {Order, Kundregister, Produkt, plista, prisregm, Kundreskontra, Bokorder, statistik};
-    for (int i = 0; i < 8; ++i) knappar->addWidget(ordning[i], i % 4, i / 4);
+    QPushButton* ordning[] = {Order,    Kundregister,  Produkt,  plista,
+                              prisregm, Kundreskontra, Bokorder, statistik};
+    for (int i = 0; i < 8; ++i)
+        knappar->addWidget(ordning[i], i % 4, i / 4);
     knappar->addWidget(Special, 4, 0);
     knappar->addWidget(Avsluta, 4, 1);
     auto* mitt = new QHBoxLayout;

@@ -12,7 +12,9 @@ int16_t kortHeltal(const Resultat& r, int rad, const QString& kolumn) {
     return static_cast<int16_t>(v);
 }
 
-QString beloppSomText(Money m) { return formateraDecimaltext(m.sqlText(), u"0.####"); }
+QString beloppSomText(Money m) {
+    return formateraDecimaltext(m.sqlText(), u"0.####");
+}
 
 Money textSomBelopp(const QString& text, const QString& falt) {
     if (text.trimmed().isEmpty()) return {};

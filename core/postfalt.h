@@ -16,4 +16,6 @@ QString beloppSomText(Money m);
 // type mismatch (DbFel code 13).
 Money textSomBelopp(const QString& text, const QString& falt);
 // A value bound as a money amount.
-inline QVariant beloppVarde(Money m) { return QVariant::fromValue(m); }
+inline QVariant beloppVarde(Money m) {
+    return QVariant::fromValue(m);
+}

@@ -8,17 +8,26 @@
 
 Money& Aktuellaposter::aktprodutpris(int lista) {
     switch (lista) {
-    case 2: return aktprodutpris2;
-    case 3: return aktprodutpris3;
-    case 4: return aktprodutpris4;
-    case 5: return aktprodutpris5;
-    case 6: return aktprodutpris6;
-    case 7: return aktprodutpris7;
-    default: return aktprodutpris1;
+    case 2:
+        return aktprodutpris2;
+    case 3:
+        return aktprodutpris3;
+    case 4:
+        return aktprodutpris4;
+    case 5:
+        return aktprodutpris5;
+    case 6:
+        return aktprodutpris6;
+    case 7:
+        return aktprodutpris7;
+    default:
+        return aktprodutpris1;
     }
 }
 
-Money Aktuellaposter::aktprodutpris(int lista) const { return const_cast<Aktuellaposter*>(this)->aktprodutpris(lista); }
+Money Aktuellaposter::aktprodutpris(int lista) const {
+    return const_cast<Aktuellaposter*>(this)->aktprodutpris(lista);
+}
 
 namespace {
 
@@ -26,7 +35,9 @@ const QString framat = QStringLiteral("Framåt");
 const QString bakat = QStringLiteral("Bakåt");
 const QString fordrojdLage = QStringLiteral("Fördröjd");
 
-bool webbdata(const Session& s, bool fordrojd) { return !fordrojd && s.ftgspecialversion == QLatin1String("WWW"); }
+bool webbdata(const Session& s, bool fordrojd) {
+    return !fordrojd && s.ftgspecialversion == QLatin1String("WWW");
+}
 
 struct Urval {
     QString villkor; // empty: any product of the company
@@ -39,16 +50,19 @@ Urval valjUrval(const QString& nyckel, const QString& nyckeltyp, const QString& 
         const QString upp = QStringLiteral("Prodnummer");
         if (nyckel.endsWith(u'-')) return {QStringLiteral("Prodnummer >= ?"), upp, {nyckel}};
         if (riktning == framat) return {QStringLiteral("Prodnummer > ?"), upp, {nyckel}};
-        if (riktning == bakat) return {QStringLiteral("Prodnummer < ?"), QStringLiteral("Prodnummer DESC"), {nyckel}};
+        if (riktning == bakat)
+            return {QStringLiteral("Prodnummer < ?"), QStringLiteral("Prodnummer DESC"), {nyckel}};
         return {QStringLiteral("Prodnummer = ?"), upp, {nyckel}};
     }
     if (nyckeltyp == QLatin1String("Prodnamn")) {
         const QString upp = QStringLiteral("Prodnamn");
         if (riktning == framat) return {QStringLiteral("Prodnamn > ?"), upp, {nyckel}};
-        if (riktning == bakat) return {QStringLiteral("Prodnamn < ?"), QStringLiteral("Prodnamn DESC"), {nyckel}};
+        if (riktning == bakat)
+            return {QStringLiteral("Prodnamn < ?"), QStringLiteral("Prodnamn DESC"), {nyckel}};
         return {QStringLiteral("Prodnamn >= ?"), upp, {nyckel}};
     }
-    if (nyckeltyp == QLatin1String("EANKod")) return {QStringLiteral("Eankod = ?"), QStringLiteral("Eankod"), {nyckel}};
+    if (nyckeltyp == QLatin1String("EANKod"))
+        return {QStringLiteral("Eankod = ?"), QStringLiteral("Eankod"), {nyckel}};
     return {};
 }
 
@@ -104,7 +118,8 @@ QString hamtaprodukt(Session& s, const QString& nyckel, QString& nyckeltyp, QStr
     a.aktprodejrabatt = kort("Ejrabatt");
     a.aktprodgrupp = txt("Produktgrupp");
     a.aktprodtyp = txt("Produkttyp");
-    for (int lista = 1; lista <= 7; ++lista) a.aktprodutpris(lista) = r.belopp(0, QStringLiteral("Utpris%1").arg(lista));
+    for (int lista = 1; lista <= 7; ++lista)
+        a.aktprodutpris(lista) = r.belopp(0, QStringLiteral("Utpris%1").arg(lista));
     a.aktprodrabattfran = txt("Rabattfran");
     a.aktprodrabatttill = txt("Rabatttill");
     a.aktprodrabattpris = kort("Rabattpris");
@@ -186,14 +201,17 @@ void sparaproduktreg(const Session& s, QString& prodnummer, const QString& lage)
     Transaktion t(s);
     Parametrar uppdatering = varden;
     uppdatering << s.klientid << prodnummer;
-    const int andrade = serverskrivning(
-        s, QStringLiteral("UPDATE %1 SET %2 WHERE clientid = ? AND Prodnummer = ?").arg(tabell, satt.join(QStringLiteral(", "))),
-        uppdatering);
+    const int andrade =
+        serverskrivning(s,
+                        QStringLiteral("UPDATE %1 SET %2 WHERE clientid = ? AND Prodnummer = ?")
+                            .arg(tabell, satt.join(QStringLiteral(", "))),
+                        uppdatering);
     if (andrade == 0) {
         Parametrar ny{s.klientid};
         ny += varden;
         ny << s.aktprodantal;
-        const QStringList kolumner = QStringList{QStringLiteral("clientid")} + namn + QStringList{QStringLiteral("Antal")};
+        const QStringList kolumner =
+            QStringList{QStringLiteral("clientid")} + namn + QStringList{QStringLiteral("Antal")};
         serverskrivning(s, insattningssats(tabell, kolumner), ny);
     }
     t.commit();
@@ -206,6 +224,8 @@ void sparaproduktreg(const Session& s, const QString& prodnummer, const QString&
 
 int flyttalager(const Session& s, const QString& prodnummer, double andring) {
     return serverskrivning(
-        s, QStringLiteral("UPDATE Produktreg SET Antal = COALESCE(Antal, 0) + ? WHERE clientid = ? AND Prodnummer = ?"),
+        s,
+        QStringLiteral(
+            "UPDATE Produktreg SET Antal = COALESCE(Antal, 0) + ? WHERE clientid = ? AND Prodnummer = ?"),
         {andring, s.klientid, prodnummer});
 }

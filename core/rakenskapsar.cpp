@@ -5,10 +5,11 @@
 #include "core/referenslistor.h"
 #include "core/session.h"
 
-
 namespace {
 
-bool tomtId(const QString& id) { return id.trimmed().isEmpty(); }
+bool tomtId(const QString& id) {
+    return id.trimmed().isEmpty();
+}
 
 bool harVerifserie(const Session& s, const QString& id) {
     const Resultat r = serverlasning(
@@ -26,23 +27,27 @@ bool harKontoplan(const Session& s, const QString& id) {
     return !r.tom();
 }
 
-void skrivVerifserie(const Session& s, const QString& id, double nasta, const QString& borjan, const QString& slut) {
-    serverskrivning(s,
-                    QStringLiteral("INSERT INTO nummerserier (clientid, Serienamn, Next1, Senast2) VALUES (?, ?, ?, ?)"),
-                    {s.klientid, verifserie(id), nasta, rakenskapsarsdatum(borjan, slut)});
+void skrivVerifserie(const Session& s, const QString& id, double nasta, const QString& borjan,
+                     const QString& slut) {
+    serverskrivning(
+        s,
+        QStringLiteral("INSERT INTO nummerserier (clientid, Serienamn, Next1, Senast2) VALUES (?, ?, ?, ?)"),
+        {s.klientid, verifserie(id), nasta, rakenskapsarsdatum(borjan, slut)});
 }
 
 void kopieraKontoplan(const Session& s, const QString& id) {
     const QString sql = QStringLiteral(
         "INSERT INTO Kontoplan (ClientID, RakenskapID, Kontonummer, Kontonamn, Ingaendebalans, Janbudget, "
-        "Febbudget, Marsbudget, Aprilbudget, Majbudget, Junibudget, Julibudget, Augbudget, Septbudget, Oktbudget, "
+        "Febbudget, Marsbudget, Aprilbudget, Majbudget, Junibudget, Julibudget, Augbudget, Septbudget, "
+        "Oktbudget, "
         "Novbudget, Decbudget) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (const Kontoplanrad& k : s.kontoplanlista) {
         // An account without a number is no account; the accounts after it are still copied.
         if (k.kontonummer.trimmed().isEmpty()) continue;
         Parametrar p{s.klientid, id, k.kontonummer, k.kontonamn};
-        for (Money m : {k.ingaendebalans, k.janbudget, k.febbudget, k.marsbudget, k.aprilbudget, k.majbudget,
-                        k.junibudget, k.julibudget, k.augbudget, k.septbudget, k.oktbudget, k.novbudget, k.decbudget})
+        for (Money m :
+             {k.ingaendebalans, k.janbudget, k.febbudget, k.marsbudget, k.aprilbudget, k.majbudget,
+              k.junibudget, k.julibudget, k.augbudget, k.septbudget, k.oktbudget, k.novbudget, k.decbudget})
             p.append(QVariant::fromValue(m));
         serverskrivning(s, sql, p);
     }
@@ -50,16 +55,21 @@ void kopieraKontoplan(const Session& s, const QString& id) {
 
 } // namespace
 
-QString verifserie(const QString& id) { return verifseriePrefix + id; }
+QString verifserie(const QString& id) {
+    return verifseriePrefix + id;
+}
 
-QString rakenskapsarsdatum(const QString& borjan, const QString& slut) { return borjan + QLatin1Char(' ') + slut; }
+QString rakenskapsarsdatum(const QString& borjan, const QString& slut) {
+    return borjan + QLatin1Char(' ') + slut;
+}
 
 Rakenskapsarsvar hamtarakenskapsar(Session& s, const QString& id) {
     const auto nasta = hamtanummerserie(s, verifserie(id));
     return nasta.value_or(0) != 0 ? Rakenskapsarsvar::Klart : Rakenskapsarsvar::FinnsEj;
 }
 
-Rakenskapsarsvar sparararakenskapsar(const Session& s, const QString& id, const QString& borjan, const QString& slut) {
+Rakenskapsarsvar sparararakenskapsar(const Session& s, const QString& id, const QString& borjan,
+                                     const QString& slut) {
     if (tomtId(id)) return Rakenskapsarsvar::IdSaknas;
     Transaktion t(s);
     // Read and removed in one statement, so a voucher number taken meanwhile is not lost or handed out twice.
@@ -77,7 +87,8 @@ Rakenskapsarsvar sparararakenskapsar(const Session& s, const QString& id, const 
     return Rakenskapsarsvar::Klart;
 }
 
-Rakenskapsarsvar skaparakenskapsar(Session& s, const QString& id, const QString& borjan, const QString& slut) {
+Rakenskapsarsvar skaparakenskapsar(Session& s, const QString& id, const QString& borjan,
+                                   const QString& slut) {
     laddakontoplan(s);
     if (tomtId(id)) return Rakenskapsarsvar::IdSaknas;
     Transaktion t(s);

@@ -33,7 +33,8 @@ Rakenskapsarsvar hamtarakenskapsar(Session& s, const QString& id);
 // Writes the dates of the fiscal year id into its voucher series, keeping its next voucher number (1 for
 // a year without a series, which is created). The date of the last voucher is emptied. One transaction;
 // throws DbFel when the database refuses.
-Rakenskapsarsvar sparararakenskapsar(const Session& s, const QString& id, const QString& borjan, const QString& slut);
+Rakenskapsarsvar sparararakenskapsar(const Session& s, const QString& id, const QString& borjan,
+                                     const QString& slut);
 
 // Creates the fiscal year id: its voucher series (next voucher 1, the two dates) and a copy of the chart
 // of the current fiscal year (kontoplanlista is loaded afresh first) with each account's number, name,

@@ -58,7 +58,8 @@ Redmen::Redmen(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
 
     auto* knappar = new QVBoxLayout;
     knappar->setSpacing(8);
-    for (QPushButton* b : {dagbok, kontoplant, Rapport, Avsluta}) knappar->addWidget(b);
+    for (QPushButton* b : {dagbok, kontoplant, Rapport, Avsluta})
+        knappar->addWidget(b);
     auto* ar = new QHBoxLayout;
     ar->addWidget(Label1);
     ar->addWidget(Combo1);

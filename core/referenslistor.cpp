@@ -29,13 +29,15 @@ void laddaprodgrupper(Session& s) {
 void laddaleveranssatt(Session& s) {
     s.leveranssattlista.clear();
     const Resultat r = lasRegister(s, QStringLiteral("levsatt"));
-    for (int i = 0; i < r.antal(); ++i) s.leveranssattlista.append(r.text(i, QStringLiteral("levsatttext")));
+    for (int i = 0; i < r.antal(); ++i)
+        s.leveranssattlista.append(r.text(i, QStringLiteral("levsatttext")));
 }
 
 void laddaleveransvillkor(Session& s) {
     s.leveransvillkorlista.clear();
     const Resultat r = lasRegister(s, QStringLiteral("levvilkor"));
-    for (int i = 0; i < r.antal(); ++i) s.leveransvillkorlista.append(r.text(i, QStringLiteral("levvilktext")));
+    for (int i = 0; i < r.antal(); ++i)
+        s.leveransvillkorlista.append(r.text(i, QStringLiteral("levvilktext")));
 }
 
 void laddavarref(Session& s) {
@@ -47,8 +49,9 @@ void laddavarref(Session& s) {
 
 void laddakontoplan(Session& s) {
     s.kontoplanlista.clear();
-    const Resultat r = serverlasning(s, QStringLiteral("SELECT * FROM Kontoplan WHERE ClientID = ? AND RakenskapID = ?"),
-                                     {s.klientid, s.rakenskapsid});
+    const Resultat r =
+        serverlasning(s, QStringLiteral("SELECT * FROM Kontoplan WHERE ClientID = ? AND RakenskapID = ?"),
+                      {s.klientid, s.rakenskapsid});
     if (!r.ok()) throw DbFel(r.fel());
     QList<Kontoplanrad> lista;
     lista.reserve(r.antal());
@@ -59,14 +62,21 @@ void laddakontoplan(Session& s) {
         k.kontoklass = hamtakontoklass(k.kontonummer);
         k.ingaendebalans = r.belopp(i, QStringLiteral("Ingaendebalans"));
         const std::array<std::pair<Money Kontoplanrad::*, const char*>, 12> budgetar{{
-            {&Kontoplanrad::janbudget, "Janbudget"},     {&Kontoplanrad::febbudget, "Febbudget"},
-            {&Kontoplanrad::marsbudget, "Marsbudget"},   {&Kontoplanrad::aprilbudget, "Aprilbudget"},
-            {&Kontoplanrad::majbudget, "Majbudget"},     {&Kontoplanrad::junibudget, "Junibudget"},
-            {&Kontoplanrad::julibudget, "Julibudget"},   {&Kontoplanrad::augbudget, "Augbudget"},
-            {&Kontoplanrad::septbudget, "Septbudget"},   {&Kontoplanrad::oktbudget, "Oktbudget"},
-            {&Kontoplanrad::novbudget, "Novbudget"},     {&Kontoplanrad::decbudget, "Decbudget"},
+            {&Kontoplanrad::janbudget, "Janbudget"},
+            {&Kontoplanrad::febbudget, "Febbudget"},
+            {&Kontoplanrad::marsbudget, "Marsbudget"},
+            {&Kontoplanrad::aprilbudget, "Aprilbudget"},
+            {&Kontoplanrad::majbudget, "Majbudget"},
+            {&Kontoplanrad::junibudget, "Junibudget"},
+            {&Kontoplanrad::julibudget, "Julibudget"},
+            {&Kontoplanrad::augbudget, "Augbudget"},
+            {&Kontoplanrad::septbudget, "Septbudget"},
+            {&Kontoplanrad::oktbudget, "Oktbudget"},
+            {&Kontoplanrad::novbudget, "Novbudget"},
+            {&Kontoplanrad::decbudget, "Decbudget"},
         }};
-        for (const auto& [falt, kolumn] : budgetar) k.*falt = r.belopp(i, QLatin1String(kolumn));
+        for (const auto& [falt, kolumn] : budgetar)
+            k.*falt = r.belopp(i, QLatin1String(kolumn));
         k.momstyp = r.heltal(i, QStringLiteral("Momstyp"));
         lista.append(std::move(k));
     }
@@ -107,10 +117,12 @@ double taletIBorjan(const QString& text) {
     qsizetype i = 0;
     if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) ++i;
     const qsizetype siffrorFran = i;
-    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) ++i;
+    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128)
+        ++i;
     if (i < t.size() && t[i] == u'.') {
         ++i;
-        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) ++i;
+        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128)
+            ++i;
     }
     if (i == siffrorFran) return 0;
     bool ok = false;
@@ -160,7 +172,9 @@ constexpr Kontoklass kontoklasser[] = {
 int heltalEllerFel(const QString& text, const char* vad) {
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
-    if (!ok) throw DbFel(QStringLiteral("Typen stämmer inte: %1 \"%2\" är inget tal").arg(QLatin1String(vad), text), 13);
+    if (!ok)
+        throw DbFel(
+            QStringLiteral("Typen stämmer inte: %1 \"%2\" är inget tal").arg(QLatin1String(vad), text), 13);
     return v;
 }
 

@@ -12,17 +12,17 @@
 #include <optional>
 
 struct Prodgrupp {
-    QString grupp;       // the group's code
+    QString grupp; // the group's code
     QString gruppnamn;
     QString gruppnummer;
-    QString fron;        // first and last product-group code of the range the group stands for
+    QString fron; // first and last product-group code of the range the group stands for
     QString tom;
 };
 
 struct Kontoplanrad {
     QString kontonummer;
     QString kontonamn;
-    QString kontoklass;  // computed from the account number (hamtakontoklass)
+    QString kontoklass; // computed from the account number (hamtakontoklass)
     Money ingaendebalans;
     Money janbudget, febbudget, marsbudget, aprilbudget, majbudget, junibudget, julibudget, augbudget,
         septbudget, oktbudget, novbudget, decbudget;
@@ -30,8 +30,8 @@ struct Kontoplanrad {
 };
 
 struct Varref {
-    QString varref;      // the reference shown on documents
-    QString refkod;      // the short code a seller types
+    QString varref; // the reference shown on documents
+    QString refkod; // the short code a seller types
 };
 
 struct Referenslistor {

@@ -10,14 +10,18 @@
 #include <array>
 
 // Each family of values lives in its own header; the session carries them all under their own names.
-struct Session : Foretagsinstallningar, Stationsinstallningar, Aktuellaposter, Referenslistor, Utskriftsstatus {
+struct Session : Foretagsinstallningar,
+                 Stationsinstallningar,
+                 Aktuellaposter,
+                 Referenslistor,
+                 Utskriftsstatus {
     // Start-up and connect data
-    QString programkatalog;  // the program folder, never ending in "/"
-    QString odbckalla;       // data source of the server database (local.cfg, ODBCSource)
+    QString programkatalog; // the program folder, never ending in "/"
+    QString odbckalla;      // data source of the server database (local.cfg, ODBCSource)
     // databasnamn (the server database) is a workstation setting: Stationsinstallningar.
 
     // Login
-    QString klientid;        // company key, condition of nearly every statement
+    QString klientid; // company key, condition of nearly every statement
     // The login was made with the installation's master password (opens table maintenance). The password
     // itself is never kept in the session.
     bool inloggadMedHuvudlosen = false;
@@ -25,7 +29,7 @@ struct Session : Foretagsinstallningar, Stationsinstallningar, Aktuellaposter, R
     int sprakindex = 1;      // 1 Swedish, 2 Norwegian, 3 English
     // spraknamn and rakenskapsid are company settings (Foretagsinstallningar); the files and menus change
     // them too.
-    QString arbetsdatum;     // "yyyy-mm-dd"
+    QString arbetsdatum; // "yyyy-mm-dd"
     QString arsborjan, arsslut;
     QString versionstext = QStringLiteral("Version 61006.09a");
     QString programtitel = QStringLiteral("Brisko2010");
@@ -35,9 +39,10 @@ struct Session : Foretagsinstallningar, Stationsinstallningar, Aktuellaposter, R
 
     // Picker hand-overs. The window that opens a picker list names itself; the list writes its choice into
     // that window and hides; the window acts on it when it is activated again. The values stay set.
-    QString anropandeform;    // the window the supplier list serves: "Prodreg", "Altlev", ...
-    QString prodlistaanrop;   // the window the product search list serves: "prod10", "orderreg", "bestreg"
-    QString altlevlage;       // "Beställning": the alternative suppliers serve the purchase window; "NyProd": picked
+    QString anropandeform;  // the window the supplier list serves: "Prodreg", "Altlev", ...
+    QString prodlistaanrop; // the window the product search list serves: "prod10", "orderreg", "bestreg"
+    QString
+        altlevlage; // "Beställning": the alternative suppliers serve the purchase window; "NyProd": picked
     QString altlevprodnummer; // the purchase window's product for the alternative suppliers
     QString altlevnamn, altlevbestnummer, altlevtext; // the picked alternative supplier's row
     double altlevinpris = 0;

@@ -2,21 +2,28 @@
 
 #include <QHash>
 
-const Skarmtext txtbehorighetskontroll{"txtbehorighetskontroll", {"Behörighetskontroll", "Behørighetskontroll", "Access control"}};
-const Skarmtext txtsparainloggingsinfo{"txtsparainloggingsinfo", {"Spara inloggingsinfo", "Spare inloggingsinfo", "Save login info"}};
-const Skarmtext txtorderlagerfakturering{"txtorderlagerfakturering", {"Order/lager/fakturering", "Ordre/lager/fakturering", "Order management"}};
+const Skarmtext txtbehorighetskontroll{"txtbehorighetskontroll",
+                                       {"Behörighetskontroll", "Behørighetskontroll", "Access control"}};
+const Skarmtext txtsparainloggingsinfo{"txtsparainloggingsinfo",
+                                       {"Spara inloggingsinfo", "Spare inloggingsinfo", "Save login info"}};
+const Skarmtext txtorderlagerfakturering{
+    "txtorderlagerfakturering", {"Order/lager/fakturering", "Ordre/lager/fakturering", "Order management"}};
 const Skarmtext txtavsluta{"txtavsluta", {"Avsluta", "Avslutt", "Quit"}};
 const Skarmtext txtdagar{"txtdagar", {"Dagar", "Dager", "Days"}};
 const Skarmtext txtsok{"txtsok", {"Sök", "Søk", "Find"}};
 const Skarmtext txtrapporter{"txtrapporter", {"Rapporter", "Rapporter", "Rapports"}};
 const Skarmtext txthuvudmeny{"txthuvudmeny", {"Huvudmeny", "Hovudmeny", "Main menu"}};
-const Skarmtext txtkundreskontra{"txtkundreskontra", {"Kundreskontra", "Kundreskonto", "Accounts receivable"}};
-const Skarmtext txtleverantorsreskontra{"txtleverantorsreskontra", {"Leverantörsreskontra", "Leverantørsreskonto", "Accounts payable"}};
+const Skarmtext txtkundreskontra{"txtkundreskontra",
+                                 {"Kundreskontra", "Kundreskonto", "Accounts receivable"}};
+const Skarmtext txtleverantorsreskontra{"txtleverantorsreskontra",
+                                        {"Leverantörsreskontra", "Leverantørsreskonto", "Accounts payable"}};
 const Skarmtext txtlager{"txtlager", {"Lager", "Lager", "Stocks"}};
 const Skarmtext txtredovisning{"txtredovisning", {"Redovisning", "Redovisning", "Accounting"}};
 const Skarmtext txtkundregister{"txtkundregister", {"Kundregister", "Kunderegistre", "Client register"}};
-const Skarmtext txtproduktregister{"txtproduktregister", {"Produktregister", "Produktregistre", "Product register"}};
-const Skarmtext txtbokforingsordrar{"txtbokforingsordrar", {"Bokföringsordrar", "Bokføring", "Accounting orders"}};
+const Skarmtext txtproduktregister{"txtproduktregister",
+                                   {"Produktregister", "Produktregistre", "Product register"}};
+const Skarmtext txtbokforingsordrar{"txtbokforingsordrar",
+                                    {"Bokföringsordrar", "Bokføring", "Accounting orders"}};
 const Skarmtext txtkundlista{"txtkundlista", {"Kundlista", "Kundeliste", "Client list"}};
 const Skarmtext txtkundnamn{"txtkundnamn", {"Kundnamn", "Kundenavn", "Client name"}};
 const Skarmtext txtkundnr{"txtkundnr", {"Kundnr", "Kundenr", "Client nr"}};
@@ -28,7 +35,8 @@ const Skarmtext txtland{"txtland", {"Land", "Land", "Country"}};
 const Skarmtext txttelefon{"txttelefon", {"Telefon", "Telefon", "Phone nr"}};
 const Skarmtext txttelefax{"txttelefax", {"Telefax", "Telefax", "Fax nr"}};
 const Skarmtext txtkontaktperson{"txtkontaktperson", {"Kontaktperson", "Kontaktperson", "Contact person"}};
-const Skarmtext txtleveransadress1{"txtleveransadress1", {"Leveransadress 1", "Leveranseadresse 1", "Delivery address 1"}};
+const Skarmtext txtleveransadress1{"txtleveransadress1",
+                                   {"Leveransadress 1", "Leveranseadresse 1", "Delivery address 1"}};
 const Skarmtext txtanteckn{"txtanteckn", {"Anteckn.", "Antekkn.", "Note"}};
 const Skarmtext txtstdorder{"txtstdorder", {"Std order", "Std ordre", "Std order"}};
 const Skarmtext txtepost{"txtepost", {"Epost", "Epost", "E-mail"}};
@@ -52,7 +60,8 @@ const Skarmtext txtfakturaperiod{"txtfakturaperiod", {"Fakturaperiod", "Fakturap
 const Skarmtext txtfakturatyp{"txtfakturatyp", {"Fakturatyp", "Fakturatyp", "Invoice type"}};
 const Skarmtext txtkreditstatus{"txtkreditstatus", {"Kreditstatus", "Kreditstatus", "Credit status"}};
 const Skarmtext txtkreditgrans{"txtkreditgrans", {"Kreditgräns", "Kreditgrænse", "Credit limit"}};
-const Skarmtext txtutnyttjadkredit{"txtutnyttjadkredit", {"Utnyttjadkredit", "Benyttadkredit", "Used credit"}};
+const Skarmtext txtutnyttjadkredit{"txtutnyttjadkredit",
+                                   {"Utnyttjadkredit", "Benyttadkredit", "Used credit"}};
 const Skarmtext txtlosen{"txtlosen", {"Lösen", "Løsen", "Password"}};
 const Skarmtext txtnykund{"txtnykund", {"Ny kund", "Ny kunde", "New Client"}};
 const Skarmtext txtutskrift{"txtutskrift", {"Utskrift", "Utskrift", "To Printer"}};
@@ -69,7 +78,8 @@ const Skarmtext txtfoljesedel{"txtfoljesedel", {"Följesedel", "Följesedel", "D
 const Skarmtext txtsammanst{"txtsammanst", {"Sammanst.", "Sammanst.", "Sammanst."}};
 const Skarmtext txtnummer{"txtnummer", {"Nummer", "Nummer", "Number"}};
 const Skarmtext txtvarref{"txtvarref", {"Vår ref", "Vår ref", "Our ref"}};
-const Skarmtext txtforsaljningstyp{"txtforsaljningstyp", {"Försäljningstyp", "Försäljningstyp", "Sales type"}};
+const Skarmtext txtforsaljningstyp{"txtforsaljningstyp",
+                                   {"Försäljningstyp", "Försäljningstyp", "Sales type"}};
 const Skarmtext txtkredit{"txtkredit", {"Kredit", "Kredit", "Credit"}};
 const Skarmtext txtkontant{"txtkontant", {"Kontant", "Kontant", "Cash"}};
 const Skarmtext txtordersumma{"txtordersumma", {"Ordersumma", "Ordersumma", "Order sum"}};
@@ -85,32 +95,46 @@ const Skarmtext txtvinst{"txtvinst", {"Vinst", "Vinst", "Profit"}};
 const Skarmtext txtrakning{"txtrakning", {"Räkning", "Räkning", "Bill"}};
 const Skarmtext txtfaktura{"txtfaktura", {"Faktura", "Faktura", "Invoice"}};
 const Skarmtext txtplocklista{"txtplocklista", {"Plocklista", "Plocklista", "Pick list"}};
-const Skarmtext txtorderbekraftelse{"txtorderbekraftelse", {"Orderbekräftelse", "Orderbekräftelse", "Acknolegment"}};
+const Skarmtext txtorderbekraftelse{"txtorderbekraftelse",
+                                    {"Orderbekräftelse", "Orderbekräftelse", "Acknolegment"}};
 const Skarmtext txtoffert{"txtoffert", {"Offert", "Offert", "Offer"}};
-const Skarmtext txthandpenningkvitto{"txthandpenningkvitto", {"Handpenningkvitto", "Handpenningkvitto", "Deposit reciept"}};
+const Skarmtext txthandpenningkvitto{"txthandpenningkvitto",
+                                     {"Handpenningkvitto", "Handpenningkvitto", "Deposit reciept"}};
 const Skarmtext txtingen{"txtingen", {"Ingen", "Ingen", "None"}};
-const Skarmtext txtgodkannfoljesedel{"txtgodkannfoljesedel", {"Godkänn följesedel", "Godkänn följesedel", "Approve delivery slip"}};
+const Skarmtext txtgodkannfoljesedel{"txtgodkannfoljesedel",
+                                     {"Godkänn följesedel", "Godkänn följesedel", "Approve delivery slip"}};
 const Skarmtext txtordertyp{"txtordertyp", {"Ordertyp", "Ordertyp", "Order type"}};
-const Skarmtext txtkundprispafoljesedel{"txtkundprispafoljesedel", {"Kundpris på följesedel", "Kundpris på följesedel", "Client price del.slip"}};
-const Skarmtext txtcaprispafoljesedel{"txtcaprispafoljesedel", {"Ca pris på följesedel", "Ca pris på följesedel", "Norm.price on delivery"}};
-const Skarmtext txtdrojsmalsranta{"txtdrojsmalsranta", {"Dröjsmålsränta", "Dröjsmålsränta", "Overdue interest"}};
+const Skarmtext txtkundprispafoljesedel{
+    "txtkundprispafoljesedel", {"Kundpris på följesedel", "Kundpris på följesedel", "Client price del.slip"}};
+const Skarmtext txtcaprispafoljesedel{
+    "txtcaprispafoljesedel", {"Ca pris på följesedel", "Ca pris på följesedel", "Norm.price on delivery"}};
+const Skarmtext txtdrojsmalsranta{"txtdrojsmalsranta",
+                                  {"Dröjsmålsränta", "Dröjsmålsränta", "Overdue interest"}};
 const Skarmtext txtinleverans{"txtinleverans", {"Inleverans", "Inleverans", "On order"}};
 const Skarmtext txtkomponenter{"txtkomponenter", {"Komponenter", "Komponenter", "Components"}};
 const Skarmtext txtseriefakt{"txtseriefakt", {"Serie fakt", "Serie fakt", "Series invoice"}};
 const Skarmtext txtproduktlista{"txtproduktlista", {"Produktlista", "Produktlista", "Product-list"}};
-const Skarmtext txtinutbetalningar{"txtinutbetalningar", {"In/Utbetalningar", "In/Utbetalningar", "In/Out register"}};
-const Skarmtext txtsammanstallningar{"txtsammanstallningar", {"Sammanställningar", "Sammanställningar", "Sammanställningar"}};
-const Skarmtext txtspecialutskrifter{"txtspecialutskrifter", {"Specialutskrifter", "Specialutskrifter", "Special reports"}};
-const Skarmtext txtbestallningarinleverans{"txtbestallningarinleverans", {"Beställningar/Inleverans", "Beställningar/Inleverans", "Supply orders/Arrivals"}};
+const Skarmtext txtinutbetalningar{"txtinutbetalningar",
+                                   {"In/Utbetalningar", "In/Utbetalningar", "In/Out register"}};
+const Skarmtext txtsammanstallningar{"txtsammanstallningar",
+                                     {"Sammanställningar", "Sammanställningar", "Sammanställningar"}};
+const Skarmtext txtspecialutskrifter{"txtspecialutskrifter",
+                                     {"Specialutskrifter", "Specialutskrifter", "Special reports"}};
+const Skarmtext txtbestallningarinleverans{
+    "txtbestallningarinleverans",
+    {"Beställningar/Inleverans", "Beställningar/Inleverans", "Supply orders/Arrivals"}};
 const Skarmtext txtstatistik{"txtstatistik", {"Statistik", "Statistik", "Statistic"}};
 const Skarmtext txtordrar{"txtordrar", {"Ordrar", "Ordre", "Orders"}};
 
 const QStringList& spraknamnen() {
-    static const QStringList namn{QStringLiteral("Svenska"), QStringLiteral("Norsk"), QStringLiteral("English")};
+    static const QStringList namn{QStringLiteral("Svenska"), QStringLiteral("Norsk"),
+                                  QStringLiteral("English")};
     return namn;
 }
 
-int sprakindexAvNamn(const QString& namn) { return int(spraknamnen().indexOf(namn)) + 1; }
+int sprakindexAvNamn(const QString& namn) {
+    return int(spraknamnen().indexOf(namn)) + 1;
+}
 
 QString Skarmtext::operator[](int sprakindex) const {
     if (sprakindex < 1 || sprakindex > 3) sprakindex = 1;
@@ -118,121 +142,122 @@ QString Skarmtext::operator[](int sprakindex) const {
 }
 
 const std::array<const Skarmtext*, 102>& allaSkarmtexter() {
-    static const std::array<const Skarmtext*, 102> alla{
-        &txtbehorighetskontroll,
-        &txtsparainloggingsinfo,
-        &txtorderlagerfakturering,
-        &txtavsluta,
-        &txtdagar,
-        &txtsok,
-        &txtrapporter,
-        &txthuvudmeny,
-        &txtkundreskontra,
-        &txtleverantorsreskontra,
-        &txtlager,
-        &txtredovisning,
-        &txtkundregister,
-        &txtproduktregister,
-        &txtbokforingsordrar,
-        &txtkundlista,
-        &txtkundnamn,
-        &txtkundnr,
-        &txtadress1,
-        &txtadress2,
-        &txtpostnr,
-        &txtort,
-        &txtland,
-        &txttelefon,
-        &txttelefax,
-        &txtkontaktperson,
-        &txtleveransadress1,
-        &txtanteckn,
-        &txtstdorder,
-        &txtepost,
-        &txtbak,
-        &txtfram,
-        &txtbladdra,
-        &txtspara,
-        &txtradera,
-        &txtgrundnom,
-        &txtrabattmall,
-        &txtrabatt,
-        &txtkreditdagar,
-        &txtleveranssatt,
-        &txtsaljare,
-        &txtkundgrupp,
-        &txtkundtyp,
-        &txtdistrikt,
-        &txtregnummer,
-        &txtvaluta,
-        &txtfakturaperiod,
-        &txtfakturatyp,
-        &txtkreditstatus,
-        &txtkreditgrans,
-        &txtutnyttjadkredit,
-        &txtlosen,
-        &txtnykund,
-        &txtutskrift,
-        &txtnastakundnr,
-        &txtkundinfo,
-        &txtfakturaplan,
-        &txtonsklevtid,
-        &txterreferens,
-        &txtertordernr,
-        &txtmarkning,
-        &txtleveransvilkor,
-        &txtmomstyp,
-        &txtfoljesedel,
-        &txtsammanst,
-        &txtnummer,
-        &txtvarref,
-        &txtforsaljningstyp,
-        &txtkredit,
-        &txtkontant,
-        &txtordersumma,
-        &txtextrarabatt,
-        &txtmoms,
-        &txttotalt,
-        &txtfax,
-        &txthandpenning,
-        &txtbetalningsatt,
-        &txtkort,
-        &txtnytt,
-        &txtvinst,
-        &txtrakning,
-        &txtfaktura,
-        &txtplocklista,
-        &txtorderbekraftelse,
-        &txtoffert,
-        &txthandpenningkvitto,
-        &txtingen,
-        &txtgodkannfoljesedel,
-        &txtordertyp,
-        &txtkundprispafoljesedel,
-        &txtcaprispafoljesedel,
-        &txtdrojsmalsranta,
-        &txtinleverans,
-        &txtkomponenter,
-        &txtseriefakt,
-        &txtproduktlista,
-        &txtinutbetalningar,
-        &txtsammanstallningar,
-        &txtspecialutskrifter,
-        &txtbestallningarinleverans,
-        &txtstatistik,
-        &txtordrar
-    };
+    static const std::array<const Skarmtext*, 102> alla{&txtbehorighetskontroll,
+                                                        &txtsparainloggingsinfo,
+                                                        &txtorderlagerfakturering,
+                                                        &txtavsluta,
+                                                        &txtdagar,
+                                                        &txtsok,
+                                                        &txtrapporter,
+                                                        &txthuvudmeny,
+                                                        &txtkundreskontra,
+                                                        &txtleverantorsreskontra,
+                                                        &txtlager,
+                                                        &txtredovisning,
+                                                        &txtkundregister,
+                                                        &txtproduktregister,
+                                                        &txtbokforingsordrar,
+                                                        &txtkundlista,
+                                                        &txtkundnamn,
+                                                        &txtkundnr,
+                                                        &txtadress1,
+                                                        &txtadress2,
+                                                        &txtpostnr,
+                                                        &txtort,
+                                                        &txtland,
+                                                        &txttelefon,
+                                                        &txttelefax,
+                                                        &txtkontaktperson,
+                                                        &txtleveransadress1,
+                                                        &txtanteckn,
+                                                        &txtstdorder,
+                                                        &txtepost,
+                                                        &txtbak,
+                                                        &txtfram,
+                                                        &txtbladdra,
+                                                        &txtspara,
+                                                        &txtradera,
+                                                        &txtgrundnom,
+                                                        &txtrabattmall,
+                                                        &txtrabatt,
+                                                        &txtkreditdagar,
+                                                        &txtleveranssatt,
+                                                        &txtsaljare,
+                                                        &txtkundgrupp,
+                                                        &txtkundtyp,
+                                                        &txtdistrikt,
+                                                        &txtregnummer,
+                                                        &txtvaluta,
+                                                        &txtfakturaperiod,
+                                                        &txtfakturatyp,
+                                                        &txtkreditstatus,
+                                                        &txtkreditgrans,
+                                                        &txtutnyttjadkredit,
+                                                        &txtlosen,
+                                                        &txtnykund,
+                                                        &txtutskrift,
+                                                        &txtnastakundnr,
+                                                        &txtkundinfo,
+                                                        &txtfakturaplan,
+                                                        &txtonsklevtid,
+                                                        &txterreferens,
+                                                        &txtertordernr,
+                                                        &txtmarkning,
+                                                        &txtleveransvilkor,
+                                                        &txtmomstyp,
+                                                        &txtfoljesedel,
+                                                        &txtsammanst,
+                                                        &txtnummer,
+                                                        &txtvarref,
+                                                        &txtforsaljningstyp,
+                                                        &txtkredit,
+                                                        &txtkontant,
+                                                        &txtordersumma,
+                                                        &txtextrarabatt,
+                                                        &txtmoms,
+                                                        &txttotalt,
+                                                        &txtfax,
+                                                        &txthandpenning,
+                                                        &txtbetalningsatt,
+                                                        &txtkort,
+                                                        &txtnytt,
+                                                        &txtvinst,
+                                                        &txtrakning,
+                                                        &txtfaktura,
+                                                        &txtplocklista,
+                                                        &txtorderbekraftelse,
+                                                        &txtoffert,
+                                                        &txthandpenningkvitto,
+                                                        &txtingen,
+                                                        &txtgodkannfoljesedel,
+                                                        &txtordertyp,
+                                                        &txtkundprispafoljesedel,
+                                                        &txtcaprispafoljesedel,
+                                                        &txtdrojsmalsranta,
+                                                        &txtinleverans,
+                                                        &txtkomponenter,
+                                                        &txtseriefakt,
+                                                        &txtproduktlista,
+                                                        &txtinutbetalningar,
+                                                        &txtsammanstallningar,
+                                                        &txtspecialutskrifter,
+                                                        &txtbestallningarinleverans,
+                                                        &txtstatistik,
+                                                        &txtordrar};
     return alla;
 }
 
 const Skarmtext* skarmtext(QStringView namn) {
     static const QHash<QString, const Skarmtext*> index = [] {
         QHash<QString, const Skarmtext*> h;
-        for (const Skarmtext* t : allaSkarmtexter()) h.insert(QString::fromLatin1(t->namn), t);
+        for (const Skarmtext* t : allaSkarmtexter())
+            h.insert(QString::fromLatin1(t->namn), t);
         return h;
     }();
     return index.value(namn.toString(), nullptr);
 }
 
 // The captions are constants of the program; nothing is left to fill at start-up.
-void laddatexter() { (void)allaSkarmtexter(); }
+void laddatexter() {
+    (void)allaSkarmtexter();
+}

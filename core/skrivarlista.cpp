@@ -7,6 +7,10 @@ Skrivarkalla& kalla() {
 }
 } // namespace
 
-void registreraSkrivarlista(Skrivarkalla k) { kalla() = std::move(k); }
+void registreraSkrivarlista(Skrivarkalla k) {
+    kalla() = std::move(k);
+}
 
-QStringList installeradeSkrivare() { return kalla() ? kalla()() : QStringList(); }
+QStringList installeradeSkrivare() {
+    return kalla() ? kalla()() : QStringList();
+}

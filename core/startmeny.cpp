@@ -134,7 +134,8 @@ bool Startmeny::eventFilter(QObject* o, QEvent* e) {
 }
 
 void registreraStartfonster() {
-    registreraFonster(QStringLiteral("Startmeny"), [](Session& s, QWidget* p) { return new Startmeny(s, p); });
+    registreraFonster(QStringLiteral("Startmeny"),
+                      [](Session& s, QWidget* p) { return new Startmeny(s, p); });
     registreraFonster(QStringLiteral("Ordermen"), [](Session& s, QWidget* p) { return new Ordermen(s, p); });
     registreraFonster(QStringLiteral("Redmen"), [](Session& s, QWidget* p) { return new Redmen(s, p); });
     registreraFonster(QStringLiteral("Levmeny"), [](Session& s, QWidget* p) { return new Levmeny(s, p); });

@@ -79,12 +79,15 @@ void lasstationcfg(const QString& filvag, Stationsinstallningar& st) {
     st.stationstyp.clear();
     // The file is a few dozen lines; what lies beyond 10000 characters is not settings.
     if (const auto rader = lasTextrader(filvag, 10000)) {
-        for (const QString& rad : *rader) lasRad(rad, st);
+        for (const QString& rad : *rader)
+            lasRad(rad, st);
     }
     QCoreApplication::processEvents();
 }
 
-void lasstationcfg(Session& s) { lasstationcfg(stationsfilvag(s.programkatalog, s.klientid), s); }
+void lasstationcfg(Session& s) {
+    lasstationcfg(stationsfilvag(s.programkatalog, s.klientid), s);
+}
 
 QStringList stationsfilrader(const Stationsfiltexter& t) {
     QStringList r{

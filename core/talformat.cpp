@@ -25,8 +25,11 @@ Monster tolkaMonster(QStringView m) {
     }
     if (punkt >= 0) {
         for (QChar c : m.mid(punkt + 1)) {
-            if (c == u'0') { ++r.minDec; ++r.maxDec; }
-            else if (c == u'#') ++r.maxDec;
+            if (c == u'0') {
+                ++r.minDec;
+                ++r.maxDec;
+            } else if (c == u'#')
+                ++r.maxDec;
         }
     }
     return r;
@@ -64,12 +67,16 @@ QString formateraDecimaltext(QString t, QStringView monster) {
     QString heltal = p < 0 ? t : t.left(p);
     QString dec = p < 0 ? QString() : t.mid(p + 1);
     avrunda(heltal, dec, m.maxDec);
-    while (dec.size() > m.minDec && dec.endsWith(u'0')) dec.chop(1);
-    while (heltal.size() > 1 && heltal.startsWith(u'0')) heltal.remove(0, 1);
+    while (dec.size() > m.minDec && dec.endsWith(u'0'))
+        dec.chop(1);
+    while (heltal.size() > 1 && heltal.startsWith(u'0'))
+        heltal.remove(0, 1);
     if (heltal == u"0") heltal.clear();
-    while (heltal.size() < m.minHel) heltal.prepend(u'0');
+    while (heltal.size() < m.minHel)
+        heltal.prepend(u'0');
     if (m.gruppera) {
-        for (qsizetype i = heltal.size() - 3; i > 0; i -= 3) heltal.insert(i, u' ');
+        for (qsizetype i = heltal.size() - 3; i > 0; i -= 3)
+            heltal.insert(i, u' ');
     }
     bool noll = true;
     for (QChar c : heltal + dec)
@@ -84,11 +91,16 @@ QString formateraDecimaltext(QString t, QStringView monster) {
 QString formatera(double varde, QStringView monster) {
     if (!std::isfinite(varde)) varde = 0;
     // Fifteen significant digits: what a double holds for sure, so 2.675 rounds as the 2.675 that was typed.
-    const int heltalssiffror = varde == 0 ? 1 : std::max(1, int(std::floor(std::log10(std::fabs(varde)))) + 1);
+    const int heltalssiffror =
+        varde == 0 ? 1 : std::max(1, int(std::floor(std::log10(std::fabs(varde)))) + 1);
     const QString t = QString::number(varde, 'f', std::max(0, 15 - heltalssiffror));
     return formateraDecimaltext(t, monster);
 }
 
-QString formatera(Money varde, QStringView monster) { return formateraDecimaltext(varde.sqlText(), monster); }
+QString formatera(Money varde, QStringView monster) {
+    return formateraDecimaltext(varde.sqlText(), monster);
+}
 
-QString taltext(double v) { return formatera(v, u"0.###############"); }
+QString taltext(double v) {
+    return formatera(v, u"0.###############");
+}

@@ -37,7 +37,9 @@ QLineEdit* ruta(QWidget* foralder, const QString& namn, int bredd) {
     return r;
 }
 
-void fel(const QString& text) { dialog::meddelande(text, QStringLiteral("Fel"), dialog::Ikon::Kritisk); }
+void fel(const QString& text) {
+    dialog::meddelande(text, QStringLiteral("Fel"), dialog::Ikon::Kritisk);
+}
 
 bool radenArTom(const QSqlTableModel* data, int rad) {
     for (int k = 0; k < data->columnCount(); ++k)
@@ -67,7 +69,8 @@ QTableView* Texter::registergrid(QSqlTableModel*& data, const QString& namn, Tex
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setMinimumSize(220, 220);
     connect(data, &QAbstractItemModel::dataChanged, this, [this, data](const QModelIndex& forsta) {
-        if (!laddar_ && forsta.row() == data->rowCount() - 1 && !radenArTom(data, forsta.row())) nyTomRad(data);
+        if (!laddar_ && forsta.row() == data->rowCount() - 1 && !radenArTom(data, forsta.row()))
+            nyTomRad(data);
     });
     return grid;
 }
@@ -76,7 +79,8 @@ Texter::Texter(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
     setObjectName(QStringLiteral("Texter"));
     setWindowTitle(QStringLiteral("Texter och nummerserier"));
 
-    titel = bannerknapp(this, s_.programtitel + QStringLiteral(" - Texter och nummerserier"), QStringLiteral("titel"));
+    titel = bannerknapp(this, s_.programtitel + QStringLiteral(" - Texter och nummerserier"),
+                        QStringLiteral("titel"));
 
     // ---- number series
     tillg = new QComboBox(this);
@@ -234,9 +238,11 @@ void Texter::getnummerserier() {
 void Texter::Form_Activate() {
     laddar_ = true;
     fylltextregister(s_);
-    for (QSqlTableModel* data : {Data3, Data2, Data1}) visaRegister(data);
+    for (QSqlTableModel* data : {Data3, Data2, Data1})
+        visaRegister(data);
     tillg->clear();
-    for (const Standardserie& serie : standard_) tillg->addItem(serie.namn);
+    for (const Standardserie& serie : standard_)
+        tillg->addItem(serie.namn);
     tillg->setEditText(QStringLiteral("Nummerserienamn"));
     laddar_ = false;
 }
@@ -316,13 +322,21 @@ void Texter::sparaRegister(QTableView* grid, QSqlTableModel* data, Textregister 
     visaRegister(data);
 }
 
-void Texter::spararef_Click() { sparaRegister(TDBGrid1, Data1, Textregister::Varref); }
-void Texter::sparavilkor_Click() { sparaRegister(TDBGrid2, Data2, Textregister::Levvilkor); }
-void Texter::sparasatt_Click() { sparaRegister(TDBGrid3, Data3, Textregister::Levsatt); }
+void Texter::spararef_Click() {
+    sparaRegister(TDBGrid1, Data1, Textregister::Varref);
+}
+void Texter::sparavilkor_Click() {
+    sparaRegister(TDBGrid2, Data2, Textregister::Levvilkor);
+}
+void Texter::sparasatt_Click() {
+    sparaRegister(TDBGrid3, Data3, Textregister::Levsatt);
+}
 
 // ---- fiscal year
 
-void Texter::Skaparak_Click() { Frame1->setVisible(Skaparak->isChecked()); }
+void Texter::Skaparak_Click() {
+    Frame1->setVisible(Skaparak->isChecked());
+}
 
 void Texter::datumAndrad(QLineEdit* ruta, const QString& text) {
     QString t = text;
@@ -346,10 +360,18 @@ void Texter::datumLamnad(QLineEdit* ruta) {
     ruta->setFocus();
 }
 
-void Texter::Rbegin_Change(const QString& text) { datumAndrad(Rbegin, text); }
-void Texter::Rend_Change(const QString& text) { datumAndrad(Rend, text); }
-void Texter::Rbegin_LostFocus() { datumLamnad(Rbegin); }
-void Texter::Rend_LostFocus() { datumLamnad(Rend); }
+void Texter::Rbegin_Change(const QString& text) {
+    datumAndrad(Rbegin, text);
+}
+void Texter::Rend_Change(const QString& text) {
+    datumAndrad(Rend, text);
+}
+void Texter::Rbegin_LostFocus() {
+    datumLamnad(Rbegin);
+}
+void Texter::Rend_LostFocus() {
+    datumLamnad(Rend);
+}
 
 void Texter::hampta_Click() {
     if (hamtarakenskapsar(s_, ID->text()) == Rakenskapsarsvar::Klart) {

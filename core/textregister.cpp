@@ -21,13 +21,16 @@ QList<QStringList> listrader(const Session& s, Textregister r) {
     QList<QStringList> rader;
     switch (r) {
     case Textregister::Varref:
-        for (const Varref& v : s.varreflista) rader.append({v.varref, v.refkod});
+        for (const Varref& v : s.varreflista)
+            rader.append({v.varref, v.refkod});
         break;
     case Textregister::Levvilkor:
-        for (const QString& t : s.leveransvillkorlista) rader.append({t});
+        for (const QString& t : s.leveransvillkorlista)
+            rader.append({t});
         break;
     case Textregister::Levsatt:
-        for (const QString& t : s.leveranssattlista) rader.append({t});
+        for (const QString& t : s.leveranssattlista)
+            rader.append({t});
         break;
     }
     return rader;
@@ -37,18 +40,12 @@ QList<QStringList> listrader(const Session& s, Textregister r) {
 
 QList<Standardserie> standardserier(const QString& rakenskapsid) {
     return {
-        {QStringLiteral("Nästa fakturanummer"), 10000},
-        {QStringLiteral("Nästa följesedelnummer"), 10000},
-        {QStringLiteral("Nästa ordernummer"), 10000},
-        {QStringLiteral("Nästa räkningsnummer "), 10000},
-        {verifseriePrefix + rakenskapsid, 1},
-        {QStringLiteral("Nästa kundnr"), 10000},
-        {QStringLiteral("Nästa lönespec"), 10000},
-        {QStringLiteral("Nästanr"), 1},
-        {QStringLiteral("Nästa receptnr"), 1},
-        {QStringLiteral("Nästa Utplaceringkörorder"), 1},
-        {QStringLiteral("Nästa batchnr"), 1},
-        {QStringLiteral("Nästa bestnummer"), 1},
+        {QStringLiteral("Nästa fakturanummer"), 10000}, {QStringLiteral("Nästa följesedelnummer"), 10000},
+        {QStringLiteral("Nästa ordernummer"), 10000},   {QStringLiteral("Nästa räkningsnummer "), 10000},
+        {verifseriePrefix + rakenskapsid, 1},           {QStringLiteral("Nästa kundnr"), 10000},
+        {QStringLiteral("Nästa lönespec"), 10000},      {QStringLiteral("Nästanr"), 1},
+        {QStringLiteral("Nästa receptnr"), 1},          {QStringLiteral("Nästa Utplaceringkörorder"), 1},
+        {QStringLiteral("Nästa batchnr"), 1},           {QStringLiteral("Nästa bestnummer"), 1},
     };
 }
 
@@ -56,33 +53,40 @@ void skapastandardserier(const Session& s, const QList<Standardserie>& serier) {
     Transaktion t(s);
     serverskrivning(s, QStringLiteral("DELETE FROM nummerserier WHERE clientid = ?"), {s.klientid});
     for (const Standardserie& serie : serier)
-        serverskrivning(s, QStringLiteral("INSERT INTO nummerserier (clientid, Serienamn, Next1) VALUES (?, ?, ?)"),
-                        {s.klientid, serie.namn, serie.start});
+        serverskrivning(
+            s, QStringLiteral("INSERT INTO nummerserier (clientid, Serienamn, Next1) VALUES (?, ?, ?)"),
+            {s.klientid, serie.namn, serie.start});
     t.commit();
 }
 
 void laggtillnummerserie(const Session& s, const QString& namn) {
-    serverskrivning(s, QStringLiteral("INSERT INTO nummerserier (clientid, Serienamn, Next1) VALUES (?, ?, ?)"),
+    serverskrivning(s,
+                    QStringLiteral("INSERT INTO nummerserier (clientid, Serienamn, Next1) VALUES (?, ?, ?)"),
                     {s.klientid, namn, 1.0});
 }
 
 std::optional<double> lasNastanummer(const QString& text) {
     double v = 0;
-    if (!lasTal(text, v) || !std::isfinite(v) || v != std::floor(v) || std::fabs(v) > 9.0e15) return std::nullopt;
+    if (!lasTal(text, v) || !std::isfinite(v) || v != std::floor(v) || std::fabs(v) > 9.0e15)
+        return std::nullopt;
     return v;
 }
 
 const Textregisterdef& textregisterdef(Textregister r) {
-    static const Textregisterdef varref{QStringLiteral("Varref"), QStringLiteral("varref"),
+    static const Textregisterdef varref{QStringLiteral("Varref"),
+                                        QStringLiteral("varref"),
                                         {QStringLiteral("varref"), QStringLiteral("refkod")}};
-    static const Textregisterdef levvilkor{QStringLiteral("Levvilkor"), QStringLiteral("levvilkor"),
-                                           {QStringLiteral("levvilktext")}};
-    static const Textregisterdef levsatt{QStringLiteral("Levsatt"), QStringLiteral("levsatt"),
-                                         {QStringLiteral("levsatttext")}};
+    static const Textregisterdef levvilkor{
+        QStringLiteral("Levvilkor"), QStringLiteral("levvilkor"), {QStringLiteral("levvilktext")}};
+    static const Textregisterdef levsatt{
+        QStringLiteral("Levsatt"), QStringLiteral("levsatt"), {QStringLiteral("levsatttext")}};
     switch (r) {
-    case Textregister::Varref: return varref;
-    case Textregister::Levvilkor: return levvilkor;
-    case Textregister::Levsatt: break;
+    case Textregister::Varref:
+        return varref;
+    case Textregister::Levvilkor:
+        return levvilkor;
+    case Textregister::Levsatt:
+        break;
     }
     return levsatt;
 }
@@ -111,7 +115,8 @@ void fylltextregister(Session& s) {
 
 int sparatextregister(const Session& s, Textregister r) {
     const Textregisterdef& d = textregisterdef(r);
-    const Resultat lokal = lokallasning(s, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(d.kolumner.join(QLatin1Char(',')), d.arbetstabell));
+    const Resultat lokal = lokallasning(s, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                               .arg(d.kolumner.join(QLatin1Char(',')), d.arbetstabell));
     if (!lokal.ok()) throw DbFel(lokal.fel());
     QStringList kolumner{QStringLiteral("ClientID")};
     kolumner += d.kolumner;
@@ -121,10 +126,12 @@ int sparatextregister(const Session& s, Textregister r) {
     serverskrivning(s, QStringLiteral("DELETE FROM %1 WHERE ClientID = ?").arg(d.servertabell), {s.klientid});
     for (int i = 0; i < lokal.antal(); ++i) {
         QStringList rad;
-        for (const QString& k : d.kolumner) rad.append(lokal.text(i, k));
+        for (const QString& k : d.kolumner)
+            rad.append(lokal.text(i, k));
         if (allaTomma(rad)) continue;
         Parametrar p{s.klientid};
-        for (const QString& text : rad) p.append(text);
+        for (const QString& text : rad)
+            p.append(text);
         serverskrivning(s, sql, p);
         ++skrivna;
     }

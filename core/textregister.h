@@ -30,9 +30,9 @@ std::optional<double> lasNastanummer(const QString& text);
 enum class Textregister { Varref, Levvilkor, Levsatt };
 
 struct Textregisterdef {
-    QString arbetstabell;   // the local work table the grid shows
-    QString servertabell;   // the company's register
-    QStringList kolumner;   // the columns after ClientID, the same in both tables
+    QString arbetstabell; // the local work table the grid shows
+    QString servertabell; // the company's register
+    QStringList kolumner; // the columns after ClientID, the same in both tables
 };
 const Textregisterdef& textregisterdef(Textregister r);
 

@@ -4,7 +4,8 @@
 #include <QGuiApplication>
 
 void visatimglas() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 void visapil() {

@@ -30,6 +30,7 @@ std::optional<double> tolkakurs(const QString& text) {
 void sparavaluta(const Session& s, const QString& id, double kurs) {
     Transaktion t(s);
     serverskrivning(s, QStringLiteral("DELETE FROM valutareg WHERE ValutaID = ?"), {id});
-    serverskrivning(s, QStringLiteral("INSERT INTO valutareg (ValutaID, ValutaKoef) VALUES (?, ?)"), {id, kurs});
+    serverskrivning(s, QStringLiteral("INSERT INTO valutareg (ValutaID, ValutaKoef) VALUES (?, ?)"),
+                    {id, kurs});
     t.commit();
 }

@@ -36,7 +36,8 @@ Kund_utskrifter::Kund_utskrifter(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("Kund_utskrifter"));
     setWindowTitle(QStringLiteral("Kundlista utskrifter"));
 
-    titel = bannerknapp(this, s_.programtitel + QStringLiteral(" - Kundregisterutskrifter"), QStringLiteral("titel"));
+    titel = bannerknapp(this, s_.programtitel + QStringLiteral(" - Kundregisterutskrifter"),
+                        QStringLiteral("titel"));
     from = ruta(this, QStringLiteral("from"), QStringLiteral("a"));
     tom = ruta(this, QStringLiteral("tom"), QStringLiteral("ÖÖ"));
     Frame1 = new QGroupBox(QStringLiteral("Sorteringsordning"), this);
@@ -58,7 +59,8 @@ Kund_utskrifter::Kund_utskrifter(Session& session, QWidget* parent)
     forhandsgranska = new QCheckBox(QStringLiteral("Förhandsgranska"), this);
     forhandsgranska->setObjectName(QStringLiteral("förhandsgranska"));
     forhandsgranska->setChecked(true);
-    samtligautskrift = kundknapp(this, QStringLiteral("samtligautskrift"), QStringLiteral("Samtliginformation"));
+    samtligautskrift =
+        kundknapp(this, QStringLiteral("samtligautskrift"), QStringLiteral("Samtliginformation"));
     enkellista = kundknapp(this, QStringLiteral("enkellista"), QStringLiteral("Enkellista"));
     Telefonutskrift = kundknapp(this, QStringLiteral("Telefonutskrift"), QStringLiteral("Telefonlista"));
     Ettikett = kundknapp(this, QStringLiteral("Ettikett"), QStringLiteral("Ettikettutskrift"));
@@ -97,7 +99,8 @@ Kund_utskrifter::Kund_utskrifter(Session& session, QWidget* parent)
     auto* hogerkolumn = new QVBoxLayout;
     hogerkolumn->setSpacing(6);
     hogerkolumn->addWidget(Frame1);
-    for (QPushButton* b : {samtligautskrift, enkellista, Telefonutskrift, Ettikett}) hogerkolumn->addWidget(b);
+    for (QPushButton* b : {samtligautskrift, enkellista, Telefonutskrift, Ettikett})
+        hogerkolumn->addWidget(b);
     hogerkolumn->addStretch();
     auto* mitt = new QHBoxLayout;
     mitt->setSpacing(20);
@@ -133,9 +136,13 @@ void Kund_utskrifter::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) from->setFocus();
 }
 
-Money Kund_utskrifter::kundfordran(const QString& kundnummer) { return ::kundfordran(s_, kundnummer); }
+Money Kund_utskrifter::kundfordran(const QString& kundnummer) {
+    return ::kundfordran(s_, kundnummer);
+}
 
-Money Kund_utskrifter::kundfordranarkiv(const QString& kundnummer) { return ::kundfordranarkiv(s_, kundnummer); }
+Money Kund_utskrifter::kundfordranarkiv(const QString& kundnummer) {
+    return ::kundfordranarkiv(s_, kundnummer);
+}
 
 Kundurval Kund_utskrifter::urval() const {
     Kundurval u;
@@ -150,7 +157,8 @@ Kundurval Kund_utskrifter::urval() const {
     return u;
 }
 
-void Kund_utskrifter::skrivut(bool medOmsattning, const std::function<bool(Rityta&, const QList<Kundrad>&)>& rita) {
+void Kund_utskrifter::skrivut(bool medOmsattning,
+                              const std::function<bool(Rityta&, const QList<Kundrad>&)>& rita) {
     Timglas timglas;
     QList<Kundrad> kunder;
     try {
@@ -195,10 +203,11 @@ void Kund_utskrifter::Telefonutskrift_Click() {
 void Kund_utskrifter::Ettikett_Click() {
     skrivut(false, [this](Rityta& c, const QList<Kundrad>& k) {
         // The labels break pages by the height of the printer's paper, also in the preview.
-        if (ritaetiketter(c, k, s_.ftgetikettantalibredd, s_.ftgetikettlangd, aktuellEnhet(s_)->sidhojdTwips()))
+        if (ritaetiketter(c, k, s_.ftgetikettantalibredd, s_.ftgetikettlangd,
+                          aktuellEnhet(s_)->sidhojdTwips()))
             return true;
-        dialog::meddelande(QStringLiteral("Ettikettlängd saknas i företagsuppgifterna."), QStringLiteral("Meddelande"),
-                           dialog::Ikon::Varning);
+        dialog::meddelande(QStringLiteral("Ettikettlängd saknas i företagsuppgifterna."),
+                           QStringLiteral("Meddelande"), dialog::Ikon::Varning);
         return false;
     });
 }

@@ -32,8 +32,8 @@ public:
     QLineEdit* Distrikt;
     QLineEdit* Kundgrupp;
     QLineEdit* Kundtyp;
-    QLineEdit* Saljare; // objectName "Säljare"
-    QCheckBox* eja;     // "Inklusive Ej aktiva"
+    QLineEdit* Saljare;         // objectName "Säljare"
+    QCheckBox* eja;             // "Inklusive Ej aktiva"
     QCheckBox* forhandsgranska; // objectName "förhandsgranska"
     QPushButton* samtligautskrift;
     QPushButton* enkellista;

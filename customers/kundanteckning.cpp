@@ -3,8 +3,9 @@
 #include "core/databas.h"
 
 QString hamtakundinfo(const Session& s, const QString& kundnummer) {
-    const Resultat r = serverlasning(s, QStringLiteral("SELECT Text FROM kundinfo WHERE ClientId = ? AND Kundnr = ? LIMIT 1"),
-                                     {s.klientid, kundnummer});
+    const Resultat r = serverlasning(
+        s, QStringLiteral("SELECT Text FROM kundinfo WHERE ClientId = ? AND Kundnr = ? LIMIT 1"),
+        {s.klientid, kundnummer});
     if (!r.ok()) throw DbFel(r.fel());
     return r.tom() ? QString() : r.text(0, QStringLiteral("Text"));
 }
@@ -15,7 +16,8 @@ void sparakundinfo(const Session& s, const QString& kundnummer, const QString& t
                         .arg(text.size())
                         .arg(kundinfoBredd));
     Transaktion t(s);
-    serverskrivning(s, QStringLiteral("DELETE FROM kundinfo WHERE ClientId = ? AND Kundnr = ?"), {s.klientid, kundnummer});
+    serverskrivning(s, QStringLiteral("DELETE FROM kundinfo WHERE ClientId = ? AND Kundnr = ?"),
+                    {s.klientid, kundnummer});
     serverskrivning(s, QStringLiteral("INSERT INTO kundinfo (ClientId, Kundnr, Text) VALUES (?, ?, ?)"),
                     {s.klientid, kundnummer, text});
     t.commit();

@@ -9,6 +9,8 @@
 void registreraKundfonster() {
     registreraFonster(QStringLiteral("Kundr"), [](Session& s, QWidget* p) { return new Kundr(s, p); });
     registreraFonster(QStringLiteral("Kundinfo"), [](Session& s, QWidget* p) { return new Kundinfo(s, p); });
-    registreraFonster(QStringLiteral("Kund_utskrifter"), [](Session& s, QWidget* p) { return new Kund_utskrifter(s, p); });
-    registreraFonster(QStringLiteral("Kundlista"), [](Session& s, QWidget* p) { return new Kundlista(s, p); });
+    registreraFonster(QStringLiteral("Kund_utskrifter"),
+                      [](Session& s, QWidget* p) { return new Kund_utskrifter(s, p); });
+    registreraFonster(QStringLiteral("Kundlista"),
+                      [](Session& s, QWidget* p) { return new Kundlista(s, p); });
 }

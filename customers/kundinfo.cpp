@@ -23,7 +23,8 @@ Kundinfo::Kundinfo(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("Kundinfo"));
     setWindowTitle(QStringLiteral("Kundinformation"));
 
-    titel = bannerknapp(this, s_.programtitel + QStringLiteral(" - Kundinformation"), QStringLiteral("titel"));
+    titel =
+        bannerknapp(this, s_.programtitel + QStringLiteral(" - Kundinformation"), QStringLiteral("titel"));
     knr = new QLabel(this);
     knr->setObjectName(QStringLiteral("knr"));
     knm = new QLabel(this);
@@ -66,8 +67,8 @@ QString Kundinfo::hamtakundinfo(const QString& kundnummer) {
     try {
         return ::hamtakundinfo(s_, kundnummer);
     } catch (const DbFel& f) {
-        dialog::meddelande(QStringLiteral("Anteckningen kunde inte läsas: ") + f.text(), QStringLiteral("Fel"),
-                           dialog::Ikon::Kritisk);
+        dialog::meddelande(QStringLiteral("Anteckningen kunde inte läsas: ") + f.text(),
+                           QStringLiteral("Fel"), dialog::Ikon::Kritisk);
         return {};
     }
 }

@@ -14,8 +14,7 @@ namespace {
 
 // The customer fields of the current records, so a copy can be taken and put back without touching the
 // product and supplier records.
-template <typename F>
-void kundfalt(F&& f) {
+template <typename F> void kundfalt(F&& f) {
     f(&Aktuellaposter::aktkundnummer);
     f(&Aktuellaposter::aktkundnamn);
     f(&Aktuellaposter::aktkundadress1);
@@ -68,7 +67,8 @@ std::optional<int16_t> heltal(const QString& text) {
     const auto v = tal(text);
     if (!v) return std::nullopt;
     const double h = std::nearbyint(*v);
-    if (h < std::numeric_limits<int16_t>::min() || h > std::numeric_limits<int16_t>::max()) return std::nullopt;
+    if (h < std::numeric_limits<int16_t>::min() || h > std::numeric_limits<int16_t>::max())
+        return std::nullopt;
     return static_cast<int16_t>(h);
 }
 
@@ -82,11 +82,14 @@ void kravBehorighet(const Session& s) {
 
 } // namespace
 
-bool kanAndraKunder(const Session& s) { return s.behorighetsniva >= 1 && s.behorighetsniva <= 3; }
+bool kanAndraKunder(const Session& s) {
+    return s.behorighetsniva >= 1 && s.behorighetsniva <= 3;
+}
 
 bool sammaKund(const Aktuellaposter& kund, const QString& nummer) {
     auto utanSlut = [](QString t) {
-        while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+        while (t.endsWith(QLatin1Char(' ')))
+            t.chop(1);
         return t;
     };
     return !kund.aktkundnummer.isEmpty() &&
@@ -231,9 +234,12 @@ void raderakund(const Session& s, const QString& kundnummer) {
                     {s.klientid, kundnummer});
 }
 
-QString nastakundnummer(const Session& s) { return QString::number(taserienummer(s, kundnummerserie)); }
+QString nastakundnummer(const Session& s) {
+    return QString::number(taserienummer(s, kundnummerserie));
+}
 
-bool bladdrakund(Session& s, const QString& text, const QString& nyckel, const QString& riktning, bool hoppaEjAktiva) {
+bool bladdrakund(Session& s, const QString& text, const QString& nyckel, const QString& riktning,
+                 bool hoppaEjAktiva) {
     const QString typ = nyckel == QLatin1String("Kundnamn") ? nyckel : QStringLiteral("Kundnummer");
     const Aktuellaposter start = kundpost(s);
     QString sok = text;

@@ -22,9 +22,9 @@ struct Kundrutor {
 // The most characters each text box takes: the width of its column, so a text can never be too long for
 // the row it is saved into.
 namespace kundbredd {
-inline constexpr int Kundnr = 12, Kundnamn = 35, adress = 30, postnummer = 9, Ort = 22, LAND = 20, Telefon = 35,
-                     Kontaktman = 25, Lev = 30, Komment = 60, epost = 40, Rabattmall = 15, Leveranssatt = 25,
-                     Saljare = 25, Kort = 20, Valuta = 10, senfakt = 10, losen = 64;
+inline constexpr int Kundnr = 12, Kundnamn = 35, adress = 30, postnummer = 9, Ort = 22, LAND = 20,
+                     Telefon = 35, Kontaktman = 25, Lev = 30, Komment = 60, epost = 40, Rabattmall = 15,
+                     Leveranssatt = 25, Saljare = 25, Kort = 20, Valuta = 10, senfakt = 10, losen = 64;
 }
 
 inline const QString ejaktiv = QStringLiteral("Ej aktiv");
@@ -69,7 +69,8 @@ QString nastakundnummer(const Session& s);
 // passed over. Gives true when the current customer moved to another customer; at the end of the register
 // (also when every customer left in that direction is inactive) it gives false and the current customer is
 // the one from which the step began.
-bool bladdrakund(Session& s, const QString& text, const QString& nyckel, const QString& riktning, bool hoppaEjAktiva);
+bool bladdrakund(Session& s, const QString& text, const QString& nyckel, const QString& riktning,
+                 bool hoppaEjAktiva);
 
 // The current customer's fields (the customer part of the session's current records).
 Aktuellaposter kundpost(const Aktuellaposter& poster);

@@ -37,7 +37,8 @@ Kundlista::Kundlista(Session& session, QWidget* parent)
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     const QImage bild = laddabild(s_.programkatalog, QStringLiteral("prodlista.jpg"));
-    if (!bild.isNull()) Picture1->setPixmap(QPixmap::fromImage(bild).scaledToHeight(px(900), Qt::SmoothTransformation));
+    if (!bild.isNull())
+        Picture1->setPixmap(QPixmap::fromImage(bild).scaledToHeight(px(900), Qt::SmoothTransformation));
     Picture1->setVisible(!bild.isNull());
 
     sok = kundruta(this, QStringLiteral("sok"));
@@ -96,18 +97,23 @@ Kundlista::Kundlista(Session& session, QWidget* parent)
 }
 
 void Kundlista::visaRader() {
-    Data1->setQuery(QStringLiteral("SELECT kundnamn AS Kundnamn, kundnummer AS Kundnr, adress1 AS Adress1, adress2 AS Adress2, "
-                                   "postnummer AS Postnr, ort AS Ort, Land, Kontaktperson, Kreditdagar, Rabatt, "
-                                   "telefon AS Telefon, telefax AS Telefax, Kundtyp, Kundgrupp, Regnr, levadress1 AS Levadress1, "
-                                   "levadress2 AS Levadress2, levadress3 AS Levadress3, Komment1, Komment2, Kreditstatus, "
-                                   "Valuta, Rabattmall FROM kundreg"),
-                    lokaldatabas(s_));
+    Data1->setQuery(
+        QStringLiteral(
+            "SELECT kundnamn AS Kundnamn, kundnummer AS Kundnr, adress1 AS Adress1, adress2 AS Adress2, "
+            "postnummer AS Postnr, ort AS Ort, Land, Kontaktperson, Kreditdagar, Rabatt, "
+            "telefon AS Telefon, telefax AS Telefax, Kundtyp, Kundgrupp, Regnr, levadress1 AS Levadress1, "
+            "levadress2 AS Levadress2, levadress3 AS Levadress3, Komment1, Komment2, Kreditstatus, "
+            "Valuta, Rabattmall FROM kundreg"),
+        lokaldatabas(s_));
     // A telephone number is given room to show whole in the program's font.
-    const std::pair<int, int> bredder[] = {{KolKundnr, 900},   {KolKundnamn, 3000}, {KolAdress1, 1500}, {KolAdress2, 1500},
-                                           {KolPostnr, 900},   {KolOrt, 1500},      {KolTelefon, 1500}, {KolLevadress1, 1500},
-                                           {KolLevadress2, 1500}, {KolLevadress3, 1500}};
-    for (const auto& [kolumn, bredd] : bredder) TDBGrid1->setColumnWidth(kolumn, px(bredd));
-    for (int kolumn : {KolLand, KolKontaktperson, KolKreditdagar, KolRabatt, KolTelefax, KolKundtyp, KolKundgrupp, KolRegnr})
+    const std::pair<int, int> bredder[] = {{KolKundnr, 900},     {KolKundnamn, 3000},   {KolAdress1, 1500},
+                                           {KolAdress2, 1500},   {KolPostnr, 900},      {KolOrt, 1500},
+                                           {KolTelefon, 1500},   {KolLevadress1, 1500}, {KolLevadress2, 1500},
+                                           {KolLevadress3, 1500}};
+    for (const auto& [kolumn, bredd] : bredder)
+        TDBGrid1->setColumnWidth(kolumn, px(bredd));
+    for (int kolumn : {KolLand, KolKontaktperson, KolKreditdagar, KolRabatt, KolTelefax, KolKundtyp,
+                       KolKundgrupp, KolRegnr})
         TDBGrid1->setColumnHidden(kolumn, true);
 }
 
@@ -116,7 +122,8 @@ void Kundlista::hamptaplista(const QString& text, const QString& nyckel) {
     try {
         ::hamptaplista(s_, text, nyckel, eja->isChecked());
     } catch (const DbFel& f) {
-        dialog::meddelande(QStringLiteral("Sökningen misslyckades: ") + f.text(), QStringLiteral("Fel"), dialog::Ikon::Kritisk);
+        dialog::meddelande(QStringLiteral("Sökningen misslyckades: ") + f.text(), QStringLiteral("Fel"),
+                           dialog::Ikon::Kritisk);
     }
     visaRader();
 }

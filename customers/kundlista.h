@@ -21,9 +21,29 @@ public:
 
     // The grid's columns.
     enum Kolumn {
-        KolKundnamn = 0, KolKundnr, KolAdress1, KolAdress2, KolPostnr, KolOrt, KolLand, KolKontaktperson,
-        KolKreditdagar, KolRabatt, KolTelefon, KolTelefax, KolKundtyp, KolKundgrupp, KolRegnr, KolLevadress1,
-        KolLevadress2, KolLevadress3, KolKomment1, KolKomment2, KolKreditstatus, KolValuta, KolRabattmall,
+        KolKundnamn = 0,
+        KolKundnr,
+        KolAdress1,
+        KolAdress2,
+        KolPostnr,
+        KolOrt,
+        KolLand,
+        KolKontaktperson,
+        KolKreditdagar,
+        KolRabatt,
+        KolTelefon,
+        KolTelefax,
+        KolKundtyp,
+        KolKundgrupp,
+        KolRegnr,
+        KolLevadress1,
+        KolLevadress2,
+        KolLevadress3,
+        KolKomment1,
+        KolKomment2,
+        KolKreditstatus,
+        KolValuta,
+        KolRabattmall,
     };
 
     QPushButton* titel;

@@ -5,7 +5,9 @@
 
 namespace {
 
-QString understreck(int antal) { return QString(antal, QLatin1Char('_')); }
+QString understreck(int antal) {
+    return QString(antal, QLatin1Char('_'));
+}
 
 void komplettrubrik(const Session& s, Rityta& c, int x) {
     c.visatypsnittrubrik();

@@ -36,13 +36,15 @@ QLabel* etikett(const QString& text, QWidget* foralder) {
 } // namespace
 
 Kundr::Kundr(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
       s_(session) {
     setObjectName(QStringLiteral("Kundr"));
     setWindowTitle(QStringLiteral("Kundregister"));
     const int sp = s_.sprakindex;
 
-    titel = bannerknapp(this, s_.programtitel + QStringLiteral(" - ") + txtkundregister[sp], QStringLiteral("titel"));
+    titel = bannerknapp(this, s_.programtitel + QStringLiteral(" - ") + txtkundregister[sp],
+                        QStringLiteral("titel"));
     meny = new QMenuBar(this);
     Kundlist = meny->addAction(txtkundlista[sp]);
     Kundlist->setObjectName(QStringLiteral("Kundlist"));
@@ -204,7 +206,8 @@ Kundr::Kundr(Session& session, QWidget* parent)
     auto* knappar = new QGridLayout;
     knappar->setSpacing(6);
     QPushButton* ordning[] = {nykund, nextkund, Spara, radera, utskrift, Bearb, Avsluta, Faktplan};
-    for (int i = 0; i < 8; ++i) knappar->addWidget(ordning[i], i / 4, i % 4);
+    for (int i = 0; i < 8; ++i)
+        knappar->addWidget(ordning[i], i / 4, i % 4);
 
     auto* falt = new QHBoxLayout;
     falt->setSpacing(24);
@@ -259,13 +262,34 @@ Kundr::Kundr(Session& session, QWidget* parent)
 
     // Enter in a box moves on to the next box in the card's order.
     const std::pair<QLineEdit*, QWidget*> nasta[] = {
-        {adress1, adress2},       {adress2, postnummer},    {postnummer, Ort},          {Ort, LAND},
-        {LAND, Telefonnr},        {Telefonnr, Telefax},     {Telefax, Kontaktman},      {Kontaktman, Lev1},
-        {Lev1, Lev2},             {Lev2, Lev3},             {Lev3, Komment},            {Komment, Kundnr},
-        {Grundnom, Rabattmall},   {Rabattmall, Rabatt},     {Rabatt, Kreditdagar},      {Kreditdagar, Leveranssatt},
-        {Leveranssatt, Saljare},  {Saljare, Kundgrupp},     {Kundgrupp, Kundtype},      {Kundtype, Distrikt},
-        {Distrikt, Regnr},        {Regnr, Valuta},          {Valuta, Fakturaperiod},    {Fakturaperiod, Fakturatyp},
-        {Fakturatyp, Kreditstatus}, {Kreditstatus, kreditgrans}, {kreditgrans, uttnyttjad}, {uttnyttjad, Spara},
+        {adress1, adress2},
+        {adress2, postnummer},
+        {postnummer, Ort},
+        {Ort, LAND},
+        {LAND, Telefonnr},
+        {Telefonnr, Telefax},
+        {Telefax, Kontaktman},
+        {Kontaktman, Lev1},
+        {Lev1, Lev2},
+        {Lev2, Lev3},
+        {Lev3, Komment},
+        {Komment, Kundnr},
+        {Grundnom, Rabattmall},
+        {Rabattmall, Rabatt},
+        {Rabatt, Kreditdagar},
+        {Kreditdagar, Leveranssatt},
+        {Leveranssatt, Saljare},
+        {Saljare, Kundgrupp},
+        {Kundgrupp, Kundtype},
+        {Kundtype, Distrikt},
+        {Distrikt, Regnr},
+        {Regnr, Valuta},
+        {Valuta, Fakturaperiod},
+        {Fakturaperiod, Fakturatyp},
+        {Fakturatyp, Kreditstatus},
+        {Kreditstatus, kreditgrans},
+        {kreditgrans, uttnyttjad},
+        {uttnyttjad, Spara},
     };
     for (const auto& [fran, till] : nasta)
         connect(fran, &QLineEdit::returnPressed, till, [till] { till->setFocus(); });
@@ -276,7 +300,7 @@ Kundr::Kundr(Session& session, QWidget* parent)
 namespace {
 
 // Each box and its text among the card's texts.
-const std::pair<QLineEdit* Kundr::*, QString Kundrutor::*> rutfalt[] = {
+const std::pair<QLineEdit * Kundr::*, QString Kundrutor::*> rutfalt[] = {
     {&Kundr::Kundnr, &Kundrutor::Kundnr},
     {&Kundr::Kundnamn, &Kundrutor::Kundnamn},
     {&Kundr::adress1, &Kundrutor::adress1},
@@ -319,12 +343,14 @@ const std::pair<QLineEdit* Kundr::*, QString Kundrutor::*> rutfalt[] = {
 
 Kundrutor Kundr::rutor() const {
     Kundrutor r;
-    for (const auto& [ruta, falt] : rutfalt) r.*falt = (this->*ruta)->text();
+    for (const auto& [ruta, falt] : rutfalt)
+        r.*falt = (this->*ruta)->text();
     return r;
 }
 
 void Kundr::sattRutor(const Kundrutor& r) {
-    for (const auto& [ruta, falt] : rutfalt) (this->*ruta)->setText(r.*falt);
+    for (const auto& [ruta, falt] : rutfalt)
+        (this->*ruta)->setText(r.*falt);
 }
 
 void Kundr::kundrubriker() {
@@ -343,7 +369,9 @@ void Kundr::visaIgen() {
     kundrubriker();
 }
 
-void Kundr::fel(const QString& text) { dialog::meddelande(text, QStringLiteral("Fel"), dialog::Ikon::Kritisk); }
+void Kundr::fel(const QString& text) {
+    dialog::meddelande(text, QStringLiteral("Fel"), dialog::Ikon::Kritisk);
+}
 
 // ---------------------------------------------------------------- activation and hand-overs
 
@@ -399,17 +427,22 @@ void Kundr::uppslag(const QString& text, const QString& nyckel) {
     }
 }
 
-void Kundr::Kundnr_Enter() { uppslag(Kundnr->text(), QStringLiteral("Kundnummer")); }
+void Kundr::Kundnr_Enter() {
+    uppslag(Kundnr->text(), QStringLiteral("Kundnummer"));
+}
 
-void Kundr::Kundnamn_Enter() { uppslag(Kundnamn->text(), QStringLiteral("Kundnamn")); }
+void Kundr::Kundnamn_Enter() {
+    uppslag(Kundnamn->text(), QStringLiteral("Kundnamn"));
+}
 
 void Kundr::bladdra(const QString& riktning) {
     kundlage.clear();
     // Before any Enter the card browses by number.
     const bool paNamn = bladdertext->text() == QLatin1String("Kundnamn");
     try {
-        if (bladdrakund(s_, paNamn ? Kundnamn->text() : Kundnr->text(), paNamn ? QStringLiteral("Kundnamn") : QStringLiteral("Kundnummer"),
-                        riktning, eja->isChecked()))
+        if (bladdrakund(s_, paNamn ? Kundnamn->text() : Kundnr->text(),
+                        paNamn ? QStringLiteral("Kundnamn") : QStringLiteral("Kundnummer"), riktning,
+                        eja->isChecked()))
             kundrubriker();
         else
             visaIgen();
@@ -418,9 +451,13 @@ void Kundr::bladdra(const QString& riktning) {
     }
 }
 
-void Kundr::Bakat_Click() { bladdra(QStringLiteral("Bakåt")); }
+void Kundr::Bakat_Click() {
+    bladdra(QStringLiteral("Bakåt"));
+}
 
-void Kundr::Framat_Click() { bladdra(QStringLiteral("Framåt")); }
+void Kundr::Framat_Click() {
+    bladdra(QStringLiteral("Framåt"));
+}
 
 // ---------------------------------------------------------------- new customer and number
 
@@ -430,7 +467,8 @@ void Kundr::nykund_Click() {
     visad_ = Aktuellaposter();
     Status->setChecked(false);
     // A new customer starts empty, the standard order text and serial-invoicing figures included.
-    for (const auto& [ruta, falt] : rutfalt) (this->*ruta)->clear();
+    for (const auto& [ruta, falt] : rutfalt)
+        (this->*ruta)->clear();
     losen->setPlaceholderText(QString());
     nextkund_Click();
 }
@@ -455,8 +493,8 @@ void Kundr::Spara_Click() {
     kundlage.clear();
     const QString nummer = Kundnr->text();
     if (nummer.trimmed().isEmpty()) {
-        dialog::meddelande(QStringLiteral("Ange kundnummer innan kunden sparas."), QStringLiteral("Meddelande"),
-                           dialog::Ikon::Varning);
+        dialog::meddelande(QStringLiteral("Ange kundnummer innan kunden sparas."),
+                           QStringLiteral("Meddelande"), dialog::Ikon::Varning);
         return;
     }
     if (!visad_.aktkundnamn.isEmpty() && Kundnamn->text() != visad_.aktkundnamn &&
@@ -466,8 +504,11 @@ void Kundr::Spara_Click() {
         if (!sammaKund(visad_, nummer)) {
             // Another customer's number: that customer would be replaced by this card.
             if (const auto annan = kundnamnForNummer(s_, nummer);
-                annan && !dialog::bekrafta(QStringLiteral("Kundnummer %1 tillhör redan kunden %2. Vill du verkligen ersätta den kunden ?")
-                                               .arg(nummer, *annan)))
+                annan &&
+                !dialog::bekrafta(
+                    QStringLiteral(
+                        "Kundnummer %1 tillhör redan kunden %2. Vill du verkligen ersätta den kunden ?")
+                        .arg(nummer, *annan)))
                 return;
         }
         Aktuellaposter ny;
@@ -503,7 +544,9 @@ void Kundr::radera_Click() {
 
 // ---------------------------------------------------------------- boxes
 
-void Kundr::Status_Click(bool ikryssad) { Kundtype->setText(ikryssad ? ejaktiv : QString()); }
+void Kundr::Status_Click(bool ikryssad) {
+    Kundtype->setText(ikryssad ? ejaktiv : QString());
+}
 
 void Kundr::Kreditdagar_Change(const QString& text) {
     if (text.isEmpty()) return;
@@ -515,15 +558,23 @@ void Kundr::Kreditdagar_Change(const QString& text) {
 
 // ---------------------------------------------------------------- other windows
 
-void Kundr::utskrift_Click() { skrivkundkort(s_, visad_); }
+void Kundr::utskrift_Click() {
+    skrivkundkort(s_, visad_);
+}
 
-void Kundr::Bearb_Click() { oppnaFonster(QStringLiteral("Kundinfo"), s_); }
+void Kundr::Bearb_Click() {
+    oppnaFonster(QStringLiteral("Kundinfo"), s_);
+}
 
 void Kundr::Kundlist_Click() {
     if (auto* lista = qobject_cast<Kundlista*>(oppnaFonster(QStringLiteral("Kundlista"), s_)))
         lista->anropandeform = kontextKundkort;
 }
 
-void Kundr::Utskrifter_Click() { oppnaFonster(QStringLiteral("Kund_utskrifter"), s_); }
+void Kundr::Utskrifter_Click() {
+    oppnaFonster(QStringLiteral("Kund_utskrifter"), s_);
+}
 
-void Kundr::Rabattmallar_Click() { oppnaFonster(QStringLiteral("Rabattmallf"), s_); }
+void Kundr::Rabattmallar_Click() {
+    oppnaFonster(QStringLiteral("Rabattmallf"), s_);
+}

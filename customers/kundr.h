@@ -57,20 +57,20 @@ public:
     QLineEdit* Fakturaperiod;
     QLineEdit* Fakturatyp;
     QLineEdit* Kreditstatus;
-    QLineEdit* kreditgrans;  // objectName "kreditgräns"
+    QLineEdit* kreditgrans; // objectName "kreditgräns"
     QLineEdit* uttnyttjad;
-    QLineEdit* losen;        // objectName "lösen"; masked, never shows the stored password
-    QCheckBox* Status;       // "Ej Aktiv"
-    QGroupBox* Seriefakt;    // "Seriefakturering", shown for client key QX
+    QLineEdit* losen;     // objectName "lösen"; masked, never shows the stored password
+    QCheckBox* Status;    // "Ej Aktiv"
+    QGroupBox* Seriefakt; // "Seriefakturering", shown for client key QX
     QLineEdit* antperar;
     QLineEdit* sendebnr;
     QLineEdit* senfakt;
 
-    QLabel* Label27;         // "Bläddra"
-    QPushButton* Bakat;      // objectName "Bakåt"
-    QPushButton* Framat;     // objectName "Framåt"
-    QLabel* bladdertext;     // objectName "bläddertext": the browse key
-    QCheckBox* eja;          // "Exkludera ej aktiva kunder"
+    QLabel* Label27;     // "Bläddra"
+    QPushButton* Bakat;  // objectName "Bakåt"
+    QPushButton* Framat; // objectName "Framåt"
+    QLabel* bladdertext; // objectName "bläddertext": the browse key
+    QCheckBox* eja;      // "Exkludera ej aktiva kunder"
 
     QPushButton* Avsluta;
     QPushButton* Spara;

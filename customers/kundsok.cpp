@@ -15,7 +15,8 @@ int hamptaplista(const Session& s, const QString& text, const QString& nyckel, b
     else
         throw DbFel(QStringLiteral("Okänd söknyckel för kundlistan: \"%1\"").arg(nyckel));
 
-    if (!lokaldatabas(s).tables().contains(kundsoktabell, Qt::CaseInsensitive)) skapaarbetstabell(s, kundsoktabell);
+    if (!lokaldatabas(s).tables().contains(kundsoktabell, Qt::CaseInsensitive))
+        skapaarbetstabell(s, kundsoktabell);
     Parametrar p{s.klientid, text, text + QStringLiteral("zzzzz")};
     QString villkor = QStringLiteral("clientid = ? AND %1 >= ? AND %1 < ?").arg(kolumn);
     if (!medEjAktiva) {
@@ -27,8 +28,9 @@ int hamptaplista(const Session& s, const QString& text, const QString& nyckel, b
     // postcode; the other columns of the work table stay empty.
     const Resultat r = serverlasning(
         s,
-        QStringLiteral("SELECT Kundnummer, Kundnamn, Adress1, Adress2, Ort, Postnummer, Telefon, Telefax, Levadress1, "
-                       "Levadress2, Levadress3 FROM Kundreg WHERE %1 ORDER BY %2 LIMIT %3")
+        QStringLiteral(
+            "SELECT Kundnummer, Kundnamn, Adress1, Adress2, Ort, Postnummer, Telefon, Telefax, Levadress1, "
+            "Levadress2, Levadress3 FROM Kundreg WHERE %1 ORDER BY %2 LIMIT %3")
             .arg(villkor, kolumn)
             .arg(kundsokgrans),
         p);
@@ -37,12 +39,14 @@ int hamptaplista(const Session& s, const QString& text, const QString& nyckel, b
     lokalskrivning(s, QStringLiteral("DELETE FROM kundreg"));
     for (int i = 0; i < r.antal(); ++i) {
         auto f = [&](const char* namn, int hogst = -1) { return r.text(i, QLatin1String(namn)).left(hogst); };
-        lokalskrivning(s,
-                       QStringLiteral("INSERT INTO kundreg (kundnummer, kundnamn, adress1, adress2, ort, postnummer, telefon, "
-                                      "telefax, levadress1, levadress2, levadress3) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {f("Kundnummer"), f("Kundnamn"), f("Adress1", 30), f("Adress2", 30), f("Ort", 20),
-                        f("Postnummer", 12), f("Telefon", 20), f("Telefax", 20), f("Levadress1"), f("Levadress2"),
-                        f("Levadress3")});
+        lokalskrivning(
+            s,
+            QStringLiteral(
+                "INSERT INTO kundreg (kundnummer, kundnamn, adress1, adress2, ort, postnummer, telefon, "
+                "telefax, levadress1, levadress2, levadress3) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {f("Kundnummer"), f("Kundnamn"), f("Adress1", 30), f("Adress2", 30), f("Ort", 20),
+             f("Postnummer", 12), f("Telefon", 20), f("Telefax", 20), f("Levadress1"), f("Levadress2"),
+             f("Levadress3")});
     }
     t.commit();
     return r.antal();

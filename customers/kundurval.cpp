@@ -15,8 +15,9 @@ QString fakturor(const QString& tabell) {
 Money summa(const Session& s, const QString& tabell, const QString& kundnummer) {
     const Resultat r = serverlasning(
         s,
-        QStringLiteral("SELECT SUM(Fakturabelopp) AS summabelopp FROM %1 WHERE clientid = ? AND Kundnummer = ? "
-                       "AND Fakturadatum >= ? AND Fakturadatum <= ?")
+        QStringLiteral(
+            "SELECT SUM(Fakturabelopp) AS summabelopp FROM %1 WHERE clientid = ? AND Kundnummer = ? "
+            "AND Fakturadatum >= ? AND Fakturadatum <= ?")
             .arg(tabell),
         {s.klientid, kundnummer, s.arsborjan, s.arbetsdatum});
     if (!r.ok()) throw DbFel(r.fel());
@@ -41,8 +42,9 @@ QList<Kundrad> valjkunder(const Session& s, const Kundurval& u, bool medOmsattni
     if (medOmsattning) {
         // Both ledgers summed per customer in one grouped query, joined to the customers: two sums per
         // customer would cost two round trips each.
-        fran += QStringLiteral(" LEFT JOIN (SELECT f.Kundnummer, SUM(f.Fakturabelopp) AS summa FROM (%1 UNION ALL %2) f "
-                               "GROUP BY f.Kundnummer) o ON o.Kundnummer = k.Kundnummer")
+        fran += QStringLiteral(
+                    " LEFT JOIN (SELECT f.Kundnummer, SUM(f.Fakturabelopp) AS summa FROM (%1 UNION ALL %2) f "
+                    "GROUP BY f.Kundnummer) o ON o.Kundnummer = k.Kundnummer")
                     .arg(fakturor(QStringLiteral("Kundres")), fakturor(QStringLiteral("kundresark")));
         oms = QStringLiteral("o.summa");
         p << s.klientid << s.arsborjan << s.arbetsdatum << s.klientid << s.arsborjan << s.arbetsdatum;
@@ -54,8 +56,10 @@ QList<Kundrad> valjkunder(const Session& s, const Kundurval& u, bool medOmsattni
         villkor += QStringLiteral(" AND COALESCE(k.Kundtyp, '') <> ?");
         p << ejaktiv;
     }
-    const std::pair<const char*, const QString*> filter[] = {
-        {"Distrikt", &u.Distrikt}, {"Kundgrupp", &u.Kundgrupp}, {"Kundtyp", &u.Kundtyp}, {"Saljare", &u.Saljare}};
+    const std::pair<const char*, const QString*> filter[] = {{"Distrikt", &u.Distrikt},
+                                                             {"Kundgrupp", &u.Kundgrupp},
+                                                             {"Kundtyp", &u.Kundtyp},
+                                                             {"Saljare", &u.Saljare}};
     for (const auto& [kolumn, varde] : filter) {
         if (varde->isEmpty()) continue;
         villkor += QStringLiteral(" AND k.%1 = ?").arg(QLatin1String(kolumn));
@@ -63,10 +67,11 @@ QList<Kundrad> valjkunder(const Session& s, const Kundurval& u, bool medOmsattni
     }
     const Resultat r = serverlasning(
         s,
-        QStringLiteral("SELECT k.Kundnamn, k.Kundnummer, k.Adress1, k.Adress2, k.Postnummer, k.Ort, k.Land, k.Telefon, "
-                       "k.Telefax, k.Kontaktperson, k.Kreditdagar, k.Rabatt, k.Rabattmall, k.Grundnominering, k.Regnr, "
-                       "k.Kundtyp, k.Kundgrupp, k.Levadress1, k.Levadress2, k.Levadress3, %1 AS omsattning "
-                       "FROM %2 WHERE %3 ORDER BY %4")
+        QStringLiteral(
+            "SELECT k.Kundnamn, k.Kundnummer, k.Adress1, k.Adress2, k.Postnummer, k.Ort, k.Land, k.Telefon, "
+            "k.Telefax, k.Kontaktperson, k.Kreditdagar, k.Rabatt, k.Rabattmall, k.Grundnominering, k.Regnr, "
+            "k.Kundtyp, k.Kundgrupp, k.Levadress1, k.Levadress2, k.Levadress3, %1 AS omsattning "
+            "FROM %2 WHERE %3 ORDER BY %4")
             .arg(oms, fran, villkor, nyckel),
         p);
     if (!r.ok()) throw DbFel(r.fel());

@@ -10,9 +10,9 @@
 struct Kundurval {
     QString from = QStringLiteral("a");
     QString tom = QStringLiteral("ÖÖ");
-    bool namnordning = true; // range and order on the name, else on the number
+    bool namnordning = true;                       // range and order on the name, else on the number
     QString Distrikt, Kundgrupp, Kundtyp, Saljare; // equality filters; empty adds no condition
-    bool medEjAktiva = false;                       // include customers whose Kundtyp is "Ej aktiv"
+    bool medEjAktiva = false;                      // include customers whose Kundtyp is "Ej aktiv"
 };
 
 // One selected customer, its fields read null-safe (texts empty, numbers 0).

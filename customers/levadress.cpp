@@ -9,11 +9,12 @@ void sparalevadress(const Session& s, const QString& ordernummer, const QString&
     Transaktion t(s);
     serverskrivning(s, QStringLiteral("DELETE FROM Levadress WHERE clientid = ? AND Ordernummer = ?"),
                     {s.klientid, ordernummer});
-    serverskrivning(s,
-                    QStringLiteral("INSERT INTO Levadress (clientid, Ordernummer, Levadress1, Levadress2, Levadress3) "
-                                   "VALUES (?, ?, ?, ?, ?)"),
-                    {s.klientid, ordernummer, rad1.left(levadressBredd), rad2.left(levadressBredd),
-                     rad3.left(levadressBredd)});
+    serverskrivning(
+        s,
+        QStringLiteral("INSERT INTO Levadress (clientid, Ordernummer, Levadress1, Levadress2, Levadress3) "
+                       "VALUES (?, ?, ?, ?, ?)"),
+        {s.klientid, ordernummer, rad1.left(levadressBredd), rad2.left(levadressBredd),
+         rad3.left(levadressBredd)});
     t.commit();
 }
 

@@ -21,7 +21,8 @@ Levadressf::Levadressf(Session& session, Orderlevadress& order, const QString& o
     rad1 = kundruta(this, QStringLiteral("rad1"), levadressBredd);
     rad2 = kundruta(this, QStringLiteral("rad2"), levadressBredd);
     rad3 = kundruta(this, QStringLiteral("rad3"), levadressBredd);
-    for (QLineEdit* e : {rad1, rad2, rad3}) e->setMinimumWidth(280);
+    for (QLineEdit* e : {rad1, rad2, rad3})
+        e->setMinimumWidth(280);
     Avsluta = kundknapp(this, QStringLiteral("Avsluta"), QStringLiteral("Avsluta"));
 
     auto* knappar = new QHBoxLayout;
@@ -39,9 +40,10 @@ Levadressf::Levadressf(Session& session, Orderlevadress& order, const QString& o
     } catch (const DbFel& f) {
         // The stored address could not be read: the order's own lines are shown, and nothing is stored over
         // an address that may exist.
-        visning_ = Levadressvisning{order_.orderlevadress1, order_.orderlevadress2, order_.orderlevadress3, false, false};
-        dialog::meddelande(QStringLiteral("Leveransadressen kunde inte läsas: ") + f.text(), QStringLiteral("Fel"),
-                           dialog::Ikon::Kritisk);
+        visning_ = Levadressvisning{order_.orderlevadress1, order_.orderlevadress2, order_.orderlevadress3,
+                                    false, false};
+        dialog::meddelande(QStringLiteral("Leveransadressen kunde inte läsas: ") + f.text(),
+                           QStringLiteral("Fel"), dialog::Ikon::Kritisk);
     }
     rad1->setText(visning_.rad1.left(levadressBredd));
     rad2->setText(visning_.rad2.left(levadressBredd));
@@ -72,8 +74,8 @@ void Levadressf::Avsluta_Click() {
         try {
             sparalevadress(s_, ordernummer_, rad1->text(), rad2->text(), rad3->text());
         } catch (const DbFel& f) {
-            dialog::meddelande(QStringLiteral("Leveransadressen sparades inte: ") + f.text(), QStringLiteral("Fel"),
-                               dialog::Ikon::Kritisk);
+            dialog::meddelande(QStringLiteral("Leveransadressen sparades inte: ") + f.text(),
+                               QStringLiteral("Fel"), dialog::Ikon::Kritisk);
         }
     }
     visapil();
@@ -81,4 +83,6 @@ void Levadressf::Avsluta_Click() {
     done(QDialog::Accepted);
 }
 
-void Levadressf::reject() { Avsluta_Click(); }
+void Levadressf::reject() {
+    Avsluta_Click();
+}

@@ -6,7 +6,8 @@
 //
 //     Levadressf::visa(s, orderlevadress, Ordernummer->text(), this);  // the buttons Kundn and levadress,
 //                                                                       // and the customer lookup with the
-//                                                                       // flag -1 (stores and closes at once)
+//                                                                       // flag -1 (stores and closes at
+//                                                                       once)
 #include "core/session.h"
 #include "customers/levadress.h"
 
@@ -21,10 +22,12 @@ class Levadressf : public QDialog {
 public:
     // Loads the window for the order ordernummer: the stored address of an order whose number is taken, else
     // the lines of the order in progress.
-    Levadressf(Session& session, Orderlevadress& order, const QString& ordernummer, QWidget* parent = nullptr);
+    Levadressf(Session& session, Orderlevadress& order, const QString& ordernummer,
+               QWidget* parent = nullptr);
 
     // Opens the window modal; with order.orderlevadressflagga -1 it stores and closes at once, unseen.
-    static void visa(Session& s, Orderlevadress& order, const QString& ordernummer, QWidget* parent = nullptr);
+    static void visa(Session& s, Orderlevadress& order, const QString& ordernummer,
+                     QWidget* parent = nullptr);
 
     QLineEdit* rad1;
     QLineEdit* rad2;

@@ -5,7 +5,8 @@
 //     Q_INVOKABLE QString kundnummer() const;                    // the text of its box Kundnummer
 //     Q_INVOKABLE void sattKundnummer(const QString& nummer);     // writes the box Kundnummer; the order
 //                                                                 // window looks the customer up again when
-//                                                                 // it becomes active (caller context "Kundreg")
+//                                                                 // it becomes active (caller context
+//                                                                 "Kundreg")
 //
 // The customer card calls them while the order window is shown (it shows the order's customer, and hands its
 // own customer back when it closes); the customer search list calls sattKundnummer at a pick made for the

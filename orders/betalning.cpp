@@ -25,12 +25,18 @@ Betalningsdelning delabetalning(Money total, const QString& text) {
     return d;
 }
 
-Money vaxelbelopp(const QString& betin, const QString& kontantbelopp) { return boxbelopp(betin) - boxbelopp(kontantbelopp); }
+Money vaxelbelopp(const QString& betin, const QString& kontantbelopp) {
+    return boxbelopp(betin) - boxbelopp(kontantbelopp);
+}
 
-bool harHandpenning(const QString& hp) { return ledandetal(hp) != 0; }
+bool harHandpenning(const QString& hp) {
+    return ledandetal(hp) != 0;
+}
 
 namespace {
-constexpr size_t i(Utskriftstyp t) { return size_t(t); }
+constexpr size_t i(Utskriftstyp t) {
+    return size_t(t);
+}
 } // namespace
 
 Utskriftsval utskriftsvalKontant(const QString& specialversion) {
@@ -43,10 +49,11 @@ Utskriftsval utskriftsvalKontant(const QString& specialversion) {
     return u;
 }
 
-Utskriftsval utskriftsvalKredit(const QString& standarddokument, const QString& stationstyp, bool handpenningRensad) {
+Utskriftsval utskriftsvalKredit(const QString& standarddokument, const QString& stationstyp,
+                                bool handpenningRensad) {
     Utskriftsval u;
-    for (Utskriftstyp t : {Utskriftstyp::Rakning, Utskriftstyp::Faktura, Utskriftstyp::Foljesedel, Utskriftstyp::Plocklista,
-                           Utskriftstyp::Orderbekraftelse, Utskriftstyp::Offert})
+    for (Utskriftstyp t : {Utskriftstyp::Rakning, Utskriftstyp::Faktura, Utskriftstyp::Foljesedel,
+                           Utskriftstyp::Plocklista, Utskriftstyp::Orderbekraftelse, Utskriftstyp::Offert})
         u.visas[i(t)] = true;
     u.visas[i(Utskriftstyp::Handpenning)] = false;
     const bool ingen = standarddokument == QStringLiteral("Ingen");

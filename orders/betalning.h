@@ -18,9 +18,9 @@ QString beloppVidKryss(const QString& totaltext, Money total, const QString& ann
 // amount never goes beyond the total (nor below it for a negative total): the other way then gets 0,
 // never an amount of the opposite sign.
 struct Betalningsdelning {
-    Money eget;          // this way's amount
+    Money eget;             // this way's amount
     bool begransad = false; // the typed amount was beyond the total: the box shows eget instead
-    Money annat;         // the other way's amount: total - eget
+    Money annat;            // the other way's amount: total - eget
     bool egetNoll = false;  // the typed text reads 0: this way is unticked
 };
 Betalningsdelning delabetalning(Money total, const QString& text);
@@ -31,7 +31,16 @@ Money vaxelbelopp(const QString& betin, const QString& kontantbelopp);
 // A deposit is entered when the deposit box begins with a number other than 0.
 bool harHandpenning(const QString& hp);
 
-enum class Utskriftstyp { Rakning, Faktura, Foljesedel, Plocklista, Orderbekraftelse, Offert, Handpenning, Ingen };
+enum class Utskriftstyp {
+    Rakning,
+    Faktura,
+    Foljesedel,
+    Plocklista,
+    Orderbekraftelse,
+    Offert,
+    Handpenning,
+    Ingen
+};
 inline constexpr int antalUtskriftstyper = 8;
 
 // The print types offered: shown (true), hidden (false) or left as they are (nothing); the one selected;
@@ -47,6 +56,7 @@ Utskriftsval utskriftsvalKontant(const QString& specialversion);
 // workstation's default document ("Ingen", "Delivery", "Pack") is preselected; otherwise a shop counter
 // preselects the receipt with the payment frame, other workstations (and always after a cleared deposit)
 // the invoice.
-Utskriftsval utskriftsvalKredit(const QString& standarddokument, const QString& stationstyp, bool handpenningRensad);
+Utskriftsval utskriftsvalKredit(const QString& standarddokument, const QString& stationstyp,
+                                bool handpenningRensad);
 // A deposit entered: only the deposit receipt, selected, with the payment frame.
 Utskriftsval utskriftsvalHandpenning();

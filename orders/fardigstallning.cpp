@@ -61,11 +61,17 @@ struct Korning {
     std::optional<Money> totalt, moms;
 };
 
-int kreditdagar(Orderreg& o) { return int(textTal(o.Kreditdagar->currentText())); }
+int kreditdagar(Orderreg& o) {
+    return int(textTal(o.Kreditdagar->currentText()));
+}
 
 // The number printed on the copies: the window keeps it, the prints and postings read it from there.
-void sattUtskriftsnummer(Orderreg& o, int64_t nummer) { o.utskriftsnummer = nummer; }
-int64_t visatOrdernummer(Orderreg& o) { return int64_t(textTal(o.Ordernummer->text())); }
+void sattUtskriftsnummer(Orderreg& o, int64_t nummer) {
+    o.utskriftsnummer = nummer;
+}
+int64_t visatOrdernummer(Orderreg& o) {
+    return int64_t(textTal(o.Ordernummer->text()));
+}
 
 // A number from a series; a missing series stops the road before anything is printed or posted.
 std::optional<int64_t> tanummer(const Session& s, const QString& serie) {
@@ -110,7 +116,8 @@ std::optional<int64_t> ordernummerregel(Korning& k, Variant v) {
         try {
             sparaorderlevadress(k.s, o.egetOrdernummer, a);
         } catch (const DbFel& e) {
-            dialog::meddelande(u"Leveransadressen kunde inte sparas: "_s + e.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+            dialog::meddelande(u"Leveransadressen kunde inte sparas: "_s + e.text(), u"Fel"_s,
+                               dialog::Ikon::Kritisk);
         }
     }
     return nr;
@@ -141,15 +148,14 @@ void skrivkopia(Korning& k, const Ordertryck::Tryck& tryck, const QString& kopia
     if (tryck(k.s, p, h).restfinns) k.restfinns = true;
 }
 
-void kopior(Korning& k, const Ordertryck::Tryck& tryck, int antal, const QString& forsta, const QString& senare,
-            bool numrerad = true) {
+void kopior(Korning& k, const Ordertryck::Tryck& tryck, int antal, const QString& forsta,
+            const QString& senare, bool numrerad = true) {
     for (int n = 1; n <= antal; ++n)
         skrivkopia(k, tryck, kopietext(n, forsta, senare, numrerad));
 }
 
 // Runs the road's postings in one transaction. A failure rolls every one of them back and tells the user.
-template <class F>
-bool posta(Session& s, F&& steg) {
+template <class F> bool posta(Session& s, F&& steg) {
     try {
         Transaktion t(s);
         steg();
@@ -157,10 +163,11 @@ bool posta(Session& s, F&& steg) {
         t.commit();
         return true;
     } catch (const DbFel& e) {
-        dialog::meddelande(u"Försäljningen kunde inte bokföras. Inget av den har sparats, och ordern finns kvar i "
-                           "fönstret.\n\n"_s +
-                               e.text(),
-                           u"Fel"_s, dialog::Ikon::Kritisk);
+        dialog::meddelande(
+            u"Försäljningen kunde inte bokföras. Inget av den har sparats, och ordern finns kvar i "
+            "fönstret.\n\n"_s +
+                e.text(),
+            u"Fel"_s, dialog::Ikon::Kritisk);
         return false;
     }
 }
@@ -193,13 +200,15 @@ void aterstallEfterStation(Korning& k) {
 
 // The removal of the stored document the window holds.
 void raderaLagrat(Korning& k, const Postningshuvud& h, bool tabortFolje) {
-    const QString text = raderalagrat(k.s, h.Ordernummer, h.Ordertyp, k.o.FoljOption->isChecked(), tabortFolje);
+    const QString text =
+        raderalagrat(k.s, h.Ordernummer, h.Ordertyp, k.o.FoljOption->isChecked(), tabortFolje);
     if (!text.isEmpty()) k.o.felmed->setText(text);
 }
 
 // The save as the roads call it: the order number has been handled by the road, and the save joins the
 // road's transaction.
-void sparaIVag(Orderreg& o, const Postningshuvud& h, const Vagn& vagn, const std::optional<Handpenningrad>& hp) {
+void sparaIVag(Orderreg& o, const Postningshuvud& h, const Vagn& vagn,
+               const std::optional<Handpenningrad>& hp) {
     Session& s = o.session();
     if (o.FoljOption->isChecked()) {
         if (s.ftgfaktfolj == 1) sparafolje(s, h.Ordernummer, h, vagn);
@@ -274,8 +283,9 @@ void rakningsvag(Korning& k) {
                     oppnalada(s, o.bokaoppning, o.Varref->text());
                 }
             } else {
-                skrivkopia(k, s.harkvittorems == 1 ? ordertryck().skrivkvittoremsa : ordertryck().skrivkontantkvitto,
-                           etikett);
+                skrivkopia(
+                    k, s.harkvittorems == 1 ? ordertryck().skrivkvittoremsa : ordertryck().skrivkontantkvitto,
+                    etikett);
             }
         }
     }
@@ -334,7 +344,8 @@ void fakturavag(Korning& k) {
     valjdokumentskrivare(s, s.skrivarefaktura);
     const int dagar = kreditdagar(o);
     if (dagar == 0)
-        dialog::meddelande(u"Kunden har inte kredit. Utskriften blir Kvitto"_s, meddelandetitel, dialog::Ikon::Kritisk);
+        dialog::meddelande(u"Kunden har inte kredit. Utskriften blir Kvitto"_s, meddelandetitel,
+                           dialog::Ikon::Kritisk);
     const bool ombud = o.OmbFakt->isChecked();
     QString serie;
     if (dagar == 0)
@@ -379,8 +390,8 @@ void fakturavag(Korning& k) {
                 sparakundres(s, h);
                 bokorderfakt(s, h, vagn);
             } else {
-                kassabokreg(s, QString::number(nr), o.kontantbet->isChecked() ? u"Kontant"_s : u"Kort"_s, h.Varref,
-                            h.Totaltfalt, h.Momsfalt);
+                kassabokreg(s, QString::number(nr), o.kontantbet->isChecked() ? u"Kontant"_s : u"Kort"_s,
+                            h.Varref, h.Totaltfalt, h.Momsfalt);
             }
             if (rantor) raderarantor(s, h.Kundnummer, o.laddadeRantor);
         }
@@ -734,9 +745,11 @@ void spara(Orderreg& o) {
     if (o.FoljOption->isChecked()) {
         if (s.ftgfaktfolj == 1) {
             try {
-                sparafolje(s, o.Ordernummer->text().trimmed(), postningshuvud(o), lasrader(s, o.Data1->efterOrdning()));
+                sparafolje(s, o.Ordernummer->text().trimmed(), postningshuvud(o),
+                           lasrader(s, o.Data1->efterOrdning()));
             } catch (const DbFel& e) {
-                dialog::meddelande(u"Följesedeln kunde inte sparas: "_s + e.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+                dialog::meddelande(u"Följesedeln kunde inte sparas: "_s + e.text(), u"Fel"_s,
+                                   dialog::Ikon::Kritisk);
             }
         }
         o.Progress->setValue(0);

@@ -17,20 +17,24 @@ QStringList ipadresser(const QList<QHostAddress>& adresser) {
     }
     std::sort(tal.begin(), tal.end());
     QStringList ut;
-    for (quint32 v : tal) ut.append(QHostAddress(v).toString());
+    for (quint32 v : tal)
+        ut.append(QHostAddress(v).toString());
     return ut;
 }
 
-QStringList ipadresser() { return ipadresser(QNetworkInterface::allAddresses()); }
+QStringList ipadresser() {
+    return ipadresser(QNetworkInterface::allAddresses());
+}
 
-void kassabokreg(const Session& s, const QString& nummer, const QString& typ, const QString& varref, Money belopp,
-                 Money moms) {
-    serverskrivning(s,
-                    QStringLiteral("INSERT INTO Kassabok (clientid, Rakningsnummer, Datum, Varref, Belopp, TID, Typ, "
-                                   "Text, Moms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {s.klientid, nummer, s.arbetsdatum, varref, QVariant::fromValue(belopp),
-                     QTime::currentTime().toString(QStringLiteral("hh:mm")), typ, s.stationsbeteckning,
-                     QVariant::fromValue(moms)});
+void kassabokreg(const Session& s, const QString& nummer, const QString& typ, const QString& varref,
+                 Money belopp, Money moms) {
+    serverskrivning(
+        s,
+        QStringLiteral("INSERT INTO Kassabok (clientid, Rakningsnummer, Datum, Varref, Belopp, TID, Typ, "
+                       "Text, Moms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {s.klientid, nummer, s.arbetsdatum, varref, QVariant::fromValue(belopp),
+         QTime::currentTime().toString(QStringLiteral("hh:mm")), typ, s.stationsbeteckning,
+         QVariant::fromValue(moms)});
 }
 
 bool oppnalada(Session& s, QString& bokaoppning, const QString& varref) {

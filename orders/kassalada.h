@@ -16,8 +16,8 @@ QStringList ipadresser(const QList<QHostAddress>& adresser);
 
 // One line of the cash book: the company, the number, the work date, the time of day (hh:mm), the kind,
 // the our-reference, the amount, the VAT and the workstation's id. Throws DbFel.
-void kassabokreg(const Session& s, const QString& nummer, const QString& typ, const QString& varref, Money belopp,
-                 Money moms);
+void kassabokreg(const Session& s, const QString& nummer, const QString& typ, const QString& varref,
+                 Money belopp, Money moms);
 
 // Opens the cash drawer: a "-" printed on the receipt printer (selected when another printer is current),
 // which the printer answers by opening its drawer; then, unless bokaoppning is "NEJ", the cash-book line of

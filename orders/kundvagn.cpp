@@ -8,7 +8,9 @@
 
 namespace {
 
-QString citerad(const QString& kolumn) { return QLatin1Char('"') + kolumn + QLatin1Char('"'); }
+QString citerad(const QString& kolumn) {
+    return QLatin1Char('"') + kolumn + QLatin1Char('"');
+}
 
 QString text(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
@@ -19,7 +21,8 @@ QString text(const QVariant& v) {
 const QString& valdaKolumner() {
     static const QString k = [] {
         QStringList namn{QStringLiteral("rowid AS radid")};
-        for (const Gridkolumndef& g : gridkolumner()) namn.append(citerad(g.kolumn));
+        for (const Gridkolumndef& g : gridkolumner())
+            namn.append(citerad(g.kolumn));
         namn.append(QStringLiteral("Kontonummer"));
         return namn.join(QStringLiteral(", "));
     }();
@@ -43,7 +46,8 @@ Kundvagnsrad radFran(const Resultat& r, int i) {
     k.summa = Money::franVariant(v(KolSumma));
     k.summamm = Money::franVariant(v(KolSummaMM));
     k.rest = celltal(v(KolRest));
-    if (const QVariant o = v(KolOrdning); o.isValid() && !o.isNull() && !text(o).trimmed().isEmpty()) k.ordning = celltal(o);
+    if (const QVariant o = v(KolOrdning); o.isValid() && !o.isNull() && !text(o).trimmed().isEmpty())
+        k.ordning = celltal(o);
     k.inpris = Money::franVariant(v(KolInpris));
     k.antiforpackning = text(v(KolAntiforpackning));
     k.caenhetspris = Money::franVariant(v(KolCaPrisExmoms));
@@ -59,7 +63,9 @@ Kundvagnsrad radFran(const Resultat& r, int i) {
     return k;
 }
 
-QVariant lagrat(Money m) { return m.toDouble(); }
+QVariant lagrat(Money m) {
+    return m.toDouble();
+}
 
 } // namespace
 
@@ -96,48 +102,78 @@ const std::array<Gridkolumndef, antalGridkolumner>& gridkolumner() {
 int gridkolumn(QStringView namn) {
     for (int i = 0; i < antalGridkolumner; ++i) {
         const Gridkolumndef& g = gridkolumner()[size_t(i)];
-        if (namn.compare(g.rubrik, Qt::CaseInsensitive) == 0 || namn.compare(g.kolumn, Qt::CaseInsensitive) == 0) return i;
+        if (namn.compare(g.rubrik, Qt::CaseInsensitive) == 0 ||
+            namn.compare(g.kolumn, Qt::CaseInsensitive) == 0)
+            return i;
     }
     return -1;
 }
 
 QVariant Kundvagnsrad::varde(int kolumn) const {
     switch (kolumn) {
-    case KolProduktnummer: return produktnummer;
-    case KolProduktnamn: return produktnamn;
-    case KolAntal: return antal;
-    case KolEnhet: return enhet;
-    case KolPF: return prisfaktor;
-    case KolEnhetspris: return lagrat(enhetspris);
-    case KolAprisMM: return lagrat(aprismm);
-    case KolApris: return lagrat(apris);
-    case KolRabatt: return rabatt;
-    case KolSumma: return lagrat(summa);
-    case KolSummaMM: return lagrat(summamm);
-    case KolRest: return rest;
-    case KolOrdning: return ordning ? QVariant(*ordning) : QVariant();
-    case KolInpris: return lagrat(inpris);
-    case KolAntiforpackning: return antiforpackning;
-    case KolCaPrisExmoms: return lagrat(caenhetspris);
-    case KolCaMM: return lagrat(camm);
-    case KolPerEnhet: return lagrat(perenhet);
-    case KolOrdertid: return ordertid;
-    case KolLevdat: return levdat;
-    case KolKonto: return konto;
-    case KolPgrupp: return pgrupp;
-    case KolAnteckning: return anteckning;
-    case KolStatus: return status;
-    default: return {};
+    case KolProduktnummer:
+        return produktnummer;
+    case KolProduktnamn:
+        return produktnamn;
+    case KolAntal:
+        return antal;
+    case KolEnhet:
+        return enhet;
+    case KolPF:
+        return prisfaktor;
+    case KolEnhetspris:
+        return lagrat(enhetspris);
+    case KolAprisMM:
+        return lagrat(aprismm);
+    case KolApris:
+        return lagrat(apris);
+    case KolRabatt:
+        return rabatt;
+    case KolSumma:
+        return lagrat(summa);
+    case KolSummaMM:
+        return lagrat(summamm);
+    case KolRest:
+        return rest;
+    case KolOrdning:
+        return ordning ? QVariant(*ordning) : QVariant();
+    case KolInpris:
+        return lagrat(inpris);
+    case KolAntiforpackning:
+        return antiforpackning;
+    case KolCaPrisExmoms:
+        return lagrat(caenhetspris);
+    case KolCaMM:
+        return lagrat(camm);
+    case KolPerEnhet:
+        return lagrat(perenhet);
+    case KolOrdertid:
+        return ordertid;
+    case KolLevdat:
+        return levdat;
+    case KolKonto:
+        return konto;
+    case KolPgrupp:
+        return pgrupp;
+    case KolAnteckning:
+        return anteckning;
+    case KolStatus:
+        return status;
+    default:
+        return {};
     }
 }
 
 namespace {
-QString ordning(bool efterOrdning) { return efterOrdning ? QStringLiteral("Ordning, rowid") : QStringLiteral("rowid"); }
+QString ordning(bool efterOrdning) {
+    return efterOrdning ? QStringLiteral("Ordning, rowid") : QStringLiteral("rowid");
+}
 
 Vagnrad vagnradFran(const Resultat& r, int i) {
     Vagnrad v;
     v.id = r.varde(i, 0).toLongLong();
-    for (int k = 0; k < antalGridkolumner; ++k) v.varden[size_t(k)] = r.varde(i, k + 1);
+    for (int k = 0; k < antalGridkolumner; ++k)
+        v.varden[size_t(k)] = r.varde(i, k + 1);
     return v;
 }
 } // namespace
@@ -147,29 +183,39 @@ namespace {
 template <class Rad>
 std::vector<Rad> lasalla(const Session& s, bool efterOrdning, Rad (*fran)(const Resultat&, int)) {
     std::vector<Rad> rader;
-    const Resultat r = lokallasning(
-        s, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(valdaKolumner(), kundvagnstabell, ordning(efterOrdning)));
+    const Resultat r = lokallasning(s, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                           .arg(valdaKolumner(), kundvagnstabell, ordning(efterOrdning)));
     rader.reserve(size_t(r.antal()));
-    for (int i = 0; i < r.antal(); ++i) rader.push_back(fran(r, i));
+    for (int i = 0; i < r.antal(); ++i)
+        rader.push_back(fran(r, i));
     return rader;
 }
 
 template <class Rad>
 std::optional<Rad> lasen(const Session& s, int64_t id, Rad (*fran)(const Resultat&, int)) {
-    const Resultat r =
-        lokallasning(s, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(valdaKolumner(), kundvagnstabell), {qlonglong(id)});
+    const Resultat r = lokallasning(
+        s, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(valdaKolumner(), kundvagnstabell),
+        {qlonglong(id)});
     if (r.tom()) return std::nullopt;
     return fran(r, 0);
 }
 } // namespace
 
-std::vector<Vagnrad> lasvagnrader(const Session& s, bool efterOrdning) { return lasalla(s, efterOrdning, &vagnradFran); }
+std::vector<Vagnrad> lasvagnrader(const Session& s, bool efterOrdning) {
+    return lasalla(s, efterOrdning, &vagnradFran);
+}
 
-std::optional<Vagnrad> lasvagnrad(const Session& s, int64_t id) { return lasen(s, id, &vagnradFran); }
+std::optional<Vagnrad> lasvagnrad(const Session& s, int64_t id) {
+    return lasen(s, id, &vagnradFran);
+}
 
-std::vector<Kundvagnsrad> lasrader(const Session& s, bool efterOrdning) { return lasalla(s, efterOrdning, &radFran); }
+std::vector<Kundvagnsrad> lasrader(const Session& s, bool efterOrdning) {
+    return lasalla(s, efterOrdning, &radFran);
+}
 
-std::optional<Kundvagnsrad> lasrad(const Session& s, int64_t id) { return lasen(s, id, &radFran); }
+std::optional<Kundvagnsrad> lasrad(const Session& s, int64_t id) {
+    return lasen(s, id, &radFran);
+}
 
 int antalrader(const Session& s) {
     const Resultat r = lokallasning(s, QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(kundvagnstabell));
@@ -186,10 +232,15 @@ void skrivrad(const Session& s, const Kundvagnsrad& r, const Kolumnmangd& kolumn
         p.append(r.varde(k));
     }
     p.append(qlonglong(r.id));
-    lokalskrivning(s, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(kundvagnstabell, satt.join(QStringLiteral(", "))), p);
+    lokalskrivning(s,
+                   QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                       .arg(kundvagnstabell, satt.join(QStringLiteral(", "))),
+                   p);
 }
 
-void tomkundvagn(const Session& s) { lokalskrivning(s, QStringLiteral("DELETE FROM %1").arg(kundvagnstabell)); }
+void tomkundvagn(const Session& s) {
+    lokalskrivning(s, QStringLiteral("DELETE FROM %1").arg(kundvagnstabell));
+}
 
 void raderarad(const Session& s, int64_t id) {
     lokalskrivning(s, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(kundvagnstabell), {qlonglong(id)});
@@ -207,7 +258,8 @@ std::optional<QVariant> tolkacell(int kolumn, const QString& text) {
         sqlvarde(t);
         return QVariant(ledandetal(t));
     }
-    default: break;
+    default:
+        break;
     }
     if (!gridkolumner()[size_t(kolumn)].tal) return text.isEmpty() ? QVariant() : QVariant(text);
     QString t = text;
@@ -221,8 +273,9 @@ std::optional<QVariant> tolkacell(int kolumn, const QString& text) {
 bool sattcell(const Session& s, int64_t id, int kolumn, const QString& text) {
     const auto v = tolkacell(kolumn, text);
     if (!v) return false;
-    lokalskrivning(s, QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                          .arg(kundvagnstabell, citerad(gridkolumner()[size_t(kolumn)].kolumn)),
+    lokalskrivning(s,
+                   QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                       .arg(kundvagnstabell, citerad(gridkolumner()[size_t(kolumn)].kolumn)),
                    {*v, qlonglong(id)});
     return true;
 }
@@ -239,12 +292,14 @@ std::optional<int64_t> nyrad(const Session& s, int kolumn, const QString& text) 
     const auto v = tolkacell(kolumn, text);
     if (!v) return std::nullopt;
     Transaktion t(lokaldatabas(s));
-    lokalskrivning(s, QStringLiteral("INSERT INTO %1 (Inpris, Antal, Caenhetspris, apris, Prisfaktor, Rabatt) "
-                                     "VALUES (0, 0, 0, 0, 1, 0)")
-                          .arg(kundvagnstabell));
+    lokalskrivning(s,
+                   QStringLiteral("INSERT INTO %1 (Inpris, Antal, Caenhetspris, apris, Prisfaktor, Rabatt) "
+                                  "VALUES (0, 0, 0, 0, 1, 0)")
+                       .arg(kundvagnstabell));
     const int64_t id = senasteRad(s);
-    lokalskrivning(s, QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                          .arg(kundvagnstabell, citerad(gridkolumner()[size_t(kolumn)].kolumn)),
+    lokalskrivning(s,
+                   QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                       .arg(kundvagnstabell, citerad(gridkolumner()[size_t(kolumn)].kolumn)),
                    {*v, qlonglong(id)});
     t.commit();
     return id;

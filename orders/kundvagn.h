@@ -49,9 +49,9 @@ enum Gridkolumn {
 };
 
 struct Gridkolumndef {
-    QString rubrik;   // the grid's caption
-    QString kolumn;   // the cart column
-    bool tal = false; // a number column of the cart
+    QString rubrik;        // the grid's caption
+    QString kolumn;        // the cart column
+    bool tal = false;      // a number column of the cart
     bool standard = false; // shown in the "Standard" number format
 };
 const std::array<Gridkolumndef, antalGridkolumner>& gridkolumner();

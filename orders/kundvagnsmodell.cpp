@@ -14,14 +14,17 @@ bool arTal(const QVariant& v) {
     case QMetaType::Double:
     case QMetaType::Int:
     case QMetaType::LongLong:
-    case QMetaType::Float: return true;
-    default: return false;
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
     }
 }
 
 } // namespace
 
-Kundvagnsmodell::Kundvagnsmodell(const Session& s, QObject* foralder) : QAbstractTableModel(foralder), s_(s) {}
+Kundvagnsmodell::Kundvagnsmodell(const Session& s, QObject* foralder)
+    : QAbstractTableModel(foralder), s_(s) {}
 
 void Kundvagnsmodell::select() {
     beginResetModel();
@@ -52,9 +55,13 @@ QString Kundvagnsmodell::celltext(int rad, int kolumn) const {
     return data(index(rad, kolumn), Qt::EditRole).toString();
 }
 
-int Kundvagnsmodell::rowCount(const QModelIndex& p) const { return p.isValid() ? 0 : int(rader_.size()) + 1; }
+int Kundvagnsmodell::rowCount(const QModelIndex& p) const {
+    return p.isValid() ? 0 : int(rader_.size()) + 1;
+}
 
-int Kundvagnsmodell::columnCount(const QModelIndex& p) const { return p.isValid() ? 0 : antalGridkolumner; }
+int Kundvagnsmodell::columnCount(const QModelIndex& p) const {
+    return p.isValid() ? 0 : antalGridkolumner;
+}
 
 QVariant Kundvagnsmodell::data(const QModelIndex& i, int roll) const {
     if (!i.isValid() || i.row() >= int(rader_.size())) return {};
@@ -72,13 +79,16 @@ QVariant Kundvagnsmodell::data(const QModelIndex& i, int roll) const {
     case Qt::TextAlignmentRole:
         if (k.tal) return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
-    default: return {};
+    default:
+        return {};
     }
 }
 
 QVariant Kundvagnsmodell::headerData(int sektion, Qt::Orientation o, int roll) const {
     if (roll != Qt::DisplayRole) return {};
-    if (o == Qt::Horizontal) return sektion >= 0 && sektion < antalGridkolumner ? gridkolumner()[size_t(sektion)].rubrik : QString();
+    if (o == Qt::Horizontal)
+        return sektion >= 0 && sektion < antalGridkolumner ? gridkolumner()[size_t(sektion)].rubrik
+                                                           : QString();
     return sektion < int(rader_.size()) ? QString() : QStringLiteral("*");
 }
 
@@ -114,7 +124,8 @@ bool Kundvagnsmodell::setData(const QModelIndex& i, const QVariant& v, int roll)
     return true;
 }
 
-QWidget* Kundvagnsdelegat::createEditor(QWidget* foralder, const QStyleOptionViewItem&, const QModelIndex& i) const {
+QWidget* Kundvagnsdelegat::createEditor(QWidget* foralder, const QStyleOptionViewItem&,
+                                        const QModelIndex& i) const {
     auto* e = new QLineEdit(foralder);
     e->setFrame(false);
     editor_ = e;

@@ -55,7 +55,8 @@ class Kundvagnsdelegat : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* foralder, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+    QWidget* createEditor(QWidget* foralder, const QStyleOptionViewItem& o,
+                          const QModelIndex& i) const override;
     void setEditorData(QWidget* editor, const QModelIndex& i) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* modell, const QModelIndex& i) const override;
     bool eventFilter(QObject* o, QEvent* e) override;

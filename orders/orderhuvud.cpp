@@ -32,8 +32,10 @@ Kundhuvud kundrubriker(Aktuellaposter& a) {
         h.nsernr = nasta > a.aktkundserieantal ? QStringLiteral("1") : taltext(nasta);
     }
     h.ertordernr = a.aktkundkomment2;
-    if (a.aktkundtyp == QStringLiteral("Ej aktiv")) h.meddelanden.append(QStringLiteral("Ej aktiv kund - Kontakta ekonomiavdelningen!"));
-    if (a.aktkundkreditstatus == QStringLiteral("Stopp")) h.meddelanden.append(QStringLiteral("Kreditstopp - Kontakta ekonomiavdelningen!"));
+    if (a.aktkundtyp == QStringLiteral("Ej aktiv"))
+        h.meddelanden.append(QStringLiteral("Ej aktiv kund - Kontakta ekonomiavdelningen!"));
+    if (a.aktkundkreditstatus == QStringLiteral("Stopp"))
+        h.meddelanden.append(QStringLiteral("Kreditstopp - Kontakta ekonomiavdelningen!"));
     if (a.aktkundkreditstatus == QStringLiteral("Varning")) {
         h.meddelanden.append(QStringLiteral("Kontakta ekonomiavdelningen!"));
         h.kreditvarning = true;
@@ -42,13 +44,15 @@ Kundhuvud kundrubriker(Aktuellaposter& a) {
 }
 
 void nollakund(Aktuellaposter& a) {
-    for (QString* t : {&a.aktkundnummer, &a.aktkundnamn, &a.aktkundadress1, &a.aktkundadress2, &a.aktkundpostnummer,
-                       &a.aktkundort, &a.aktkundland, &a.aktkundtelefon, &a.aktkundtelefax, &a.aktkundlevadress1,
-                       &a.aktkundlevadress2, &a.aktkundlevadress3, &a.aktkundrabattmall, &a.aktkundkomment1,
-                       &a.aktkundkomment2, &a.aktkundkontaktperson, &a.aktkundleveranssatt, &a.aktkundsaljare,
-                       &a.aktkundkreditstatus, &a.aktkundgrupp, &a.aktkundtyp, &a.aktkunddistrikt, &a.aktkundregnr,
-                       &a.aktkundvaluta, &a.aktkundfakturatyp, &a.aktkundfakturaperiod, &a.aktkundkreditgrans,
-                       &a.aktkundlosen, &a.aktkundemail, &a.aktkundsenfakt})
+    for (QString* t :
+         {&a.aktkundnummer,       &a.aktkundnamn,          &a.aktkundadress1,      &a.aktkundadress2,
+          &a.aktkundpostnummer,   &a.aktkundort,           &a.aktkundland,         &a.aktkundtelefon,
+          &a.aktkundtelefax,      &a.aktkundlevadress1,    &a.aktkundlevadress2,   &a.aktkundlevadress3,
+          &a.aktkundrabattmall,   &a.aktkundkomment1,      &a.aktkundkomment2,     &a.aktkundkontaktperson,
+          &a.aktkundleveranssatt, &a.aktkundsaljare,       &a.aktkundkreditstatus, &a.aktkundgrupp,
+          &a.aktkundtyp,          &a.aktkunddistrikt,      &a.aktkundregnr,        &a.aktkundvaluta,
+          &a.aktkundfakturatyp,   &a.aktkundfakturaperiod, &a.aktkundkreditgrans,  &a.aktkundlosen,
+          &a.aktkundemail,        &a.aktkundsenfakt})
         t->clear();
     a.aktkundgrundnominering = 0;
     a.aktkundkreditdagar = 0;

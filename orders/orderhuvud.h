@@ -14,12 +14,12 @@ struct Kundhuvud {
     QString kundnamn, adress1, adress2, postnummer, ort, land;
     QString kundtelefon, kundtelefax, kundkontaktperson;
     int prislistanr = 0;
-    QString valut;         // the currency in brackets: "(SEK)"
+    QString valut;          // the currency in brackets: "(SEK)"
     QString nsernr, antser; // serial invoicing: the next period and the number of periods
-    QString leveranssatt;  // only when the box is empty
+    QString leveranssatt;   // only when the box is empty
     QString kreditdagar, exrabatt;
     QString orderlevadress1, orderlevadress2, orderlevadress3;
-    QString ertordernr;    // only when the box is empty
+    QString ertordernr; // only when the box is empty
     // The warnings, in the order they are shown (title "Meddelande").
     QStringList meddelanden;
     bool kreditvarning = false; // credit status "Varning": the focus goes back to Erref afterwards

@@ -1,9 +1,9 @@
 // The order window: its controls, load, activation, leaving and the menus that open other windows.
 #include "orders/orderreg.h"
 
+#include "core/aktivering.h"
 #include "core/databas.h"
 #include "core/dialoger.h"
-#include "core/aktivering.h"
 #include "core/fonster.h"
 #include "core/fonsterdelar.h"
 #include "core/referenslistor.h"
@@ -52,7 +52,9 @@ Orderreg::Orderreg(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
 Orderreg::~Orderreg() = default;
 
 void Orderreg::kopplaSignaler() {
-    auto retur = [this](QLineEdit* e, void (Orderreg::*f)()) { connect(e, &QLineEdit::returnPressed, this, f); };
+    auto retur = [this](QLineEdit* e, void (Orderreg::*f)()) {
+        connect(e, &QLineEdit::returnPressed, this, f);
+    };
     retur(Kundnummer, &Orderreg::Kundnummer_Enter);
     retur(Kundnamn, &Orderreg::Kundnamn_Enter);
     retur(Varref, &Orderreg::Varref_Enter);
@@ -65,7 +67,8 @@ void Orderreg::kopplaSignaler() {
     Leveranssatt->installEventFilter(this);
     Momstyp->installEventFilter(this);
     Kreditdagar->installEventFilter(this);
-    for (QLineEdit* e : {exrabatt, Extrarabattfalt, kontantbelopp, kortbelopp, HP}) e->installEventFilter(this);
+    for (QLineEdit* e : {exrabatt, Extrarabattfalt, kontantbelopp, kortbelopp, HP})
+        e->installEventFilter(this);
     bladdertext->installEventFilter(this);
     Bladdra->installEventFilter(this);
     Kontantoption->installEventFilter(this);
@@ -73,17 +76,37 @@ void Orderreg::kopplaSignaler() {
 
     connect(Bakat, &QPushButton::clicked, this, &Orderreg::Bakat_Click);
     connect(Framat, &QPushButton::clicked, this, &Orderreg::Framat_Click);
-    connect(OrdOption, &QRadioButton::toggled, this, [this](bool p) { if (p) OrdOption_Click(); });
-    connect(FoljOption, &QRadioButton::toggled, this, [this](bool p) { if (p) FoljOption_Click(); });
+    connect(OrdOption, &QRadioButton::toggled, this, [this](bool p) {
+        if (p) OrdOption_Click();
+    });
+    connect(FoljOption, &QRadioButton::toggled, this, [this](bool p) {
+        if (p) FoljOption_Click();
+    });
     connect(raderaordern, &QPushButton::clicked, this, &Orderreg::raderaordern_Click);
-    connect(Kontantoption, &QRadioButton::toggled, this, [this](bool p) { if (p) Kontantoption_Click(); });
-    connect(Kreditoption, &QRadioButton::toggled, this, [this](bool p) { if (p) Kreditoption_Click(); });
-    connect(Rakningoption, &QRadioButton::toggled, this, [this](bool p) { if (p) Rakningoption_Click(); });
-    connect(Fakturaoption, &QRadioButton::toggled, this, [this](bool p) { if (p) Fakturaoption_Click(); });
-    connect(Foljesedeloption, &QRadioButton::toggled, this, [this](bool p) { if (p) Foljesedeloption_Click(); });
-    connect(Plocklistaoption, &QRadioButton::toggled, this, [this](bool p) { if (p) Plocklistaoption_Click(); });
-    connect(Orderbekraftelseoption, &QRadioButton::toggled, this, [this](bool p) { if (p) Orderbekraftelseoption_Click(); });
-    connect(Offertoption, &QRadioButton::toggled, this, [this](bool p) { if (p) Offertoption_Click(); });
+    connect(Kontantoption, &QRadioButton::toggled, this, [this](bool p) {
+        if (p) Kontantoption_Click();
+    });
+    connect(Kreditoption, &QRadioButton::toggled, this, [this](bool p) {
+        if (p) Kreditoption_Click();
+    });
+    connect(Rakningoption, &QRadioButton::toggled, this, [this](bool p) {
+        if (p) Rakningoption_Click();
+    });
+    connect(Fakturaoption, &QRadioButton::toggled, this, [this](bool p) {
+        if (p) Fakturaoption_Click();
+    });
+    connect(Foljesedeloption, &QRadioButton::toggled, this, [this](bool p) {
+        if (p) Foljesedeloption_Click();
+    });
+    connect(Plocklistaoption, &QRadioButton::toggled, this, [this](bool p) {
+        if (p) Plocklistaoption_Click();
+    });
+    connect(Orderbekraftelseoption, &QRadioButton::toggled, this, [this](bool p) {
+        if (p) Orderbekraftelseoption_Click();
+    });
+    connect(Offertoption, &QRadioButton::toggled, this, [this](bool p) {
+        if (p) Offertoption_Click();
+    });
     connect(kontantbet, &QCheckBox::toggled, this, &Orderreg::kontantbet_Click);
     connect(kortoption, &QCheckBox::toggled, this, &Orderreg::kortoption_Click);
     connect(kontantbelopp, &QLineEdit::returnPressed, this, &Orderreg::kontantbelopp_Enter);
@@ -98,7 +121,8 @@ void Orderreg::kopplaSignaler() {
     // recomputed, but the user's click decides where the cursor is.
     connect(Data1, &Kundvagnsmodell::cellLagrad, this,
             [this](int rad, int kolumn) { radberakning(rad, kolumn, delegat_->medEnter()); });
-    connect(delegat_, &Kundvagnsdelegat::enter, this, [this](int rad, int kolumn) { gridEnter(rad, kolumn, true); });
+    connect(delegat_, &Kundvagnsdelegat::enter, this,
+            [this](int rad, int kolumn) { gridEnter(rad, kolumn, true); });
     connect(delegat_, &Kundvagnsdelegat::f2, this, &Orderreg::visaProduktlista);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* gammal, QWidget* ny) {
         auto iGriden = [this](QWidget* w) { return w && (w == orderrader || orderrader->isAncestorOf(w)); };
@@ -129,7 +153,9 @@ void Orderreg::kopplaSignaler() {
     connect(oppnalada, &QAction::triggered, this, &Orderreg::oppnalada_Click);
     connect(farliggodsk, &QAction::triggered, this, [this] { ::farliggodsk(s_, dokumenthuvud(*this)); });
 
-    const auto oppna = [this](const QString& fonster) { return [this, fonster] { oppnaFonster(fonster, s_); }; };
+    const auto oppna = [this](const QString& fonster) {
+        return [this, fonster] { oppnaFonster(fonster, s_); };
+    };
     connect(titel, &QPushButton::clicked, this, oppna(QStringLiteral("About")));
     connect(ver, &Versionsram::dubbelklick, this, oppna(QStringLiteral("About")));
     connect(Produktregister, &QAction::triggered, this, oppna(QStringLiteral("Prod10")));
@@ -163,11 +189,14 @@ void Orderreg::fyllLista(QComboBox* box, const QStringList& lista) {
     const QSignalBlocker b(box);
     box->clear();
     // The items run from the first entry up to the first empty one, at most 30.
-    for (int i = 0; i < lista.size() && i < 30 && !lista[i].isEmpty(); ++i) box->addItem(lista[i]);
+    for (int i = 0; i < lista.size() && i < 30 && !lista[i].isEmpty(); ++i)
+        box->addItem(lista[i]);
     box->setEditText(lista.isEmpty() ? QString() : lista.first());
 }
 
-QStringList Orderreg::GetIpAddrTable() { return ipadresser(); }
+QStringList Orderreg::GetIpAddrTable() {
+    return ipadresser();
+}
 
 void Orderreg::Form_Load() {
     const QStringList adresser = GetIpAddrTable();
@@ -205,7 +234,8 @@ void Orderreg::Form_Load() {
         Momstyp->addItems({QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("0")});
     }
     Momstyp->setEditText(QStringLiteral("1"));
-    Kreditdagar->addItems({QStringLiteral("10"), QStringLiteral("14"), QStringLiteral("21"), QStringLiteral("30")});
+    Kreditdagar->addItems(
+        {QStringLiteral("10"), QStringLiteral("14"), QStringLiteral("21"), QStringLiteral("30")});
     Kreditdagar->setEditText(QStringLiteral("10"));
     Ordertyp->addItems({QStringLiteral("Standard"), QStringLiteral("Återkommande"), QStringLiteral("Offert"),
                         QStringLiteral("Serie")});
@@ -234,7 +264,8 @@ void Orderreg::Form_Activate() {
     }
 
     const QString sammanfogning = fnummer->text();
-    if ((sammanfogning == QStringLiteral("Innel.order") || sammanfogning == QStringLiteral("Innel.följesedlar")) &&
+    if ((sammanfogning == QStringLiteral("Innel.order") ||
+         sammanfogning == QStringLiteral("Innel.följesedlar")) &&
         fransamman == QStringLiteral("Ordersamm")) {
         fransamman.clear();
         {
@@ -252,7 +283,8 @@ void Orderreg::Form_Activate() {
             }
             Data1->select();
         }
-        if (ejprismarkt == 1) visaMeddelande(QStringLiteral("Ej prismärkta varor !!!"), QStringLiteral("Varning!"));
+        if (ejprismarkt == 1)
+            visaMeddelande(QStringLiteral("Ej prismärkta varor !!!"), QStringLiteral("Varning!"));
     }
 
     Vinst->setVisible(s_.behorighetsniva < 3);
@@ -287,12 +319,15 @@ void Orderreg::valjStandardskrivare(bool provaForhandsvisning) {
     }
 }
 
-void Orderreg::Form_Deactivate() { valjStandardskrivare(true); }
+void Orderreg::Form_Deactivate() {
+    valjStandardskrivare(true);
+}
 
 void Orderreg::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     // A message box or another dialog of the window's own is no leaving of the window.
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && !arDialogruta(QApplication::activeWindow()))
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow() &&
+        !arDialogruta(QApplication::activeWindow()))
         Form_Deactivate();
 }
 
@@ -309,7 +344,9 @@ void Orderreg::Avsluta_Click() {
     close();
 }
 
-QString Orderreg::kundnummer() const { return Kundnummer->text(); }
+QString Orderreg::kundnummer() const {
+    return Kundnummer->text();
+}
 
 void Orderreg::sattKundnummer(const QString& nummer) {
     Kundnummer->setText(nummer);
@@ -340,8 +377,8 @@ bool Orderreg::eventFilter(QObject* o, QEvent* e) {
         if (o == orderrader) {
             const QModelIndex i = orderrader->currentIndex();
             if (enter) {
-                gridEnter(i.isValid() ? i.row() : Data1->antalVagnrader(), i.isValid() ? i.column() : KolProduktnummer,
-                          false);
+                gridEnter(i.isValid() ? i.row() : Data1->antalVagnrader(),
+                          i.isValid() ? i.column() : KolProduktnummer, false);
                 return true;
             }
             if (k->key() == Qt::Key_F2) {
@@ -374,13 +411,20 @@ bool Orderreg::eventFilter(QObject* o, QEvent* e) {
         const auto* f = static_cast<QFocusEvent*>(e);
         // Focus going to a message box or another window is no leaving of the box.
         if (f->reason() != Qt::ActiveWindowFocusReason && f->reason() != Qt::PopupFocusReason) {
-            if (o == Momstyp) Momstyp_LostFocus();
-            else if (o == Kreditdagar) Kreditdagar_LostFocus();
-            else if (o == exrabatt) exrabatt_LostFocus();
-            else if (o == Extrarabattfalt) Extrarabattfalt_LostFocus();
-            else if (o == kontantbelopp) kontantbelopp_Enter();
-            else if (o == kortbelopp) kortbelopp_Enter();
-            else if (o == HP) HP_Enter();
+            if (o == Momstyp)
+                Momstyp_LostFocus();
+            else if (o == Kreditdagar)
+                Kreditdagar_LostFocus();
+            else if (o == exrabatt)
+                exrabatt_LostFocus();
+            else if (o == Extrarabattfalt)
+                Extrarabattfalt_LostFocus();
+            else if (o == kontantbelopp)
+                kontantbelopp_Enter();
+            else if (o == kortbelopp)
+                kortbelopp_Enter();
+            else if (o == HP)
+                HP_Enter();
             // After the sale type the seller's code is next; the move waits until the focus has settled.
             else if (o == Kontantoption || o == Kreditoption)
                 QTimer::singleShot(0, this, [this] { Varref->setFocus(); });

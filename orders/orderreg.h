@@ -64,9 +64,25 @@ public:
     QLabel* faktlabel;
     QLabel* v;
     QLabel* valut;
-    QLabel* Label1; QLabel* Label2; QLabel* Label3; QLabel* Label4; QLabel* Label5; QLabel* Label6; QLabel* Label7;
-    QLabel* Label8; QLabel* Label11; QLabel* Label12; QLabel* Label13; QLabel* Label15; QLabel* Label16;
-    QLabel* Label20; QLabel* Label21; QLabel* Label23; QLabel* Label24; QLabel* Label30; QLabel* Label40;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLabel* Label11;
+    QLabel* Label12;
+    QLabel* Label13;
+    QLabel* Label15;
+    QLabel* Label16;
+    QLabel* Label20;
+    QLabel* Label21;
+    QLabel* Label23;
+    QLabel* Label24;
+    QLabel* Label30;
+    QLabel* Label40;
     QLabel* Label; // "Momstyp"
 
     // ------------------------------------------------------------------ search, sale type, print type
@@ -79,12 +95,12 @@ public:
     QGroupBox* Frame2; // "Försäljningstyp"
     QRadioButton* Kontantoption;
     QRadioButton* Kreditoption;
-    QGroupBox* Frame1; // "Utskrifttyp"
-    QRadioButton* Rakningoption;           // "Räkningoption"
+    QGroupBox* Frame1;           // "Utskrifttyp"
+    QRadioButton* Rakningoption; // "Räkningoption"
     QRadioButton* Fakturaoption;
-    QRadioButton* Foljesedeloption;        // "Följesedeloption"
+    QRadioButton* Foljesedeloption; // "Följesedeloption"
     QRadioButton* Plocklistaoption;
-    QRadioButton* Orderbekraftelseoption;  // "Orderbekräftelseoption"
+    QRadioButton* Orderbekraftelseoption; // "Orderbekräftelseoption"
     QRadioButton* Offertoption;
     QRadioButton* Handpenningoption;
     QRadioButton* IngenOption;
@@ -97,11 +113,11 @@ public:
     QLineEdit* kontantbelopp;
     QLineEdit* betin;
     QLabel* vaxel;
-    QLabel* Ordersummafalt;  // "Ordersummafält"
+    QLabel* Ordersummafalt;     // "Ordersummafält"
     QLineEdit* Extrarabattfalt; // "Extrarabattfält"
     QLineEdit* exrabatt;
     QLabel* Momslabel;
-    QLabel* Momsfalt;  // "Momsfält"
+    QLabel* Momsfalt;   // "Momsfält"
     QLabel* Totaltfalt; // "Totaltfält"
     QLineEdit* HP;
     QLabel* hpl;
@@ -123,7 +139,7 @@ public:
     QLabel* Label9;
     QLabel* antser;
     QLabel* Label17;
-    QGroupBox* Bladdra; // "Bläddra"
+    QGroupBox* Bladdra;  // "Bläddra"
     QPushButton* Bakat;  // "Bakåt"
     QPushButton* Framat; // "Framåt"
     QLabel* bladdertext; // "bläddertext"
@@ -171,13 +187,13 @@ public:
     QAction* oppnalada;
 
     // ------------------------------------------------------------------ form variables
-    double nyorderflagga = -1;   // -1 a new document (number only peeked), 0 a stored order fetched by number
-    QString franutskrift;        // "Ja" from the start of a print run until the next New order
-    int ejprismarkt = 0;         // 1: a loaded document had a row of a product group with unit price 0
-    double foljesedelnr = 0;     // the order number stored on a loaded delivery note
+    double nyorderflagga = -1; // -1 a new document (number only peeked), 0 a stored order fetched by number
+    QString franutskrift;      // "Ja" from the start of a print run until the next New order
+    int ejprismarkt = 0;       // 1: a loaded document had a row of a product group with unit price 0
+    double foljesedelnr = 0;   // the order number stored on a loaded delivery note
     QString kundtelefon, kundtelefax, kundkontaktperson;
-    Bladdring bladdring;         // bladderriktning, bladdernyckel, radsokt, radsoktext and the browse key shown
-    QString ipnummer;            // the workstation's IPv4 address
+    Bladdring bladdring; // bladderriktning, bladdernyckel, radsokt, radsoktext and the browse key shown
+    QString ipnummer;    // the workstation's IPv4 address
     int aktuellrad = 0, aktuellkolumn = 0;
     QString prishopp;            // "Ja" while a recomputation has sent the cursor to a price column
     double infogasteg = 0;       // grows by 0.001 at every Infoga, never reset while the window is loaded
@@ -187,7 +203,7 @@ public:
     // The order number this window took from the series for the order it holds, so the order takes one
     // number once however often it is saved or printed before New order.
     QString egetOrdernummer;
-    bool fardigstalls = false;       // a print-and-finish or save is running: a second click does nothing
+    bool fardigstalls = false; // a print-and-finish or save is running: a second click does nothing
     // The late-payment interest lines loaded into the cart; an invoice that charges them deletes these.
     QList<Rantarad> laddadeRantor;
 

@@ -50,12 +50,16 @@ void Orderreg::nollaorder() {
     kontantbelopp->clear();
     kortbelopp->clear();
     rantor->clear();
-    for (QLabel* l : {Ordersummafalt, Momsfalt, Totaltfalt}) l->setText(pengatext(Money{}));
+    for (QLabel* l : {Ordersummafalt, Momsfalt, Totaltfalt})
+        l->setText(pengatext(Money{}));
     Extrarabattfalt->setText(pengatext(Money{}));
     exrabatt->setText(QStringLiteral("0"));
     Momslabel->setText(QStringLiteral("Moms"));
-    for (QLineEdit* e : {Kundnummer, Kundnamn, Adress1, Adress2, Postnummer, Ort, Markning, Land, Erref, Ertordernr}) e->clear();
-    Leveransvilkor->setEditText(s_.leveransvillkorlista.isEmpty() ? QString() : s_.leveransvillkorlista.first());
+    for (QLineEdit* e :
+         {Kundnummer, Kundnamn, Adress1, Adress2, Postnummer, Ort, Markning, Land, Erref, Ertordernr})
+        e->clear();
+    Leveransvilkor->setEditText(s_.leveransvillkorlista.isEmpty() ? QString()
+                                                                  : s_.leveransvillkorlista.first());
     Leveranssatt->setEditText(s_.leveranssattlista.isEmpty() ? QString() : s_.leveranssattlista.first());
     Momstyp->setEditText(s_.standardmomskod.isEmpty() ? QStringLiteral("1") : s_.standardmomskod);
     Kreditdagar->setEditText(QStringLiteral("0"));
@@ -131,7 +135,8 @@ void Orderreg::kundrubriker() {
     if (Ertordernr->text().isEmpty()) Ertordernr->setText(h.ertordernr);
     Bladdra->setVisible(true);
     Erref->setFocus();
-    for (const QString& m : h.meddelanden) visaMeddelande(m, QStringLiteral("Meddelande"));
+    for (const QString& m : h.meddelanden)
+        visaMeddelande(m, QStringLiteral("Meddelande"));
     if (h.kreditvarning) Erref->setFocus();
     if (!orderlevadress.orderlevadress1.isEmpty()) {
         orderlevadress.orderlevadressflagga = -1;
@@ -151,8 +156,10 @@ void Orderreg::tomHuvudVidSaknadKund() {
     // No customer answers the number: the header and the current customer are emptied, so that nothing of
     // the customer looked up before is priced, printed or posted under this number.
     nollakund(s_);
-    for (QLineEdit* e : {Kundnamn, Adress1, Adress2, Postnummer, Ort, Land, nsernr}) e->clear();
-    for (QLabel* l : {v, valut, antser}) l->clear();
+    for (QLineEdit* e : {Kundnamn, Adress1, Adress2, Postnummer, Ort, Land, nsernr})
+        e->clear();
+    for (QLabel* l : {v, valut, antser})
+        l->clear();
     kundtelefon.clear();
     kundtelefax.clear();
     kundkontaktperson.clear();
@@ -201,9 +208,13 @@ void Orderreg::Kundnamn_Enter() {
     kundEnter(Kundnamn, QStringLiteral("Kundnamn"));
 }
 
-void Orderreg::Bakat_Click() { bladdraKund(QStringLiteral("Bakåt")); }
+void Orderreg::Bakat_Click() {
+    bladdraKund(QStringLiteral("Bakåt"));
+}
 
-void Orderreg::Framat_Click() { bladdraKund(QStringLiteral("Framåt")); }
+void Orderreg::Framat_Click() {
+    bladdraKund(QStringLiteral("Framåt"));
+}
 
 void Orderreg::bladdraKund(const QString& riktning) {
     bladdring.riktning = riktning;
@@ -214,7 +225,8 @@ void Orderreg::bladdraKund(const QString& riktning) {
     } else if (t == QStringLiteral("Kundnamn") || t == QStringLiteral("Kundnummer")) {
         const bool namnet = t == QStringLiteral("Kundnamn");
         // At the end of the register the header keeps its customer.
-        if (sokKund(s_, namnet ? Kundnamn->text() : Kundnummer->text(), t, riktning) == QStringLiteral("JA")) kundrubriker();
+        if (sokKund(s_, namnet ? Kundnamn->text() : Kundnummer->text(), t, riktning) == QStringLiteral("JA"))
+            kundrubriker();
     }
 }
 
@@ -244,7 +256,9 @@ void Orderreg::Varref_Enter() {
     }
 }
 
-void Orderreg::OrdOption_Click() { Ordernummer->setText(nastanummer(s_, serieOrdernummer)); }
+void Orderreg::OrdOption_Click() {
+    Ordernummer->setText(nastanummer(s_, serieOrdernummer));
+}
 
 void Orderreg::FoljOption_Click() {
     Ordernummer->setFocus();

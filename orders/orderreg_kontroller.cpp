@@ -30,15 +30,21 @@ void Orderreg::byggKontroller() {
         if (grans > 0) e->setMaxLength(grans);
         return e;
     };
-    auto etikett = [this](const QString& namn, const QString& text = {}) { return namngiven(new QLabel(text, this), namn); };
+    auto etikett = [this](const QString& namn, const QString& text = {}) {
+        return namngiven(new QLabel(text, this), namn);
+    };
     auto kombo = [this](const QString& namn) {
         auto* c = namngiven(new QComboBox(this), namn);
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         return c;
     };
-    auto knapp = [this](const QString& namn, const QString& text = {}) { return namngiven(new QPushButton(text, this), namn); };
-    auto kryss = [this](const QString& namn, const QString& text) { return namngiven(new QCheckBox(text, this), namn); };
+    auto knapp = [this](const QString& namn, const QString& text = {}) {
+        return namngiven(new QPushButton(text, this), namn);
+    };
+    auto kryss = [this](const QString& namn, const QString& text) {
+        return namngiven(new QCheckBox(text, this), namn);
+    };
 
     Kundnummer = ruta(QStringLiteral("Kundnummer"), 16);
     Kundnamn = ruta(QStringLiteral("Kundnamn"), 50);
@@ -86,32 +92,43 @@ void Orderreg::byggKontroller() {
 
     Frame3 = namngiven(new QGroupBox(QStringLiteral("Sök"), this), QStringLiteral("Frame3"));
     OrdOption = namngiven(new QRadioButton(QStringLiteral("Order"), Frame3), QStringLiteral("OrdOption"));
-    FoljOption = namngiven(new QRadioButton(QStringLiteral("Följesedel"), Frame3), QStringLiteral("FoljOption"));
-    SammanOption = namngiven(new QRadioButton(QStringLiteral("Sammanst."), Frame3), QStringLiteral("SammanOption"));
+    FoljOption =
+        namngiven(new QRadioButton(QStringLiteral("Följesedel"), Frame3), QStringLiteral("FoljOption"));
+    SammanOption =
+        namngiven(new QRadioButton(QStringLiteral("Sammanst."), Frame3), QStringLiteral("SammanOption"));
     OrdOption->setChecked(true);
-    raderaordern = namngiven(new QPushButton(QStringLiteral("Radera"), Frame3), QStringLiteral("raderaordern"));
+    raderaordern =
+        namngiven(new QPushButton(QStringLiteral("Radera"), Frame3), QStringLiteral("raderaordern"));
     sokorder = kryss(QStringLiteral("sokorder"), QStringLiteral("Sökorder"));
     sokorder->setEnabled(false);
 
     Frame2 = namngiven(new QGroupBox(QStringLiteral("Försäljningstyp"), this), QStringLiteral("Frame2"));
-    Kontantoption = namngiven(new QRadioButton(QStringLiteral("Kontant"), Frame2), QStringLiteral("Kontantoption"));
-    Kreditoption = namngiven(new QRadioButton(QStringLiteral("Kredit"), Frame2), QStringLiteral("Kreditoption"));
+    Kontantoption =
+        namngiven(new QRadioButton(QStringLiteral("Kontant"), Frame2), QStringLiteral("Kontantoption"));
+    Kreditoption =
+        namngiven(new QRadioButton(QStringLiteral("Kredit"), Frame2), QStringLiteral("Kreditoption"));
 
     Frame1 = namngiven(new QGroupBox(QStringLiteral("Utskrifttyp"), this), QStringLiteral("Frame1"));
-    auto typ = [this](const QString& namn, const QString& text) { return namngiven(new QRadioButton(text, Frame1), namn); };
+    auto typ = [this](const QString& namn, const QString& text) {
+        return namngiven(new QRadioButton(text, Frame1), namn);
+    };
     Rakningoption = typ(QStringLiteral("Räkningoption"), QStringLiteral("Räkning"));
     Fakturaoption = typ(QStringLiteral("Fakturaoption"), QStringLiteral("Faktura"));
     Foljesedeloption = typ(QStringLiteral("Följesedeloption"), QStringLiteral("Följesedel"));
     Plocklistaoption = typ(QStringLiteral("Plocklistaoption"), QStringLiteral("Plocklista"));
-    Orderbekraftelseoption = typ(QStringLiteral("Orderbekräftelseoption"), QStringLiteral("Orderbekräftelse"));
+    Orderbekraftelseoption =
+        typ(QStringLiteral("Orderbekräftelseoption"), QStringLiteral("Orderbekräftelse"));
     Offertoption = typ(QStringLiteral("Offertoption"), QStringLiteral("Offert"));
     Handpenningoption = typ(QStringLiteral("Handpenningoption"), QStringLiteral("Handpenningkvitto"));
     Handpenningoption->setVisible(false);
     IngenOption = typ(QStringLiteral("IngenOption"), QStringLiteral("Ingen"));
 
-    Betalningssatt = namngiven(new QGroupBox(QStringLiteral("Betalningssätt"), this), QStringLiteral("Betalningssätt"));
-    kortoption = namngiven(new QCheckBox(QStringLiteral("Kort"), Betalningssatt), QStringLiteral("kortoption"));
-    kontantbet = namngiven(new QCheckBox(QStringLiteral("Kontant"), Betalningssatt), QStringLiteral("kontantbet"));
+    Betalningssatt =
+        namngiven(new QGroupBox(QStringLiteral("Betalningssätt"), this), QStringLiteral("Betalningssätt"));
+    kortoption =
+        namngiven(new QCheckBox(QStringLiteral("Kort"), Betalningssatt), QStringLiteral("kortoption"));
+    kontantbet =
+        namngiven(new QCheckBox(QStringLiteral("Kontant"), Betalningssatt), QStringLiteral("kontantbet"));
     kortbelopp = namngiven(new QLineEdit(Betalningssatt), QStringLiteral("kortbelopp"));
     kontantbelopp = namngiven(new QLineEdit(Betalningssatt), QStringLiteral("kontantbelopp"));
     kortbelopp->setEnabled(false);
@@ -126,7 +143,8 @@ void Orderreg::byggKontroller() {
     Momslabel = etikett(QStringLiteral("Momslabel"), QStringLiteral("Moms"));
     Momsfalt = etikett(QStringLiteral("Momsfält"));
     Totaltfalt = etikett(QStringLiteral("Totaltfält"));
-    for (QLabel* l : {Ordersummafalt, Momsfalt, Totaltfalt}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* l : {Ordersummafalt, Momsfalt, Totaltfalt})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     HP = ruta(QStringLiteral("HP"));
     hpl = etikett(QStringLiteral("hpl"), QStringLiteral("Handpenn."));
 
@@ -146,7 +164,8 @@ void Orderreg::byggKontroller() {
     nsernr = ruta(QStringLiteral("nsernr"));
     Label9 = etikett(QStringLiteral("Label9"), QStringLiteral("/"));
     antser = etikett(QStringLiteral("antser"));
-    Label17 = etikett(QStringLiteral("Label17"), QStringLiteral("OBS: F2 i produktgriden aktiverar Produktlistan"));
+    Label17 =
+        etikett(QStringLiteral("Label17"), QStringLiteral("OBS: F2 i produktgriden aktiverar Produktlistan"));
     Label17->setStyleSheet(QStringLiteral("color: #808080;"));
 
     Bladdra = namngiven(new QGroupBox(QStringLiteral("Bläddra"), this), QStringLiteral("Bläddra"));
@@ -215,8 +234,10 @@ void Orderreg::byggKontroller() {
     samman = atgard(meny, QStringLiteral("samman"), QStringLiteral("Sammanställningar"));
     Dagskassa = atgard(meny, QStringLiteral("Dagskassa"), QStringLiteral("Dagskassa"));
     Vreg = atgard(meny, QStringLiteral("Vreg"), QStringLiteral("Valutareg"));
-    specutskrift = namngiven(meny->addMenu(QStringLiteral("Specialutskrifter")), QStringLiteral("specutskrift"));
-    farliggodsk = atgard(specutskrift, QStringLiteral("farliggodsk"), QStringLiteral("Farliggodsdeklaration"));
+    specutskrift =
+        namngiven(meny->addMenu(QStringLiteral("Specialutskrifter")), QStringLiteral("specutskrift"));
+    farliggodsk =
+        atgard(specutskrift, QStringLiteral("farliggodsk"), QStringLiteral("Farliggodsdeklaration"));
     oppnalada = atgard(meny, QStringLiteral("oppnalada"), QStringLiteral("Öppnakassalådan"));
 }
 
@@ -247,9 +268,11 @@ void Orderreg::byggLayout() {
     referenser->setHorizontalSpacing(6);
     referenser->setVerticalSpacing(2);
     const std::pair<QLabel*, QWidget*> par[] = {
-        {Label11, Erref}, {Label40, Ertordernr}, {Label12, Markning}, {Label7, Leveransvilkor},
-        {Label6, Leveranssatt}, {new QLabel(QStringLiteral("Lev.datum"), this), levdatum}, {Label15, Kreditdagar},
-        {Label, Momstyp}, {Label30, Ordertyp}};
+        {Label11, Erref},       {Label40, Ertordernr},
+        {Label12, Markning},    {Label7, Leveransvilkor},
+        {Label6, Leveranssatt}, {new QLabel(QStringLiteral("Lev.datum"), this), levdatum},
+        {Label15, Kreditdagar}, {Label, Momstyp},
+        {Label30, Ordertyp}};
     for (int i = 0; i < int(std::size(par)); ++i) {
         referenser->addWidget(par[i].first, (i / 3) * 2, i % 3);
         referenser->addWidget(par[i].second, (i / 3) * 2 + 1, i % 3);
@@ -294,9 +317,10 @@ void Orderreg::byggLayout() {
     bladdra->addWidget(bladdertext, 1);
 
     auto* typer = new QGridLayout(Frame1);
-    QRadioButton* alla[] = {Rakningoption, Fakturaoption, Foljesedeloption, Plocklistaoption, Orderbekraftelseoption,
-                            Offertoption, Handpenningoption, IngenOption};
-    for (int i = 0; i < 8; ++i) typer->addWidget(alla[i], i % 4, i / 4);
+    QRadioButton* alla[] = {Rakningoption,          Fakturaoption, Foljesedeloption,  Plocklistaoption,
+                            Orderbekraftelseoption, Offertoption,  Handpenningoption, IngenOption};
+    for (int i = 0; i < 8; ++i)
+        typer->addWidget(alla[i], i % 4, i / 4);
 
     auto* betalning = new QGridLayout(Betalningssatt);
     betalning->addWidget(kontantbet, 0, 0);
@@ -309,7 +333,8 @@ void Orderreg::byggLayout() {
     betalning->addWidget(vaxel, 3, 1);
 
     auto* val = new QVBoxLayout;
-    for (QCheckBox* c : {tillfaxoption, Prisoption, caprisoption, extraforst, OmbFakt, bjurmarkfil, PLXFakt}) val->addWidget(c);
+    for (QCheckBox* c : {tillfaxoption, Prisoption, caprisoption, extraforst, OmbFakt, bjurmarkfil, PLXFakt})
+        val->addWidget(c);
 
     auto* summor = new QGridLayout;
     auto* procent = new QHBoxLayout;
@@ -330,7 +355,8 @@ void Orderreg::byggLayout() {
 
     auto* knappar = new QGridLayout;
     QPushButton* kn[] = {Utskrift, Spara, nolla, Infoga, llist, xtext, Vinst, ranta, Inlev, komp, Avsluta};
-    for (int i = 0; i < int(std::size(kn)); ++i) knappar->addWidget(kn[i], i / 2, i % 2);
+    for (int i = 0; i < int(std::size(kn)); ++i)
+        knappar->addWidget(kn[i], i / 2, i % 2);
 
     auto* nederst = new QHBoxLayout;
     nederst->addWidget(Frame1);
@@ -340,10 +366,11 @@ void Orderreg::byggLayout() {
     nederst->addLayout(knappar);
 
     auto* status = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(Bladdra), static_cast<QWidget*>(Label17), static_cast<QWidget*>(felmed),
-                       static_cast<QWidget*>(fnummer), static_cast<QWidget*>(Fakttyp), static_cast<QWidget*>(rantor),
-                       static_cast<QWidget*>(tl), static_cast<QWidget*>(Progress), static_cast<QWidget*>(IPnr),
-                       static_cast<QWidget*>(ver), static_cast<QWidget*>(Logo)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Bladdra), static_cast<QWidget*>(Label17), static_cast<QWidget*>(felmed),
+          static_cast<QWidget*>(fnummer), static_cast<QWidget*>(Fakttyp), static_cast<QWidget*>(rantor),
+          static_cast<QWidget*>(tl), static_cast<QWidget*>(Progress), static_cast<QWidget*>(IPnr),
+          static_cast<QWidget*>(ver), static_cast<QWidget*>(Logo)})
         status->addWidget(w);
 
     auto* lagg = new QVBoxLayout(this);

@@ -18,7 +18,8 @@
 void Orderreg::orderrader_GotFocus() {
     // The credit stop concerns a customer in the header: a document without customer is never refused.
     if (s_.aktkundkreditstatus == QStringLiteral("Stopp") && !s_.aktkundnummer.isEmpty()) {
-        visaMeddelande(QStringLiteral("Kreditstopp - Kontakta ekonomiavdelningen!"), QStringLiteral("Meddelande"));
+        visaMeddelande(QStringLiteral("Kreditstopp - Kontakta ekonomiavdelningen!"),
+                       QStringLiteral("Meddelande"));
         nollaorder();
         Varref->setFocus();
     }
@@ -66,7 +67,9 @@ void Orderreg::radEnter(int rad, int kolumn) {
     }
     bladdertext->setText(bladdring.text);
     switch (res.utfall) {
-    case Inmatningsutfall::TillAntal: oppnaCell(rad, KolAntal, QStringLiteral("1"), true); break;
+    case Inmatningsutfall::TillAntal:
+        oppnaCell(rad, KolAntal, QStringLiteral("1"), true);
+        break;
     case Inmatningsutfall::Fylld: {
         int fylld = Data1->radFor(res.radid);
         if (fylld < 0) {
@@ -87,7 +90,8 @@ void Orderreg::radEnter(int rad, int kolumn) {
     case Inmatningsutfall::Saknas:
         if (!res.meddelande.isEmpty()) visaMeddelande(res.meddelande, QStringLiteral("Varning!"));
         break;
-    default: break;
+    default:
+        break;
     }
     Bladdra->setVisible(true);
 }
@@ -114,8 +118,8 @@ void Orderreg::radberakning(int rad, int kolumn, bool flytta) {
     Data1->laddaOmRad(rad);
     summeravagnen();
     if (!flytta) return;
-    const Markor m = radmarkor(rb.inpris.arNoll(), aktuellrad, aktuellkolumn, prishopp == QStringLiteral("Ja"),
-                               Momstyp->currentText());
+    const Markor m = radmarkor(rb.inpris.arNoll(), aktuellrad, aktuellkolumn,
+                               prishopp == QStringLiteral("Ja"), Momstyp->currentText());
     prishopp = m.prishopp ? QStringLiteral("Ja") : QString();
     aktuellrad = m.rad;
     aktuellkolumn = m.kolumn;

@@ -25,7 +25,9 @@
 #include <QRadioButton>
 #include <QTableView>
 
-Money Orderreg::totalt() const { return Money::franText(Totaltfalt->text()); }
+Money Orderreg::totalt() const {
+    return Money::franText(Totaltfalt->text());
+}
 
 void Orderreg::summeravagnen() {
     const auto t = ::summeravagnen(s_, Momstyp->currentText(), exrabatt->text(), HP->text());
@@ -54,17 +56,26 @@ void Orderreg::stallInKolumner(double momstyp) {
     sattBredd(QStringLiteral("konto"), 0);
     sattBredd(QStringLiteral("Anteckning"), 800);
     const QString format = s_.ftgorderformat;
-    const int f = format == QStringLiteral("Normal") ? 0 : format == QStringLiteral("MedPrisFaktor") ? 1
-                : format == QStringLiteral("Färg")   ? 2 : -1;
+    const int f = format == QStringLiteral("Normal")          ? 0
+                  : format == QStringLiteral("MedPrisFaktor") ? 1
+                  : format == QStringLiteral("Färg")          ? 2
+                                                              : -1;
     if (f >= 0) {
         const struct {
             const char* kolumn;
             int bredd[3];
-        } tabell[] = {{"Produktnamn", {3700, 3200, 2800}}, {"Antal", {500, 500, 500}}, {"Rabatt", {600, 600, 600}},
-                      {"PF", {0, 500, 400}},           {"Antiförpackning", {0, 0, 400}}, {"Enhet", {500, 500, 500}},
-                      {"Ordning", {0, 0, 0}},          {"Inpris", {0, 0, 0}},          {"rest", {0, 0, 0}},
+        } tabell[] = {{"Produktnamn", {3700, 3200, 2800}},
+                      {"Antal", {500, 500, 500}},
+                      {"Rabatt", {600, 600, 600}},
+                      {"PF", {0, 500, 400}},
+                      {"Antiförpackning", {0, 0, 400}},
+                      {"Enhet", {500, 500, 500}},
+                      {"Ordning", {0, 0, 0}},
+                      {"Inpris", {0, 0, 0}},
+                      {"rest", {0, 0, 0}},
                       {"Enhetspris", {0, 0, 0}}};
-        for (const auto& r : tabell) sattBredd(QString::fromUtf8(r.kolumn), r.bredd[f]);
+        for (const auto& r : tabell)
+            sattBredd(QString::fromUtf8(r.kolumn), r.bredd[f]);
         if (f == 2) sattBredd(QStringLiteral("pgrupp"), 0);
     }
     const bool farg = f == 2;
@@ -122,7 +133,9 @@ void Orderreg::exrabatt_LostFocus() {
     summeravagnen();
 }
 
-void Orderreg::Extrarabattfalt_Enter() { Utskrift->setFocus(); }
+void Orderreg::Extrarabattfalt_Enter() {
+    Utskrift->setFocus();
+}
 
 void Orderreg::Extrarabattfalt_LostFocus() {
     // Only an amount the user typed is turned into the per cent: passing through the field changes nothing.
@@ -145,8 +158,8 @@ void Orderreg::Extrarabattfalt_LostFocus() {
 }
 
 void Orderreg::visaUtskriftsval(const Utskriftsval& u) {
-    QRadioButton* alla[] = {Rakningoption, Fakturaoption, Foljesedeloption, Plocklistaoption, Orderbekraftelseoption,
-                            Offertoption, Handpenningoption, IngenOption};
+    QRadioButton* alla[] = {Rakningoption,          Fakturaoption, Foljesedeloption,  Plocklistaoption,
+                            Orderbekraftelseoption, Offertoption,  Handpenningoption, IngenOption};
     for (int i = 0; i < antalUtskriftstyper; ++i)
         if (u.visas[size_t(i)]) alla[i]->setVisible(*u.visas[size_t(i)]);
     valj(alla[int(u.vald)]);
@@ -158,9 +171,10 @@ void Orderreg::Kontantoption_Click() {
     samman->setEnabled(false);
     specutskrift->setEnabled(false);
     Kundn->setVisible(true);
-    for (QWidget* w : {static_cast<QWidget*>(Seriefakt), static_cast<QWidget*>(nsernr), static_cast<QWidget*>(Label9),
-                       static_cast<QWidget*>(antser), static_cast<QWidget*>(faktlabel),
-                       static_cast<QWidget*>(nastafaktnr), static_cast<QWidget*>(OmbFakt), static_cast<QWidget*>(PLXFakt)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Seriefakt), static_cast<QWidget*>(nsernr), static_cast<QWidget*>(Label9),
+          static_cast<QWidget*>(antser), static_cast<QWidget*>(faktlabel), static_cast<QWidget*>(nastafaktnr),
+          static_cast<QWidget*>(OmbFakt), static_cast<QWidget*>(PLXFakt)})
         w->setVisible(false);
     Momstyp->setEditText(QStringLiteral("4"));
     Spara->setVisible(false);
@@ -182,9 +196,9 @@ void Orderreg::Kreditoption_Click() {
     specutskrift->setEnabled(true);
     sattBredd(QStringLiteral("PF"), s_.behorighetsniva == 3 ? 400 : 0);
     Kundn->setVisible(false);
-    for (QWidget* w : {static_cast<QWidget*>(Seriefakt), static_cast<QWidget*>(nsernr), static_cast<QWidget*>(Label9),
-                       static_cast<QWidget*>(antser), static_cast<QWidget*>(faktlabel),
-                       static_cast<QWidget*>(nastafaktnr)})
+    for (QWidget* w : {static_cast<QWidget*>(Seriefakt), static_cast<QWidget*>(nsernr),
+                       static_cast<QWidget*>(Label9), static_cast<QWidget*>(antser),
+                       static_cast<QWidget*>(faktlabel), static_cast<QWidget*>(nastafaktnr)})
         w->setVisible(true);
     OmbFakt->setVisible(s_.ftgspecialversion == QStringLiteral("Strykarp"));
     PLXFakt->setVisible(s_.ftgspecialversion == QStringLiteral("Ulvstastad"));
@@ -253,9 +267,13 @@ void Orderreg::delaBetalning(bool kontant) {
     upptagen = false;
 }
 
-void Orderreg::kontantbelopp_Enter() { delaBetalning(true); }
+void Orderreg::kontantbelopp_Enter() {
+    delaBetalning(true);
+}
 
-void Orderreg::kortbelopp_Enter() { delaBetalning(false); }
+void Orderreg::kortbelopp_Enter() {
+    delaBetalning(false);
+}
 
 void Orderreg::betin_Enter() {
     vaxel->setText(pengatext(vaxelbelopp(betin->text(), kontantbelopp->text())));
@@ -308,7 +326,9 @@ void Orderreg::Orderbekraftelseoption_Click() {
     sattFax(true, true, true);
 }
 
-void Orderreg::Offertoption_Click() { sattFax(true, true, false); }
+void Orderreg::Offertoption_Click() {
+    sattFax(true, true, false);
+}
 
 void Orderreg::Vinst_Click() {
     Money p;

@@ -7,14 +7,17 @@
 
 namespace {
 
-bool blank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == QChar(0x00A0); }
+bool blank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == QChar(0x00A0);
+}
 
 // The characters of the leading number, blanks left out: sign, digits, one point, an exponent.
 QString ledandetext(QStringView text) {
     QString t;
     qsizetype i = 0;
     auto hoppa = [&] {
-        while (i < text.size() && blank(text[i])) ++i;
+        while (i < text.size() && blank(text[i]))
+            ++i;
     };
     hoppa();
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) t += text[i++];
@@ -40,7 +43,8 @@ QString ledandetext(QStringView text) {
         qsizetype j = i + 1;
         if (j < text.size() && (text[j] == u'-' || text[j] == u'+')) e += text[j++];
         qsizetype start = e.size();
-        while (j < text.size() && text[j].isDigit() && text[j].unicode() < 128) e += text[j++];
+        while (j < text.size() && text[j].isDigit() && text[j].unicode() < 128)
+            e += text[j++];
         if (e.size() > start) t += e;
     }
     return t;
@@ -72,6 +76,10 @@ double celltal(const QVariant& v) {
     return v.toDouble();
 }
 
-QString taltext(Money m) { return formateraDecimaltext(m.sqlText(), u"0.####"); }
+QString taltext(Money m) {
+    return formateraDecimaltext(m.sqlText(), u"0.####");
+}
 
-QString pengatext(Money m) { return formatera(m, u"Standard"); }
+QString pengatext(Money m) {
+    return formatera(m, u"Standard");
+}

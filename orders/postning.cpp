@@ -36,7 +36,8 @@ const QStringList& radkolumner() {
     return k;
 }
 
-QList<QVariant> radvarden(const Postningshuvud& h, const Kundvagnsrad& v, int ordning, const QString& levdat) {
+QList<QVariant> radvarden(const Postningshuvud& h, const Kundvagnsrad& v, int ordning,
+                          const QString& levdat) {
     return {v.produktnummer, v.produktnamn,
             v.antal,         QVariant::fromValue(v.enhetspris),
             v.prisfaktor,    v.antiforpackning,

@@ -24,8 +24,10 @@ bool raknarOm(int kolumn) {
     case KolApris:
     case KolRabatt:
     case KolCaPrisExmoms:
-    case KolCaMM: return true;
-    default: return false;
+    case KolCaMM:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -106,7 +108,8 @@ Radberakning radberakning(Kundvagnsrad& r, int kolumn, const Radvillkor& v) {
         satt(KolCaPrisExmoms);
         C = r.caenhetspris;
         break;
-    default: break;
+    default:
+        break;
     }
 
     // The fixed group discounts follow the row's own product.

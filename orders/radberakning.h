@@ -15,12 +15,12 @@
 #include <QString>
 
 struct Radvillkor {
-    QString orderformat;   // "Normal", "Färg" or "MedPrisFaktor"
-    double moms1 = 0;      // the company's first VAT rate as a fraction (0.25)
-    double moms4 = 0;      // the VAT share of an amount including that VAT (0.2)
-    int ejavrundning = 0;  // not 0: no rounding to tenths or kronor
-    QString kundgrupp;     // the customer's group: "M" and "S" get fixed discounts on some products
-    QString valuta;        // the customer's currency (roundings to whole kronor only in kronor)
+    QString orderformat;  // "Normal", "Färg" or "MedPrisFaktor"
+    double moms1 = 0;     // the company's first VAT rate as a fraction (0.25)
+    double moms4 = 0;     // the VAT share of an amount including that VAT (0.2)
+    int ejavrundning = 0; // not 0: no rounding to tenths or kronor
+    QString kundgrupp;    // the customer's group: "M" and "S" get fixed discounts on some products
+    QString valuta;       // the customer's currency (roundings to whole kronor only in kronor)
     bool farg() const { return orderformat == QStringLiteral("Färg"); }
     bool medPrisfaktor() const { return orderformat == QStringLiteral("MedPrisFaktor"); }
 };

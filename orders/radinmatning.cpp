@@ -8,7 +8,8 @@
 #include "pricing/rabattmall.h"
 
 const Rabattrader& Kundmallar::rader(const Session& s) {
-    if (laddad_ && mall_ == s.aktkundrabattmall && kund_ == s.aktkundnummer && datum_ == s.arbetsdatum) return rader_;
+    if (laddad_ && mall_ == s.aktkundrabattmall && kund_ == s.aktkundnummer && datum_ == s.arbetsdatum)
+        return rader_;
     rader_ = laddarabattmall(s, s.aktkundrabattmall, s.aktkundnummer);
     mall_ = s.aktkundrabattmall;
     kund_ = s.aktkundnummer;
@@ -23,7 +24,8 @@ void Kundmallar::slapp() {
     rader_.clear();
 }
 
-Inmatningsresultat radinmatning(Session& s, Kundvagnsrad& r, const Radinmatning& in, Bladdring& b, Kundmallar& mallar) {
+Inmatningsresultat radinmatning(Session& s, Kundvagnsrad& r, const Radinmatning& in, Bladdring& b,
+                                Kundmallar& mallar) {
     Inmatningsresultat ut;
     ut.radid = r.id;
     const Rabattrader& rader = mallar.rader(s);

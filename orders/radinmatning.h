@@ -53,9 +53,10 @@ enum class Inmatningsutfall {
 
 struct Inmatningsresultat {
     Inmatningsutfall utfall = Inmatningsutfall::Ingen;
-    QString meddelande;     // for the user: "Produkten finns inte registrerad !!!"
-    bool medInpris = false; // the row has a quantity and its product a purchase price: move on to the next row
-    int64_t radid = 0;      // the row filled (a new row when the grid's empty last line was filled)
+    QString meddelande; // for the user: "Produkten finns inte registrerad !!!"
+    bool medInpris =
+        false;         // the row has a quantity and its product a purchase price: move on to the next row
+    int64_t radid = 0; // the row filled (a new row when the grid's empty last line was filled)
 };
 
 inline const QString produktSaknas = QStringLiteral("Produkten finns inte registrerad !!!");
@@ -65,4 +66,5 @@ inline const QString produktSaknas = QStringLiteral("Produkten finns inte regist
 // it (the customer price, a combined product "A+B" under client key Virkmo, or for "SR" minus half the
 // order sum), fills and recomputes the row and stores it. The row keeps what the user typed when nothing
 // is found. Afterwards b.riktning is empty. The current product is the one found.
-Inmatningsresultat radinmatning(Session& s, Kundvagnsrad& r, const Radinmatning& in, Bladdring& b, Kundmallar& mallar);
+Inmatningsresultat radinmatning(Session& s, Kundvagnsrad& r, const Radinmatning& in, Bladdring& b,
+                                Kundmallar& mallar);

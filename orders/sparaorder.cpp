@@ -8,8 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kolumner =
-    QStringList{u"clientid"_s, u"Ordernummer"_s, u"Orderdatum"_s, u"Ordertid"_s} + huvudkolumner() + radkolumner();
+const QStringList kolumner = QStringList{u"clientid"_s, u"Ordernummer"_s, u"Orderdatum"_s, u"Ordertid"_s} +
+                             huvudkolumner() + radkolumner();
 
 const QStringList nycklar{u"Ordernummer"_s, u"Kundnummer"_s, u"Produktnummer"_s};
 
@@ -18,7 +18,8 @@ const QStringList nycklar{u"Ordernummer"_s, u"Kundnummer"_s, u"Produktnummer"_s}
 void sparaorder(const Session& s, const Postningshuvud& h, const Vagn& vagn,
                 const std::optional<Handpenningrad>& handpenning) {
     const QString tid = QTime::currentTime().toString(u"hh:mm"_s);
-    const QList<QVariant> borjan = QList<QVariant>{s.klientid, h.Ordernummer, s.arbetsdatum, tid} + huvudvarden(s, h);
+    const QList<QVariant> borjan =
+        QList<QVariant>{s.klientid, h.Ordernummer, s.arbetsdatum, tid} + huvudvarden(s, h);
 
     QList<QList<QVariant>> rader;
     int ordning = 0;
@@ -44,7 +45,8 @@ void sparaorder(const Session& s, const Postningshuvud& h, const Vagn& vagn,
 
     const QString sql = insattningssats(u"Ordrar"_s, kolumner);
     Transaktion t(s);
-    serverskrivning(s, u"DELETE FROM Ordrar WHERE Ordernummer = ? AND clientid = ?"_s, {h.Ordernummer, s.klientid});
+    serverskrivning(s, u"DELETE FROM Ordrar WHERE Ordernummer = ? AND clientid = ?"_s,
+                    {h.Ordernummer, s.klientid});
     for (const QList<QVariant>& rad : rader)
         serverskrivning(s, sql, rad);
     t.commit();

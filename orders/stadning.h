@@ -26,10 +26,10 @@ QList<Rantarad> rantarader(const Resultat& r);
 void raderarantor(const Session& s, const QString& Kundrr, const QList<Rantarad>& laddade);
 
 // Removes the stored document that a finished sale came from, by the document itself: a stored delivery note
-// (foljesedel: the window holds one fetched by its number) by its own number when tabortFolje, else the stored
-// order of a standard order or a quote. A delivery-note number never deletes an order, nor an order number a
-// delivery note. Gives the text for the order window's message label when a delivery note was deleted.
-// Throws DbFel.
+// (foljesedel: the window holds one fetched by its number) by its own number when tabortFolje, else the
+// stored order of a standard order or a quote. A delivery-note number never deletes an order, nor an order
+// number a delivery note. Gives the text for the order window's message label when a delivery note was
+// deleted. Throws DbFel.
 QString raderalagrat(const Session& s, const QString& nummer, const QString& ordertyp, bool foljesedel,
                      bool tabortFolje);
 // Deletes the documents marked "X" in the local list orderspec: the stored orders when Stdorderoption is

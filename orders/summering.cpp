@@ -10,7 +10,8 @@
 
 Vagnsummor lasvagnsummor(const Session& s) {
     Vagnsummor v;
-    const Resultat r = lokallasning(s, QStringLiteral("SELECT Summa, SummaMM, Antal, Anteckning FROM kundvagn"));
+    const Resultat r =
+        lokallasning(s, QStringLiteral("SELECT Summa, SummaMM, Antal, Anteckning FROM kundvagn"));
     if (!r.ok() || r.tom()) return v;
     Money summa, summamm;
     for (int i = 0; i < r.antal(); ++i) {
@@ -29,7 +30,8 @@ Vagnsummor lasvagnsummor(const Session& s) {
     return v;
 }
 
-Summeringsvillkor summeringsvillkor(const Session& s, const QString& momstyp, const QString& exrabatt, const QString& hp) {
+Summeringsvillkor summeringsvillkor(const Session& s, const QString& momstyp, const QString& exrabatt,
+                                    const QString& hp) {
     Summeringsvillkor k;
     k.momstyp = momstyp;
     k.exrabatt = exrabatt;
@@ -86,7 +88,8 @@ std::optional<Summering> summera(const Vagnsummor& v, const Summeringsvillkor& k
     return t;
 }
 
-std::optional<Summering> summeravagnen(const Session& s, const QString& momstyp, const QString& exrabatt, const QString& hp) {
+std::optional<Summering> summeravagnen(const Session& s, const QString& momstyp, const QString& exrabatt,
+                                       const QString& hp) {
     return summera(lasvagnsummor(s), summeringsvillkor(s, momstyp, exrabatt, hp));
 }
 
@@ -96,7 +99,8 @@ std::optional<double> rabattprocent(Money belopp, Money bas, double andelUtanMom
 }
 
 Money vinst(const Session& s) {
-    const Resultat r = lokallasning(s, QStringLiteral("SELECT Summa, Inpris, Antal, Prisfaktor FROM kundvagn"));
+    const Resultat r =
+        lokallasning(s, QStringLiteral("SELECT Summa, Inpris, Antal, Prisfaktor FROM kundvagn"));
     Money summa, kostnad;
     for (int i = 0; i < r.antal(); ++i) {
         summa += Money::franVariant(r.varde(i, 0));

@@ -19,15 +19,16 @@ struct Vagnsummor {
 Vagnsummor lasvagnsummor(const Session& s);
 
 struct Summeringsvillkor {
-    QString momstyp;   // the text of Momstyp: "1" VAT added, "4" prices include VAT, "0" no VAT
-    QString exrabatt;  // the extra discount in per cent as typed ("10", "10,0"); empty or no number: none
-    QString hp;        // the deposit box: a number other than 0 (its leading digits) is a deposit
-    double moms1 = 0;  // the first VAT rate as a fraction
-    double moms4 = 0;  // the VAT share of an amount including that VAT
-    QString valuta;    // the customer's currency: a foreign one is not rounded to kronor
+    QString momstyp;  // the text of Momstyp: "1" VAT added, "4" prices include VAT, "0" no VAT
+    QString exrabatt; // the extra discount in per cent as typed ("10", "10,0"); empty or no number: none
+    QString hp;       // the deposit box: a number other than 0 (its leading digits) is a deposit
+    double moms1 = 0; // the first VAT rate as a fraction
+    double moms4 = 0; // the VAT share of an amount including that VAT
+    QString valuta;   // the customer's currency: a foreign one is not rounded to kronor
     int ejavrundning = 0;
 };
-Summeringsvillkor summeringsvillkor(const Session& s, const QString& momstyp, const QString& exrabatt, const QString& hp);
+Summeringsvillkor summeringsvillkor(const Session& s, const QString& momstyp, const QString& exrabatt,
+                                    const QString& hp);
 
 struct Summering {
     // Ordersummafält (empty for an empty cart) and Extrarabattfält.
@@ -42,7 +43,8 @@ struct Summering {
 
 // Nothing while Momstyp holds no number: the totals are left as they are until it does.
 std::optional<Summering> summera(const Vagnsummor& v, const Summeringsvillkor& k);
-std::optional<Summering> summeravagnen(const Session& s, const QString& momstyp, const QString& exrabatt, const QString& hp);
+std::optional<Summering> summeravagnen(const Session& s, const QString& momstyp, const QString& exrabatt,
+                                       const QString& hp);
 
 // The extra discount typed as an amount, turned into the per cent that is kept: the amount's share of bas
 // (the total including VAT under VAT type 4, else the order sum without VAT, the amount then taken without

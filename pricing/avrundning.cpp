@@ -11,7 +11,9 @@ int64_t golvdelning(int64_t a, int64_t b) {
 
 } // namespace
 
-bool utlandskvaluta(const QString& valuta) { return valuta.size() > 1 && valuta != QLatin1String("SEK"); }
+bool utlandskvaluta(const QString& valuta) {
+    return valuta.size() > 1 && valuta != QLatin1String("SEK");
+}
 
 Money avrundationdel(Money& x, int ejavrundning) {
     if (ejavrundning != 0) return x;

@@ -1,9 +1,9 @@
 #include "pricing/kundpris.h"
 
+#include "core/bokorder.h"
 #include "core/dialoger.h"
 #include "core/falt.h"
 #include "core/produkt.h"
-#include "core/bokorder.h"
 #include "pricing/avrundning.h"
 #include "pricing/rabattmall.h"
 
@@ -15,7 +15,8 @@ namespace {
 bool sammaNummer(const QString& a, const QString& b) {
     auto utanSlutblanka = [](const QString& t) {
         qsizetype n = t.size();
-        while (n > 0 && t[n - 1] == QLatin1Char(' ')) --n;
+        while (n > 0 && t[n - 1] == QLatin1Char(' '))
+            --n;
         return QStringView(t).left(n);
     };
     return utanSlutblanka(a).compare(utanSlutblanka(b), Qt::CaseInsensitive) == 0;
@@ -27,7 +28,8 @@ bool hamtaExakt(Session& s, const QString& prodnr) {
     if (prodnr.isEmpty()) return false;
     const Aktuellaposter fore = s;
     try {
-        if (hamtaprodukt(s, prodnr, QStringLiteral("Prodnummer"), QString()) != QLatin1String("JA")) return false;
+        if (hamtaprodukt(s, prodnr, QStringLiteral("Prodnummer"), QString()) != QLatin1String("JA"))
+            return false;
     } catch (const DbFel&) {
         return false;
     }
@@ -65,7 +67,8 @@ Prisvillkor prisvillkor(const Session& s, int prislistanr) {
 
 Prisprodukt prisprodukt(const Aktuellaposter& a) {
     Prisprodukt p;
-    for (int i = 1; i <= 7; ++i) p.utpris[i] = a.aktprodutpris(i);
+    for (int i = 1; i <= 7; ++i)
+        p.utpris[i] = a.aktprodutpris(i);
     p.inpris = a.aktprodinpris;
     p.grupp = a.aktprodgrupp;
     p.rabattfran = a.aktprodrabattfran;
@@ -96,7 +99,9 @@ Money belopp(const Resultat& r, int rad, int kolumn) {
     }
 }
 
-int kolumn(const Resultat& r, const QString& namn) { return r.harKolumn(namn) ? r.kolumnindex(namn) : -1; }
+int kolumn(const Resultat& r, const QString& namn) {
+    return r.harKolumn(namn) ? r.kolumnindex(namn) : -1;
+}
 
 QString text(const Resultat& r, int rad, int kolumn) {
     return kolumn < 0 ? QString() : faltText(r.varde(rad, kolumn));
@@ -107,7 +112,8 @@ QString text(const Resultat& r, int rad, int kolumn) {
 Prisproduktlasare::Prisproduktlasare(const Resultat& r) : r_(r) {
     prodnummer_ = kolumn(r, QStringLiteral("Prodnummer"));
     utpris_[0] = -1;
-    for (int i = 1; i <= 7; ++i) utpris_[i] = kolumn(r, QStringLiteral("Utpris%1").arg(i));
+    for (int i = 1; i <= 7; ++i)
+        utpris_[i] = kolumn(r, QStringLiteral("Utpris%1").arg(i));
     inpris_ = kolumn(r, QStringLiteral("Inpris"));
     grupp_ = kolumn(r, QStringLiteral("Produktgrupp"));
     fran_ = kolumn(r, QStringLiteral("Rabattfran"));
@@ -115,11 +121,14 @@ Prisproduktlasare::Prisproduktlasare(const Resultat& r) : r_(r) {
     rabattpris_ = kolumn(r, QStringLiteral("Rabattpris"));
 }
 
-QString Prisproduktlasare::prodnummer(int rad) const { return text(r_, rad, prodnummer_); }
+QString Prisproduktlasare::prodnummer(int rad) const {
+    return text(r_, rad, prodnummer_);
+}
 
 Prisprodukt Prisproduktlasare::operator()(int rad) const {
     Prisprodukt p;
-    for (int i = 1; i <= 7; ++i) p.utpris[i] = belopp(r_, rad, utpris_[i]);
+    for (int i = 1; i <= 7; ++i)
+        p.utpris[i] = belopp(r_, rad, utpris_[i]);
     p.inpris = belopp(r_, rad, inpris_);
     p.grupp = text(r_, rad, grupp_);
     p.rabattfran = text(r_, rad, fran_);
@@ -133,7 +142,9 @@ Prisprodukt Prisproduktlasare::operator()(int rad) const {
     return p;
 }
 
-Prisprodukt prisprodukt(const Resultat& r, int rad) { return Prisproduktlasare(r)(rad); }
+Prisprodukt prisprodukt(const Resultat& r, int rad) {
+    return Prisproduktlasare(r)(rad);
+}
 
 namespace {
 
@@ -169,11 +180,13 @@ Kundprissattning::Kundprissattning(const Session& s, const Prisvillkor& villkor,
     if (utlandsk_) kurs_ = kundvalutakurs(s, villkor_.valuta);
 }
 
-QString Kundprissattning::fel() const { return valutaOk() ? QString() : valutakursfel(villkor_.valuta); }
+QString Kundprissattning::fel() const {
+    return valutaOk() ? QString() : valutakursfel(villkor_.valuta);
+}
 
 Kundprisresultat Kundprissattning::pris(const QString& prodnr, const Prisprodukt& p) const {
     return beraknakundprisUrval(prodnr, p, villkor_, index_.rader(prodnr, p.grupp),
-                           utlandsk_ ? kurs_ : std::optional<double>(1.0));
+                                utlandsk_ ? kurs_ : std::optional<double>(1.0));
 }
 
 std::optional<Blandpriser> blandapriser(const Blandhalva& a, const Blandhalva& b) {

@@ -3,7 +3,8 @@
 // that laddarabattmall read for the customer.
 //
 // An order row:   rader = laddarabattmall(s, s.aktkundrabattmall, s.aktkundnummer);
-//                 Kundprisresultat r = beraknakundpris(s, prodnr, rader);  // r.prissatt false: refuse the row
+//                 Kundprisresultat r = beraknakundpris(s, prodnr, rader);  // r.prissatt false: refuse the
+//                 row
 // Many products:  Kundprissattning k(s);   // the current customer; its templates and rate read once
 //                 for each product row of a read: k.pris(prodnr, prisprodukt(resultat, rad))
 #include "core/databas.h"
@@ -25,9 +26,10 @@ Prisvillkor prisvillkor(const Session& s, int prislistanr);
 // of prisproduktkolumner. A value that cannot be read counts as 0 (a campaign list as no campaign).
 Prisprodukt prisprodukt(const Aktuellaposter& a);
 Prisprodukt prisprodukt(const Resultat& r, int rad);
-inline const QString prisproduktkolumner = QStringLiteral(
-    "Prodnummer, Utpris1, Utpris2, Utpris3, Utpris4, Utpris5, Utpris6, Utpris7, Inpris, Produktgrupp, Rabattfran, "
-    "Rabatttill, Rabattpris");
+inline const QString prisproduktkolumner =
+    QStringLiteral("Prodnummer, Utpris1, Utpris2, Utpris3, Utpris4, Utpris5, Utpris6, Utpris7, Inpris, "
+                   "Produktgrupp, Rabattfran, "
+                   "Rabatttill, Rabattpris");
 
 // Reads the price values of every row of one read, finding its columns once.
 class Prisproduktlasare {

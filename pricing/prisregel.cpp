@@ -4,8 +4,8 @@
 
 #include <QDate>
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -21,9 +21,13 @@ struct Pristabell {
     }
 };
 
-Money medRabatt(Money listpris, double rabatt) { return listpris - listpris * (rabatt / 100.0); }
+Money medRabatt(Money listpris, double rabatt) {
+    return listpris - listpris * (rabatt / 100.0);
+}
 
-bool lagre(Money kandidat, Money lopande) { return lopande.arNoll() || kandidat < lopande; }
+bool lagre(Money kandidat, Money lopande) {
+    return lopande.arNoll() || kandidat < lopande;
+}
 
 bool kampanjGaller(const Prisprodukt& p, const QString& arbetsdatum) {
     if (p.rabatttill.size() < 10) return false;
@@ -57,8 +61,12 @@ std::optional<int> dagnummer(const QString& datum) {
 
 namespace {
 
-const Rabattrad& rad(const Rabattrad& r) { return r; }
-const Rabattrad& rad(const Rabattrad* r) { return *r; }
+const Rabattrad& rad(const Rabattrad& r) {
+    return r;
+}
+const Rabattrad& rad(const Rabattrad* r) {
+    return *r;
+}
 
 // The rule over the template rows in their order (all of them, or only those that can match the product).
 template <typename Rader>
@@ -93,13 +101,16 @@ Kundprisresultat regel(const QString& prodnr, const Prisprodukt& p, const Prisvi
     }
 
     if (!tillaggsstopp) {
-        if (kampanjGaller(p, v.arbetsdatum) && tabell.pris(p.rabattpris, listpris) && lagre(listpris, lopande))
+        if (kampanjGaller(p, v.arbetsdatum) && tabell.pris(p.rabattpris, listpris) &&
+            lagre(listpris, lopande))
             lopande = listpris;
         if (kundlista == 10) lopande = p.inpris + p.inpris * 0.18;
         if (v.specialversion != QLatin1String("Virkmo")) {
-            if (tabell.pris(kundlista, listpris) && (lopande.arNoll() || lopande > listpris)) lopande = listpris;
+            if (tabell.pris(kundlista, listpris) && (lopande.arNoll() || lopande > listpris))
+                lopande = listpris;
             if (kundlista == 9) lopande = p.inpris;
-            if (tabell.pris(v.grundlista, listpris) && (lopande.arNoll() || lopande > listpris)) lopande = listpris;
+            if (tabell.pris(v.grundlista, listpris) && (lopande.arNoll() || lopande > listpris))
+                lopande = listpris;
         }
     }
     if (lopande.arNoll()) lopande = p.utpris[1];
@@ -127,7 +138,8 @@ Kundprisresultat beraknakundpris(const QString& prodnr, const Prisprodukt& p, co
 }
 
 Kundprisresultat beraknakundprisUrval(const QString& prodnr, const Prisprodukt& p, const Prisvillkor& v,
-                                      const std::vector<const Rabattrad*>& rader, std::optional<double> valutakurs) {
+                                      const std::vector<const Rabattrad*>& rader,
+                                      std::optional<double> valutakurs) {
     return regel(prodnr, p, v, rader, valutakurs);
 }
 
@@ -152,17 +164,20 @@ const std::vector<int>& Rabattradindex::forGrupp(const QString& grupp) const {
     }
     std::sort(index.begin(), index.end());
     std::vector<const Rabattrad*> poster;
-    for (int i : index) poster.push_back(&(*rader_)[i]);
+    for (int i : index)
+        poster.push_back(&(*rader_)[i]);
     return perGrupp_.insert(grupp, {std::move(index), std::move(poster)})->first;
 }
 
-const std::vector<const Rabattrad*>& Rabattradindex::rader(const QString& prodnr, const QString& grupp) const {
+const std::vector<const Rabattrad*>& Rabattradindex::rader(const QString& prodnr,
+                                                           const QString& grupp) const {
     const std::vector<int>& g = forGrupp(grupp);
     const auto pr = produktrader_.constFind(prodnr);
     if (pr == produktrader_.constEnd()) return perGrupp_.find(grupp)->second;
     std::vector<int> index;
     std::set_union(g.begin(), g.end(), pr->begin(), pr->end(), std::back_inserter(index));
     urval_.clear();
-    for (int i : index) urval_.push_back(&(*rader_)[i]);
+    for (int i : index)
+        urval_.push_back(&(*rader_)[i]);
     return urval_;
 }

@@ -16,8 +16,9 @@ struct Rabattrad {
     QString mallbeskrivning;
     QString produktgrupp;  // not empty: a group row for every product whose group begins with it
     QString produktnummer; // not empty: a product row for exactly this product
-    int prislista = 0;     // 1-7 list prices, 9 purchase price, 10 purchase price + 18 %; 0 on a product row: fixed price
-    double rabatt = 0;     // percent off; negative is a surcharge
+    int prislista =
+        0; // 1-7 list prices, 9 purchase price, 10 purchase price + 18 %; 0 on a product row: fixed price
+    double rabatt = 0;             // percent off; negative is a surcharge
     std::optional<Money> fastpris; // empty when the stored value is null or no number
 };
 using Rabattrader = std::vector<Rabattrad>;
@@ -59,11 +60,12 @@ Kundprisresultat beraknakundpris(const QString& prodnr, const Prisprodukt& p, co
 // The same rule over some of a customer's rows, in their order: those a product can match, as the index
 // below gives them. Rows the product cannot match change nothing, so the price is the same.
 Kundprisresultat beraknakundprisUrval(const QString& prodnr, const Prisprodukt& p, const Prisvillkor& v,
-                                      const std::vector<const Rabattrad*>& rader, std::optional<double> valutakurs);
+                                      const std::vector<const Rabattrad*>& rader,
+                                      std::optional<double> valutakurs);
 
 // The rows of one customer by group code and product number, for pricing many products: each product is
-// priced from the few rows that can match it instead of scanning all of them. The rows must outlive the index.
-// Not for use from several threads at once: it keeps what it has found per product group.
+// priced from the few rows that can match it instead of scanning all of them. The rows must outlive the
+// index. Not for use from several threads at once: it keeps what it has found per product group.
 class Rabattradindex {
 public:
     explicit Rabattradindex(const Rabattrader& rader);

@@ -18,13 +18,15 @@ Rabattrader laddarabattmall(const Session& s, const QString& rabattmall, const Q
     // A null group code sorts with the empty ones, after every group row, on both backends.
     const Resultat r = serverlasning(
         s,
-        QStringLiteral("SELECT Rabattmallnr, Mallbeskrivning, Produktgrupp, Produktnummer, Prislista, Rabatt, "
-                       "Fastpris, Fron, Tom FROM Rabattmall WHERE clientid = ? AND (Rabattmallnr = ? OR "
-                       "Rabattmallnr = ?) ORDER BY COALESCE(Produktgrupp, '') DESC, COALESCE(Produktnummer, '')"),
+        QStringLiteral(
+            "SELECT Rabattmallnr, Mallbeskrivning, Produktgrupp, Produktnummer, Prislista, Rabatt, "
+            "Fastpris, Fron, Tom FROM Rabattmall WHERE clientid = ? AND (Rabattmallnr = ? OR "
+            "Rabattmallnr = ?) ORDER BY COALESCE(Produktgrupp, '') DESC, COALESCE(Produktnummer, '')"),
         {s.klientid, rabattmall, kundnummer});
     rader.reserve(std::min(r.antal(), maxRabattrader));
     for (int i = 0; i < r.antal() && int(rader.size()) < maxRabattrader; ++i) {
-        if (!rabattradGaller(r.text(i, QStringLiteral("Fron")), r.text(i, QStringLiteral("Tom")), s.arbetsdatum))
+        if (!rabattradGaller(r.text(i, QStringLiteral("Fron")), r.text(i, QStringLiteral("Tom")),
+                             s.arbetsdatum))
             continue;
         Rabattrad rad;
         rad.rabattmallnr = r.text(i, QStringLiteral("Rabattmallnr"));

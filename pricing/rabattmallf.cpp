@@ -2,8 +2,8 @@
 
 #include "core/databas.h"
 #include "core/dialoger.h"
-#include "core/fonster.h"
 #include "core/falt.h"
+#include "core/fonster.h"
 #include "core/fonsterdelar.h"
 #include "core/inmatning.h"
 #include "core/talformat.h"
@@ -56,9 +56,14 @@ public:
         switch (index.column()) {
         case Rabattmallf::KolFastpris:
         case Rabattmallf::KolTG:
-        case Rabattmallf::KolInpris: monster = "Fixed"; break;
-        case Rabattmallf::KolPF: monster = "Standard"; break;
-        default: break;
+        case Rabattmallf::KolInpris:
+            monster = "Fixed";
+            break;
+        case Rabattmallf::KolPF:
+            monster = "Standard";
+            break;
+        default:
+            break;
         }
         if (!monster) return;
         double tal = 0;
@@ -67,7 +72,8 @@ public:
         o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
     }
 
-    QWidget* createEditor(QWidget* foralder, const QStyleOptionViewItem& o, const QModelIndex& index) const override {
+    QWidget* createEditor(QWidget* foralder, const QStyleOptionViewItem& o,
+                          const QModelIndex& index) const override {
         auto* e = new QLineEdit(foralder);
         e->setFrame(false);
         Q_UNUSED(o);
@@ -106,7 +112,8 @@ public:
             const int tangent = static_cast<QKeyEvent*>(e)->key();
             auto* editor = qobject_cast<QLineEdit*>(o);
             if ((tangent == Qt::Key_Return || tangent == Qt::Key_Enter) && editor) {
-                const bool produktnummer = oppetIndex.isValid() && oppetIndex.column() == Rabattmallf::KolProduktnummer;
+                const bool produktnummer =
+                    oppetIndex.isValid() && oppetIndex.column() == Rabattmallf::KolProduktnummer;
                 emit commitData(editor);
                 emit closeEditor(editor, QAbstractItemDelegate::NoHint);
                 if (produktnummer && produktnummerEnter) produktnummerEnter();
@@ -135,8 +142,12 @@ Rabattmallf::Rabattmallf(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("Rabattmallf"));
     setWindowTitle(QStringLiteral("Rabattmall register"));
 
-    titel = bannerknapp(this, s_.programtitel + QStringLiteral(" - Rabattmallregister"), QStringLiteral("titel"));
-    titel->setFont([f = titel->font()]() mutable { f.setFamily(QStringLiteral("Times New Roman")); return f; }());
+    titel =
+        bannerknapp(this, s_.programtitel + QStringLiteral(" - Rabattmallregister"), QStringLiteral("titel"));
+    titel->setFont([f = titel->font()]() mutable {
+        f.setFamily(QStringLiteral("Times New Roman"));
+        return f;
+    }());
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     const QPixmap bild(s_.programkatalog + QStringLiteral("/bilder/rabmall.jpg"));
@@ -153,9 +164,11 @@ Rabattmallf::Rabattmallf(Session& session, QWidget* parent)
     Data1->setObjectName(QStringLiteral("Data1"));
     Data1->setTable(mallarbetstabell);
     Data1->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    const char* rubriker[] = {"Rabattmallnr", "Mallbeskrivning", "ProdGr", "Produktnummer", "Prislista", "Rabatt",
-                              "Fastpris", "From", "Tom", "TG", "Inpris", "Produktnamn", "PF"};
-    for (int k = 0; k <= KolPF; ++k) Data1->setHeaderData(k, Qt::Horizontal, QString::fromLatin1(rubriker[k]));
+    const char* rubriker[] = {"Rabattmallnr", "Mallbeskrivning", "ProdGr", "Produktnummer", "Prislista",
+                              "Rabatt",       "Fastpris",        "From",   "Tom",           "TG",
+                              "Inpris",       "Produktnamn",     "PF"};
+    for (int k = 0; k <= KolPF; ++k)
+        Data1->setHeaderData(k, Qt::Horizontal, QString::fromLatin1(rubriker[k]));
 
     TDBGrid1 = new QTableView(this);
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
@@ -175,7 +188,8 @@ Rabattmallf::Rabattmallf(Session& session, QWidget* parent)
     });
 
     Utskrift = knapp(this, QStringLiteral("Utskrift"), QStringLiteral("Utskrift"));
-    Label2 = new QLabel(QStringLiteral("OBS:Tryck 'enter' efter inmatning av produktnummer för att få fram inpris mm"), this);
+    Label2 = new QLabel(
+        QStringLiteral("OBS:Tryck 'enter' efter inmatning av produktnummer för att få fram inpris mm"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setStyleSheet(QStringLiteral("color: #808080;"));
@@ -220,7 +234,8 @@ Rabattmallf::Rabattmallf(Session& session, QWidget* parent)
     Data1->select();
     nyTomRad();
     const int bredder[] = {0, 0, 700, 1400, 600, 600, 1000, 1000, 1000, 500, 1000, 2600, 500};
-    for (int k = KolProdGr; k <= KolPF; ++k) TDBGrid1->setColumnWidth(k, px(bredder[k]));
+    for (int k = KolProdGr; k <= KolPF; ++k)
+        TDBGrid1->setColumnWidth(k, px(bredder[k]));
     resize(px(11760), px(6200));
     centrera(this);
 
@@ -233,7 +248,9 @@ Rabattmallf::Rabattmallf(Session& session, QWidget* parent)
     connect(fast, &QAction::triggered, this, &Rabattmallf::fast_Click);
 }
 
-QString Rabattmallf::hamtakundu(const QString& kundnummer) { return hamtakundExakt(s_, kundnummer); }
+QString Rabattmallf::hamtakundu(const QString& kundnummer) {
+    return hamtakundExakt(s_, kundnummer);
+}
 
 void Rabattmallf::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
@@ -250,7 +267,8 @@ QString Rabattmallf::kundfonstretsNummer() const {
 void Rabattmallf::aktiveras() {
     if (s_.behorighetsniva >= 3) {
         hide();
-        dialog::meddelande(QStringLiteral("Behörighet saknas !!"), QStringLiteral("Meddelande"), dialog::Ikon::Kritisk);
+        dialog::meddelande(QStringLiteral("Behörighet saknas !!"), QStringLiteral("Meddelande"),
+                           dialog::Ikon::Kritisk);
         return;
     }
     Rabattmallnr->setFocus();
@@ -264,7 +282,9 @@ void Rabattmallf::aktiveras() {
     laddaRader();
 }
 
-void Rabattmallf::Rabattmallnr_Enter() { laddaRader(); }
+void Rabattmallf::Rabattmallnr_Enter() {
+    laddaRader();
+}
 
 void Rabattmallf::laddaRader() {
     laddar_ = true;
@@ -341,7 +361,9 @@ bool Rabattmallf::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-void Rabattmallf::skrivArbetstabellen() { skrivRader(-1); }
+void Rabattmallf::skrivArbetstabellen() {
+    skrivRader(-1);
+}
 
 void Rabattmallf::skrivRader(int utan) {
     delegat_->bekraftaEditor();
@@ -406,6 +428,10 @@ void Rabattmallf::Utskrift_Click() {
     skrivprismall(s_, Rabattmallnr->text(), Mallbeskrivning->text());
 }
 
-void Rabattmallf::mallk_Click() { visamallkunder(s_); }
+void Rabattmallf::mallk_Click() {
+    visamallkunder(s_);
+}
 
-void Rabattmallf::fast_Click() { visafastprisutdrag(s_); }
+void Rabattmallf::fast_Click() {
+    visafastprisutdrag(s_);
+}

@@ -22,10 +22,14 @@ bool lasCell(const QVariant& v, double& ut) {
     return ok;
 }
 
-bool lasCell(const QString& text, double& ut) { return lasTal(text.trimmed(), ut); }
+bool lasCell(const QString& text, double& ut) {
+    return lasTal(text.trimmed(), ut);
+}
 
 // The margin counted on the purchase price; 0 when the purchase price is 0.
-double tgPaInprisTal(double fastpris, double inpris) { return inpris == 0 ? 0 : (fastpris - inpris) / inpris * 100; }
+double tgPaInprisTal(double fastpris, double inpris) {
+    return inpris == 0 ? 0 : (fastpris - inpris) / inpris * 100;
+}
 
 int bredd(const QString& kolumn) {
     const Tabelldef* t = tabelldef(mallarbetstabell);
@@ -36,8 +40,9 @@ int bredd(const QString& kolumn) {
 } // namespace
 
 QString hamtakundExakt(Session& s, const QString& kundnummer) {
-    const Resultat r = serverlasning(s, QStringLiteral("SELECT Kundnummer FROM Kundreg WHERE clientid = ? AND Kundnummer = ?"),
-                                     {s.klientid, kundnummer});
+    const Resultat r = serverlasning(
+        s, QStringLiteral("SELECT Kundnummer FROM Kundreg WHERE clientid = ? AND Kundnummer = ?"),
+        {s.klientid, kundnummer});
     if (r.tom()) return QStringLiteral("Finns ej");
     try {
         // The exact number is the first at or after it.
@@ -47,7 +52,9 @@ QString hamtakundExakt(Session& s, const QString& kundnummer) {
     }
 }
 
-void tommallen(const Session& s) { lokalskrivning(s, QStringLiteral("DELETE FROM Rabattmall")); }
+void tommallen(const Session& s) {
+    lokalskrivning(s, QStringLiteral("DELETE FROM Rabattmall"));
+}
 
 double tgPaInpris(const QString& fastpris, const QString& inpris) {
     double f = 0, i = 0;
@@ -89,19 +96,21 @@ Mallrutor laddamallen(Session& s, const Mallrutor& rutor) {
     // product has reads null.
     const Resultat r = serverlasning(
         s,
-        QStringLiteral("SELECT m.Rabattmallnr, m.Mallbeskrivning, m.Produktgrupp, m.Produktnummer, m.Prislista, "
-                       "m.Rabatt, m.Fastpris, m.Fron, m.Tom, m.PrisFaktor, m.Produktnamn, "
-                       "(SELECT COALESCE(p.Inpris, 0) FROM Produktreg p WHERE p.clientid = m.clientid AND "
-                       "p.Prodnummer = m.Produktnummer LIMIT 1) AS produktinpris FROM Rabattmall m "
-                       "WHERE m.clientid = ? AND m.Rabattmallnr = ? "
-                       "ORDER BY COALESCE(m.Produktgrupp, '') DESC, COALESCE(m.Produktnummer, '')"),
+        QStringLiteral(
+            "SELECT m.Rabattmallnr, m.Mallbeskrivning, m.Produktgrupp, m.Produktnummer, m.Prislista, "
+            "m.Rabatt, m.Fastpris, m.Fron, m.Tom, m.PrisFaktor, m.Produktnamn, "
+            "(SELECT COALESCE(p.Inpris, 0) FROM Produktreg p WHERE p.clientid = m.clientid AND "
+            "p.Prodnummer = m.Produktnummer LIMIT 1) AS produktinpris FROM Rabattmall m "
+            "WHERE m.clientid = ? AND m.Rabattmallnr = ? "
+            "ORDER BY COALESCE(m.Produktgrupp, '') DESC, COALESCE(m.Produktnummer, '')"),
         {s.klientid, rutor.nummer});
     if (r.antal() > 0) {
         ut.nummer = trimma(r.text(0, QStringLiteral("Rabattmallnr")));
         if (!kund) ut.beskrivning = r.text(0, QStringLiteral("Mallbeskrivning"));
     }
-    const QString insert = QStringLiteral("INSERT INTO Rabattmall (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                               .arg(arbetskolumner);
+    const QString insert =
+        QStringLiteral("INSERT INTO Rabattmall (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(arbetskolumner);
     for (int i = 0; i < r.antal(); ++i) {
         auto tal = [&](const char* kolumn) {
             try {
@@ -123,12 +132,13 @@ Mallrutor laddamallen(Session& s, const Mallrutor& rutor) {
                 // A purchase price that cannot be read gives the row none, as a missing product does.
             }
         }
-        lokalskrivning(s, insert,
-                       {r.text(i, QStringLiteral("Rabattmallnr")), r.text(i, QStringLiteral("Mallbeskrivning")),
-                        r.text(i, QStringLiteral("Produktgrupp")), prodnr, int(tal("Prislista")), tal("Rabatt"),
-                        fastpris.isNull() ? QVariant() : QVariant::fromValue(Money::franVariant(fastpris)),
-                        r.text(i, QStringLiteral("Fron")), r.text(i, QStringLiteral("Tom")), tg, inpris,
-                        r.text(i, QStringLiteral("Produktnamn")), tal("PrisFaktor")});
+        lokalskrivning(
+            s, insert,
+            {r.text(i, QStringLiteral("Rabattmallnr")), r.text(i, QStringLiteral("Mallbeskrivning")),
+             r.text(i, QStringLiteral("Produktgrupp")), prodnr, int(tal("Prislista")), tal("Rabatt"),
+             fastpris.isNull() ? QVariant() : QVariant::fromValue(Money::franVariant(fastpris)),
+             r.text(i, QStringLiteral("Fron")), r.text(i, QStringLiteral("Tom")), tg, inpris,
+             r.text(i, QStringLiteral("Produktnamn")), tal("PrisFaktor")});
     }
     return ut;
 }
@@ -141,13 +151,16 @@ QString sparamallen(const Session& s, const QString& nummer, const QString& besk
         const QString var = rad > 0 ? QStringLiteral("%1 på rad %2").arg(falt).arg(rad) : falt;
         return QStringLiteral("%1 är för lång: högst %2 tecken får plats. %3").arg(var).arg(max).arg(titel);
     };
-    if (QString f = forLang(QStringLiteral("Rabattmallnr"), nummer, QStringLiteral("Rabattmallnr"), 0); !f.isEmpty())
+    if (QString f = forLang(QStringLiteral("Rabattmallnr"), nummer, QStringLiteral("Rabattmallnr"), 0);
+        !f.isEmpty())
         return f;
-    if (QString f = forLang(QStringLiteral("Mallbeskrivning"), beskrivning, QStringLiteral("Mallbeskrivning"), 0);
+    if (QString f =
+            forLang(QStringLiteral("Mallbeskrivning"), beskrivning, QStringLiteral("Mallbeskrivning"), 0);
         !f.isEmpty())
         return f;
 
-    const Resultat r = lokallasning(s, QStringLiteral("SELECT %1 FROM Rabattmall ORDER BY rowid").arg(arbetskolumner));
+    const Resultat r =
+        lokallasning(s, QStringLiteral("SELECT %1 FROM Rabattmall ORDER BY rowid").arg(arbetskolumner));
     if (!r.ok()) return QStringLiteral("Mallen kunde inte läsas: %1\n%2").arg(r.fel(), titel);
 
     // Every row is checked before the stored template is touched.
@@ -177,15 +190,19 @@ QString sparamallen(const Session& s, const QString& nummer, const QString& besk
         double v[6] = {};
         for (int k = 0; k < 6; ++k) {
             const QVariant cell = r.varde(i, QLatin1String(tal[k].arbetskolumn));
-            if (cell.isNull() || cell.toString().trimmed().isEmpty()) continue; // an empty cell is written as 0
+            if (cell.isNull() || cell.toString().trimmed().isEmpty())
+                continue; // an empty cell is written as 0
             if (!lasCell(cell, v[k]))
-                return QStringLiteral("%1 på rad %2 är inget tal. %3").arg(QLatin1String(tal[k].cell)).arg(i + 1).arg(titel);
+                return QStringLiteral("%1 på rad %2 är inget tal. %3")
+                    .arg(QLatin1String(tal[k].cell))
+                    .arg(i + 1)
+                    .arg(titel);
         }
         rader.append({s.klientid, nummer, beskrivning, r.text(i, QStringLiteral("produktgrupp")),
                       r.text(i, QStringLiteral("produktnummer")), int(std::llround(v[0])), v[1],
                       QVariant::fromValue(Money::franDouble(v[2])), r.text(i, QStringLiteral("from")),
-                      r.text(i, QStringLiteral("tom")), v[3], QVariant::fromValue(Money::franDouble(v[4])), v[5],
-                      r.text(i, QStringLiteral("produktnamn"))});
+                      r.text(i, QStringLiteral("tom")), v[3], QVariant::fromValue(Money::franDouble(v[4])),
+                      v[5], r.text(i, QStringLiteral("produktnamn"))});
     }
 
     try {
@@ -193,12 +210,13 @@ QString sparamallen(const Session& s, const QString& nummer, const QString& besk
         serverskrivning(s, QStringLiteral("DELETE FROM Rabattmall WHERE clientid = ? AND Rabattmallnr = ?"),
                         {s.klientid, nummer});
         for (const Parametrar& p : rader)
-            serverskrivning(s,
-                            QStringLiteral("INSERT INTO Rabattmall (clientid, Rabattmallnr, Mallbeskrivning, "
-                                           "Produktgrupp, Produktnummer, Prislista, Rabatt, Fastpris, Fron, Tom, "
-                                           "Teckningsgrad, Inpris, PrisFaktor, Produktnamn) "
-                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                            p);
+            serverskrivning(
+                s,
+                QStringLiteral("INSERT INTO Rabattmall (clientid, Rabattmallnr, Mallbeskrivning, "
+                               "Produktgrupp, Produktnummer, Prislista, Rabatt, Fastpris, Fron, Tom, "
+                               "Teckningsgrad, Inpris, PrisFaktor, Produktnamn) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                p);
         t.commit();
     } catch (const DbFel& e) {
         return QStringLiteral("Mallen kunde inte sparas: %1\n%2").arg(e.text(), titel);

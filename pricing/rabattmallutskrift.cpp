@@ -19,7 +19,9 @@ QString taltext(double v) {
 }
 
 // Lines of the preview canvas: line n stands n millimetres down, 57 twips each.
-int rad(int n) { return n * 57; }
+int rad(int n) {
+    return n * 57;
+}
 
 void prismallhuvud(const Session& s, const QString& nummer, const QString& beskrivning, Skrivare& p) {
     p.skrivtypsnittrubrik();
@@ -32,9 +34,11 @@ void prismallhuvud(const Session& s, const QString& nummer, const QString& beskr
     const struct {
         int x;
         const char* text;
-    } kolumner[] = {{20, "Prodgr."}, {35, "Lista"},  {45, "Rabatt"}, {55, "Produktnummer"}, {80, "Produktnamn"},
-                    {135, "Utpris"}, {155, "Tg"},    {174, "From"},  {189, "Tom"}};
-    for (const auto& k : kolumner) p.skrivtext(QString::fromUtf8(k.text), k.x, 55);
+    } kolumner[] = {{20, "Prodgr."},       {35, "Lista"},       {45, "Rabatt"},
+                    {55, "Produktnummer"}, {80, "Produktnamn"}, {135, "Utpris"},
+                    {155, "Tg"},           {174, "From"},       {189, "Tom"}};
+    for (const auto& k : kolumner)
+        p.skrivtext(QString::fromUtf8(k.text), k.x, 55);
     p.skrivtypsnittliten();
 }
 
@@ -96,10 +100,11 @@ void skrivprismall(const Session& s, const QString& nummer, const QString& beskr
 }
 
 QList<Mallpar> lasmallkunder(const Session& s) {
-    const Resultat r = serverlasning(s,
-                                     QStringLiteral("SELECT DISTINCT Rabattmallnr, Mallbeskrivning FROM Rabattmall "
-                                                    "WHERE clientid = ? ORDER BY Mallbeskrivning, Rabattmallnr"),
-                                     {s.klientid});
+    const Resultat r =
+        serverlasning(s,
+                      QStringLiteral("SELECT DISTINCT Rabattmallnr, Mallbeskrivning FROM Rabattmall "
+                                     "WHERE clientid = ? ORDER BY Mallbeskrivning, Rabattmallnr"),
+                      {s.klientid});
     QList<Mallpar> ut;
     for (int i = 0; i < r.antal(); ++i)
         ut.append({r.text(i, QStringLiteral("Rabattmallnr")), r.text(i, QStringLiteral("Mallbeskrivning"))});
@@ -139,8 +144,9 @@ QList<Fastprisrad> lasfastpriser(const Session& s) {
     // Every product row: the group rows are those without a product number.
     const Resultat r = serverlasning(
         s,
-        QStringLiteral("SELECT Rabattmallnr, Produktnummer, Produktnamn, Fastpris FROM Rabattmall WHERE clientid = ? "
-                       "AND Produktnummer IS NOT NULL AND Produktnummer <> '' ORDER BY Produktnummer, Rabattmallnr"),
+        QStringLiteral(
+            "SELECT Rabattmallnr, Produktnummer, Produktnamn, Fastpris FROM Rabattmall WHERE clientid = ? "
+            "AND Produktnummer IS NOT NULL AND Produktnummer <> '' ORDER BY Produktnummer, Rabattmallnr"),
         {s.klientid});
     QList<Fastprisrad> ut;
     for (int i = 0; i < r.antal(); ++i) {

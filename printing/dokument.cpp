@@ -8,13 +8,21 @@
 #include <QPen>
 #include <cmath>
 
-int avrundaJamnt(double varde) { return int(std::nearbyint(varde)); }
+int avrundaJamnt(double varde) {
+    return int(std::nearbyint(varde));
+}
 
-int twips(double mm) { return avrundaJamnt(mm * 57.0); }
+int twips(double mm) {
+    return avrundaJamnt(mm * 57.0);
+}
 
-double twipsTillMm(double t) { return t * 25.4 / 1440.0; }
+double twipsTillMm(double t) {
+    return t * 25.4 / 1440.0;
+}
 
-double mmTillTwips(double mm) { return mm * 1440.0 / 25.4; }
+double mmTillTwips(double mm) {
+    return mm * 1440.0 / 25.4;
+}
 
 Ritpost textpost(QPointF pos, const QString& text, const Typsnitt& typsnitt) {
     Ritpost p;
@@ -44,7 +52,9 @@ Ritpost bildpost(QPointF fran, QPointF till, const QImage& bild, const QString& 
     return p;
 }
 
-QList<Sida> Dokument::sidor() const { return sidor_.first(antalsidor()); }
+QList<Sida> Dokument::sidor() const {
+    return sidor_.first(antalsidor());
+}
 
 int Dokument::antalsidor() const {
     // Counted without copying the pages: the preview recounts them at every page break.
@@ -68,7 +78,8 @@ QList<Ritpost> Dokument::texter(int sida) const {
 
 QList<Ritpost> Dokument::allaTexter() const {
     QList<Ritpost> t;
-    for (int i = 1; i <= sidor_.size(); ++i) t += texter(i);
+    for (int i = 1; i <= sidor_.size(); ++i)
+        t += texter(i);
     return t;
 }
 

@@ -5,7 +5,9 @@
 
 namespace {
 
-QPointF mm(int x, int y) { return {twipsTillMm(x), twipsTillMm(y)}; }
+QPointF mm(int x, int y) {
+    return {twipsTillMm(x), twipsTillMm(y)};
+}
 
 } // namespace
 
@@ -31,7 +33,9 @@ void Rityta::visadokument(const Dokument& d) {
     andrat();
 }
 
-bool Rityta::skrivutdokument() { return aktuellEnhet(s_)->skrivut(dok_); }
+bool Rityta::skrivutdokument() {
+    return aktuellEnhet(s_)->skrivut(dok_);
+}
 
 void Rityta::visatext(const QString& text, int x, int y) {
     if (x != -1) x_ = x;
@@ -67,20 +71,41 @@ bool Rityta::ritabild(const QString& filnamn, int x, int y) {
 
 void Rityta::ritafigur(int figur) {
     if (figur != 1 && figur != 2) return;
-    dok_.lagg(figurpost(figur == 1 ? Ritpost::Slag::Linje : Ritpost::Slag::Rektangel, mm(X1, Y1), mm(X2, Y2)));
+    dok_.lagg(
+        figurpost(figur == 1 ? Ritpost::Slag::Linje : Ritpost::Slag::Rektangel, mm(X1, Y1), mm(X2, Y2)));
 }
 
 void Rityta::typsnitt(const char* namn, double storlek, bool fet) {
     typsnitt_ = Typsnitt{QString::fromLatin1(namn), storlek, fet};
 }
 
-void Rityta::visatypsnittnormal() { typsnitt("Times New Roman", 10, false); }
-void Rityta::visaarialfet() { typsnitt("Arial", 10, true); }
-void Rityta::visatypsnittfet() { typsnitt("Times New Roman", 10, true); }
-void Rityta::visatypsnittrubrik() { typsnitt("Times New Roman", 18, true); }
-void Rityta::visaarialstor() { typsnitt("Arial", 26, true); }
-void Rityta::visaarialrubrik() { typsnitt("Arial", 18, true); }
-void Rityta::visaarialmellan() { typsnitt("Arial", 14, true); }
-void Rityta::visatypsnittliten() { typsnitt("Times New Roman", 8.25, true); }
-void Rityta::visaarialliten() { typsnitt("Arial", 8.25, false); }
-void Rityta::visatypsnittlitenfet() { typsnitt("Times New Roman", 8.25, true); }
+void Rityta::visatypsnittnormal() {
+    typsnitt("Times New Roman", 10, false);
+}
+void Rityta::visaarialfet() {
+    typsnitt("Arial", 10, true);
+}
+void Rityta::visatypsnittfet() {
+    typsnitt("Times New Roman", 10, true);
+}
+void Rityta::visatypsnittrubrik() {
+    typsnitt("Times New Roman", 18, true);
+}
+void Rityta::visaarialstor() {
+    typsnitt("Arial", 26, true);
+}
+void Rityta::visaarialrubrik() {
+    typsnitt("Arial", 18, true);
+}
+void Rityta::visaarialmellan() {
+    typsnitt("Arial", 14, true);
+}
+void Rityta::visatypsnittliten() {
+    typsnitt("Times New Roman", 8.25, true);
+}
+void Rityta::visaarialliten() {
+    typsnitt("Arial", 8.25, false);
+}
+void Rityta::visatypsnittlitenfet() {
+    typsnitt("Times New Roman", 8.25, true);
+}

@@ -101,7 +101,8 @@ skriv::skriv(Session& s, QWidget* foralder) : QWidget(foralder, Qt::Window), s_(
 
 skriv* skriv::visa(Session& s) {
     if (!fonsterFinns(QStringLiteral("skriv")))
-        registreraFonster(QStringLiteral("skriv"), [](Session& ses, QWidget* p) { return new skriv(ses, p); });
+        registreraFonster(QStringLiteral("skriv"),
+                          [](Session& ses, QWidget* p) { return new skriv(ses, p); });
     return qobject_cast<skriv*>(oppnaFonster(QStringLiteral("skriv"), s));
 }
 

@@ -4,28 +4,49 @@
 
 Skrivare::Skrivare(const Session& s) : Skrivare(s, aktuellEnhet(s)) {}
 
-Skrivare::Skrivare(const Session& s, std::shared_ptr<Utskriftsenhet> enhet) : s_(s), enhet_(std::move(enhet)) {}
+Skrivare::Skrivare(const Session& s, std::shared_ptr<Utskriftsenhet> enhet)
+    : s_(s), enhet_(std::move(enhet)) {}
 
 void Skrivare::preset(double storlek, bool fet) {
     skala_ = Skala::Millimeter;
     typsnitt_ = Typsnitt{QStringLiteral("Times New Roman"), storlek, fet};
 }
 
-void Skrivare::skrivtypsnittrubrik() { preset(18, true); }
-void Skrivare::skrivtypsnittfet() { preset(10, true); }
-void Skrivare::skrivtypsnittnormal() { preset(10, false); }
-void Skrivare::skrivtypsnittliten() { preset(8.25, false); }
-void Skrivare::skrivtypsnittlitenfet() { preset(8.25, true); }
+void Skrivare::skrivtypsnittrubrik() {
+    preset(18, true);
+}
+void Skrivare::skrivtypsnittfet() {
+    preset(10, true);
+}
+void Skrivare::skrivtypsnittnormal() {
+    preset(10, false);
+}
+void Skrivare::skrivtypsnittliten() {
+    preset(8.25, false);
+}
+void Skrivare::skrivtypsnittlitenfet() {
+    preset(8.25, true);
+}
 
-double Skrivare::tillMm(double v) const { return skala_ == Skala::Millimeter ? v : twipsTillMm(v); }
+double Skrivare::tillMm(double v) const {
+    return skala_ == Skala::Millimeter ? v : twipsTillMm(v);
+}
 
-double Skrivare::franMm(double mm) const { return skala_ == Skala::Millimeter ? mm : mmTillTwips(mm); }
+double Skrivare::franMm(double mm) const {
+    return skala_ == Skala::Millimeter ? mm : mmTillTwips(mm);
+}
 
-double Skrivare::x() const { return franMm(pos_.x()); }
+double Skrivare::x() const {
+    return franMm(pos_.x());
+}
 
-double Skrivare::y() const { return franMm(pos_.y()); }
+double Skrivare::y() const {
+    return franMm(pos_.y());
+}
 
-double Skrivare::textbredd(const QString& text) const { return franMm(textbreddMm(text, typsnitt_)); }
+double Skrivare::textbredd(const QString& text) const {
+    return franMm(textbreddMm(text, typsnitt_));
+}
 
 void Skrivare::skrivtext(const QString& text, int x, int y) {
     // x 0 is how a layout switches an item off.
@@ -64,7 +85,9 @@ void Skrivare::skrivsidfot() {
     skrivtext(s_.ftgpostgiro, 158, h - 20);
 }
 
-void Skrivare::sattLinjebredd(int punkter) { linjebredd_ = std::max(1, punkter) * 25.4 / 600; }
+void Skrivare::sattLinjebredd(int punkter) {
+    linjebredd_ = std::max(1, punkter) * 25.4 / 600;
+}
 
 void Skrivare::linje(double x1, double y1, double x2, double y2) {
     dok_.lagg(figurpost(Ritpost::Slag::Linje, punkt(x1, y1), punkt(x2, y2), linjebredd_));

@@ -28,10 +28,10 @@ public:
     Skrivare(const Session& s, std::shared_ptr<Utskriftsenhet> enhet);
 
     // Font presets. Each puts the printer into millimetres, then sets the font.
-    void skrivtypsnittrubrik(); // "Times New Roman" 18 pt bold
-    void skrivtypsnittfet();    // 10 pt bold
-    void skrivtypsnittnormal(); // 10 pt
-    void skrivtypsnittliten();  // 8.25 pt
+    void skrivtypsnittrubrik();   // "Times New Roman" 18 pt bold
+    void skrivtypsnittfet();      // 10 pt bold
+    void skrivtypsnittnormal();   // 10 pt
+    void skrivtypsnittliten();    // 8.25 pt
     void skrivtypsnittlitenfet(); // 8.25 pt bold
     // A font of the print's own (name, size, boldness); the scale stays as it is.
     void sattTypsnitt(const Typsnitt& t) { typsnitt_ = t; }
@@ -63,7 +63,8 @@ public:
     bool bild(const QString& filnamn, double x, double y, double bredd, double hojd);
     // A picture the print has loaded itself, stretched into the box; false (nothing drawn) when it is null.
     bool bild(const QImage& b, double x, double y, double bredd, double hojd);
-    // The paper of the document being drawn, in millimetres: A4 unless the print sets another (a receipt roll).
+    // The paper of the document being drawn, in millimetres: A4 unless the print sets another (a receipt
+    // roll).
     void sattSidstorlek(QSizeF mm) { dok_.sattSidstorlek(mm); }
 
     // The page being drawn, from 1.

@@ -18,7 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void visaFel(const DbFel& e) { dialog::meddelande(e.text(), u"Felmeddelande"_s, dialog::Ikon::Kritisk); }
+void visaFel(const DbFel& e) {
+    dialog::meddelande(e.text(), u"Felmeddelande"_s, dialog::Ikon::Kritisk);
+}
 
 } // namespace
 
@@ -54,9 +56,10 @@ Utskrifter::Utskrifter(Session& s, QWidget* foralder) : QWidget(foralder, Qt::Wi
     Data1->setObjectName(u"Data1"_s);
     Data1->setTable(u"Utskriftpositioner"_s);
     Data1->setEditStrategy(QSqlTableModel::OnFieldChange);
-    const QStringList rubriker{u"Utskrifttyp"_s, u"Positnr"_s, u"Namn"_s, u"XPos"_s, u"YPos"_s, u"Svenska"_s,
-                               u"English"_s};
-    for (int i = 0; i < rubriker.size(); ++i) Data1->setHeaderData(i, Qt::Horizontal, rubriker[i]);
+    const QStringList rubriker{u"Utskrifttyp"_s, u"Positnr"_s, u"Namn"_s,   u"XPos"_s,
+                               u"YPos"_s,        u"Svenska"_s, u"English"_s};
+    for (int i = 0; i < rubriker.size(); ++i)
+        Data1->setHeaderData(i, Qt::Horizontal, rubriker[i]);
     Data1->select();
     TDBGrid1 = new QTableView(this);
     TDBGrid1->setObjectName(u"TDBGrid1"_s);
@@ -103,9 +106,15 @@ void Utskrifter::editera(const QString& typ) {
     TDBGrid1->resizeColumnsToContents();
 }
 
-void Utskrifter::Editfakt_clicked() { editera(fakturatyp); }
-void Utskrifter::editfolje_clicked() { editera(foljesedeltyp); }
-void Utskrifter::Editkvitto_clicked() { editera(kvittotyp); }
+void Utskrifter::Editfakt_clicked() {
+    editera(fakturatyp);
+}
+void Utskrifter::editfolje_clicked() {
+    editera(foljesedeltyp);
+}
+void Utskrifter::Editkvitto_clicked() {
+    editera(kvittotyp);
+}
 
 void Utskrifter::aterstall(const QString& typ) {
     if (!dialog::bekrafta(u"Vill du verkligen återställa till standardvärden ?"_s, u"Varning!"_s)) return;
@@ -118,9 +127,15 @@ void Utskrifter::aterstall(const QString& typ) {
     Data1->select();
 }
 
-void Utskrifter::stdfakturapos_clicked() { aterstall(fakturatyp); }
-void Utskrifter::stdfolje_clicked() { aterstall(foljesedeltyp); }
-void Utskrifter::STDkvitto_clicked() { aterstall(kvittotyp); }
+void Utskrifter::stdfakturapos_clicked() {
+    aterstall(fakturatyp);
+}
+void Utskrifter::stdfolje_clicked() {
+    aterstall(foljesedeltyp);
+}
+void Utskrifter::STDkvitto_clicked() {
+    aterstall(kvittotyp);
+}
 
 void Utskrifter::spara_clicked() {
     Timglas timglas;
@@ -132,4 +147,6 @@ void Utskrifter::spara_clicked() {
     }
 }
 
-void Utskrifter::Avsluta_clicked() { close(); }
+void Utskrifter::Avsluta_clicked() {
+    close();
+}

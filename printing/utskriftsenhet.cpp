@@ -33,9 +33,10 @@ private:
 bool skrivPaSkrivare(QPrinter& skrivare, const Dokument& d) {
     // Positions count from the paper's corner, as on the pre-printed forms they are measured on.
     skrivare.setFullPage(true);
-    const QPageSize papper = d.sidstorlek() == QSizeF(sidbreddMm, sidhojdMm)
-                                 ? QPageSize(QPageSize::A4)
-                                 : QPageSize(d.sidstorlek(), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    const QPageSize papper =
+        d.sidstorlek() == QSizeF(sidbreddMm, sidhojdMm)
+            ? QPageSize(QPageSize::A4)
+            : QPageSize(d.sidstorlek(), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
     skrivare.setPageLayout(QPageLayout(papper, QPageLayout::Portrait, QMarginsF()));
     QPainter p;
     if (!p.begin(&skrivare)) return false;
@@ -81,9 +82,13 @@ bool Pdffil::skrivut(const Dokument& d) {
     return ok;
 }
 
-Inspelning::Inspelning() { inspelningar().append(this); }
+Inspelning::Inspelning() {
+    inspelningar().append(this);
+}
 
-Inspelning::~Inspelning() { inspelningar().removeOne(this); }
+Inspelning::~Inspelning() {
+    inspelningar().removeOne(this);
+}
 
 bool Inspelning::skrivut(const Dokument& d) {
     if (!d.tomt()) dokument.append(d);

@@ -35,7 +35,8 @@ private:
 // A PDF file; with no file name given, the user names the file when the document is handed over.
 class Pdffil : public Utskriftsenhet {
 public:
-    explicit Pdffil(QString fil = {}, QString katalog = {}) : fil_(std::move(fil)), katalog_(std::move(katalog)) {}
+    explicit Pdffil(QString fil = {}, QString katalog = {})
+        : fil_(std::move(fil)), katalog_(std::move(katalog)) {}
     bool skrivut(const Dokument& d) override;
     // The file last written.
     QString skriven() const { return skriven_; }

@@ -36,23 +36,27 @@ void lastal(const QVariant& v, std::optional<double>& mal) {
 void skrivlayout(const Session& s, const QString& typ, const QList<Layoutposition>& rader,
                  const std::function<int(int)>& framstegFor, const Framsteg& framsteg) {
     Transaktion t(s);
-    serverskrivning(s, u"DELETE FROM utskrposition WHERE utskrifttyp = ? AND clientid = ?"_s, {typ, s.klientid});
+    serverskrivning(s, u"DELETE FROM utskrposition WHERE utskrifttyp = ? AND clientid = ?"_s,
+                    {typ, s.klientid});
     if (framsteg) framsteg(5);
     for (qsizetype j = 0; j < rader.size(); ++j) {
         const int n = int(j) + 1;
         if (framsteg) framsteg(framstegFor(n));
         const Layoutposition& p = rader[j];
-        serverskrivning(s,
-                        u"INSERT INTO utskrposition (clientid, utskrifttyp, positnr, namn, xpos, ypos, svenska, english) "
-                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                        {s.klientid, typ, n, p.namn, tal(p.xpos), tal(p.ypos), p.svenska, p.english});
+        serverskrivning(
+            s,
+            u"INSERT INTO utskrposition (clientid, utskrifttyp, positnr, namn, xpos, ypos, svenska, english) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {s.klientid, typ, n, p.namn, tal(p.xpos), tal(p.ypos), p.svenska, p.english});
     }
     t.commit();
 }
 
-// The session's rows take the positions only once they are stored, so a failed write leaves both as they were.
+// The session's rows take the positions only once they are stored, so a failed write leaves both as they
+// were.
 void satlayout(Positionslayout& l, const QList<Layoutposition>& rader) {
-    for (qsizetype j = 0; j < rader.size() && j + 1 <= l.sistarad(); ++j) l.rader[size_t(j) + 1] = rader[j];
+    for (qsizetype j = 0; j < rader.size() && j + 1 <= l.sistarad(); ++j)
+        l.rader[size_t(j) + 1] = rader[j];
 }
 
 } // namespace
@@ -75,10 +79,11 @@ const QList<Standardposition>& standardpositioner(const QString& typ) {
 void laddautskrposition(Session& s, const QString& typ) {
     Positionslayout* l = positionslayout(s, typ);
     if (!l) return;
-    const Resultat r = serverlasning(
-        s, u"SELECT namn, xpos, ypos, svenska, english FROM utskrposition WHERE utskrifttyp = ? AND clientid = ? "
-           "ORDER BY positnr"_s,
-        {typ, s.klientid});
+    const Resultat r = serverlasning(s,
+                                     u"SELECT namn, xpos, ypos, svenska, english FROM utskrposition WHERE "
+                                     u"utskrifttyp = ? AND clientid = ? "
+                                     "ORDER BY positnr"_s,
+                                     {typ, s.klientid});
     for (int i = 0; i < r.antal() && i + 1 <= l->sistarad(); ++i) {
         Layoutposition& p = l->rader[size_t(i) + 1];
         p.namn = r.text(i, u"namn"_s);
@@ -109,10 +114,11 @@ int editerapositioner(Session& s, const QString& typ) {
     lokalskrivning(s, u"DELETE FROM "_s + arbetstabell);
     for (int i = 1; i <= antal; ++i) {
         const Layoutposition& p = (*l)[i];
-        lokalskrivning(s,
-                       u"INSERT INTO "_s + arbetstabell +
-                           u" (utskrifttyp, positnr, namn, xpos, ypos, svenska, english) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-                       {typ, i, p.namn, tal(p.xpos), tal(p.ypos), p.svenska, p.english});
+        lokalskrivning(
+            s,
+            u"INSERT INTO "_s + arbetstabell +
+                u" (utskrifttyp, positnr, namn, xpos, ypos, svenska, english) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+            {typ, i, p.namn, tal(p.xpos), tal(p.ypos), p.svenska, p.english});
     }
     t.commit();
     return antal;
@@ -123,8 +129,8 @@ bool sparapositioner(Session& s, const QString& typ, const Framsteg& framsteg) {
     if (!l) return false;
     // The work table's own order is the order "Editera" wrote it in; its position and kind cells are not
     // read, so the numbers always follow the rows.
-    const Resultat r =
-        lokallasning(s, u"SELECT namn, xpos, ypos, svenska, english FROM "_s + arbetstabell + u" ORDER BY rowid"_s);
+    const Resultat r = lokallasning(s, u"SELECT namn, xpos, ypos, svenska, english FROM "_s + arbetstabell +
+                                           u" ORDER BY rowid"_s);
     if (!r.ok()) throw DbFel(r.fel());
     // Nothing loaded (or a reset emptied the grid): saving must not wipe the stored layout.
     if (r.tom()) return false;
@@ -134,7 +140,8 @@ bool sparapositioner(Session& s, const QString& typ, const Framsteg& framsteg) {
         rader.append({r.text(n, u"namn"_s), talcell(r.varde(n, u"xpos"_s)), talcell(r.varde(n, u"ypos"_s)),
                       r.text(n, u"svenska"_s), r.text(n, u"english"_s)});
     }
-    skrivlayout(s, typ, rader, [](int n) { return n + 5; }, framsteg);
+    skrivlayout(
+        s, typ, rader, [](int n) { return n + 5; }, framsteg);
     satlayout(*l, rader);
     return true;
 }
@@ -148,6 +155,7 @@ void aterstallpositioner(Session& s, const QString& typ, const Framsteg& framste
         rader.append({p.namn, double(p.xpos), double(p.ypos), p.svenska, p.english});
     // The receipt's 50 positions fill the progress bar by twos.
     const bool kvitto = typ == kvittotyp;
-    skrivlayout(s, typ, rader, [kvitto](int n) { return kvitto ? 2 * n : n + 5; }, framsteg);
+    skrivlayout(
+        s, typ, rader, [kvitto](int n) { return kvitto ? 2 * n : n + 5; }, framsteg);
     satlayout(*l, rader);
 }

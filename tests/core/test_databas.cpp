@@ -11,7 +11,8 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         const QString t = texttyp(miljo->backend());
-        miljo->kor(QStringLiteral("CREATE TABLE kundreg (ClientID %1, Kundnummer %1, Kundnamn %1, Saldo %2, Antal int)")
+        miljo->kor(QStringLiteral(
+                       "CREATE TABLE kundreg (ClientID %1, Kundnummer %1, Kundnamn %1, Saldo %2, Antal int)")
                        .arg(t, miljo->backend() == Backend::PostgreSQL ? QStringLiteral("NUMERIC(19,4)")
                                                                        : QStringLiteral("REAL")));
     }
@@ -24,8 +25,9 @@ protected:
 TEST_F(DataatkomstDb, TextMedSqlteckenKommerTillbakaOforandrad) {
     const QString text = QStringLiteral("O'Brien; DROP TABLE kundreg -- \"Lack, blank\" Ö\\n");
     lagg(s().klientid, QStringLiteral("1"), text);
-    const Resultat r = serverlasning(s(), QStringLiteral("SELECT Kundnamn FROM kundreg WHERE ClientID = ? AND Kundnamn = ?"),
-                                     {s().klientid, text});
+    const Resultat r =
+        serverlasning(s(), QStringLiteral("SELECT Kundnamn FROM kundreg WHERE ClientID = ? AND Kundnamn = ?"),
+                      {s().klientid, text});
     ASSERT_TRUE(r.ok()) << r.fel().toStdString();
     ASSERT_EQ(r.antal(), 1);
     EXPECT_EQ(r.text(0, QStringLiteral("kundnamn")), text);
@@ -37,19 +39,27 @@ TEST_F(DataatkomstDb, TexterJamforsUtanSkiftlageOchAvslutandeBlanka) {
     struct Fall {
         const char* sokt;
         const char* nummer;
-    } fall[] = {{"åkesson", "1"}, {"ÅKESSON", "1"}, {"Åkesson  ", "1"}, {"nästa VERIFNUMMER 2010", "2"},
+    } fall[] = {{"åkesson", "1"},
+                {"ÅKESSON", "1"},
+                {"Åkesson  ", "1"},
+                {"nästa VERIFNUMMER 2010", "2"},
                 {"Nästa verifnummer 2010 ", "2"}};
     for (const Fall& f : fall) {
-        const Resultat r = serverlasning(s(), QStringLiteral("SELECT Kundnummer FROM kundreg WHERE ClientID = ? AND Kundnamn = ?"),
-                                         {s().klientid, QString::fromUtf8(f.sokt)});
+        const Resultat r = serverlasning(
+            s(), QStringLiteral("SELECT Kundnummer FROM kundreg WHERE ClientID = ? AND Kundnamn = ?"),
+            {s().klientid, QString::fromUtf8(f.sokt)});
         ASSERT_EQ(r.antal(), 1) << f.sokt;
         EXPECT_EQ(r.text(0, QStringLiteral("Kundnummer")), QString::fromUtf8(f.nummer)) << f.sokt;
     }
     // The stored text keeps its blank.
-    const Resultat r = serverlasning(s(), QStringLiteral("SELECT Kundnamn FROM kundreg WHERE Kundnummer = ?"), {QStringLiteral("2")});
+    const Resultat r = serverlasning(s(), QStringLiteral("SELECT Kundnamn FROM kundreg WHERE Kundnummer = ?"),
+                                     {QStringLiteral("2")});
     EXPECT_EQ(r.text(0, QStringLiteral("Kundnamn")), QStringLiteral("Nästa verifnummer 2010 "));
     // Åkesson is not Akesson.
-    EXPECT_EQ(serverlasning(s(), QStringLiteral("SELECT 1 FROM kundreg WHERE Kundnamn = ?"), {QStringLiteral("Akesson")}).antal(), 0);
+    EXPECT_EQ(serverlasning(s(), QStringLiteral("SELECT 1 FROM kundreg WHERE Kundnamn = ?"),
+                            {QStringLiteral("Akesson")})
+                  .antal(),
+              0);
 }
 
 TEST_F(DataatkomstDb, BorjarMedHittarNamnMedSvenskaTecken) {
@@ -60,8 +70,9 @@ TEST_F(DataatkomstDb, BorjarMedHittarNamnMedSvenskaTecken) {
     lagg(s().klientid, QStringLiteral("5"), QStringLiteral("1000 ren"));
     const QString villkor = borjarMedVillkor(miljo->backend(), QStringLiteral("Kundnamn"));
     auto antal = [&](const QString& prefix) {
-        return serverlasning(s(), QStringLiteral("SELECT Kundnummer FROM kundreg WHERE ClientID = ? AND ") + villkor,
-                             {s().klientid, borjarMedVarde(prefix)})
+        return serverlasning(
+                   s(), QStringLiteral("SELECT Kundnummer FROM kundreg WHERE ClientID = ? AND ") + villkor,
+                   {s().klientid, borjarMedVarde(prefix)})
             .antal();
     };
     EXPECT_EQ(antal(QStringLiteral("f")), 2);
@@ -74,8 +85,9 @@ TEST_F(DataatkomstDb, BorjarMedHittarNamnMedSvenskaTecken) {
 TEST_F(DataatkomstDb, ForetagHallsIsar) {
     lagg(QStringLiteral("A"), QStringLiteral("10"), QStringLiteral("Anna"));
     lagg(QStringLiteral("B"), QStringLiteral("10"), QStringLiteral("Bertil"));
-    const Resultat r = serverlasning(s(), QStringLiteral("SELECT Kundnamn FROM kundreg WHERE ClientID = ? AND Kundnummer = ?"),
-                                     {QStringLiteral("B"), QStringLiteral("10")});
+    const Resultat r = serverlasning(
+        s(), QStringLiteral("SELECT Kundnamn FROM kundreg WHERE ClientID = ? AND Kundnummer = ?"),
+        {QStringLiteral("B"), QStringLiteral("10")});
     ASSERT_EQ(r.antal(), 1);
     EXPECT_EQ(r.text(0, QStringLiteral("Kundnamn")), QStringLiteral("Bertil"));
 }
@@ -86,7 +98,8 @@ TEST_F(DataatkomstDb, BeloppSparasExakt) {
                {s().klientid, QStringLiteral("1"), QVariant::fromValue(m)});
     miljo->kor(QStringLiteral("INSERT INTO kundreg (ClientID, Kundnummer, Saldo) VALUES (?, ?, ?)"),
                {s().klientid, QStringLiteral("2"), QVariant::fromValue(Money::franText(u"0.1"))});
-    Resultat r = serverlasning(s(), QStringLiteral("SELECT Saldo FROM kundreg WHERE Kundnummer = ?"), {QStringLiteral("1")});
+    Resultat r = serverlasning(s(), QStringLiteral("SELECT Saldo FROM kundreg WHERE Kundnummer = ?"),
+                               {QStringLiteral("1")});
     EXPECT_EQ(r.belopp(0, QStringLiteral("Saldo")), m);
     r = serverlasning(s(), QStringLiteral("SELECT SUM(Saldo) AS s FROM kundreg"));
     EXPECT_EQ(r.belopp(0, QStringLiteral("s")), m + Money::franText(u"0.1"));
@@ -146,10 +159,12 @@ TEST_F(DataatkomstDb, ArbetstabellkopiaFyllerLokalTabell) {
     lagg(s().klientid, QStringLiteral("1"), QStringLiteral("Ett"));
     lagg(s().klientid, QStringLiteral("2"), QString());
     lagg(QStringLiteral("ANNAT"), QStringLiteral("3"), QStringLiteral("Tre"));
-    lokalskrivning(s(), QStringLiteral("CREATE TABLE kundlista (kundnummer TEXT, kundnamn TEXT, saldo REAL, ovrigt TEXT, \"from\" TEXT)"));
+    lokalskrivning(s(), QStringLiteral("CREATE TABLE kundlista (kundnummer TEXT, kundnamn TEXT, saldo REAL, "
+                                       "ovrigt TEXT, \"from\" TEXT)"));
     lokalskrivning(s(), QStringLiteral("INSERT INTO kundlista (kundnummer) VALUES ('gammal')"));
     const int n = arbetstabellkopia(s(), QStringLiteral("kundlista"),
-                                    QStringLiteral("SELECT Kundnummer, Kundnamn, Saldo, Kundnamn AS \"from\" FROM kundreg WHERE ClientID = ? ORDER BY Kundnummer"),
+                                    QStringLiteral("SELECT Kundnummer, Kundnamn, Saldo, Kundnamn AS \"from\" "
+                                                   "FROM kundreg WHERE ClientID = ? ORDER BY Kundnummer"),
                                     {s().klientid});
     EXPECT_EQ(n, 2);
     const Resultat r = lokallasning(s(), QStringLiteral("SELECT * FROM kundlista ORDER BY kundnummer"));
@@ -178,7 +193,8 @@ TEST(Dataatkomst, OnabarDatakallaLamnarMalOforandrat) {
     m.s.odbckalla = QStringLiteral("Borta");
     QString mal = QStringLiteral("förut");
     const Resultat r = serverlasning(m.s, QStringLiteral("SELECT Kundnamn FROM kundreg"));
-    for (int i = 0; i < r.antal(); ++i) mal = r.text(i, QStringLiteral("Kundnamn"));
+    for (int i = 0; i < r.antal(); ++i)
+        mal = r.text(i, QStringLiteral("Kundnamn"));
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(mal, QStringLiteral("förut"));
     EXPECT_THROW(serverskrivning(m.s, QStringLiteral("DELETE FROM kundreg")), DbFel);

@@ -44,7 +44,8 @@ TEST(Programkatalog, UtanAvslutandeSnedstreck) {
     EXPECT_EQ(utanAvslutandeSnedstreck(QStringLiteral("C:\\")), QStringLiteral("C:"));
     EXPECT_EQ(utanAvslutandeSnedstreck(QStringLiteral("/opt/brisko/")), QStringLiteral("/opt/brisko"));
     EXPECT_EQ(utanAvslutandeSnedstreck(QStringLiteral("/opt/brisko")), QStringLiteral("/opt/brisko"));
-    EXPECT_EQ(hamtaprogramkatalog({QStringLiteral("brisko"), QStringLiteral("--katalog"), QStringLiteral("/tmp/x/")}),
+    EXPECT_EQ(hamtaprogramkatalog(
+                  {QStringLiteral("brisko"), QStringLiteral("--katalog"), QStringLiteral("/tmp/x/")}),
               QStringLiteral("/tmp/x"));
 }
 
@@ -52,16 +53,19 @@ TEST(Money, TolkarOchAvrundar) {
     struct Fall {
         const char* in;
         int64_t ra;
-    } fall[] = {{"12,50", 125000}, {"12.5", 125000}, {"-0,12345", -1235}, {"0.12344", 1234}, {" 1 234,5 ", 12345000},
-                {"+3", 30000},     {",5", 5000},     {"7,", 70000}};
-    for (const Fall& f : fall) EXPECT_EQ(Money::franText(QString::fromUtf8(f.in)).ra(), f.ra) << f.in;
+    } fall[] = {{"12,50", 125000},       {"12.5", 125000}, {"-0,12345", -1235}, {"0.12344", 1234},
+                {" 1 234,5 ", 12345000}, {"+3", 30000},    {",5", 5000},        {"7,", 70000}};
+    for (const Fall& f : fall)
+        EXPECT_EQ(Money::franText(QString::fromUtf8(f.in)).ra(), f.ra) << f.in;
     Money m;
     EXPECT_FALSE(Money::tolka(u"1,2,3", m));
     EXPECT_FALSE(Money::tolka(u"abc", m));
     EXPECT_FALSE(Money::tolka(u"", m));
     // A double that lands a hair below the half still rounds as the decimal that was written.
     for (const char* t : {"0.12345", "1.00005", "2.00005", "-1.00005", "123456789.00005"})
-        EXPECT_EQ(Money::franDouble(QString::fromLatin1(t).toDouble()), Money::franText(QString::fromLatin1(t))) << t;
+        EXPECT_EQ(Money::franDouble(QString::fromLatin1(t).toDouble()),
+                  Money::franText(QString::fromLatin1(t)))
+            << t;
     EXPECT_EQ(Money::franDouble(1.00005).ra(), 10001);
     EXPECT_EQ(Money::franDouble(-2.675).avrundad(2), Money::franText(u"-2.68"));
     EXPECT_EQ(Money::franText(u"10").operator*(0.25), Money::franText(u"2.5"));
@@ -75,15 +79,27 @@ TEST(Talformat, MonsterMedDecimalkomma) {
         const char* monster;
         const char* ut;
     } fall[] = {
-        {1234.5, "#####0.00", "1234,50"},  {0.5, "#####0.00", "0,50"},      {0.5, "####.00", ",50"},
-        {2.675, "#####0.00", "2,68"},      {-2.675, "#####0.00", "-2,68"},  {0.125, "###0.0##", "0,125"},
-        {3, "###0.0##", "3,0"},            {3.14159, "###0.0##", "3,142"},  {1234567.891, "Standard", "1 234 567,89"},
-        {-1234.5, "Standard", "-1 234,50"}, {1234.5, "Fixed", "1234,50"},   {0.004, "Fixed", "0,00"},
-        {-0.004, "#####0.00", "0,00"},     {99.995, "#####0.00", "100,00"}, {12.4, "0", "12"},
-        {12.5, "0", "13"},                 {0, "####.00", ",00"},
+        {1234.5, "#####0.00", "1234,50"},
+        {0.5, "#####0.00", "0,50"},
+        {0.5, "####.00", ",50"},
+        {2.675, "#####0.00", "2,68"},
+        {-2.675, "#####0.00", "-2,68"},
+        {0.125, "###0.0##", "0,125"},
+        {3, "###0.0##", "3,0"},
+        {3.14159, "###0.0##", "3,142"},
+        {1234567.891, "Standard", "1 234 567,89"},
+        {-1234.5, "Standard", "-1 234,50"},
+        {1234.5, "Fixed", "1234,50"},
+        {0.004, "Fixed", "0,00"},
+        {-0.004, "#####0.00", "0,00"},
+        {99.995, "#####0.00", "100,00"},
+        {12.4, "0", "12"},
+        {12.5, "0", "13"},
+        {0, "####.00", ",00"},
     };
     for (const Fall& f : fall)
-        EXPECT_EQ(formatera(f.v, QString::fromUtf8(f.monster)), QString::fromUtf8(f.ut)) << f.v << " " << f.monster;
+        EXPECT_EQ(formatera(f.v, QString::fromUtf8(f.monster)), QString::fromUtf8(f.ut))
+            << f.v << " " << f.monster;
     EXPECT_EQ(formatera(Money::franText(u"1234.565"), u"#####0.00"), QStringLiteral("1234,57"));
     EXPECT_EQ(formatera(Money::franText(u"-0.005"), u"Fixed"), QStringLiteral("-0,01"));
 }

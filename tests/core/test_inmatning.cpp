@@ -12,11 +12,13 @@ TEST(Tolkatal, RensarInmatning) {
         const char* in;
         const char* ut;
     } fall[] = {
-        {"1.5", "1,5"}, {" 1 234 kr", "1234"}, {"abc", "0"},  {"", "0"},   {"-", "-"},     {"+5", "+5"},
-        {"12*", "9,6"}, {"*", "0"},            {"-*", "-"},   {"2*3*", "0"}, {"1/2", "0"}, {"12,", "12,"},
-        {"1,2,3", "0"}, {"12,5*", "10"},       {"-10*", "-8"}, {"Ö7", "7"}, {"1e5", "15"},
+        {"1.5", "1,5"}, {" 1 234 kr", "1234"}, {"abc", "0"},   {"", "0"},       {"-", "-"},
+        {"+5", "+5"},   {"12*", "9,6"},        {"*", "0"},     {"-*", "-"},     {"2*3*", "0"},
+        {"1/2", "0"},   {"12,", "12,"},        {"1,2,3", "0"}, {"12,5*", "10"}, {"-10*", "-8"},
+        {"Ö7", "7"},    {"1e5", "15"},
     };
-    for (const Fall& f : fall) EXPECT_EQ(tolkatal(QString::fromUtf8(f.in), 0.2), QString::fromUtf8(f.ut)) << f.in;
+    for (const Fall& f : fall)
+        EXPECT_EQ(tolkatal(QString::fromUtf8(f.in), 0.2), QString::fromUtf8(f.ut)) << f.in;
     // At 12 % VAT the share is 0.1071.
     EXPECT_EQ(tolkatal(QStringLiteral("100*"), 0.1071), QStringLiteral("89,29"));
 }
@@ -39,8 +41,8 @@ TEST(Datumfix, FyllerIArbetsdatum) {
     struct Fall {
         const char* in;
         const char* ut;
-    } fall[] = {{"2011 ", "2011-"}, {"2011-03 ", "2011-03-"}, {"2011- ", "2011-06-"}, {"2011-03- ", "2011-03-18"},
-                {"2011-03-04", "2011-03-04"}, {"20", "20"}};
+    } fall[] = {{"2011 ", "2011-"},          {"2011-03 ", "2011-03-"},     {"2011- ", "2011-06-"},
+                {"2011-03- ", "2011-03-18"}, {"2011-03-04", "2011-03-04"}, {"20", "20"}};
     for (const Fall& f : fall) {
         QString t = QString::fromUtf8(f.in);
         EXPECT_EQ(datumfix(t, arbetsdatum), QString::fromUtf8(f.ut)) << f.in;
@@ -53,7 +55,8 @@ TEST(Trimma, TarBortBlankaOchStyrtecken) {
         QString ut;
     } fall[] = {
         {QStringLiteral("  abc \t"), QStringLiteral("abc")},
-        {QString(60, QLatin1Char(' ')) + QStringLiteral("A"), QString(10, QLatin1Char(' ')) + QStringLiteral("A")},
+        {QString(60, QLatin1Char(' ')) + QStringLiteral("A"),
+         QString(10, QLatin1Char(' ')) + QStringLiteral("A")},
         {QStringLiteral("     "), QString()},
         {QStringLiteral("Öl Å"), QStringLiteral("Öl Å")},
         {QStringLiteral("\r\nrad\r\n"), QStringLiteral("rad")},
@@ -80,9 +83,12 @@ TEST_F(Hanterafel, KlassificerarKanda) {
         int kod;
         int status;
         const char* meddelande;
-    } fall[] = {{0, 1, nullptr},   {5, 2, "Omöjlig datum"}, {6, 1, nullptr},   {11, 1, nullptr},
-                {13, 2, nullptr},  {94, 1, nullptr},        {380, 1, nullptr}, {482, 0, "Kan inte skriva ut, åtgärda skrivaren"},
-                {3058, 2, nullptr}, {3204, 2, "Databasen finns redan och kan därför inte skapas"}, {9999, 0, nullptr}};
+    } fall[] = {{0, 1, nullptr},    {5, 2, "Omöjlig datum"},
+                {6, 1, nullptr},    {11, 1, nullptr},
+                {13, 2, nullptr},   {94, 1, nullptr},
+                {380, 1, nullptr},  {482, 0, "Kan inte skriva ut, åtgärda skrivaren"},
+                {3058, 2, nullptr}, {3204, 2, "Databasen finns redan och kan därför inte skapas"},
+                {9999, 0, nullptr}};
     for (const Fall& f : fall) {
         dialogtest::rensaVisade();
         EXPECT_EQ(hanterafel(s, f.kod), f.status) << f.kod;
@@ -100,7 +106,8 @@ TEST_F(Hanterafel, KlassificerarKanda) {
 TEST_F(Hanterafel, SkaparDatakatalogen) {
     EXPECT_FALSE(QDir(dir.path() + QStringLiteral("/data")).exists());
     EXPECT_EQ(hanterafel(s, 3044), 0);
-    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{QStringLiteral("Data katalogen finns inte och skall nu skapas")});
+    EXPECT_EQ(dialogtest::visadeTexter(),
+              QStringList{QStringLiteral("Data katalogen finns inte och skall nu skapas")});
     EXPECT_TRUE(QDir(dir.path() + QStringLiteral("/data")).exists());
 }
 

@@ -22,7 +22,8 @@ TEST(Installation, DatabaslosenordSparasSkyddat) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray innehall = f.readAll();
     EXPECT_FALSE(innehall.contains("Hemligt"));
-    EXPECT_EQ(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions{});
+    EXPECT_EQ(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions{});
 
     const auto las = Installation(dir.path()).datakalla(QStringLiteral("server"));
     ASSERT_TRUE(las.has_value());

@@ -12,7 +12,8 @@ TEST(Skarmtexter, TreSprakPerText) {
     QSet<QString> namn;
     for (const Skarmtext* t : allaSkarmtexter()) {
         namn.insert(QString::fromLatin1(t->namn));
-        for (int sprak = 1; sprak <= 3; ++sprak) EXPECT_FALSE((*t)[sprak].isEmpty()) << t->namn;
+        for (int sprak = 1; sprak <= 3; ++sprak)
+            EXPECT_FALSE((*t)[sprak].isEmpty()) << t->namn;
     }
     EXPECT_EQ(namn.size(), 102);
     struct Fall {

@@ -7,13 +7,15 @@
 #include "testmiljo.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
-#include <QStringList>
 #include <cmath>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 class KundDb : public DbTest {
 protected:
@@ -27,19 +29,23 @@ protected:
     }
 
     // A customer of the company (or of another one): number, name and further columns with their values.
-    void kund(const QString& nr, const QString& namn, const QStringList& kolumner = {}, Parametrar varden = {},
-              const QString& klient = {}) {
+    void kund(const QString& nr, const QString& namn, const QStringList& kolumner = {},
+              Parametrar varden = {}, const QString& klient = {}) {
         QStringList k{QStringLiteral("clientid"), QStringLiteral("Kundnummer"), QStringLiteral("Kundnamn")};
         k += kolumner;
         varden.prepend(namn);
         varden.prepend(nr);
         varden.prepend(klient.isEmpty() ? s().klientid : klient);
         QStringList platser;
-        for (qsizetype i = 0; i < k.size(); ++i) platser.append(QStringLiteral("?"));
-        miljo->kor(QStringLiteral("INSERT INTO Kundreg (%1) VALUES (%2)").arg(k.join(u','), platser.join(u',')), varden);
+        for (qsizetype i = 0; i < k.size(); ++i)
+            platser.append(QStringLiteral("?"));
+        miljo->kor(
+            QStringLiteral("INSERT INTO Kundreg (%1) VALUES (%2)").arg(k.join(u','), platser.join(u',')),
+            varden);
     }
     void serie(const QString& namn, double nasta, const QString& senast2 = {}) {
-        miljo->kor(QStringLiteral("INSERT INTO nummerserier (clientid, Serienamn, Next1, Senast2) VALUES (?, ?, ?, ?)"),
+        miljo->kor(QStringLiteral(
+                       "INSERT INTO nummerserier (clientid, Serienamn, Next1, Senast2) VALUES (?, ?, ?, ?)"),
                    {s().klientid, namn, nasta, senast2});
     }
     // One column of the company's stored customer; empty when the customer is missing.
@@ -49,18 +55,25 @@ protected:
             {klient.isEmpty() ? s().klientid : klient, nr});
         return r.tom() ? QString() : r.text(0, kolumn);
     }
-    int antal(const QString& tabell, const QString& villkor = QStringLiteral("1 = 1"), const Parametrar& p = {}) {
-        const Resultat r = serverlasning(s(), QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE %2").arg(tabell, villkor), p);
+    int antal(const QString& tabell, const QString& villkor = QStringLiteral("1 = 1"),
+              const Parametrar& p = {}) {
+        const Resultat r = serverlasning(
+            s(), QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE %2").arg(tabell, villkor), p);
         return r.heltal(0, QStringLiteral("n"));
     }
     int antalkunder(const QString& nr) {
-        return antal(QStringLiteral("Kundreg"), QStringLiteral("clientid = ? AND Kundnummer = ?"), {s().klientid, nr});
+        return antal(QStringLiteral("Kundreg"), QStringLiteral("clientid = ? AND Kundnummer = ?"),
+                     {s().klientid, nr});
     }
 };
 
 // A drawn text's position in twips, as the report placed it.
-inline int tx(const Ritpost& p) { return int(std::lround(mmTillTwips(p.pos.x()))); }
-inline int ty(const Ritpost& p) { return int(std::lround(mmTillTwips(p.pos.y()))); }
+inline int tx(const Ritpost& p) {
+    return int(std::lround(mmTillTwips(p.pos.x())));
+}
+inline int ty(const Ritpost& p) {
+    return int(std::lround(mmTillTwips(p.pos.y())));
+}
 
 // The first text of a page that is exactly t (nullptr when none).
 inline const Ritpost* hitta(const QList<Ritpost>& texter, const QString& t) {

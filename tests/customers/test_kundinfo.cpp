@@ -23,14 +23,17 @@ protected:
         registreraKundfonster();
     }
     void TearDown() override {
-        for (const char* namn : {"Kundr", "Kundinfo"}) delete oppetFonster(QLatin1String(namn), s());
+        for (const char* namn : {"Kundr", "Kundinfo"})
+            delete oppetFonster(QLatin1String(namn), s());
         KundDb::TearDown();
     }
     QStringList rader(const QString& nr, const QString& klient = {}) {
-        const Resultat r = serverlasning(s(), QStringLiteral("SELECT Text FROM kundinfo WHERE ClientId = ? AND Kundnr = ?"),
-                                         {klient.isEmpty() ? s().klientid : klient, nr});
+        const Resultat r =
+            serverlasning(s(), QStringLiteral("SELECT Text FROM kundinfo WHERE ClientId = ? AND Kundnr = ?"),
+                          {klient.isEmpty() ? s().klientid : klient, nr});
         QStringList t;
-        for (int i = 0; i < r.antal(); ++i) t << r.text(i, QStringLiteral("Text"));
+        for (int i = 0; i < r.antal(); ++i)
+            t << r.text(i, QStringLiteral("Text"));
         return t;
     }
     // The card showing that customer and the note window made active beside it.
@@ -61,12 +64,14 @@ TEST_F(KundinfoDb, TvaForetagsAnteckningarArOberoende) {
     sparakundinfo(annan, QStringLiteral("120"), QStringLiteral("Deras kund"));
     sparakundinfo(s(), QStringLiteral("120"), QStringLiteral("Vår kund igen"));
     EXPECT_EQ(rader(QStringLiteral("120")), QStringList{QStringLiteral("Vår kund igen")});
-    EXPECT_EQ(rader(QStringLiteral("120"), QStringLiteral("ANNAN")), QStringList{QStringLiteral("Deras kund")});
+    EXPECT_EQ(rader(QStringLiteral("120"), QStringLiteral("ANNAN")),
+              QStringList{QStringLiteral("Deras kund")});
 }
 
 TEST_F(KundinfoDb, ForLangAnteckningVagrasOchDenLagradeFinnsKvar) {
     sparakundinfo(s(), QStringLiteral("120"), QStringLiteral("Lagrad"));
-    EXPECT_THROW(sparakundinfo(s(), QStringLiteral("120"), QString(kundinfoBredd + 1, QLatin1Char('x'))), DbFel);
+    EXPECT_THROW(sparakundinfo(s(), QStringLiteral("120"), QString(kundinfoBredd + 1, QLatin1Char('x'))),
+                 DbFel);
     EXPECT_EQ(rader(QStringLiteral("120")), QStringList{QStringLiteral("Lagrad")});
     sparakundinfo(s(), QStringLiteral("120"), QString(kundinfoBredd, QLatin1Char('x')));
     EXPECT_EQ(rader(QStringLiteral("120")).value(0).size(), kundinfoBredd);

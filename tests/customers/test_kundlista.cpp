@@ -35,18 +35,21 @@ protected:
         registreraKundfonster();
     }
     void TearDown() override {
-        for (const char* namn : {"Kundr", "Kundlista", "Orderreg"}) delete oppetFonster(QLatin1String(namn), s());
+        for (const char* namn : {"Kundr", "Kundlista", "Orderreg"})
+            delete oppetFonster(QLatin1String(namn), s());
         KundDb::TearDown();
     }
     QStringList lokala(const QString& kolumn = u"kundnummer"_s) {
         const Resultat r = lokallasning(s(), u"SELECT %1 FROM kundreg ORDER BY rowid"_s.arg(kolumn));
         QStringList t;
-        for (int i = 0; i < r.antal(); ++i) t << r.text(i, kolumn);
+        for (int i = 0; i < r.antal(); ++i)
+            t << r.text(i, kolumn);
         return t;
     }
     QStringList grid(const Kundlista& l) {
         QStringList t;
-        for (int i = 0; i < l.Data1->rowCount(); ++i) t << l.Data1->data(l.Data1->index(i, Kundlista::KolKundnr)).toString();
+        for (int i = 0; i < l.Data1->rowCount(); ++i)
+            t << l.Data1->data(l.Data1->index(i, Kundlista::KolKundnr)).toString();
         return t;
     }
     Kundlista& lista() {
@@ -107,7 +110,8 @@ TEST_F(KundlistaDb, SokningenKortarOchBegransar) {
 
     {
         Transaktion t(s());
-        for (int i = 0; i < kundsokgrans + 5; ++i) kund(u"N%1"_s.arg(i, 5, 10, QLatin1Char('0')), u"Bulk"_s);
+        for (int i = 0; i < kundsokgrans + 5; ++i)
+            kund(u"N%1"_s.arg(i, 5, 10, QLatin1Char('0')), u"Bulk"_s);
         t.commit();
     }
     EXPECT_EQ(hamptaplista(s(), u"N"_s, u"Kundnummer"_s, false), kundsokgrans);

@@ -85,10 +85,14 @@ TEST_F(KundrDb, EnterINummerVisarForstaKundenFranTexten) {
 
 TEST_F(KundrDb, BladdringHopparOverEjAktivaNarEjaArIkryssad) {
     kund(QStringLiteral("1"), QStringLiteral("Ett"), {QStringLiteral("Kundtyp")}, {QString()});
-    kund(QStringLiteral("2"), QStringLiteral("Två"), {QStringLiteral("Kundtyp")}, {QStringLiteral("Ej aktiv")});
-    kund(QStringLiteral("3"), QStringLiteral("Tre"), {QStringLiteral("Kundtyp")}, {QStringLiteral("Ej aktiv")});
-    kund(QStringLiteral("4"), QStringLiteral("Fyra"), {QStringLiteral("Kundtyp")}, {QStringLiteral("Grossist")});
-    kund(QStringLiteral("5"), QStringLiteral("Fem"), {QStringLiteral("Kundtyp")}, {QStringLiteral("ej aktiv")});
+    kund(QStringLiteral("2"), QStringLiteral("Två"), {QStringLiteral("Kundtyp")},
+         {QStringLiteral("Ej aktiv")});
+    kund(QStringLiteral("3"), QStringLiteral("Tre"), {QStringLiteral("Kundtyp")},
+         {QStringLiteral("Ej aktiv")});
+    kund(QStringLiteral("4"), QStringLiteral("Fyra"), {QStringLiteral("Kundtyp")},
+         {QStringLiteral("Grossist")});
+    kund(QStringLiteral("5"), QStringLiteral("Fem"), {QStringLiteral("Kundtyp")},
+         {QStringLiteral("ej aktiv")});
     struct Fall {
         const char* fran;
         bool eja;
@@ -107,15 +111,18 @@ TEST_F(KundrDb, BladdringHopparOverEjAktivaNarEjaArIkryssad) {
         Kundr& k = visa(QString::fromLatin1(f.fran));
         k.eja->setChecked(f.eja);
         klicka(f.framat ? k.Framat : k.Bakat);
-        EXPECT_EQ(k.Kundnr->text(), QString::fromLatin1(f.vantad)) << f.fran << (f.framat ? " fram" : " bak") << f.eja;
+        EXPECT_EQ(k.Kundnr->text(), QString::fromLatin1(f.vantad))
+            << f.fran << (f.framat ? " fram" : " bak") << f.eja;
         EXPECT_EQ(k.Status->isChecked(), f.status) << f.vantad;
     }
 }
 
 TEST_F(KundrDb, SkippandeBladdringStannarVidRegistretsSlut) {
     kund(QStringLiteral("1"), QStringLiteral("Ett"));
-    kund(QStringLiteral("2"), QStringLiteral("Två"), {QStringLiteral("Kundtyp")}, {QStringLiteral("Ej aktiv")});
-    kund(QStringLiteral("3"), QStringLiteral("Tre"), {QStringLiteral("Kundtyp")}, {QStringLiteral("Ej aktiv")});
+    kund(QStringLiteral("2"), QStringLiteral("Två"), {QStringLiteral("Kundtyp")},
+         {QStringLiteral("Ej aktiv")});
+    kund(QStringLiteral("3"), QStringLiteral("Tre"), {QStringLiteral("Kundtyp")},
+         {QStringLiteral("Ej aktiv")});
     Kundr& k = visa(QStringLiteral("1"));
     klicka(k.Framat);
     EXPECT_EQ(k.Kundnr->text(), QStringLiteral("1"));
@@ -126,8 +133,10 @@ TEST_F(KundrDb, SkippandeBladdringStannarVidRegistretsSlut) {
 }
 
 TEST_F(KundrDb, StatusFoljerVisadKundtypOchKlickSkriverKundtyp) {
-    kund(QStringLiteral("1"), QStringLiteral("Ett"), {QStringLiteral("Kundtyp")}, {QStringLiteral("Ej aktiv")});
-    kund(QStringLiteral("2"), QStringLiteral("Två"), {QStringLiteral("Kundtyp")}, {QStringLiteral("Grossist")});
+    kund(QStringLiteral("1"), QStringLiteral("Ett"), {QStringLiteral("Kundtyp")},
+         {QStringLiteral("Ej aktiv")});
+    kund(QStringLiteral("2"), QStringLiteral("Två"), {QStringLiteral("Kundtyp")},
+         {QStringLiteral("Grossist")});
     Kundr& k = visa(QStringLiteral("1"));
     k.eja->setChecked(false);
     EXPECT_TRUE(k.Status->isChecked());
@@ -195,9 +204,12 @@ TEST_F(KundrDb, NyKundSparasUtanFragaMedTextSomSkriven) {
     EXPECT_TRUE(dialogtest::visade().isEmpty());
     EXPECT_EQ(k.kundlage, QString());
     // Free texts are kept as typed: no comma becomes a full stop, no apostrophe a blank.
-    EXPECT_EQ(kolumn(QStringLiteral("500"), QStringLiteral("Kundnamn")), QStringLiteral("Lack, blank o'Neill"));
+    EXPECT_EQ(kolumn(QStringLiteral("500"), QStringLiteral("Kundnamn")),
+              QStringLiteral("Lack, blank o'Neill"));
     EXPECT_EQ(kolumn(QStringLiteral("500"), QStringLiteral("Ort")), QStringLiteral("Göteborg"));
-    const Resultat r = serverlasning(s(), QStringLiteral("SELECT Rabatt, Kreditgrans, Postgiro, Bankgiro FROM Kundreg WHERE Kundnummer = '500'"));
+    const Resultat r = serverlasning(
+        s(), QStringLiteral(
+                 "SELECT Rabatt, Kreditgrans, Postgiro, Bankgiro FROM Kundreg WHERE Kundnummer = '500'"));
     EXPECT_DOUBLE_EQ(r.tal(0, QStringLiteral("Rabatt")), 2.5);
     EXPECT_EQ(r.belopp(0, QStringLiteral("Kreditgrans")), Money::franRa(25005000));
     EXPECT_EQ(r.text(0, QStringLiteral("Postgiro")), QString());
@@ -206,8 +218,8 @@ TEST_F(KundrDb, NyKundSparasUtanFragaMedTextSomSkriven) {
 
 TEST_F(KundrDb, NyKundTarNummerOchSokerIngentingILagetNy) {
     serie(QStringLiteral("Nästa kundnr"), 500);
-    kund(QStringLiteral("120"), QStringLiteral("Anna Färg"), {QStringLiteral("Komment2"), QStringLiteral("Serieantal")},
-         {QStringLiteral("Std"), 4});
+    kund(QStringLiteral("120"), QStringLiteral("Anna Färg"),
+         {QStringLiteral("Komment2"), QStringLiteral("Serieantal")}, {QStringLiteral("Std"), 4});
     Kundr& k = visa(QStringLiteral("120"));
     klicka(k.nykund);
     EXPECT_EQ(k.Kundnr->text(), QStringLiteral("500"));
@@ -225,7 +237,8 @@ TEST_F(KundrDb, NyKundTarNummerOchSokerIngentingILagetNy) {
     EXPECT_EQ(k.Kundnr->text(), QStringLiteral("120"));
     klicka(k.nykund);
     EXPECT_EQ(k.Kundnr->text(), QStringLiteral("501"));
-    const Resultat r = serverlasning(s(), QStringLiteral("SELECT Next1 FROM nummerserier WHERE clientid = ?"), {s().klientid});
+    const Resultat r = serverlasning(s(), QStringLiteral("SELECT Next1 FROM nummerserier WHERE clientid = ?"),
+                                     {s().klientid});
     EXPECT_EQ(r.heltal(0, QStringLiteral("Next1")), 502);
 }
 
@@ -249,8 +262,10 @@ TEST_F(KundrDb, AnnanKundsNummerErsattsBaraEfterFraga) {
     dialogtest::svaraNej();
     klicka(k.Spara);
     ASSERT_EQ(dialogtest::visade().size(), 1);
-    EXPECT_EQ(dialogtest::visade()[0].text,
-              QStringLiteral("Kundnummer 13 tillhör redan kunden Bertil Måleri. Vill du verkligen ersätta den kunden ?"));
+    EXPECT_EQ(
+        dialogtest::visade()[0].text,
+        QStringLiteral(
+            "Kundnummer 13 tillhör redan kunden Bertil Måleri. Vill du verkligen ersätta den kunden ?"));
     EXPECT_EQ(kolumn(QStringLiteral("13"), QStringLiteral("Kundnamn")), QStringLiteral("Bertil Måleri"));
 
     dialogtest::svaraJa();
@@ -265,7 +280,9 @@ TEST_F(KundrDb, RaderaTarBortBaraDettaForetagsKund) {
     serie(QStringLiteral("Nästa kundnr"), 500);
     kund(QStringLiteral("120"), QStringLiteral("Anna Färg"));
     kund(QStringLiteral("120"), QStringLiteral("Annans kund"), {}, {}, QStringLiteral("ANNAN"));
-    miljo->kor(QStringLiteral("INSERT INTO kundinfo (ClientId, Kundnr, Text) VALUES (?, '120', 'Ring först')"), {s().klientid});
+    miljo->kor(
+        QStringLiteral("INSERT INTO kundinfo (ClientId, Kundnr, Text) VALUES (?, '120', 'Ring först')"),
+        {s().klientid});
     Kundr& k = visa(QStringLiteral("120"));
 
     dialogtest::svaraNej();
@@ -279,7 +296,8 @@ TEST_F(KundrDb, RaderaTarBortBaraDettaForetagsKund) {
     ASSERT_EQ(dialogtest::visade().size(), 1);
     EXPECT_EQ(dialogtest::visade()[0].text, QStringLiteral("Vill du verkligen ta bort kunden ?"));
     EXPECT_EQ(antalkunder(QStringLiteral("120")), 0);
-    EXPECT_EQ(kolumn(QStringLiteral("120"), QStringLiteral("Kundnamn"), QStringLiteral("ANNAN")), QStringLiteral("Annans kund"));
+    EXPECT_EQ(kolumn(QStringLiteral("120"), QStringLiteral("Kundnamn"), QStringLiteral("ANNAN")),
+              QStringLiteral("Annans kund"));
     EXPECT_EQ(antal(QStringLiteral("kundinfo")), 1);
     // A new customer follows, under a fresh number.
     EXPECT_EQ(k.kundlage, QStringLiteral("NY"));
@@ -306,7 +324,8 @@ TEST_F(KundrDb, BehorighetsnivanStyrSparaOchRadera) {
         dialogtest::svaraJa();
         k.Spara_Click();
         k.radera_Click();
-        EXPECT_EQ(dialogtest::visadeTexter(), (QStringList{u"Behörighet saknas !!"_s, u"Behörighet saknas !!"_s}));
+        EXPECT_EQ(dialogtest::visadeTexter(),
+                  (QStringList{u"Behörighet saknas !!"_s, u"Behörighet saknas !!"_s}));
         EXPECT_EQ(antalkunder(QStringLiteral("120")), 1);
         EXPECT_EQ(kolumn(QStringLiteral("120"), QStringLiteral("Ort")), QString());
         dialogtest::aterstall();
@@ -360,11 +379,15 @@ TEST_F(KundrDb, RutornaRymsIKolumnerna) {
 }
 
 TEST_F(KundrDb, EttTalSomInteArTalStopparSparningen) {
-    kund(QStringLiteral("120"), QStringLiteral("Anna Färg"), {QStringLiteral("Ort")}, {QStringLiteral("Alingsås")});
+    kund(QStringLiteral("120"), QStringLiteral("Anna Färg"), {QStringLiteral("Ort")},
+         {QStringLiteral("Alingsås")});
     const struct {
         QLineEdit* Kundr::*ruta;
         const char* text;
-    } fall[] = {{&Kundr::Rabatt, "tio"}, {&Kundr::Grundnom, "40000"}, {&Kundr::kreditgrans, "5 000 kr"}, {&Kundr::antperar, "x"}};
+    } fall[] = {{&Kundr::Rabatt, "tio"},
+                {&Kundr::Grundnom, "40000"},
+                {&Kundr::kreditgrans, "5 000 kr"},
+                {&Kundr::antperar, "x"}};
     for (const auto& f : fall) {
         Kundr& k = visa(QStringLiteral("120"));
         skriv(k.Ort, QStringLiteral("Borås"), false);
@@ -409,7 +432,8 @@ TEST_F(KundrDb, RubrikernaKommerFranSkarmtexterna) {
     EXPECT_EQ(k.titel->text(), QStringLiteral("Brisko2010 - Client register"));
     const QStringList etiketter = [&] {
         QStringList t;
-        for (const QLabel* l : k.findChildren<QLabel*>()) t << l->text();
+        for (const QLabel* l : k.findChildren<QLabel*>())
+            t << l->text();
         return t;
     }();
     EXPECT_TRUE(etiketter.contains(QStringLiteral("Postal code/City")));
@@ -455,8 +479,8 @@ TEST_F(KundrDb, UtanOrderfonsterLamnasIngetVidAvsluta) {
 
 TEST_F(KundrDb, KundkortetSkrivsUtFranDenVisadeKunden) {
     kund(QStringLiteral("120"), QStringLiteral("Anna Färg"),
-         {QStringLiteral("Rabatt"), QStringLiteral("Postnummer"), QStringLiteral("Ort"), QStringLiteral("Telefon"),
-          QStringLiteral("Levadress2"), QStringLiteral("Saljare")},
+         {QStringLiteral("Rabatt"), QStringLiteral("Postnummer"), QStringLiteral("Ort"),
+          QStringLiteral("Telefon"), QStringLiteral("Levadress2"), QStringLiteral("Saljare")},
          {2.5, QStringLiteral("41 234 5678"), QStringLiteral("Göteborg"), QStringLiteral("031-12 34 56"),
           QStringLiteral("Port 4"), QStringLiteral("Eva")});
     Kundr& k = visa(QStringLiteral("120"));
@@ -469,8 +493,11 @@ TEST_F(KundrDb, KundkortetSkrivsUtFranDenVisadeKunden) {
     auto pa = [&](const QString& text) -> QString {
         for (const Ritpost& p : t)
             if (p.text == text)
-                return QStringLiteral("%1,%2 %3%4").arg(p.pos.x(), 0, 'f', 1).arg(p.pos.y(), 0, 'f', 1)
-                    .arg(p.typsnitt.storlek).arg(p.typsnitt.fet ? QStringLiteral(" fet") : QString());
+                return QStringLiteral("%1,%2 %3%4")
+                    .arg(p.pos.x(), 0, 'f', 1)
+                    .arg(p.pos.y(), 0, 'f', 1)
+                    .arg(p.typsnitt.storlek)
+                    .arg(p.typsnitt.fet ? QStringLiteral(" fet") : QString());
         return QStringLiteral("saknas");
     };
     EXPECT_EQ(pa(QStringLiteral("Färghuset AB")), QStringLiteral("20.0,10.0 18 fet"));
@@ -503,7 +530,10 @@ TEST(Kundkortsrutor, LagratLosenordFoljerBaraMedSammaKund) {
         const Aktuellaposter* kund;
         const char* nummer;
         bool behaller;
-    } fall[] = {{&visad, "K1", true}, {&visad, "k1  ", true}, {&visad, "K2", false}, {&visad, " K1", false},
+    } fall[] = {{&visad, "K1", true},
+                {&visad, "k1  ", true},
+                {&visad, "K2", false},
+                {&visad, " K1", false},
                 {&ingen, "K1", false}};
     for (const auto& f : fall) {
         Kundrutor r = kundrubriker(*f.kund);

@@ -23,7 +23,8 @@ namespace {
 
 QStringList nummer(const QList<Kundrad>& rader) {
     QStringList n;
-    for (const Kundrad& k : rader) n << k.Kundnummer;
+    for (const Kundrad& k : rader)
+        n << k.Kundnummer;
     return n;
 }
 
@@ -46,7 +47,8 @@ TEST_F(KundurvalDb, StandardurvaletArAllaNamnFranAFramTillOO) {
 }
 
 TEST_F(KundurvalDb, NummerordningJamforNumrenSomText) {
-    for (const char* nr : {"3", "15", "1", "2"}) kund(QString::fromLatin1(nr), u"Kund "_s + QString::fromLatin1(nr));
+    for (const char* nr : {"3", "15", "1", "2"})
+        kund(QString::fromLatin1(nr), u"Kund "_s + QString::fromLatin1(nr));
     Kundurval u;
     u.namnordning = false;
     // With the load defaults, numbers of digits sort below "a".
@@ -82,17 +84,21 @@ TEST_F(KundurvalDb, EjAktivaOchFilter) {
         u.Kundgrupp = f.grupp;
         u.Kundtyp = f.typ;
         u.Saljare = f.saljare;
-        EXPECT_EQ(nummer(valjkunder(s(), u)), f.vantade) << f.medEjAktiva << f.distrikt.toStdString() << f.typ.toStdString();
+        EXPECT_EQ(nummer(valjkunder(s(), u)), f.vantade)
+            << f.medEjAktiva << f.distrikt.toStdString() << f.typ.toStdString();
     }
 }
 
 class OmsattningDb : public KundDb {
 protected:
-    void faktura(const char* tabell, const QString& nr, const QString& datum, const char* belopp, const QString& klient = {}) {
-        miljo->kor(QStringLiteral("INSERT INTO %1 (clientid, Fakturanummer, Kundnummer, Fakturadatum, Fakturabelopp) "
-                                  "VALUES (?, ?, ?, ?, ?)")
+    void faktura(const char* tabell, const QString& nr, const QString& datum, const char* belopp,
+                 const QString& klient = {}) {
+        miljo->kor(QStringLiteral(
+                       "INSERT INTO %1 (clientid, Fakturanummer, Kundnummer, Fakturadatum, Fakturabelopp) "
+                       "VALUES (?, ?, ?, ?, ?)")
                        .arg(QLatin1String(tabell)),
-                   {klient.isEmpty() ? s().klientid : klient, QString::number(++fakturor_), nr, datum, QString::fromLatin1(belopp)});
+                   {klient.isEmpty() ? s().klientid : klient, QString::number(++fakturor_), nr, datum,
+                    QString::fromLatin1(belopp)});
     }
     int fakturor_ = 0;
 };
@@ -195,7 +201,8 @@ TEST_F(Kundlistor, KomplettaListansBlock) {
     const QList<Ritpost> t = c.dokument().texter(1);
     auto pos = [&](const QString& text) {
         const Ritpost* p = hitta(t, text);
-        return p ? u"%1,%2%3"_s.arg(tx(*p)).arg(ty(*p)).arg(p->typsnitt.fet ? u" fet"_s : QString()) : u"saknas"_s;
+        return p ? u"%1,%2%3"_s.arg(tx(*p)).arg(ty(*p)).arg(p->typsnitt.fet ? u" fet"_s : QString())
+                 : u"saknas"_s;
     };
     EXPECT_EQ(pos(u"Kund 1"_s), u"1200,1800 fet"_s);
     EXPECT_EQ(pos(u"101"_s), u"5280,2040"_s);
@@ -219,7 +226,8 @@ TEST_F(Kundlistor, EnkellistanTolvPerSida) {
     ritaenkellista(s, c, kunder(13));
     ASSERT_EQ(c.antalsidor(), 2);
     QList<int> toppar;
-    for (int k = 0; k < 12; ++k) toppar << 2100 + 1080 * k;
+    for (int k = 0; k < 12; ++k)
+        toppar << 2100 + 1080 * k;
     EXPECT_EQ(namnrader(1), toppar);
     EXPECT_EQ(namnrader(2), (QList<int>{2100}));
     // The first page has the company heading and two column headings, the second only four column headings.
@@ -228,8 +236,10 @@ TEST_F(Kundlistor, EnkellistanTolvPerSida) {
         if (ty(p) <= 1800) forsta << u"%1@%2"_s.arg(p.text).arg(tx(p));
     for (const Ritpost& p : c.dokument().texter(2))
         if (ty(p) <= 1800) andra << u"%1@%2"_s.arg(p.text).arg(tx(p));
-    EXPECT_EQ(forsta, (QStringList{u"Färghuset AB@1200"_s, u"2010-06-18@9000"_s, u"Kundnamn@1200"_s, u"Kundnummer@5400"_s}));
-    EXPECT_EQ(andra, (QStringList{u"Kundnamn@1200"_s, u"Kundnummer@5400"_s, u"Telefon@6600"_s, u"Telefax@9300"_s}));
+    EXPECT_EQ(forsta, (QStringList{u"Färghuset AB@1200"_s, u"2010-06-18@9000"_s, u"Kundnamn@1200"_s,
+                                   u"Kundnummer@5400"_s}));
+    EXPECT_EQ(andra,
+              (QStringList{u"Kundnamn@1200"_s, u"Kundnummer@5400"_s, u"Telefon@6600"_s, u"Telefax@9300"_s}));
     const QList<Ritpost> t = c.dokument().texter(1);
     EXPECT_EQ(ty(*hitta(t, u"Tel:031-1"_s)), 2100);
     EXPECT_EQ(tx(*hitta(t, u"Göteborg"_s)), 1800);
@@ -287,7 +297,8 @@ protected:
         serie(u"Nästa verifnummer 2010"_s, 1, u"2010-01-01 2010-12-31"_s);
     }
     void TearDown() override {
-        for (const char* namn : {"Kund_utskrifter", "skriv"}) delete oppetFonster(QLatin1String(namn), s());
+        for (const char* namn : {"Kund_utskrifter", "skriv"})
+            delete oppetFonster(QLatin1String(namn), s());
         KundDb::TearDown();
     }
     Kund_utskrifter& fonster() {
@@ -320,8 +331,9 @@ TEST_F(KundUtskrifterDb, FonstretsStartvarden) {
 
 TEST_F(KundUtskrifterDb, ForhandsgranskningEllerDirektTillSkrivaren) {
     kund(u"1"_s, u"Anna Färg"_s);
-    miljo->kor(u"INSERT INTO Kundres (clientid, Kundnummer, Fakturadatum, Fakturabelopp) VALUES (?, '1', '2010-02-01', 400)"_s,
-               {s().klientid});
+    miljo->kor(
+        u"INSERT INTO Kundres (clientid, Kundnummer, Fakturadatum, Fakturabelopp) VALUES (?, '1', '2010-02-01', 400)"_s,
+        {s().klientid});
     Kund_utskrifter& f = fonster();
     Inspelning insp;
     QTest::mouseClick(f.samtligautskrift, Qt::LeftButton);
@@ -353,7 +365,8 @@ TEST_F(KundUtskrifterDb, TomtUrvalSkriverIngenting) {
 TEST_F(KundUtskrifterDb, EtiketterPaInspelningenBryterSidaEfterSjuRader) {
     s().ftgetikettantalibredd = 3;
     s().ftgetikettlangd = 36;
-    for (int i = 1; i <= 24; ++i) kund(QString::number(100 + i), u"Kund %1"_s.arg(i, 2, 10, QLatin1Char('0')));
+    for (int i = 1; i <= 24; ++i)
+        kund(QString::number(100 + i), u"Kund %1"_s.arg(i, 2, 10, QLatin1Char('0')));
     Kund_utskrifter& f = fonster();
     kryssa(f.forhandsgranska);
     Inspelning insp;

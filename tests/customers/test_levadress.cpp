@@ -20,11 +20,11 @@ TEST(Ordernummer, TagetJamforsSomTal) {
         const char* ordernummer;
         bool taget;
     } fall[] = {
-        {10000, "9999", true},  // "1" sorts before "9" as text, yet 9999 has been taken
+        {10000, "9999", true},   // "1" sorts before "9" as text, yet 9999 has been taken
         {10000, "10000", false}, // the peeked number of a new order
         {501, "500", true},
         {500, "500", false},
-        {500, "", false},        // no number yet: nothing to store under
+        {500, "", false}, // no number yet: nothing to store under
         {std::nullopt, "500", true},
         {500, "A12", true},
     };
@@ -40,11 +40,13 @@ protected:
     }
     QStringList lagrad(const QString& order, const QString& klient = {}) {
         const Resultat r = serverlasning(
-            s(), u"SELECT Levadress1, Levadress2, Levadress3 FROM Levadress WHERE clientid = ? AND Ordernummer = ?"_s,
+            s(),
+            u"SELECT Levadress1, Levadress2, Levadress3 FROM Levadress WHERE clientid = ? AND Ordernummer = ?"_s,
             {klient.isEmpty() ? s().klientid : klient, order});
         QStringList t;
         for (int i = 0; i < r.antal(); ++i)
-            t << r.text(i, u"Levadress1"_s) + u'|' + r.text(i, u"Levadress2"_s) + u'|' + r.text(i, u"Levadress3"_s);
+            t << r.text(i, u"Levadress1"_s) + u'|' + r.text(i, u"Levadress2"_s) + u'|' +
+                     r.text(i, u"Levadress3"_s);
         return t;
     }
     static void skriv(QLineEdit* e, const QString& text) {
@@ -76,7 +78,8 @@ TEST_F(LevadressDb, TagenOrderUtanLagradAdressVisarOrderraderna) {
     EXPECT_EQ(f.rad1->text(), u"Kundens väg 1"_s);
     EXPECT_EQ(f.rad2->text(), u"Box 3"_s);
     // Three empty lines are stored too.
-    for (QLineEdit* e : {f.rad1, f.rad2, f.rad3}) skriv(e, QString());
+    for (QLineEdit* e : {f.rad1, f.rad2, f.rad3})
+        skriv(e, QString());
     QTest::mouseClick(f.Avsluta, Qt::LeftButton);
     EXPECT_EQ(lagrad(u"42"_s), QStringList{u"||"_s});
 }
@@ -106,14 +109,15 @@ TEST_F(LevadressDb, AutomatisktLagrarOchStangerUtanAttVisas) {
         const char* order;
         const char* vantatLagrat;
     } fall[] = {
-        {"9000", "Lagrad|rad|"},        // a stored order keeps its stored address
+        {"9000", "Lagrad|rad|"},          // a stored order keeps its stored address
         {"9001", "Kundens väg 1|Box 3|"}, // a stored order without one gets the customer's
     };
     for (const Fall& f : fall) {
         Orderlevadress o{u"Kundens väg 1"_s, u"Box 3"_s, {}, -1};
         Levadressf::visa(s(), o, QString::fromLatin1(f.order));
         EXPECT_EQ(o.orderlevadressflagga, 0);
-        EXPECT_EQ(lagrad(QString::fromLatin1(f.order)), QStringList{QString::fromUtf8(f.vantatLagrat)}) << f.order;
+        EXPECT_EQ(lagrad(QString::fromLatin1(f.order)), QStringList{QString::fromUtf8(f.vantatLagrat)})
+            << f.order;
     }
     EXPECT_TRUE(dialogtest::visade().isEmpty());
 }

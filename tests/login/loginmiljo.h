@@ -33,7 +33,8 @@ inline void stangOppnaFonster() {
     QList<QPointer<QWidget>> fonster;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (!w->parentWidget()) fonster.append(w);
-    for (const QPointer<QWidget>& w : fonster) delete w.data();
+    for (const QPointer<QWidget>& w : fonster)
+        delete w.data();
 }
 
 class LoginDb : public DbTest {
@@ -55,7 +56,8 @@ protected:
     }
     QString katalog() const { return miljo->katalog(); }
     // A company row; the passwords are stored as the company window stores them (hashed, empty = none).
-    void foretag(const QString& klientid, const QStringList& losen, const std::map<QString, QVariant>& ovrigt = {}) {
+    void foretag(const QString& klientid, const QStringList& losen,
+                 const std::map<QString, QVariant>& ovrigt = {}) {
         QStringList kolumner{QStringLiteral("ClientID")};
         Parametrar varden{klientid};
         for (int i = 0; i < losen.size(); ++i) {
@@ -67,8 +69,10 @@ protected:
             varden.append(varde);
         }
         QStringList platser;
-        for (qsizetype i = 0; i < kolumner.size(); ++i) platser.append(QStringLiteral("?"));
-        miljo->kor(QStringLiteral("INSERT INTO foretagreg (%1) VALUES (%2)").arg(kolumner.join(u','), platser.join(u',')),
+        for (qsizetype i = 0; i < kolumner.size(); ++i)
+            platser.append(QStringLiteral("?"));
+        miljo->kor(QStringLiteral("INSERT INTO foretagreg (%1) VALUES (%2)")
+                       .arg(kolumner.join(u','), platser.join(u',')),
                    varden);
     }
 };

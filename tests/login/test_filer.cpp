@@ -28,14 +28,12 @@ TEST_F(Filer, SkrivarnummerLasesMedTvaTecken) {
         int fore;
         int efter;
     } fall[] = {
-        {"Invoice=3\r\n", 0, 3},
-        {"Invoice=123\r\n", 0, 12},
-        {"Invoice= 7\r\n", 0, 7},
-        {"Invoice=\r\n", 5, 5},     // nothing after the key: the printer stays
-        {"Invoice=ab\r\n", 5, 5},   // no number: the printer stays
-        {"invoice=4\r\n", 5, 5},    // keys are matched with their letter case
-        {"Invoice:8\r\n", 0, 8},    // the character after the key is not looked at
-        {"Invoice=9", 5, 5},        // a last line without a line end is not read
+        {"Invoice=3\r\n", 0, 3},  {"Invoice=123\r\n", 0, 12},
+        {"Invoice= 7\r\n", 0, 7}, {"Invoice=\r\n", 5, 5}, // nothing after the key: the printer stays
+        {"Invoice=ab\r\n", 5, 5},                         // no number: the printer stays
+        {"invoice=4\r\n", 5, 5},                          // keys are matched with their letter case
+        {"Invoice:8\r\n", 0, 8},                          // the character after the key is not looked at
+        {"Invoice=9", 5, 5},                              // a last line without a line end is not read
         {"Invoice=2\n", 0, 2},
     };
     for (const Fall& f : fall) {
@@ -46,12 +44,14 @@ TEST_F(Filer, SkrivarnummerLasesMedTvaTecken) {
 }
 
 TEST_F(Filer, VarjeNyckelFyllerSittVarde) {
-    const Stationsinstallningar st = las("Invoice=1\r\nStandard=2\r\nPack=3\r\nDelivery=4\r\nBill=99\r\nPostPak=6\r\n"
-                                         "Reminder=7\r\nWagespec=8\r\nTelefax=9\r\nBestskr=10\r\nTimecard=11\r\n"
-                                         "Language=3\r\nDefaultRef=  Anna Berg  \r\nDefaultDoc=Pack\r\n"
-                                         "StationType=Butik   \r\nKvittorems\r\nFraktsedel=  12 \r\nKolliadress=13\r\n"
-                                         "Farliggods=14\r\nStdmoms=12\r\nDatabasename=Firman\r\nOffert=123\r\n"
-                                         "StationsID=Kassa \xc5" "1\r\n2010-06-18 12:00\r\n");
+    const Stationsinstallningar st =
+        las("Invoice=1\r\nStandard=2\r\nPack=3\r\nDelivery=4\r\nBill=99\r\nPostPak=6\r\n"
+            "Reminder=7\r\nWagespec=8\r\nTelefax=9\r\nBestskr=10\r\nTimecard=11\r\n"
+            "Language=3\r\nDefaultRef=  Anna Berg  \r\nDefaultDoc=Pack\r\n"
+            "StationType=Butik   \r\nKvittorems\r\nFraktsedel=  12 \r\nKolliadress=13\r\n"
+            "Farliggods=14\r\nStdmoms=12\r\nDatabasename=Firman\r\nOffert=123\r\n"
+            "StationsID=Kassa \xc5"
+            "1\r\n2010-06-18 12:00\r\n");
     EXPECT_EQ(st.skrivarefaktura, 1);
     EXPECT_EQ(st.skrivarestandard, 2);
     EXPECT_EQ(st.skrivarepacksedel, 3);
@@ -101,11 +101,13 @@ TEST_F(Filer, AvslagnaOchSaknadeRaderNollstallerKassaMenBehallerResten) {
 }
 
 TEST_F(Filer, DatabasnamnKortasOchLangFilLasesBaraTill10000Tecken) {
-    EXPECT_EQ(las("Databasename=ABCDEFGHIJKLMNOPQRSTUVWXY\r\n").databasnamn, QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    EXPECT_EQ(las("Databasename=ABCDEFGHIJKLMNOPQRSTUVWXY\r\n").databasnamn,
+              QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
 
     // 10000 characters of comment lines, then a line that is no longer read.
     QByteArray lang;
-    while (lang.size() < 9990) lang += QByteArray(98, 'x') + "\r\n";
+    while (lang.size() < 9990)
+        lang += QByteArray(98, 'x') + "\r\n";
     const qsizetype lf = lang.count('\n');
     ASSERT_LT(lang.size() - lf, 10000);
     QByteArray fore = lang + "Invoice=5\r\n";
@@ -139,14 +141,33 @@ TEST_F(Filer, ArbetsplatsfilenSkrivsIOrdningOchLasesTillbaka) {
     const QList<QByteArray> rader = data.split('\n');
     ASSERT_EQ(rader.size(), 25); // 24 lines, each ended by CR LF
     EXPECT_TRUE(rader.last().isEmpty());
-    for (int i = 0; i < 24; ++i) EXPECT_TRUE(rader[i].endsWith('\r')) << i;
-    const char* vantat[] = {"Invoice=3",     "Standard=1",     "Pack=",          "Delivery=",
-                            "Bill=99",       "PostPak=",       "Reminder=",      "Wagespec=",
-                            "Telefax=",      "Bestskr=",       "Timecard=",      "Language=2",
-                            "DefaultRef=\xc5sa", "DefaultDoc=Delivery", "StationType=Butik", "Rem Kvittorems",
-                            "Fraktsedel=",   "Kolliadress=",   "Farliggods=",    "Stdmoms=2",
-                            "Databasename=Firman", "Offert=4", "StationsID=Kassa1"};
-    for (int i = 0; i < 23; ++i) EXPECT_EQ(rader[i].chopped(1), QByteArray(vantat[i])) << i;
+    for (int i = 0; i < 24; ++i)
+        EXPECT_TRUE(rader[i].endsWith('\r')) << i;
+    const char* vantat[] = {"Invoice=3",
+                            "Standard=1",
+                            "Pack=",
+                            "Delivery=",
+                            "Bill=99",
+                            "PostPak=",
+                            "Reminder=",
+                            "Wagespec=",
+                            "Telefax=",
+                            "Bestskr=",
+                            "Timecard=",
+                            "Language=2",
+                            "DefaultRef=\xc5sa",
+                            "DefaultDoc=Delivery",
+                            "StationType=Butik",
+                            "Rem Kvittorems",
+                            "Fraktsedel=",
+                            "Kolliadress=",
+                            "Farliggods=",
+                            "Stdmoms=2",
+                            "Databasename=Firman",
+                            "Offert=4",
+                            "StationsID=Kassa1"};
+    for (int i = 0; i < 23; ++i)
+        EXPECT_EQ(rader[i].chopped(1), QByteArray(vantat[i])) << i;
     EXPECT_FALSE(rader[23].chopped(1).isEmpty()); // the date and time of saving
 
     Stationsinstallningar st;
@@ -169,7 +190,8 @@ TEST_F(Filer, LocalOchLanguageSatterDatakallaOchSprak) {
     s.programkatalog = dir.path();
     // A data-source name longer than 20 characters is cut; the language digit of local.cfg wins over the
     // name of language.cfg.
-    skrivfil(vag(QStringLiteral("local.cfg")), "ODBCSource=ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nDatabasename=X\r\nLanguage=2\r\n");
+    skrivfil(vag(QStringLiteral("local.cfg")),
+             "ODBCSource=ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\nDatabasename=X\r\nLanguage=2\r\n");
     skrivfil(vag(QStringLiteral("language.cfg")), "Language=English\r\n2010-06-18\r\n");
     laslanguage(s);
     EXPECT_EQ(s.sprakindex, 3);
@@ -190,7 +212,8 @@ TEST_F(Filer, LocalOchLanguageSatterDatakallaOchSprak) {
     // Written by the settings window and read back.
     ASSERT_TRUE(skrivlocalcfg(dir.path(), QStringLiteral("Server"), QStringLiteral("Firman")));
     ASSERT_TRUE(skrivlanguagecfg(dir.path(), QStringLiteral("Norsk")));
-    EXPECT_TRUE(filinnehall(vag(QStringLiteral("local.cfg"))).startsWith("ODBCSource=Server\r\nDatabasename=Firman\r\n"));
+    EXPECT_TRUE(filinnehall(vag(QStringLiteral("local.cfg")))
+                    .startsWith("ODBCSource=Server\r\nDatabasename=Firman\r\n"));
     EXPECT_TRUE(filinnehall(vag(QStringLiteral("language.cfg"))).startsWith("Language=Norsk\r\n"));
     Session t;
     t.programkatalog = dir.path();
@@ -214,7 +237,8 @@ TEST_F(Filer, InloggningsfilenHallerLosenetKrypterat) {
     EXPECT_EQ(f.sparflagga, QStringLiteral("1"));
 
     // Without Spara neither the password nor the flag is kept.
-    ASSERT_TRUE(skrivinloggningsfil(dir.path(), QStringLiteral("FIRMAN"), QStringLiteral("hemligt ord"), QString(), false));
+    ASSERT_TRUE(skrivinloggningsfil(dir.path(), QStringLiteral("FIRMAN"), QStringLiteral("hemligt ord"),
+                                    QString(), false));
     const QByteArray utan = filinnehall(vag(QStringLiteral("vdriver.dll")));
     EXPECT_TRUE(utan.contains("L\xf6sen=\r\n"));
     EXPECT_FALSE(utan.contains("Spar"));
@@ -236,7 +260,9 @@ TEST_F(Filer, InloggningsfilSomInteKanLasasGerTommaVarden) {
         // A ClientID longer than 20 characters comes back as its first 20.
         {"lang", "ClientID=ABCDEFGHIJKLMNOPQRSTUV\r\nSpar=1    \r\n", "ABCDEFGHIJKLMNOPQRST", "1"},
         // A password that cannot be turned back (another user's key, or tampered): nothing is restored.
-        {"manipulerad", "ClientID=FIRMAN\r\nL\xf6sen=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=\r\nSpar=1\r\n", "", ""},
+        {"manipulerad",
+         "ClientID=FIRMAN\r\nL\xf6sen=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=\r\nSpar=1\r\n",
+         "", ""},
     };
     for (const Fall& f : fall) {
         skrivfil(vag(QStringLiteral("vdriver.dll")), f.innehall);
@@ -252,10 +278,17 @@ TEST(Arbetsdatum, TolkasTillAttaSiffrorMedBindestreck) {
         const char* text;
         const char* datum; // nullptr: no date
     } fall[] = {
-        {"2010-06-18", "2010-06-18"}, {"2010-6-8", "2010-06-08"}, {"2010/06/18", "2010-06-18"},
-        {"20100618", "2010-06-18"},   {"100618", "2010-06-18"},   {"10-06-18", "2010-06-18"},
-        {"2010-13-01", nullptr},      {"2010-02-30", nullptr},    {"2010-06-", nullptr},
-        {"idag", nullptr},            {"", nullptr},
+        {"2010-06-18", "2010-06-18"},
+        {"2010-6-8", "2010-06-08"},
+        {"2010/06/18", "2010-06-18"},
+        {"20100618", "2010-06-18"},
+        {"100618", "2010-06-18"},
+        {"10-06-18", "2010-06-18"},
+        {"2010-13-01", nullptr},
+        {"2010-02-30", nullptr},
+        {"2010-06-", nullptr},
+        {"idag", nullptr},
+        {"", nullptr},
     };
     for (const Fall& f : fall) {
         const auto d = tolkaArbetsdatum(QString::fromUtf8(f.text));
@@ -270,10 +303,18 @@ TEST(Klientid, BaraBokstaverSifferOchStreck) {
     struct Fall {
         const char* id;
         bool giltigt;
-    } fall[] = {{"ABC", true},        {"Färg_1-2", true},  {"", false},       {"../etc", false}, {"A/B", false},
-                {"A B", false},       {"A.cfg", false},    {"ABCDEFGHIJKLMNOPQRSTUVWXY", true},
-                {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", false}, {"a\\b", false}};
-    for (const Fall& f : fall) EXPECT_EQ(giltigtKlientid(QString::fromUtf8(f.id)), f.giltigt) << f.id;
+    } fall[] = {{"ABC", true},
+                {"Färg_1-2", true},
+                {"", false},
+                {"../etc", false},
+                {"A/B", false},
+                {"A B", false},
+                {"A.cfg", false},
+                {"ABCDEFGHIJKLMNOPQRSTUVWXY", true},
+                {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", false},
+                {"a\\b", false}};
+    for (const Fall& f : fall)
+        EXPECT_EQ(giltigtKlientid(QString::fromUtf8(f.id)), f.giltigt) << f.id;
 }
 
 TEST(Foretagslosen, LagrasSomHashOchJamforsExakt) {
@@ -303,7 +344,8 @@ TEST(Huvudlosen, SattsEnGangOchSparasSomHash) {
     EXPECT_FALSE(sattHuvudlosen(dir.path(), QString(), QString()).isEmpty());
     EXPECT_FALSE(sattHuvudlosen(dir.path(), QStringLiteral("abc"), QStringLiteral("abd")).isEmpty());
     EXPECT_FALSE(harHuvudlosen(dir.path()));
-    EXPECT_EQ(sattHuvudlosen(dir.path(), QStringLiteral("Mästare 9"), QStringLiteral("Mästare 9")), QString());
+    EXPECT_EQ(sattHuvudlosen(dir.path(), QStringLiteral("Mästare 9"), QStringLiteral("Mästare 9")),
+              QString());
     EXPECT_TRUE(harHuvudlosen(dir.path()));
     EXPECT_TRUE(arHuvudlosen(dir.path(), QStringLiteral("Mästare 9")));
     EXPECT_FALSE(arHuvudlosen(dir.path(), QStringLiteral("mästare 9")));

@@ -11,9 +11,11 @@ using ForetagsinstallningarDb = LoginDb;
 TEST(Momssatser, TreSatserGerSexFaktorer) {
     const auto f = beraknamomssatser(25, 12, 6);
     const double vantat[11] = {0, 0.25, 0.12, 0.06, 0.2, 0.1071, 0.0566, 0, 0, 0, 0};
-    for (int i = 0; i < 11; ++i) EXPECT_DOUBLE_EQ(f[i], vantat[i]) << i;
+    for (int i = 0; i < 11; ++i)
+        EXPECT_DOUBLE_EQ(f[i], vantat[i]) << i;
     const auto noll = beraknamomssatser(0, 0, 0);
-    for (double d : noll) EXPECT_EQ(d, 0);
+    for (double d : noll)
+        EXPECT_EQ(d, 0);
 }
 
 TEST_F(ForetagsinstallningarDb, RadenLasesInIForetagsvardena) {
@@ -43,12 +45,13 @@ TEST_F(ForetagsinstallningarDb, RadenLasesInIForetagsvardena) {
     EXPECT_EQ(f.spraknamn, QStringLiteral("Norsk"));
     EXPECT_EQ(ut.sprakindex, 2);
     const double vantat[7] = {0, 0.25, 0.12, 0.06, 0.2, 0.1071, 0.0566};
-    for (int i = 0; i < 7; ++i) EXPECT_DOUBLE_EQ(f.momssatser[i], vantat[i]) << i;
+    for (int i = 0; i < 7; ++i)
+        EXPECT_DOUBLE_EQ(f.momssatser[i], vantat[i]) << i;
     EXPECT_EQ(f.ftgbankkonteringsnr, QStringLiteral("1940"));
     EXPECT_EQ(f.ftgrantbelopp, Money::franRa(123456));
     EXPECT_EQ(f.ftgantalkvitto, 2);
     EXPECT_EQ(f.ftgantalfoljesedel, 3);
-    EXPECT_EQ(f.ftgantalfaktura, 0); // null reads as 0
+    EXPECT_EQ(f.ftgantalfaktura, 0);    // null reads as 0
     EXPECT_EQ(f.ftglagerup, QString()); // null reads as the empty text
     EXPECT_EQ(f.ftgtextrad, -1);
     EXPECT_EQ(f.ftgspecialversion, QStringLiteral("Virkmo"));
@@ -65,7 +68,7 @@ TEST_F(ForetagsinstallningarDb, BankkontoOchSprakEfterVardet) {
         const char* konto;
         int sprakindex;
     } fall[] = {
-        {"A", QVariant(), QVariant(), "1940", 3},               // null account; null language leaves the index
+        {"A", QVariant(), QVariant(), "1940", 3}, // null account; null language leaves the index
         {"B", QStringLiteral("1930"), QStringLiteral("Svenska"), "1930", 1},
         {"C", QStringLiteral("19301"), QStringLiteral("English"), "19301", 3},
         {"D", QStringLiteral(""), QStringLiteral("svenska"), "1940", 3}, // names compare exactly
@@ -82,7 +85,8 @@ TEST_F(ForetagsinstallningarDb, BankkontoOchSprakEfterVardet) {
 }
 
 TEST_F(ForetagsinstallningarDb, SaknadRadAndrarBaraLosen1) {
-    foretag(QStringLiteral("FINNS"), {QStringLiteral("x")}, {{QStringLiteral("Firmanamn"), QStringLiteral("Finns AB")}});
+    foretag(QStringLiteral("FINNS"), {QStringLiteral("x")},
+            {{QStringLiteral("Firmanamn"), QStringLiteral("Finns AB")}});
     Foretagsinlasning ut;
     ut.foretag.ftgfirmanamn = QStringLiteral("Förra AB");
     ut.foretag.ftgmoms1 = 25;

@@ -16,8 +16,8 @@ protected:
         LoginDb::SetUp();
         // Password2 is empty: an empty password must not get in through it.
         foretag(QStringLiteral("FIRMA"),
-                {QStringLiteral("ett"), QString(), QStringLiteral("sex"), QStringLiteral("ett"), QStringLiteral("fem"),
-                 QStringLiteral("sex")},
+                {QStringLiteral("ett"), QString(), QStringLiteral("sex"), QStringLiteral("ett"),
+                 QStringLiteral("fem"), QStringLiteral("sex")},
                 {{QStringLiteral("Firmanamn"), QStringLiteral("Färghuset AB")},
                  {QStringLiteral("Moms1"), 25.0},
                  {QStringLiteral("Moms2"), 12.0},
@@ -54,8 +54,8 @@ TEST_F(InloggningDb, LosenordetGerBehorighetsniva) {
         QString losen;
         int niva; // 0: refused
     } fall[] = {
-        {"FIRMA", QStringLiteral("sex"), 6},  // equals Password3 and Password6: the last one counts
-        {"FIRMA", QStringLiteral("ett"), 4},  // equals Password1 and Password4
+        {"FIRMA", QStringLiteral("sex"), 6}, // equals Password3 and Password6: the last one counts
+        {"FIRMA", QStringLiteral("ett"), 4}, // equals Password1 and Password4
         {"FIRMA", QStringLiteral("fem"), 5},
         {"FIRMA", testHuvudlosen, 1},
         {"FIRMA", QString(), 0},              // an empty stored password lets no empty one in
@@ -146,8 +146,10 @@ TEST_F(InloggningDb, Niva3OppnarOrderfonstretDirekt) {
 }
 
 TEST_F(InloggningDb, ForetagsmeddelandeVisasNarDetArLangreAnTvaTecken) {
-    foretag(QStringLiteral("MED2"), {QStringLiteral("a")}, {{QStringLiteral("Meddelande"), QStringLiteral("Hi")}});
-    foretag(QStringLiteral("MED3"), {QStringLiteral("a")}, {{QStringLiteral("Meddelande"), QStringLiteral("Hej")}});
+    foretag(QStringLiteral("MED2"), {QStringLiteral("a")},
+            {{QStringLiteral("Meddelande"), QStringLiteral("Hi")}});
+    foretag(QStringLiteral("MED3"), {QStringLiteral("a")},
+            {{QStringLiteral("Meddelande"), QStringLiteral("Hej")}});
     Foretag f(s());
     loggaIn(f, QStringLiteral("MED2"), QStringLiteral("a"));
     EXPECT_TRUE(visat().isEmpty());
@@ -212,7 +214,8 @@ TEST_F(InloggningDb, InloggningsfilenSparasOchFyllerRutornaNastaGang) {
 }
 
 TEST_F(InloggningDb, SprakFranFilernaNarFonstretLaddas) {
-    skrivfil(katalog() + QStringLiteral("/local.cfg"), "ODBCSource=" + s().odbckalla.toUtf8() + "\r\nLanguage=2\r\n");
+    skrivfil(katalog() + QStringLiteral("/local.cfg"),
+             "ODBCSource=" + s().odbckalla.toUtf8() + "\r\nLanguage=2\r\n");
     skrivfil(katalog() + QStringLiteral("/language.cfg"), "Language=English\r\n");
     Foretag f(s());
     // The banner is captioned before local.cfg is read; the screen texts follow local.cfg.
@@ -234,15 +237,17 @@ TEST_F(InloggningDb, ValAvForetagFranInstallningsfil) {
 }
 
 TEST_F(InloggningDb, ArbetsplatsfilensDatabasnamnValjerDatabasen) {
-    if (miljo->backend() != Backend::SQLite) GTEST_SKIP() << "a second database is made on the embedded backend";
+    if (miljo->backend() != Backend::SQLite)
+        GTEST_SKIP() << "a second database is made on the embedded backend";
     // Another embedded database holds the company ANNAN.
     Session annan;
     annan.programkatalog = katalog();
     annan.odbckalla = s().odbckalla;
     annan.databasnamn = QStringLiteral("annan");
     skapatabell(annan, QStringLiteral("foretagreg"));
-    serverskrivning(annan, QStringLiteral("INSERT INTO foretagreg (ClientID, Password1, Firmanamn) VALUES (?, ?, ?)"),
-                    {QStringLiteral("ANNAN"), losenhash(QStringLiteral("p")), QStringLiteral("Annan AB")});
+    serverskrivning(
+        annan, QStringLiteral("INSERT INTO foretagreg (ClientID, Password1, Firmanamn) VALUES (?, ?, ?)"),
+        {QStringLiteral("ANNAN"), losenhash(QStringLiteral("p")), QStringLiteral("Annan AB")});
     EXPECT_FALSE(loggain(s(), QStringLiteral("ANNAN"), QStringLiteral("p")).godkand);
     skrivfil(stationsfilvag(katalog(), QStringLiteral("ANNAN")), "Databasename=annan\r\n");
     ASSERT_TRUE(loggain(s(), QStringLiteral("ANNAN"), QStringLiteral("p")).godkand);

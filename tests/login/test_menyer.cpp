@@ -7,8 +7,8 @@
 #include "core/ordermen.h"
 #include "core/redmen.h"
 #include "core/skrivarlista.h"
-#include "core/stationsinstallningar.h"
 #include "core/startmeny.h"
+#include "core/stationsinstallningar.h"
 #include "loginmiljo.h"
 
 #include <QAction>
@@ -48,7 +48,8 @@ protected:
 
 TEST_F(MenyDb, HuvudmenynVisarForetagetOchHallerArbetsdatum) {
     foretag(QStringLiteral("FIRMA"), {QStringLiteral("ett")},
-            {{QStringLiteral("Firmanamn"), QStringLiteral("Färghuset AB")}, {QStringLiteral("YearID"), QStringLiteral("2010")}});
+            {{QStringLiteral("Firmanamn"), QStringLiteral("Färghuset AB")},
+             {QStringLiteral("YearID"), QStringLiteral("2010")}});
     ASSERT_TRUE(loggain(s(), QStringLiteral("FIRMA"), QStringLiteral("ett")).godkand);
     s().arbetsdatum = QStringLiteral("2010-06-18");
     Startmeny m(s());
@@ -65,9 +66,9 @@ TEST_F(MenyDb, HuvudmenynVisarForetagetOchHallerArbetsdatum) {
         const char* arbetsdatum; // after leaving the box
         bool fel;
     } fall[] = {
-        {"20100701", "2010-07-01", false}, // stored as yyyy-mm-dd whatever form the box took
+        {"20100701", "2010-07-01", false},  // stored as yyyy-mm-dd whatever form the box took
         {"2010-13-01", "2010-07-01", true}, // month 13
-        {"", "2010-07-01", false},           // an empty box changes nothing
+        {"", "2010-07-01", false},          // an empty box changes nothing
         {"2011-1-5", "2011-01-05", false},
     };
     for (const Fall& f : fall) {
@@ -75,7 +76,8 @@ TEST_F(MenyDb, HuvudmenynVisarForetagetOchHallerArbetsdatum) {
         QTest::keyClicks(m.idag, QString::fromLatin1(f.skrivet));
         lamna(m.idag);
         EXPECT_EQ(s().arbetsdatum, QString::fromLatin1(f.arbetsdatum)) << f.skrivet;
-        EXPECT_EQ(visat(), f.fel ? QStringList{QStringLiteral("Ogiltigt datum!")} : QStringList()) << f.skrivet;
+        EXPECT_EQ(visat(), f.fel ? QStringList{QStringLiteral("Ogiltigt datum!")} : QStringList())
+            << f.skrivet;
     }
     // A blank typed first completes the date from the work date as it is typed.
     m.idag->clear();
@@ -121,7 +123,8 @@ TEST_F(MenyDb, SpecialknappenFoljerKlientnyckeln) {
 
 TEST_F(MenyDb, RecepthanteringKraverSjattaLosenordet) {
     registreraAttrapp(QStringLiteral("recept"));
-    foretag(QStringLiteral("VIRK"), {QStringLiteral("a"), QString(), QString(), QString(), QString(), QStringLiteral("recept6")},
+    foretag(QStringLiteral("VIRK"),
+            {QStringLiteral("a"), QString(), QString(), QString(), QString(), QStringLiteral("recept6")},
             {{QStringLiteral("Specialversion"), QStringLiteral("Virkmo")}});
     ASSERT_TRUE(loggain(s(), QStringLiteral("VIRK"), QStringLiteral("a")).godkand);
     Ordermen m(s());
@@ -165,9 +168,10 @@ TEST_F(MenyDb, RecepthanteringKraverSjattaLosenordet) {
 TEST_F(MenyDb, RedovisningsmenynValjerRakenskapsar) {
     s().klientid = QStringLiteral("FIRMA");
     const auto serie = [&](const char* ar, double nasta, const char* datum) {
-        miljo->kor(QStringLiteral("INSERT INTO nummerserier (clientid, Serienamn, Next1, Senast2) VALUES (?, ?, ?, ?)"),
-                   {QStringLiteral("FIRMA"), QStringLiteral("Nästa verifnummer ") + QString::fromLatin1(ar), nasta,
-                    QString::fromLatin1(datum)});
+        miljo->kor(QStringLiteral(
+                       "INSERT INTO nummerserier (clientid, Serienamn, Next1, Senast2) VALUES (?, ?, ?, ?)"),
+                   {QStringLiteral("FIRMA"), QStringLiteral("Nästa verifnummer ") + QString::fromLatin1(ar),
+                    nasta, QString::fromLatin1(datum)});
     };
     serie("2009", 120, "2009-01-01 2009-12-31");
     serie("2010", 15, "2010-01-01 2010-12-31");
@@ -179,7 +183,8 @@ TEST_F(MenyDb, RedovisningsmenynValjerRakenskapsar) {
     EXPECT_EQ(r.vn->text(), QStringLiteral("120"));
     EXPECT_EQ(s().arsborjan, QStringLiteral("2009-01-01"));
     QStringList ar;
-    for (int i = 0; i < r.Combo1->count(); ++i) ar.append(r.Combo1->itemText(i));
+    for (int i = 0; i < r.Combo1->count(); ++i)
+        ar.append(r.Combo1->itemText(i));
     EXPECT_EQ(ar, (QStringList{QStringLiteral("2009"), QStringLiteral("2010")}));
     EXPECT_EQ(r.Combo1->currentText(), QStringLiteral("2009"));
 
@@ -220,7 +225,8 @@ protected:
             return QStringList{QStringLiteral("Kontor"), QStringLiteral("Lager"), QStringLiteral("PDF")};
         });
         registreraAttrapp(QStringLiteral("TabelUnder"));
-        foretag(QStringLiteral("FIRMA"), {QStringLiteral("ett"), QString(), QString(), QStringLiteral("fyra")});
+        foretag(QStringLiteral("FIRMA"),
+                {QStringLiteral("ett"), QString(), QString(), QStringLiteral("fyra")});
     }
     void TearDown() override {
         registreraSkrivarlista({});
@@ -237,8 +243,10 @@ TEST_F(AboutDb, SkrivarlistanNumrerarSkrivarna) {
     About* a = oppna();
     ASSERT_NE(a, nullptr);
     QStringList rader;
-    for (int i = 0; i < a->Instskrivare->count(); ++i) rader.append(a->Instskrivare->itemText(i));
-    EXPECT_EQ(rader, (QStringList{QStringLiteral("Kontor 1"), QStringLiteral("Lager 2"), QStringLiteral("PDF 3")}));
+    for (int i = 0; i < a->Instskrivare->count(); ++i)
+        rader.append(a->Instskrivare->itemText(i));
+    EXPECT_EQ(rader,
+              (QStringList{QStringLiteral("Kontor 1"), QStringLiteral("Lager 2"), QStringLiteral("PDF 3")}));
     EXPECT_EQ(a->Instskrivare->currentText(), QString());
     EXPECT_EQ(a->Instskrivare->placeholderText(), QStringLiteral("Installerade skrivare"));
     EXPECT_EQ(a->windowTitle(), QStringLiteral("Om Brisko2010"));
@@ -281,7 +289,8 @@ TEST_F(AboutDb, FrantInloggningenSparasArbetsplatsfilenForSkrivetKlientid) {
     EXPECT_EQ(s().skrivarerakning, 9);
     EXPECT_EQ(s().stationstyp, QStringLiteral("Butik"));
     EXPECT_EQ(s().standarddokument, QStringLiteral("Pack"));
-    EXPECT_TRUE(filinnehall(katalog() + QStringLiteral("/local.cfg")).startsWith("ODBCSource=" + s().odbckalla.toUtf8()));
+    EXPECT_TRUE(filinnehall(katalog() + QStringLiteral("/local.cfg"))
+                    .startsWith("ODBCSource=" + s().odbckalla.toUtf8()));
     EXPECT_TRUE(filinnehall(katalog() + QStringLiteral("/language.cfg")).startsWith("Language=Svenska\r\n"));
 }
 
@@ -303,7 +312,8 @@ TEST_F(AboutDb, StandarddokumentetValjerAlternativ) {
         ASSERT_NE(valt, nullptr) << f.valt;
         EXPECT_TRUE(valt->isChecked()) << f.dokument;
         a.Spara_Click();
-        EXPECT_TRUE(filinnehall(stationsfilvag(katalog(), QStringLiteral("STD"))).contains("\r\nDefaultDoc=" + QByteArray(f.sparat) + "\r\n"))
+        EXPECT_TRUE(filinnehall(stationsfilvag(katalog(), QStringLiteral("STD")))
+                        .contains("\r\nDefaultDoc=" + QByteArray(f.sparat) + "\r\n"))
             << f.dokument;
     }
 }
@@ -344,7 +354,8 @@ TEST_F(AboutDb, SysteminformationenVisasUtanExterntProgram) {
     QTest::mouseClick(a->cmdSysInfo, Qt::LeftButton);
     ASSERT_EQ(dialogtest::visade().size(), 1);
     EXPECT_TRUE(dialogtest::visade()[0].text.contains(QStringLiteral("System:")) ||
-                dialogtest::visade()[0].text == QStringLiteral("System Information Is Unavailable At This Time"));
+                dialogtest::visade()[0].text ==
+                    QStringLiteral("System Information Is Unavailable At This Time"));
     // Without an address in the installation's settings there is no web button.
     EXPECT_TRUE(a->tilltornvik->isHidden());
 }

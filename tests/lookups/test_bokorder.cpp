@@ -38,13 +38,17 @@ TEST_F(BokorderDb, Valutakurs) {
 }
 
 TEST_F(BokorderDb, DokumentRaderasMedAllaRaderInomForetaget) {
-    for (const auto& [klient, nummer] : {std::pair{u"TEST"_s, u"1234"_s}, {u"TEST"_s, u"1234"_s},
-                                         {u"TEST"_s, u"1235"_s}, {u"ANNAN"_s, u"1234"_s}}) {
+    for (const auto& [klient, nummer] : {std::pair{u"TEST"_s, u"1234"_s},
+                                         {u"TEST"_s, u"1234"_s},
+                                         {u"TEST"_s, u"1235"_s},
+                                         {u"ANNAN"_s, u"1234"_s}}) {
         miljo->kor(u"INSERT INTO Foljesedlar (clientid, Foljesedelnummer) VALUES (?, ?)"_s, {klient, nummer});
         miljo->kor(u"INSERT INTO Ordrar (clientid, Ordernummer) VALUES (?, ?)"_s, {klient, nummer});
     }
-    auto antal = [this](const QString& tabell, const QString& kolumn, const QString& klient, const QString& nummer) {
-        return serverlasning(s(), u"SELECT * FROM %1 WHERE clientid = ? AND %2 = ?"_s.arg(tabell, kolumn), {klient, nummer})
+    auto antal = [this](const QString& tabell, const QString& kolumn, const QString& klient,
+                        const QString& nummer) {
+        return serverlasning(s(), u"SELECT * FROM %1 WHERE clientid = ? AND %2 = ?"_s.arg(tabell, kolumn),
+                             {klient, nummer})
             .antal();
     };
     EXPECT_EQ(raderafoljesedel(s(), u"1234"_s), u"Raderar följesedel 1234"_s);

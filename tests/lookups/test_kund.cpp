@@ -17,9 +17,13 @@ protected:
         if (miljo->backend() == Backend::PostgreSQL) {
             miljo->kor(u"CREATE FUNCTION stopp() RETURNS trigger LANGUAGE plpgsql AS "
                        "$$ BEGIN RAISE EXCEPTION 'stopp'; END $$"_s);
-            miljo->kor(u"CREATE TRIGGER stopp BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION stopp()"_s.arg(tabell));
+            miljo->kor(
+                u"CREATE TRIGGER stopp BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION stopp()"_s.arg(
+                    tabell));
         } else {
-            miljo->kor(u"CREATE TRIGGER stopp BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'stopp'); END"_s.arg(tabell));
+            miljo->kor(
+                u"CREATE TRIGGER stopp BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'stopp'); END"_s.arg(
+                    tabell));
         }
     }
     int antalRader(const QString& nummer, const QString& klient) {
@@ -39,12 +43,12 @@ TEST_F(KundDb, NummerSokesOchBladdrasSomText) {
     };
     // In order: each step starts from the record the step before left.
     const QList<Fall> fall{
-        {u"10"_s, u""_s, u"JA"_s, u"100"_s},      // the first number equal to or after 10 as text
+        {u"10"_s, u""_s, u"JA"_s, u"100"_s},             // the first number equal to or after 10 as text
         {u"11"_s, u"Framåt"_s, u"Finns ej"_s, u"100"_s}, // 11 is the last: the record stays
         {u"100"_s, u"Framåt"_s, u"JA"_s, u"11"_s},
         {u"100"_s, u"Bakåt"_s, u"JA"_s, u"1"_s},
         {u"1"_s, u"Bakåt"_s, u"Finns ej"_s, u"1"_s},
-        {u"2"_s, u""_s, u"Finns ej"_s, u"1"_s},   // the other company's 5 is never found
+        {u"2"_s, u""_s, u"Finns ej"_s, u"1"_s}, // the other company's 5 is never found
         {u"11"_s, u"vilket som helst"_s, u"JA"_s, u"11"_s},
     };
     for (const Fall& f : fall) {
@@ -67,10 +71,10 @@ TEST_F(KundDb, NamnBladdrasKundForKundAvenNarNamnetDelas) {
         QString riktning, svar, aktuell;
     };
     const QList<Fall> fall{
-        {u"Framåt"_s, u"JA"_s, u"9"_s},  {u"Bakåt"_s, u"JA"_s, u"7"_s},  {u"Bakåt"_s, u"JA"_s, u"5"_s},
-        {u"Bakåt"_s, u"JA"_s, u"3"_s},   // the last customer before the three, by name then number
-        {u"Framåt"_s, u"JA"_s, u"5"_s},  {u"Framåt"_s, u"JA"_s, u"7"_s},  {u"Framåt"_s, u"JA"_s, u"9"_s},
-        {u"Framåt"_s, u"JA"_s, u"2"_s},  {u"Framåt"_s, u"Finns ej"_s, u"2"_s}, // Berg is the last by name
+        {u"Framåt"_s, u"JA"_s, u"9"_s}, {u"Bakåt"_s, u"JA"_s, u"7"_s},        {u"Bakåt"_s, u"JA"_s, u"5"_s},
+        {u"Bakåt"_s, u"JA"_s, u"3"_s}, // the last customer before the three, by name then number
+        {u"Framåt"_s, u"JA"_s, u"5"_s}, {u"Framåt"_s, u"JA"_s, u"7"_s},       {u"Framåt"_s, u"JA"_s, u"9"_s},
+        {u"Framåt"_s, u"JA"_s, u"2"_s}, {u"Framåt"_s, u"Finns ej"_s, u"2"_s}, // Berg is the last by name
     };
     for (const Fall& f : fall) {
         SCOPED_TRACE((s().aktkundnummer + u" "_s + f.riktning).toStdString());
@@ -97,8 +101,8 @@ TEST_F(KundDb, PostenFyllsMedKundensVarden) {
     rad(u"Kundreg"_s,
         {u"Kundnummer"_s, u"Kundnamn"_s, u"Ort"_s, u"Rabatt"_s, u"Grundnominering"_s, u"Kreditgrans"_s,
          u"Utnyttjadkredit"_s, u"Valuta"_s, u"Serieantal"_s, u"Seriesenast"_s, u"Postgiro"_s},
-        {u"42"_s, u"Färghuset"_s, u"Växjö"_s, 2.5, 3, 2500.5, QVariant::fromValue(Money::franRa(123456)), u"EUR"_s,
-         12, 4, u"123-4"_s});
+        {u"42"_s, u"Färghuset"_s, u"Växjö"_s, 2.5, 3, 2500.5, QVariant::fromValue(Money::franRa(123456)),
+         u"EUR"_s, 12, 4, u"123-4"_s});
     rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s}, {u"43"_s, u"Tom"_s});
 
     ASSERT_EQ(hamta(u"42"_s, u"Kundnummer"_s), u"JA"_s);
@@ -176,8 +180,8 @@ TEST_F(KundDb, EnMisslyckadSparningLamnarDenSparadeKunden) {
     stoppaInsattningar(u"Kundreg"_s);
     EXPECT_THROW(sparakund(s(), u"7"_s), DbFel);
 
-    const Resultat r = serverlasning(s(), u"SELECT Kundnamn FROM Kundreg WHERE clientid = ? AND Kundnummer = ?"_s,
-                                     {s().klientid, u"7"_s});
+    const Resultat r = serverlasning(
+        s(), u"SELECT Kundnamn FROM Kundreg WHERE clientid = ? AND Kundnummer = ?"_s, {s().klientid, u"7"_s});
     ASSERT_EQ(r.antal(), 1);
     EXPECT_EQ(r.text(0, u"Kundnamn"_s), u"Sparad"_s);
 }

@@ -38,7 +38,8 @@ TEST_F(LeverantorDb, NamnSokesOchBladdras) {
 
 TEST_F(LeverantorDb, PostenFyllsOchNollas) {
     rad(u"Levreg"_s,
-        {u"Levnamn"_s, u"Kreditdagar"_s, u"Stdlevdagar"_s, u"Vartkundnr"_s, u"Bankkonto"_s, u"URL"_s, u"Valuta"_s},
+        {u"Levnamn"_s, u"Kreditdagar"_s, u"Stdlevdagar"_s, u"Vartkundnr"_s, u"Bankkonto"_s, u"URL"_s,
+         u"Valuta"_s},
         {u"Nordlack"_s, 30, 5, u"K-991"_s, u"1234 56 789"_s, u"www.nordlack.se"_s, u"NOK"_s});
     rad(u"Levreg"_s, {u"Levnamn"_s}, {u"Tom AB"_s});
 

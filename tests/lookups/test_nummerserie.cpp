@@ -11,14 +11,15 @@ using namespace Qt::StringLiterals;
 
 class NummerserieDb : public UppslagDb {
 protected:
-    void serie(const QString& namn, const QVariant& nasta, const QString& senast1 = {}, const QString& senast2 = {},
-               const QString& klient = {}) {
-        rad(u"nummerserier"_s, {u"Serienamn"_s, u"Next1"_s, u"Senast1"_s, u"Senast2"_s}, {namn, nasta, senast1, senast2},
-            klient);
+    void serie(const QString& namn, const QVariant& nasta, const QString& senast1 = {},
+               const QString& senast2 = {}, const QString& klient = {}) {
+        rad(u"nummerserier"_s, {u"Serienamn"_s, u"Next1"_s, u"Senast1"_s, u"Senast2"_s},
+            {namn, nasta, senast1, senast2}, klient);
     }
     Resultat lagrad(const QString& namn, const QString& klient = {}) {
-        return serverlasning(s(), u"SELECT Next1, Senast1 FROM nummerserier WHERE clientid = ? AND Serienamn = ?"_s,
-                             {klient.isEmpty() ? s().klientid : klient, namn});
+        return serverlasning(
+            s(), u"SELECT Next1, Senast1 FROM nummerserier WHERE clientid = ? AND Serienamn = ?"_s,
+            {klient.isEmpty() ? s().klientid : klient, namn});
     }
     QVariant nasta(const QString& namn) { return lagrad(namn).varde(0, u"Next1"_s); }
 };
@@ -39,7 +40,7 @@ TEST_F(NummerserieDb, TagningGerNastaNummerOchRaknarUpp) {
         {u"Nästa Fakturanummer"_s, 10001, u"Nästa fakturanummer"_s, 10002}, // case does not count
         {u"Nästa räkningsnummer"_s, 500, u"Nästa räkningsnummer "_s, 501},  // nor a trailing blank
         {u"Nästa räkningsnummer "_s, 501, u"Nästa räkningsnummer "_s, 502},
-        {u"Nästa kundnr"_s, 0, u"Nästa kundnr"_s, 1},                       // an empty counter starts at 0
+        {u"Nästa kundnr"_s, 0, u"Nästa kundnr"_s, 1}, // an empty counter starts at 0
     };
     for (const Fall& f : fall) {
         SCOPED_TRACE(f.namn.toStdString());
@@ -142,7 +143,8 @@ TEST_F(NummerserieDb, NamnlistanOchRakenskapsaren) {
     serie(u"Nästa verifnummer 2011"_s, 1);
     serie(u"Nästa verifikationsnummer"_s, 1);
     serie(u"Nästa ordernummer"_s, 1);
-    for (int i = 0; i < 40; ++i) serie(u"Serie %1"_s.arg(i, 2, 10, QLatin1Char('0')), 1);
+    for (int i = 0; i < 40; ++i)
+        serie(u"Serie %1"_s.arg(i, 2, 10, QLatin1Char('0')), 1);
     serie(u"Nästa verifnummer 2008"_s, 1, {}, {}, u"ANNAN"_s);
 
     lasserienamn(s());
@@ -155,7 +157,8 @@ TEST_F(NummerserieDb, NamnlistanOchRakenskapsaren) {
     EXPECT_EQ(ar, (QStringList{u"2010"_s, u"2011"_s, u"snummer"_s}));
 
     // A company with fewer series: the lists hold only its own.
-    miljo->kor(u"DELETE FROM nummerserier WHERE clientid = ? AND %1"_s.arg(borjarMedVillkor(miljo->backend(), u"Serienamn"_s)),
+    miljo->kor(u"DELETE FROM nummerserier WHERE clientid = ? AND %1"_s.arg(
+                   borjarMedVillkor(miljo->backend(), u"Serienamn"_s)),
                {s().klientid, borjarMedVarde(u"Serie"_s)});
     lasserienamn(s());
     EXPECT_EQ(s().serienamnlista.size(), 5);
@@ -174,14 +177,16 @@ TEST_F(NummerserieDb, AttaArbetsplatserTarUrSammaSerieUtanDubbletterOchLuckor) {
         tradar.append(QThread::create([&, i] {
             // Each thread is a workstation with its own connection.
             try {
-                for (int n = 0; n < perArbetsplats; ++n) tagna[i].push_back(taserienummer(session, u"Nästa ordernummer"_s));
+                for (int n = 0; n < perArbetsplats; ++n)
+                    tagna[i].push_back(taserienummer(session, u"Nästa ordernummer"_s));
             } catch (const DbFel& f) {
                 fel[i] = f.text();
             }
             stangAnslutningar();
         }));
     }
-    for (QThread* t : tradar) t->start();
+    for (QThread* t : tradar)
+        t->start();
     for (QThread* t : tradar) {
         t->wait();
         delete t;

@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 
 class ProduktDb : public UppslagDb {
 protected:
-    void produkt(const QString& nummer, const QString& namn, const QString& ean = {}, const QString& klient = {}) {
+    void produkt(const QString& nummer, const QString& namn, const QString& ean = {},
+                 const QString& klient = {}) {
         rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Prodnamn"_s, u"Eankod"_s, u"Utpris1"_s},
             {nummer, namn, ean, double(nummer.size())}, klient);
     }
@@ -35,7 +36,7 @@ TEST_F(ProduktDb, NummerNamnOchStreckkod) {
     const QList<Fall> fall{
         {u"ab12"_s, u"Prodnummer"_s, u""_s, u"JA"_s, u"AB12"_s}, // held in upper case
         {u"AB12"_s, u"Prodnummer"_s, u""_s, u"JA"_s, u"AB12"_s},
-        {u"10"_s, u"Prodnummer"_s, u""_s, u"Finns ej"_s, u"AB12"_s}, // exact: 100 is not 10
+        {u"10"_s, u"Prodnummer"_s, u""_s, u"Finns ej"_s, u"AB12"_s},  // exact: 100 is not 10
         {u"12-"_s, u"Prodnummer"_s, u"Framåt"_s, u"JA"_s, u"12-5"_s}, // "-": from the key on, any direction
         {u"100"_s, u"Prodnummer"_s, u"Framåt"_s, u"JA"_s, u"12-5"_s}, // the other company's 101 is passed
         {u"200"_s, u"Prodnummer"_s, u"Bakåt"_s, u"JA"_s, u"12A"_s},
@@ -140,7 +141,8 @@ TEST_F(ProduktDb, SparaSkriverPostenITabellenForLaget) {
     EXPECT_EQ(r.text(0, u"Komment1"_s), u"2010-06-18"_s);
     EXPECT_EQ(r.text(0, u"Rabattfran"_s), u"2010-06-01"_s);
     EXPECT_DOUBLE_EQ(r.tal(0, u"Bladderaktiv"_s), 1);
-    for (const QString& tom : {u"Levforpack"_s, u"Kfp"_s, u"Longnamn"_s}) EXPECT_TRUE(r.varde(0, tom).isNull()) << tom.toStdString();
+    for (const QString& tom : {u"Levforpack"_s, u"Kfp"_s, u"Longnamn"_s})
+        EXPECT_TRUE(r.varde(0, tom).isNull()) << tom.toStdString();
     EXPECT_EQ(s().aktprodnamn, u"Lack, blank"_s);
     EXPECT_EQ(lagrad(u"Produktreg"_s, u"P1"_s, u"ANNAN"_s).text(0, u"Prodnamn"_s), u"Annat företags"_s);
 
@@ -191,14 +193,17 @@ TEST_F(ProduktDb, LagerflyttarFranFleraArbetsplatserRaknasAlla) {
     QList<QThread*> tradar;
     for (int i = 0; i < 4; ++i) {
         tradar.append(QThread::create([&session] {
-            for (int n = 0; n < 25; ++n) flyttalager(session, u"P1"_s, -1);
+            for (int n = 0; n < 25; ++n)
+                flyttalager(session, u"P1"_s, -1);
             stangAnslutningar();
         }));
     }
     // Meanwhile this workstation saves the product it read before the moves.
     ASSERT_EQ(hamta(u"P1"_s, u"Prodnummer"_s), u"JA"_s);
-    for (QThread* t : tradar) t->start();
-    for (int n = 0; n < 10; ++n) sparaproduktreg(s(), u"P1"_s, u""_s);
+    for (QThread* t : tradar)
+        t->start();
+    for (int n = 0; n < 10; ++n)
+        sparaproduktreg(s(), u"P1"_s, u""_s);
     for (QThread* t : tradar) {
         t->wait();
         delete t;

@@ -21,7 +21,8 @@ TEST_F(ReferenslistorDb, ProduktgrupperHelaRegistretAvenEfterEnTomKod) {
     ASSERT_EQ(s().prodgrupplista.size(), 3);
     EXPECT_EQ(s().antalprodgrupper, 3);
     QStringList grupper;
-    for (const Prodgrupp& g : s().prodgrupplista) grupper.append(g.grupp);
+    for (const Prodgrupp& g : s().prodgrupplista)
+        grupper.append(g.grupp);
     grupper.sort();
     EXPECT_EQ(grupper, (QStringList{u""_s, u"A"_s, u"T"_s}));
     for (const Prodgrupp& g : s().prodgrupplista) {
@@ -36,15 +37,19 @@ TEST_F(ReferenslistorDb, ProduktgrupperHelaRegistretAvenEfterEnTomKod) {
 TEST_F(ReferenslistorDb, TextregisterLaddasOmHelaUtanTakOchUtanRester) {
     auto lagg = [this](const QString& tabell, const QString& kolumn, int antal) {
         for (int i = 1; i <= antal; ++i)
-            miljo->kor(u"INSERT INTO %1 (ClientID, %2) VALUES (?, ?)"_s.arg(tabell, kolumn), {s().klientid, u"Text %1"_s.arg(i)});
+            miljo->kor(u"INSERT INTO %1 (ClientID, %2) VALUES (?, ?)"_s.arg(tabell, kolumn),
+                       {s().klientid, u"Text %1"_s.arg(i)});
     };
     lagg(u"levvilkor"_s, u"levvilktext"_s, 31);
     lagg(u"levsatt"_s, u"levsatttext"_s, 3);
-    miljo->kor(u"INSERT INTO varref (ClientID, varref, refkod) VALUES (?, ?, ?)"_s, {s().klientid, u"Anna Berg"_s, u"AB"_s});
-    miljo->kor(u"INSERT INTO varref (ClientID, varref, refkod) VALUES (?, ?, ?)"_s, {u"ANNAN"_s, u"Per Ek"_s, u"PE"_s});
+    miljo->kor(u"INSERT INTO varref (ClientID, varref, refkod) VALUES (?, ?, ?)"_s,
+               {s().klientid, u"Anna Berg"_s, u"AB"_s});
+    miljo->kor(u"INSERT INTO varref (ClientID, varref, refkod) VALUES (?, ?, ?)"_s,
+               {u"ANNAN"_s, u"Per Ek"_s, u"PE"_s});
 
     laddaleveransvillkor(s());
-    EXPECT_EQ(s().leveransvillkorlista.size(), 31); // the 31st term would be lost when the register is saved back
+    EXPECT_EQ(s().leveransvillkorlista.size(),
+              31); // the 31st term would be lost when the register is saved back
     laddaleveranssatt(s());
     EXPECT_EQ(s().leveranssattlista.size(), 3);
     laddavarref(s());
@@ -67,9 +72,10 @@ TEST_F(ReferenslistorDb, TextregisterLaddasOmHelaUtanTakOchUtanRester) {
 TEST_F(ReferenslistorDb, KontoplanenForAktuelltRakenskapsar) {
     s().rakenskapsid = u"2010"_s;
     auto konto = [this](const QString& ar, const QString& nr, const QString& namn, int momstyp, double ib) {
-        miljo->kor(u"INSERT INTO Kontoplan (ClientID, RakenskapID, Kontonummer, Kontonamn, Momstyp, Ingaendebalans, "
-                   "Marsbudget) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-                   {s().klientid, ar, nr, namn, momstyp, ib, 12.5});
+        miljo->kor(
+            u"INSERT INTO Kontoplan (ClientID, RakenskapID, Kontonummer, Kontonamn, Momstyp, Ingaendebalans, "
+            "Marsbudget) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+            {s().klientid, ar, nr, namn, momstyp, ib, 12.5});
     };
     konto(u"2010"_s, u"1930"_s, u"Företagskonto"_s, 0, 1500.25);
     konto(u"2010"_s, u"3010"_s, u"Försäljning"_s, 1, 0);
@@ -87,9 +93,9 @@ TEST_F(ReferenslistorDb, KontoplanenForAktuelltRakenskapsar) {
         EXPECT_EQ(k.janbudget, Money());
     }
     EXPECT_EQ(hamtakontonamn(s(), u"1930"_s), u"Företagskonto"_s);
-    EXPECT_EQ(hamtakontonamn(s(), u" 1930"_s), u"Finns ej"_s);   // compared exactly
+    EXPECT_EQ(hamtakontonamn(s(), u" 1930"_s), u"Finns ej"_s);        // compared exactly
     EXPECT_EQ(hamtakontonamn(s(), u"3010"_s), u"Försäljning 25 %"_s); // the last of two answers
-    EXPECT_EQ(hamtakontonamn(s(), u"2610"_s), u"Finns ej"_s);     // another fiscal year
+    EXPECT_EQ(hamtakontonamn(s(), u"2610"_s), u"Finns ej"_s);         // another fiscal year
     EXPECT_EQ(hamtakontonamn(s(), u""_s), u"Finns ej"_s);
     EXPECT_EQ(hamtamomstyp(s(), u"3010"_s), 2);
     EXPECT_EQ(hamtamomstyp(s(), u"1930"_s), 0);
@@ -121,7 +127,8 @@ TEST(Referenslistor, Kontoklasser) {
         {u"2440abc"_s, u"Kortfristiga skulder"_s},
         {u""_s, u"Immateriella anläggningstillgångar"_s},
     };
-    for (const Fall& f : fall) EXPECT_EQ(hamtakontoklass(f.konto), f.klass) << f.konto.toStdString();
+    for (const Fall& f : fall)
+        EXPECT_EQ(hamtakontoklass(f.konto), f.klass) << f.konto.toStdString();
 }
 
 TEST(Referenslistor, DagarIManaden) {
@@ -133,7 +140,8 @@ TEST(Referenslistor, DagarIManaden) {
         {u"2011-02-28"_s, u"28"_s}, {u"2011-04-01"_s, u"30"_s}, {u"2011-11-01"_s, u"30"_s},
         {u"2011-01-01"_s, u"31"_s}, {u"2011-12-01"_s, u"31"_s}, {u"2011-13-01"_s, u"31"_s},
     };
-    for (const Fall& f : fall) EXPECT_EQ(hamtadagarimanad(f.datum), f.dagar) << f.datum.toStdString();
+    for (const Fall& f : fall)
+        EXPECT_EQ(hamtadagarimanad(f.datum), f.dagar) << f.datum.toStdString();
     EXPECT_THROW(hamtadagarimanad(u"2011-xx-01"_s), DbFel);
     EXPECT_THROW(hamtadagarimanad(u"abcd-02-01"_s), DbFel);
     EXPECT_EQ(hamtadagarimanad(u"abcd-03-01"_s), u"31"_s);

@@ -33,9 +33,11 @@ protected:
         serie(u"Nästa Fakturanummer"_s, 5001);
         serie(u"Nästa räkningsnummer"_s, 7001);
         serie(u"Nästa Följesedelnummer"_s, 3001);
-        kund(u"10"_s, u"Färghuset AB"_s, {u"Adress1"_s, u"Ort"_s, u"Kreditdagar"_s}, {u"Storgatan 1"_s, u"Umeå"_s, 30});
+        kund(u"10"_s, u"Färghuset AB"_s, {u"Adress1"_s, u"Ort"_s, u"Kreditdagar"_s},
+             {u"Storgatan 1"_s, u"Umeå"_s, 30});
         kund(u"20"_s, u"Måleri Berg"_s, {u"Kreditdagar"_s}, {0});
-        produkt(u"P1"_s, u"Täckfärg vit 3L"_s, 200, 120, 1, {u"Enhet"_s, u"Konto"_s, u"Antal"_s}, {u"st"_s, u"3010"_s, 50});
+        produkt(u"P1"_s, u"Täckfärg vit 3L"_s, 200, 120, 1, {u"Enhet"_s, u"Konto"_s, u"Antal"_s},
+                {u"st"_s, u"3010"_s, 50});
         produkt(u"P2"_s, u"Pensel 50 mm"_s, 25, 10, 1, {u"Konto"_s, u"Antal"_s}, {u"3010"_s, 40});
         produkt(u"P4"_s, u"Spackel"_s, 124, 60, 1, {u"Antal"_s}, {10});
         fardiginstallningar(s());
@@ -69,7 +71,8 @@ protected:
         const Resultat r = serverlasning(s(), sql, p);
         EXPECT_TRUE(r.ok()) << qPrintable(r.fel());
         QStringList ut;
-        for (int i = 0; i < r.antal(); ++i) ut << r.text(i, namn);
+        for (int i = 0; i < r.antal(); ++i)
+            ut << r.text(i, namn);
         return ut;
     }
     double lager(const QString& nr) {
@@ -80,8 +83,8 @@ protected:
     // Everything a finished sale can write, as one text: row counts, the number series and the stock.
     QString allaTabeller() {
         QStringList bild;
-        for (const char* t : {"Kundres", "Kassabok", "Bokorder", "lagerlogg", "Orderarkiv", "Ordrar", "Foljesedlar",
-                              "Levadress"})
+        for (const char* t : {"Kundres", "Kassabok", "Bokorder", "lagerlogg", "Orderarkiv", "Ordrar",
+                              "Foljesedlar", "Levadress"})
             bild << u"%1=%2"_s.arg(QLatin1String(t)).arg(antal(QLatin1String(t)));
         bild << kolumn(u"SELECT Serienamn, Next1 FROM nummerserier ORDER BY Serienamn"_s, u"Next1"_s);
         bild << kolumn(u"SELECT Prodnummer, Antal FROM Produktreg ORDER BY Prodnummer"_s, u"Antal"_s);
@@ -90,11 +93,11 @@ protected:
     QStringList texter() const {
         QStringList t;
         for (const Dokument& d : inspelning.dokument)
-            for (const Ritpost& p : d.allaTexter()) t << p.text;
+            for (const Ritpost& p : d.allaTexter())
+                t << p.text;
         return t;
     }
 
     Inspelning inspelning;
     Ordertryck sparatTryck;
 };
-

@@ -40,7 +40,8 @@ protected:
 
 TEST_F(FardigprocesserDb, AttaArbetsplatserFakturerarSamtidigtUtanDubbletter) {
     QList<QProcess*> processer;
-    for (int i = 0; i < arbetsplatser; ++i) processer.append(startaArbetsplats(s(), u"Fakturerar"_s));
+    for (int i = 0; i < arbetsplatser; ++i)
+        processer.append(startaArbetsplats(s(), u"Fakturerar"_s));
     for (QProcess* p : processer) {
         EXPECT_TRUE(p->waitForFinished(120000));
         EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
@@ -60,7 +61,8 @@ TEST_F(FardigprocesserDb, AttaArbetsplatserFakturerarSamtidigtUtanDubbletter) {
         EXPECT_EQ(kr.text(i, u"Kundnummer"_s), u"10"_s);
     }
     std::sort(nummer.begin(), nummer.end());
-    for (int i = 0; i < n; ++i) EXPECT_EQ(nummer[i], 5001 + i);
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(nummer[i], 5001 + i);
     EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), 5001 + n);
     EXPECT_EQ(nasta(u"Nästa ordernummer"_s), 1001 + n);
 
@@ -79,7 +81,8 @@ TEST_F(FardigprocesserDb, AttaArbetsplatserFakturerarSamtidigtUtanDubbletter) {
         if (bo.text(i, u"Kontonummer"_s) == u"1510"_s) debet[faktura] += belopp;
     }
     EXPECT_EQ(saldo.keys(), fordran.keys());
-    for (auto it = saldo.cbegin(); it != saldo.cend(); ++it) EXPECT_TRUE(it->arNoll()) << qPrintable(it.key());
+    for (auto it = saldo.cbegin(); it != saldo.cend(); ++it)
+        EXPECT_TRUE(it->arNoll()) << qPrintable(it.key());
     EXPECT_EQ(debet, fordran);
     EXPECT_TRUE(totalt.arNoll());
 

@@ -42,7 +42,8 @@ TEST_F(FardigstallningDb, TelefonorderBlirFakturaMedKundresOchBokforing) {
     EXPECT_EQ(kr.text(0, u"Kundnummer"_s), u"10"_s);
     EXPECT_EQ(Money::franVariant(kr.varde(0, u"Fakturabelopp"_s)), totalt);
 
-    const Resultat bo = serverlasning(s(), u"SELECT Belopp, Verifnamn FROM Bokorder WHERE clientid = ?"_s, {s().klientid});
+    const Resultat bo =
+        serverlasning(s(), u"SELECT Belopp, Verifnamn FROM Bokorder WHERE clientid = ?"_s, {s().klientid});
     ASSERT_GE(bo.antal(), 3);
     Money summa;
     for (int i = 0; i < bo.antal(); ++i) {
@@ -54,9 +55,11 @@ TEST_F(FardigstallningDb, TelefonorderBlirFakturaMedKundresOchBokforing) {
     EXPECT_EQ(lager(u"P1"_s), 47);
     EXPECT_EQ(lager(u"P2"_s), 38);
     EXPECT_EQ(antal(u"lagerlogg"_s, u"ID = '5001'"_s), 2);
-    EXPECT_EQ(kolumn(u"SELECT Produktnummer, Ordning FROM Orderarkiv WHERE Rakningsnummer = '5001' ORDER BY Ordning"_s,
-                     u"Produktnummer"_s),
-              (QStringList{u"P1"_s, u"P2"_s}));
+    EXPECT_EQ(
+        kolumn(
+            u"SELECT Produktnummer, Ordning FROM Orderarkiv WHERE Rakningsnummer = '5001' ORDER BY Ordning"_s,
+            u"Produktnummer"_s),
+        (QStringList{u"P1"_s, u"P2"_s}));
     EXPECT_EQ(antal(u"Kassabok"_s), 0);
     EXPECT_EQ(antal(u"Ordrar"_s), 0);
 
@@ -104,7 +107,8 @@ TEST_F(FardigstallningDb, KontantOchKortGerTvaKassaboksraderOchIngenKundres) {
     }
     EXPECT_EQ(nasta(u"Nästa räkningsnummer"_s), 7002);
     EXPECT_EQ(antal(u"Kundres"_s), 0);
-    EXPECT_EQ(kolumn(u"SELECT DISTINCT Verifnamn FROM Bokorder"_s, u"Verifnamn"_s), QStringList{u"Utskrivnakvitto"_s});
+    EXPECT_EQ(kolumn(u"SELECT DISTINCT Verifnamn FROM Bokorder"_s, u"Verifnamn"_s),
+              QStringList{u"Utskrivnakvitto"_s});
     EXPECT_EQ(lager(u"P4"_s), 9);
     EXPECT_EQ(antal(u"lagerlogg"_s), 0); // receipts write no stock log
     EXPECT_EQ(antal(u"Orderarkiv"_s, u"Rakningsnummer = '7001'"_s), 1);
@@ -231,7 +235,8 @@ TEST_F(FardigstallningDb, KundUtanKreditPaFakturaBlirKvitto) {
     EXPECT_EQ(Money::franVariant(kb.varde(0, u"Moms"_s)), moms);
     EXPECT_EQ(antal(u"Kundres"_s), 0);
     EXPECT_EQ(antal(u"Bokorder"_s), 0);
-    EXPECT_EQ(kolumn(u"SELECT DISTINCT Rakningstyp FROM Orderarkiv"_s, u"Rakningstyp"_s), QStringList{u"Kvitto"_s});
+    EXPECT_EQ(kolumn(u"SELECT DISTINCT Rakningstyp FROM Orderarkiv"_s, u"Rakningstyp"_s),
+              QStringList{u"Kvitto"_s});
 }
 
 TEST_F(FardigstallningDb, OrdernTarSittOrdernummerEnGang) {
@@ -263,7 +268,8 @@ TEST_F(FardigstallningDb, FoljesedelLagrasOchTarEttOrdernummer) {
     EXPECT_EQ(nasta(u"Nästa Följesedelnummer"_s), 3002);
     EXPECT_EQ(kolumn(u"SELECT DISTINCT Foljesedelnummer FROM Foljesedlar"_s, u"Foljesedelnummer"_s),
               QStringList{u"3001"_s});
-    EXPECT_EQ(kolumn(u"SELECT DISTINCT Ordernummer FROM Foljesedlar"_s, u"Ordernummer"_s), QStringList{u"1001"_s});
+    EXPECT_EQ(kolumn(u"SELECT DISTINCT Ordernummer FROM Foljesedlar"_s, u"Ordernummer"_s),
+              QStringList{u"1001"_s});
     EXPECT_EQ(lager(u"P1"_s), 48);
     ASSERT_EQ(inspelning.dokument.size(), 2);
     EXPECT_TRUE(texter().contains(u"Butikskopia"_s));
@@ -317,7 +323,6 @@ TEST_F(FardigstallningDb, FakturanSomPdf) {
     EXPECT_TRUE(t.join(u' ').contains(u"5001"_s));
 }
 
-
 // The total is rounded to whole kronor once, to the nearest krona, when the cart is totalled; the ledger gets
 // what the window shows, never a cut-off total.
 TEST_F(FardigstallningDb, KronavrundningenGorsEnGangOchPostasSomVisad) {
@@ -334,7 +339,8 @@ TEST_F(FardigstallningDb, KronavrundningenGorsEnGangOchPostasSomVisad) {
         EXPECT_EQ(o.Totaltfalt->text(), f.visat);
         dialogtest::svaraJa();
         skrivut(o.Fakturaoption);
-        const Resultat kr = serverlasning(s(), u"SELECT Fakturabelopp FROM Kundres ORDER BY Fakturanummer DESC"_s);
+        const Resultat kr =
+            serverlasning(s(), u"SELECT Fakturabelopp FROM Kundres ORDER BY Fakturanummer DESC"_s);
         ASSERT_FALSE(kr.tom());
         EXPECT_EQ(Money::franVariant(kr.varde(0, u"Fakturabelopp"_s)), f.posterat);
         const Resultat bo = serverlasning(s(), u"SELECT SUM(Belopp) AS s FROM Bokorder"_s);
@@ -352,7 +358,8 @@ TEST_F(FardigstallningDb, SerieFakturaGodkannsEnGangForResten) {
     o.seriefaktVarde = true;
     dialogtest::svaraJa();
     klicka(o.Utskrift);
-    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Godkänna fakturan och fortsätta serien utan flera frågor ?"_s});
+    EXPECT_EQ(dialogtest::visadeTexter(),
+              QStringList{u"Godkänna fakturan och fortsätta serien utan flera frågor ?"_s});
     EXPECT_EQ(s().seriegodkand, -1);
     EXPECT_EQ(antal(u"Kundres"_s), 1);
 
@@ -385,8 +392,8 @@ TEST_F(FardigstallningDb, SerieFakturaGodkannsEnGangForResten) {
     EXPECT_EQ(antal(u"Kundres"_s), 3);
 }
 
-// Stock moves once per document: in stock mode "Följ" the delivery note moved it, so neither its receipt nor a
-// second print of the stored note moves it again.
+// Stock moves once per document: in stock mode "Följ" the delivery note moved it, so neither its receipt nor
+// a second print of the stored note moves it again.
 TEST_F(FardigstallningDb, LagretFlyttasEnGangPerDokument) {
     s().ftglagerup = u"Följ"_s;
     s().ftgfaktfolj = 1;
@@ -426,8 +433,9 @@ TEST_F(FardigstallningDb, RestorderTillForetagetsLokalaFil) {
         db.setDatabaseName(fil);
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(u"CREATE TABLE Ordrar (ClientID TEXT, Ordernummer TEXT, produktnummer TEXT, antal REAL, "
-                           "Ordertid TEXT)"_s));
+        ASSERT_TRUE(
+            q.exec(u"CREATE TABLE Ordrar (ClientID TEXT, Ordernummer TEXT, produktnummer TEXT, antal REAL, "
+                   "Ordertid TEXT)"_s));
     }
     QSqlDatabase::removeDatabase(u"restfil"_s);
 

@@ -32,8 +32,9 @@ protected:
     }
     // Cart rows as a loader leaves them, then the totals.
     void vagnrad(double antal, double summa, double summamm, double inpris = 0, double prisfaktor = 1) {
-        lokalskrivning(s(), u"INSERT INTO kundvagn (Antal, Summa, SummaMM, Inpris, Prisfaktor) VALUES (?, ?, ?, ?, ?)"_s,
-                       {antal, summa, summamm, inpris, prisfaktor});
+        lokalskrivning(
+            s(), u"INSERT INTO kundvagn (Antal, Summa, SummaMM, Inpris, Prisfaktor) VALUES (?, ?, ?, ?, ?)"_s,
+            {antal, summa, summamm, inpris, prisfaktor});
         w->Data1->select();
         w->summeravagnen();
     }
@@ -248,7 +249,8 @@ TEST_F(OrderbetalningDb, StandarddokumentIngen) {
 TEST_F(OrderbetalningDb, KnappenNyttIKontantlageBorjarOmKontantforsaljningen) {
     s().stationstyp = u"Butik"_s;
     Orderreg& o = oppna();
-    // The load ends with a New order of its own: the station's VAT type stands until the cash set-up runs again.
+    // The load ends with a New order of its own: the station's VAT type stands until the cash set-up runs
+    // again.
     EXPECT_EQ(o.Momstyp->currentText(), u"1"_s);
     klicka(o.nolla);
     EXPECT_EQ(o.Momstyp->currentText(), u"4"_s); // the cash set-up ran again

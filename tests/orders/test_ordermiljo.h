@@ -10,17 +10,21 @@
 #include "testmiljo.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTableView>
 #include <QTest>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const Money& m, std::ostream* os) { *os << m.sqlText().toStdString(); }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const Money& m, std::ostream* os) {
+    *os << m.sqlText().toStdString();
+}
 
 // The settings of an office workstation of a company whose order window the tests drive.
 inline void orderinstallningar(Session& s) {
@@ -40,10 +44,12 @@ protected:
         orderinstallningar(s());
     }
 
-    void kund(const QString& nr, const QString& namn, const QStringList& kolumner = {}, Parametrar varden = {}) {
+    void kund(const QString& nr, const QString& namn, const QStringList& kolumner = {},
+              Parametrar varden = {}) {
         varden.prepend(namn);
         varden.prepend(nr);
-        rad(QStringLiteral("Kundreg"), QStringList{QStringLiteral("Kundnummer"), QStringLiteral("Kundnamn")} + kolumner, varden);
+        rad(QStringLiteral("Kundreg"),
+            QStringList{QStringLiteral("Kundnummer"), QStringLiteral("Kundnamn")} + kolumner, varden);
     }
     // A product with its list-1 price, purchase price and price factor, and further columns.
     void produkt(const QString& nr, const QString& namn, double utpris1, double inpris, double prisfaktor = 1,
@@ -56,15 +62,19 @@ protected:
             varden);
     }
     void serie(const QString& namn, double nasta) {
-        rad(QStringLiteral("nummerserier"), {QStringLiteral("Serienamn"), QStringLiteral("Next1")}, {namn, nasta});
+        rad(QStringLiteral("nummerserier"), {QStringLiteral("Serienamn"), QStringLiteral("Next1")},
+            {namn, nasta});
     }
     double nastaI(const QString& namn) {
-        const Resultat r = serverlasning(s(), QStringLiteral("SELECT Next1 FROM nummerserier WHERE clientid = ? AND Serienamn = ?"),
-                                         {s().klientid, namn});
+        const Resultat r = serverlasning(
+            s(), QStringLiteral("SELECT Next1 FROM nummerserier WHERE clientid = ? AND Serienamn = ?"),
+            {s().klientid, namn});
         return r.tom() ? -1 : r.tal(0, QStringLiteral("Next1"));
     }
-    int antal(const QString& tabell, const QString& villkor = QStringLiteral("1 = 1"), const Parametrar& p = {}) {
-        const Resultat r = serverlasning(s(), QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE %2").arg(tabell, villkor), p);
+    int antal(const QString& tabell, const QString& villkor = QStringLiteral("1 = 1"),
+              const Parametrar& p = {}) {
+        const Resultat r = serverlasning(
+            s(), QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE %2").arg(tabell, villkor), p);
         return r.heltal(0, QStringLiteral("n"));
     }
     std::vector<Kundvagnsrad> vagn() { return lasrader(s()); }
@@ -98,8 +108,8 @@ protected:
         QTest::keyClicks(e, text);
         if (enter) QTest::keyClick(e, Qt::Key_Return);
     }
-    // A click where the user clicks: on a check box or option its mark (the middle of a wide one's row can lie
-    // beyond its text, where a click does nothing), on a push button its middle.
+    // A click where the user clicks: on a check box or option its mark (the middle of a wide one's row can
+    // lie beyond its text, where a click does nothing), on a push button its middle.
     static void klicka(QAbstractButton* b) {
         if (b->isCheckable() && !qobject_cast<QPushButton*>(b))
             QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
@@ -120,7 +130,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QString celltext(int rad, int kolumn) const { return w->Data1->celltext(rad, kolumn); }
-    QString visad(int rad, int kolumn) const { return w->Data1->data(w->Data1->index(rad, kolumn), Qt::DisplayRole).toString(); }
+    QString visad(int rad, int kolumn) const {
+        return w->Data1->data(w->Data1->index(rad, kolumn), Qt::DisplayRole).toString();
+    }
 
     Orderreg* w = nullptr;
 };

@@ -36,13 +36,15 @@ protected:
         kund(u"10"_s, u"Färghuset AB"_s, {u"Adress1"_s, u"Ort"_s, u"Kreditdagar"_s, u"Leveranssatt"_s},
              {u"Storgatan 1"_s, u"Umeå"_s, 30, u"Post"_s});
         kund(u"20"_s, u"Måleri Berg"_s, {u"Kundgrupp"_s}, {u"M"_s});
-        produkt(u"P1"_s, u"Täckfärg vit 3L"_s, 200, 120, 1, {u"Enhet"_s, u"Konto"_s, u"Produktgrupp"_s}, {u"st"_s, u"3010"_s, u"F1"_s});
+        produkt(u"P1"_s, u"Täckfärg vit 3L"_s, 200, 120, 1, {u"Enhet"_s, u"Konto"_s, u"Produktgrupp"_s},
+                {u"st"_s, u"3010"_s, u"F1"_s});
         produkt(u"P2"_s, u"Pensel 50 mm"_s, 25, 10);
         produkt(u"P3"_s, u"Spackel"_s, 80, 40);
         produkt(u"TEXT"_s, u"Textrad"_s, 0, 0);
     }
     void TearDown() override {
-        for (const char* namn : {"prodlista", "skriv"}) delete oppetFonster(QLatin1String(namn), s());
+        for (const char* namn : {"prodlista", "skriv"})
+            delete oppetFonster(QLatin1String(namn), s());
         OrderfonsterDb::TearDown();
     }
     // The window with customer 10 in the header and the seller code accepted.
@@ -417,7 +419,8 @@ TEST_F(OrderregDb, CellerRensasSomDeSkrivs) {
 TEST_F(OrderregDb, InfogaStallerNyaRaderOvanforDenAktuella) {
     Orderreg& o = medKund();
     for (int i = 1; i <= 6; ++i)
-        lokalskrivning(s(), u"INSERT INTO kundvagn (Ordning, Produktnummer) VALUES (?, ?)"_s, {i, u"R%1"_s.arg(i)});
+        lokalskrivning(s(), u"INSERT INTO kundvagn (Ordning, Produktnummer) VALUES (?, ?)"_s,
+                       {i, u"R%1"_s.arg(i)});
     o.Data1->select();
     o.orderrader->setCurrentIndex(o.Data1->index(4, KolProduktnummer)); // Ordning 5
     klicka(o.Infoga);
@@ -573,7 +576,8 @@ TEST_F(OrderregDb, StandardskrivarenValjsNarFonstretLamnas) {
 }
 
 TEST_F(OrderregDb, LeveransvillkorFranListan) {
-    for (int i = 2; i <= 31; ++i) rad(u"levvilkor"_s, {u"levvilktext"_s}, {u"Villkor %1"_s.arg(i)});
+    for (int i = 2; i <= 31; ++i)
+        rad(u"levvilkor"_s, {u"levvilktext"_s}, {u"Villkor %1"_s.arg(i)});
     Orderreg& o = oppna();
     EXPECT_EQ(o.Leveransvilkor->count(), 30);
     EXPECT_EQ(o.Leveransvilkor->currentText(), u"Fritt vårt lager"_s);

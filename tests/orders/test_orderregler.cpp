@@ -10,7 +10,9 @@
 
 namespace {
 
-Money kr(double d) { return Money::franDouble(d); }
+Money kr(double d) {
+    return Money::franDouble(d);
+}
 
 Radvillkor villkor(const char* format, const char* grupp = "") {
     Radvillkor v;
@@ -31,7 +33,8 @@ struct Radfall {
     double apris, aprismm, ca, camm, rabatt, inpris;
     int kolumn; // the edited column, its new value already in the row
     // expected
-    double e_apris, e_aprismm, e_enhetspris, e_perenhet, e_summa, e_summamm, e_rabatt, e_ca, e_camm, e_inpris, e_pf;
+    double e_apris, e_aprismm, e_enhetspris, e_perenhet, e_summa, e_summamm, e_rabatt, e_ca, e_camm, e_inpris,
+        e_pf;
 };
 
 } // namespace
@@ -39,30 +42,64 @@ struct Radfall {
 TEST(Radberakning, RadbeloppPerOrderformatOchRedigeradKolumn) {
     const Radfall fall[] = {
         // MedPrisFaktor: the price is per price unit and the sum takes the price factor.
-        {"medprisfaktor", "MedPrisFaktor", "", "P1", 3, 1, 2, 10, 0, 0, 0, 0, 5, KolApris,
-         10, 12.5, 10, 5, 40, 50, 0, 10, 12.5, 5, 2},
+        {"medprisfaktor",
+         "MedPrisFaktor",
+         "",
+         "P1",
+         3,
+         1,
+         2,
+         10,
+         0,
+         0,
+         0,
+         0,
+         5,
+         KolApris,
+         10,
+         12.5,
+         10,
+         5,
+         40,
+         50,
+         0,
+         10,
+         12.5,
+         5,
+         2},
         // Färg: the price is per sold unit.
-        {"farg", "Färg", "", "P1", 2, 0, 4, 100, 0, 100, 125, 0, 50, KolApris, 100, 125, 25, 25, 200, 250, 0, 100, 125, 50, 4},
+        {"farg",   "Färg", "",  "P1", 2,  0,   4,   100, 0,   100, 125, 0, 50,
+         KolApris, 100,    125, 25,   25, 200, 250, 0,   100, 125, 50,  4},
         // Normal: the sum takes the price factor on top of the price.
-        {"normal", "Normal", "", "P1", 1, 0, 2, 20, 25, 10, 12.5, 0, 5, KolAntal, 20, 25, 20, 10, 40, 50, -100, 10, 12.5, 5, 2},
+        {"normal", "Normal", "", "P1", 1,  0,  2,  20,   25, 10,   12.5, 0, 5,
+         KolAntal, 20,       25, 20,   10, 40, 50, -100, 10, 12.5, 5,    2},
         // A price with VAT typed: the price without VAT and the discount against the list price.
-        {"aprismm", "Normal", "", "P1", 1, 0, 1, 0, 125, 125, 156.25, 0, 5, KolAprisMM,
-         100, 125, 100, 100, 100, 125, 20, 125, 156.25, 5, 1},
+        {"aprismm",  "Normal", "",  "P1", 1,   0,   1,   0,  125, 125,    156.25, 0, 5,
+         KolAprisMM, 100,      125, 100,  100, 100, 125, 20, 125, 156.25, 5,      1},
         // A discount typed: the price from the list price.
-        {"rabatt", "Normal", "", "P1", 1, 0, 1, 80, 100, 80, 100, 10, 5, KolRabatt, 72, 90, 72, 72, 72, 90, 10, 80, 100, 5, 1},
-        {"camm", "Normal", "", "P1", 1, 0, 1, 80, 100, 0, 100, 0, 5, KolCaMM, 80, 100, 80, 80, 80, 100, 0, 80, 100, 5, 1},
-        {"caexmoms", "Normal", "", "P1", 1, 0, 1, 80, 100, 80, 0, 0, 5, KolCaPrisExmoms, 80, 100, 80, 80, 80, 100, 0, 80, 100, 5, 1},
+        {"rabatt",  "Normal", "", "P1", 1,  0,  1,  80, 100, 80,  100, 10, 5,
+         KolRabatt, 72,       90, 72,   72, 72, 90, 10, 80,  100, 5,   1},
+        {"camm",  "Normal", "",  "P1", 1,  0,  1,   80, 100, 0,   100, 0, 5,
+         KolCaMM, 80,       100, 80,   80, 80, 100, 0,  80,  100, 5,   1},
+        {"caexmoms",      "Normal", "",  "P1", 1,  0,  1,   80, 100, 80,  0, 0, 5,
+         KolCaPrisExmoms, 80,       100, 80,   80, 80, 100, 0,  80,  100, 5, 1},
         // A price typed on a row without purchase and list price: both come from the price.
-        {"utanpriser", "Normal", "", "P1", 1, 0, 1, 50, 0, 0, 0, 7, 0, KolApris, 50, 62.5, 50, 50, 50, 62.5, 0, 50, 62.5, 35, 1},
+        {"utanpriser", "Normal", "",   "P1", 1,  0,  1,    50, 0,  0,    0,  7, 0,
+         KolApris,     50,       62.5, 50,   50, 50, 62.5, 0,  50, 62.5, 35, 1},
         // The same with VAT: the list price follows, but the discount is reckoned against the old list price
         // (none), so the row keeps its discount.
-        {"utanpriserMM", "Normal", "", "P1", 1, 0, 1, 0, 62.5, 0, 0, 7, 0, KolAprisMM, 50, 62.5, 50, 50, 50, 62.5, 7, 50, 62.5, 35, 1},
+        {"utanpriserMM", "Normal", "",   "P1", 1,  0,  1,    0, 62.5, 0,    0,  7, 0,
+         KolAprisMM,     50,       62.5, 50,   50, 50, 62.5, 7, 50,   62.5, 35, 1},
         // Group discounts follow the edited row's own product.
-        {"gruppS", "Normal", "S", "VERKTYG", 1, 0, 1, 100, 0, 0, 0, 0, 5, KolApris, 90, 112.5, 90, 90, 90, 112.5, 10, 100, 125, 5, 1},
-        {"gruppM", "Normal", "M", "ÖVRIGT", 1, 0, 1, 100, 0, 0, 0, 0, 5, KolApris, 85, 106.25, 85, 85, 85, 106.2, 15, 100, 125, 5, 1},
-        {"gruppMannan", "Normal", "M", "P1", 1, 0, 1, 100, 0, 0, 0, 0, 5, KolApris, 100, 125, 100, 100, 100, 125, 0, 100, 125, 5, 1},
+        {"gruppS", "Normal", "S",   "VERKTYG", 1,  0,  1,     100, 0,   0,   0, 0, 5,
+         KolApris, 90,       112.5, 90,        90, 90, 112.5, 10,  100, 125, 5, 1},
+        {"gruppM", "Normal", "M",    "ÖVRIGT", 1,  0,  1,     100, 0,   0,   0, 0, 5,
+         KolApris, 85,       106.25, 85,       85, 85, 106.2, 15,  100, 125, 5, 1},
+        {"gruppMannan", "Normal", "M", "P1", 1,   0,   1,   100, 0,   0,   0, 0, 5,
+         KolApris,      100,      125, 100,  100, 100, 125, 0,   100, 125, 5, 1},
         // A quantity on a row without price factor gives it price factor 1.
-        {"pfnoll", "Normal", "", "P1", 2, 0, 0, 10, 12.5, 10, 12.5, 0, 5, KolAntal, 10, 12.5, 10, 10, 20, 25, 0, 10, 12.5, 5, 1},
+        {"pfnoll", "Normal", "",   "P1", 2,  0,  0,  10, 12.5, 10,   12.5, 0, 5,
+         KolAntal, 10,       12.5, 10,   10, 20, 25, 0,  10,   12.5, 5,    1},
     };
     for (const Radfall& f : fall) {
         Kundvagnsrad r;
@@ -219,9 +256,9 @@ TEST(Radmarkor, VartMarkorenGarEfterEnOmrakning) {
         int rad, e_rad, e_kolumn;
         bool e_prishopp;
     } fall[] = {
-        {true, KolAntal, false, "4", 3, 3, KolAprisMM, true},  // a quantity on a row without purchase price
+        {true, KolAntal, false, "4", 3, 3, KolAprisMM, true}, // a quantity on a row without purchase price
         {true, KolAntal, false, "1", 3, 3, KolApris, true},
-        {true, KolApris, true, "1", 3, 3, KolApris, false},     // the price typed there keeps the cursor
+        {true, KolApris, true, "1", 3, 3, KolApris, false}, // the price typed there keeps the cursor
         {false, KolAntal, true, "1", 3, 3, KolAntal, false},
         {false, KolAntal, false, "1", 3, 4, KolProduktnummer, false},
         {false, KolAprisMM, false, "4", 9, 10, KolProduktnummer, false},
@@ -274,9 +311,10 @@ TEST(Kundvagnscell, LedandeTalLasesSomDetSkrivs) {
     struct {
         const char* text;
         double tal;
-    } fall[] = {{"12 st", 12}, {"1.5", 1.5}, {"0,5", 0}, {"abc", 0}, {"", 0}, {" -3.25x", -3.25},
-                {"1 2 3", 123}, {"2e2", 200}, {"4", 4}, {".5", 0.5}};
-    for (const auto& f : fall) EXPECT_DOUBLE_EQ(ledandetal(QString::fromUtf8(f.text)), f.tal) << f.text;
+    } fall[] = {{"12 st", 12},      {"1.5", 1.5},   {"0,5", 0},   {"abc", 0}, {"", 0},
+                {" -3.25x", -3.25}, {"1 2 3", 123}, {"2e2", 200}, {"4", 4},   {".5", 0.5}};
+    for (const auto& f : fall)
+        EXPECT_DOUBLE_EQ(ledandetal(QString::fromUtf8(f.text)), f.tal) << f.text;
     EXPECT_EQ(taltext(1.5), QStringLiteral("1,5"));
     EXPECT_EQ(taltext(10.0), QStringLiteral("10"));
     EXPECT_EQ(pengatext(kr(1250)), QStringLiteral("1 250,00"));

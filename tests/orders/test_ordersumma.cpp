@@ -14,7 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Money kr(double d) { return Money::franDouble(d); }
+Money kr(double d) {
+    return Money::franDouble(d);
+}
 
 Summeringsvillkor villkor(const QString& momstyp, const QString& exrabatt = u"0"_s, const QString& hp = {}) {
     Summeringsvillkor k;
@@ -46,19 +48,32 @@ TEST(Summering, TabellAvSummor) {
     } fall[] = {
         {"tom vagn", {}, villkor(u"1"_s), "", "0,00", "Moms ", "0,00", "0,00"},
         {"600+400", summor(1000, 1250), villkor(u"1"_s), "1 000,00", "0,00", "Moms ", "250,00", "1 250,00"},
-        {"extra rabatt", summor(1000, 1250), villkor(u"1"_s, u"10"_s), "1 000,00", "100,00", "Moms ", "225,00", "1 125,00"},
-        {"rabatt som visad", summor(1000, 1250), villkor(u"1"_s, u"10,0"_s), "1 000,00", "100,00", "Moms ", "225,00", "1 125,00"},
-        {"rabatt inget tal", summor(1000, 1250), villkor(u"1"_s, u"x"_s), "1 000,00", "0,00", "Moms ", "250,00", "1 250,00"},
-        {"momsfri rad", summor(1050, 1300, 50, 50), villkor(u"1"_s), "1 050,00", "0,00", "Moms ", "250,00", "1 300,00"},
-        {"moms ingar", summor(79.68, 99.6), villkor(u"4"_s), "100,00", "0,00", "Därav moms ", "19,92", "100,00"},
-        {"moms ingar momsfri", summor(1050, 1300, 50, 50), villkor(u"4"_s), "1 300,00", "0,00", "Därav moms ", "250,00", "1 300,00"},
-        {"handpenning", summor(1000, 1250), villkor(u"4"_s, u"0"_s, u"500"_s), "1 250,00", "0,00", "Därav moms ", "100,00", "500,00"},
-        {"handpenning under 1", summor(1000, 1250), villkor(u"1"_s, u"0"_s, u"500"_s), "1 000,00", "0,00", "Moms ", "250,00", "1 250,00"},
-        {"halv krona ar ingen handpenning", summor(1000, 1250), villkor(u"4"_s, u"0"_s, u"0,5"_s), "1 250,00", "0,00", "Därav moms ", "250,00", "1 250,00"},
-        {"ingen moms", summor(999.6, 1249.5), villkor(u"0"_s), "999,60", "0,00", "Ingen moms ", "0,00", "1 000,00"},
-        {"ingen moms handpenning", summor(999.6, 1249.5), villkor(u"0"_s, u"0"_s, u"300"_s), "999,60", "0,00", "Ingen moms ", "0,00", "300,00"},
-        {"handpenning med text efter", summor(999.6, 1249.5), villkor(u"0"_s, u"0"_s, u"300 kr"_s), "999,60", "0,00", "Ingen moms ", "0,00", "300,00"},
-        {"halva kronor uppat", summor(12.5, 15.6), villkor(u"1"_s, u"0"_s), "12,50", "0,00", "Moms ", "3,13", "16,00"},
+        {"extra rabatt", summor(1000, 1250), villkor(u"1"_s, u"10"_s), "1 000,00", "100,00", "Moms ",
+         "225,00", "1 125,00"},
+        {"rabatt som visad", summor(1000, 1250), villkor(u"1"_s, u"10,0"_s), "1 000,00", "100,00", "Moms ",
+         "225,00", "1 125,00"},
+        {"rabatt inget tal", summor(1000, 1250), villkor(u"1"_s, u"x"_s), "1 000,00", "0,00", "Moms ",
+         "250,00", "1 250,00"},
+        {"momsfri rad", summor(1050, 1300, 50, 50), villkor(u"1"_s), "1 050,00", "0,00", "Moms ", "250,00",
+         "1 300,00"},
+        {"moms ingar", summor(79.68, 99.6), villkor(u"4"_s), "100,00", "0,00", "Därav moms ", "19,92",
+         "100,00"},
+        {"moms ingar momsfri", summor(1050, 1300, 50, 50), villkor(u"4"_s), "1 300,00", "0,00", "Därav moms ",
+         "250,00", "1 300,00"},
+        {"handpenning", summor(1000, 1250), villkor(u"4"_s, u"0"_s, u"500"_s), "1 250,00", "0,00",
+         "Därav moms ", "100,00", "500,00"},
+        {"handpenning under 1", summor(1000, 1250), villkor(u"1"_s, u"0"_s, u"500"_s), "1 000,00", "0,00",
+         "Moms ", "250,00", "1 250,00"},
+        {"halv krona ar ingen handpenning", summor(1000, 1250), villkor(u"4"_s, u"0"_s, u"0,5"_s), "1 250,00",
+         "0,00", "Därav moms ", "250,00", "1 250,00"},
+        {"ingen moms", summor(999.6, 1249.5), villkor(u"0"_s), "999,60", "0,00", "Ingen moms ", "0,00",
+         "1 000,00"},
+        {"ingen moms handpenning", summor(999.6, 1249.5), villkor(u"0"_s, u"0"_s, u"300"_s), "999,60", "0,00",
+         "Ingen moms ", "0,00", "300,00"},
+        {"handpenning med text efter", summor(999.6, 1249.5), villkor(u"0"_s, u"0"_s, u"300 kr"_s), "999,60",
+         "0,00", "Ingen moms ", "0,00", "300,00"},
+        {"halva kronor uppat", summor(12.5, 15.6), villkor(u"1"_s, u"0"_s), "12,50", "0,00", "Moms ", "3,13",
+         "16,00"},
     };
     for (const Fall& f : fall) {
         const auto t = summera(f.v, f.k);
@@ -174,7 +189,8 @@ TEST(Utskriftstyper, ErbjudnaOchForvaldaPerForsaljningstyp) {
         {"Ingen", "Butik", true, T::Ingen, false, true},
     };
     for (const auto& f : fall) {
-        const Utskriftsval u = utskriftsvalKredit(QString::fromLatin1(f.dokument), QString::fromLatin1(f.station), f.rensad);
+        const Utskriftsval u =
+            utskriftsvalKredit(QString::fromLatin1(f.dokument), QString::fromLatin1(f.station), f.rensad);
         EXPECT_EQ(u.vald, f.vald) << f.dokument << f.station << f.rensad;
         EXPECT_EQ(u.betalning, f.betalning) << f.dokument << f.station;
         EXPECT_EQ(visas(u, T::Ingen), f.ingen) << f.dokument << f.rensad;
@@ -183,13 +199,14 @@ TEST(Utskriftstyper, ErbjudnaOchForvaldaPerForsaljningstyp) {
     }
     const Utskriftsval hp = utskriftsvalHandpenning();
     EXPECT_EQ(hp.vald, T::Handpenning);
-    for (int i = 0; i < antalUtskriftstyper; ++i) EXPECT_EQ(hp.visas[size_t(i)], i == int(T::Handpenning));
+    for (int i = 0; i < antalUtskriftstyper; ++i)
+        EXPECT_EQ(hp.visas[size_t(i)], i == int(T::Handpenning));
 }
 
 TEST(Stationsadress, AdresserIStigandeOrdning) {
     EXPECT_EQ(ipadresser({QHostAddress(u"127.0.0.1"_s)}), QStringList{u"127.0.0.1"_s});
-    EXPECT_EQ(ipadresser({QHostAddress(u"192.168.1.5"_s), QHostAddress(u"127.0.0.1"_s), QHostAddress(u"10.0.0.2"_s),
-                          QHostAddress(u"::1"_s), QHostAddress(u"9.255.0.1"_s)}),
+    EXPECT_EQ(ipadresser({QHostAddress(u"192.168.1.5"_s), QHostAddress(u"127.0.0.1"_s),
+                          QHostAddress(u"10.0.0.2"_s), QHostAddress(u"::1"_s), QHostAddress(u"9.255.0.1"_s)}),
               (QStringList{u"9.255.0.1"_s, u"10.0.0.2"_s, u"127.0.0.1"_s, u"192.168.1.5"_s}));
     EXPECT_TRUE(ipadresser({}).isEmpty());
     // The machine's own list always holds its loopback address.
@@ -198,10 +215,12 @@ TEST(Stationsadress, AdresserIStigandeOrdning) {
 
 class OrdersummaDb : public OrderDb {
 protected:
-    void vagnrad(double antal, double summa, double summamm, const QVariant& anteckning = {}, double inpris = 0,
-                 double prisfaktor = 1) {
-        lokalskrivning(s(), u"INSERT INTO kundvagn (Antal, Summa, SummaMM, Anteckning, Inpris, Prisfaktor) VALUES (?, ?, ?, ?, ?, ?)"_s,
-                       {antal, summa, summamm, anteckning, inpris, prisfaktor});
+    void vagnrad(double antal, double summa, double summamm, const QVariant& anteckning = {},
+                 double inpris = 0, double prisfaktor = 1) {
+        lokalskrivning(
+            s(),
+            u"INSERT INTO kundvagn (Antal, Summa, SummaMM, Anteckning, Inpris, Prisfaktor) VALUES (?, ?, ?, ?, ?, ?)"_s,
+            {antal, summa, summamm, anteckning, inpris, prisfaktor});
     }
     int kassarader(const QString& nummer) {
         return antal(u"Kassabok"_s, u"clientid = ? AND Rakningsnummer = ?"_s, {s().klientid, nummer});
@@ -216,7 +235,8 @@ TEST_F(OrdersummaDb, MomsfriaRaderRaknasBaraMedAntal) {
     lokalskrivning(s(), u"UPDATE kundvagn SET Antal = 0 WHERE Anteckning = 'Momsfri'"_s);
     EXPECT_EQ(summeravagnen(s(), u"1"_s, u"0"_s, {})->moms, u"262,50"_s);
     for (const char* not_ : {"momsfri", "Momsfri ränta"}) {
-        lokalskrivning(s(), u"UPDATE kundvagn SET Antal = 1, Anteckning = ? WHERE Summa = 50"_s, {QString::fromUtf8(not_)});
+        lokalskrivning(s(), u"UPDATE kundvagn SET Antal = 1, Anteckning = ? WHERE Summa = 50"_s,
+                       {QString::fromUtf8(not_)});
         EXPECT_EQ(summeravagnen(s(), u"1"_s, u"0"_s, {})->moms, u"262,50"_s) << not_;
     }
     // A cart that cannot be read gives the totals of an empty cart.

@@ -151,7 +151,8 @@ TEST_F(StadningDb, TheFinishedDocumentRemovesOnlyItsOwnStoredDocument) {
                            {u"Standard"_s, true, true, 1, 0, u"Raderar följesedel 1001"_s},
                            {u"Standard"_s, true, false, 1, 1, u""_s}};
     for (const Fall& f : fall) {
-        SCOPED_TRACE(qPrintable(u"%1 följesedel %2 %3"_s.arg(f.ordertyp).arg(f.foljesedel).arg(f.tabortFolje)));
+        SCOPED_TRACE(
+            qPrintable(u"%1 följesedel %2 %3"_s.arg(f.ordertyp).arg(f.foljesedel).arg(f.tabortFolje)));
         miljo->kor(u"DELETE FROM Ordrar"_s);
         miljo->kor(u"DELETE FROM Foljesedlar"_s);
         rad(u"Ordrar"_s, {u"Ordernummer"_s}, {u"1001"_s});

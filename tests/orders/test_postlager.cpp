@@ -61,9 +61,10 @@ TEST_F(LagerDb, StockModeDecidesWhichDocumentsMoveStock) {
     };
     const Vagn vagn{vagnrad(u"P1"_s, 3), vagnrad(u"P2"_s, 0), vagnrad(u"P3"_s, -2)};
     for (const Fall& f : fall) {
-        SCOPED_TRACE(
-            qPrintable(u"%1 lagerred %2 dokument %3 följesedel %4"_s.arg(f.lage).arg(f.lagerred).arg(int(f.dokument))
-                           .arg(f.franFoljesedel)));
+        SCOPED_TRACE(qPrintable(u"%1 lagerred %2 dokument %3 följesedel %4"_s.arg(f.lage)
+                                    .arg(f.lagerred)
+                                    .arg(int(f.dokument))
+                                    .arg(f.franFoljesedel)));
         miljo->kor(u"DELETE FROM Produktreg"_s);
         miljo->kor(u"DELETE FROM lagerlogg"_s);
         for (const QString& p : {u"P1"_s, u"P2"_s, u"P3"_s})

@@ -16,10 +16,12 @@ inline void stoppaInsattningar(TestMiljo& miljo, const QString& tabell, const QS
         miljo.kor(QStringLiteral("CREATE FUNCTION stopp() RETURNS trigger LANGUAGE plpgsql AS "
                                  "$$ BEGIN IF %1 THEN RAISE EXCEPTION 'stopp'; END IF; RETURN NEW; END $$")
                       .arg(villkor.isEmpty() ? QStringLiteral("true") : villkor));
-        miljo.kor(QStringLiteral("CREATE TRIGGER stopp BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION stopp()")
-                      .arg(tabell));
+        miljo.kor(
+            QStringLiteral("CREATE TRIGGER stopp BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION stopp()")
+                .arg(tabell));
     } else {
-        miljo.kor(QStringLiteral("CREATE TRIGGER stopp BEFORE INSERT ON %1 %2 BEGIN SELECT RAISE(ABORT, 'stopp'); END")
+        miljo.kor(QStringLiteral(
+                      "CREATE TRIGGER stopp BEFORE INSERT ON %1 %2 BEGIN SELECT RAISE(ABORT, 'stopp'); END")
                       .arg(tabell, villkor.isEmpty() ? QString() : QStringLiteral("WHEN ") + villkor));
     }
 }

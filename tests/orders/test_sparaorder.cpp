@@ -23,10 +23,12 @@ protected:
     }
     QStringList lagrade(const QString& klient = {}) {
         const Resultat r = serverlasning(
-            s(), u"SELECT Produktnummer, Ordning FROM Ordrar WHERE clientid = ? AND Ordernummer = '1001' ORDER BY Ordning"_s,
+            s(),
+            u"SELECT Produktnummer, Ordning FROM Ordrar WHERE clientid = ? AND Ordernummer = '1001' ORDER BY Ordning"_s,
             {klient.isEmpty() ? s().klientid : klient});
         QStringList ut;
-        for (int i = 0; i < r.antal(); ++i) ut << r.text(i, u"Produktnummer"_s);
+        for (int i = 0; i < r.antal(); ++i)
+            ut << r.text(i, u"Produktnummer"_s);
         return ut;
     }
 };
@@ -41,7 +43,8 @@ TEST_F(SparaorderDb, VagnenErsatterDenLagradeOrdern) {
     EXPECT_EQ(lagrade(), (QStringList{u"P1"_s, u"P2"_s, QString()}));
     EXPECT_EQ(lagrade(u"ANNAT"_s), QStringList{u"ANDRA"_s}); // another company's order of the same number
 
-    const Resultat r = serverlasning(s(), u"SELECT * FROM Ordrar WHERE clientid = ? ORDER BY Ordning"_s, {s().klientid});
+    const Resultat r =
+        serverlasning(s(), u"SELECT * FROM Ordrar WHERE clientid = ? ORDER BY Ordning"_s, {s().klientid});
     EXPECT_EQ(r.belopp(0, u"apris"_s), Money::kronor(200)); // the unit price, as the grid shows it
     EXPECT_EQ(r.tal(0, u"Rest"_s), 1);
     EXPECT_EQ(r.tal(0, u"Extrarab"_s), 2.5);

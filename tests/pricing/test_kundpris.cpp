@@ -9,7 +9,9 @@
 
 namespace {
 
-Money kr(const char* t) { return Money::franText(QString::fromLatin1(t)); }
+Money kr(const char* t) {
+    return Money::franText(QString::fromLatin1(t));
+}
 
 class KundprisDb : public DbTest {
 protected:
@@ -22,15 +24,20 @@ protected:
         produkt(QStringLiteral("TON"), QStringLiteral("Ton"), QStringLiteral("C"), "50", "45", 3);
         produkt(QStringLiteral("ABC-1"), QStringLiteral("Streck"), QStringLiteral("A"), "10", "10", 1);
     }
-    void produkt(const QString& nr, const QString& namn, const QString& grupp, const char* pris1, const char* pris3, double pf) {
-        miljo->kor(QStringLiteral("INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Produktgrupp, Utpris1, Utpris3, "
-                                  "Inpris, Prisfaktor, Rabattpris) VALUES (?, ?, ?, ?, ?, ?, 20, ?, 0)"),
-                   {s().klientid, nr, namn, grupp, QString::fromLatin1(pris1), QString::fromLatin1(pris3), pf});
+    void produkt(const QString& nr, const QString& namn, const QString& grupp, const char* pris1,
+                 const char* pris3, double pf) {
+        miljo->kor(
+            QStringLiteral(
+                "INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Produktgrupp, Utpris1, Utpris3, "
+                "Inpris, Prisfaktor, Rabattpris) VALUES (?, ?, ?, ?, ?, ?, 20, ?, 0)"),
+            {s().klientid, nr, namn, grupp, QString::fromLatin1(pris1), QString::fromLatin1(pris3), pf});
     }
     void mallrad(const QString& mall, const QString& grupp, const QString& prodnr, int lista, double rabatt) {
-        miljo->kor(QStringLiteral("INSERT INTO Rabattmall (clientid, Rabattmallnr, Produktgrupp, Produktnummer, Prislista, "
-                                  "Rabatt) VALUES (?, ?, ?, ?, ?, ?)"),
-                   {s().klientid, mall, grupp, prodnr, lista, rabatt});
+        miljo->kor(
+            QStringLiteral(
+                "INSERT INTO Rabattmall (clientid, Rabattmallnr, Produktgrupp, Produktnummer, Prislista, "
+                "Rabatt) VALUES (?, ?, ?, ?, ?, ?)"),
+            {s().klientid, mall, grupp, prodnr, lista, rabatt});
     }
     void valuta(const QString& id, const QVariant& kurs) {
         miljo->kor(QStringLiteral("INSERT INTO valutareg (ValutaID, ValutaKoef) VALUES (?, ?)"), {id, kurs});
@@ -111,13 +118,15 @@ TEST_F(KundprisDb, ManganProdukterPrisasSomVarOchEnFor) {
         const Kundprissattning k(s());
         EXPECT_TRUE(k.valutaOk());
         EXPECT_EQ(k.rader().size(), 2u);
-        const Resultat r = serverlasning(s(), QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ?").arg(prisproduktkolumner),
-                                         {s().klientid});
+        const Resultat r = serverlasning(
+            s(), QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ?").arg(prisproduktkolumner),
+            {s().klientid});
         ASSERT_EQ(r.antal(), 3);
         const Rabattrader rader = laddarabattmall(s(), s().aktkundrabattmall, s().aktkundnummer);
         for (int i = 0; i < r.antal(); ++i) {
             const QString nr = r.text(i, QStringLiteral("Prodnummer"));
-            EXPECT_EQ(k.pris(nr, prisprodukt(r, i)).pris, beraknakundpris(s(), nr, rader).pris) << valutaid << nr.toStdString();
+            EXPECT_EQ(k.pris(nr, prisprodukt(r, i)).pris, beraknakundpris(s(), nr, rader).pris)
+                << valutaid << nr.toStdString();
         }
         miljo->kor(QStringLiteral("DELETE FROM valutareg"));
     }
@@ -147,14 +156,18 @@ TEST_F(KundprisDb, BlandadProduktKostarSomSinaHalvor) {
 }
 
 TEST_F(KundprisDb, PrisvardenLasesExaktUrEnLasning) {
-    miljo->kor(QStringLiteral("INSERT INTO Produktreg (clientid, Prodnummer, Utpris1, Utpris2, Utpris7, Inpris, Produktgrupp, "
-                              "Rabattfran, Rabatttill, Rabattpris) VALUES (?, 'EXAKT', ?, ?, ?, ?, 'G1', '2010-01-01', "
-                              "'2010-12-31', 4)"),
-               {s().klientid, QStringLiteral("1234567.8901"), QStringLiteral("0.0001"), QStringLiteral("-12.35"),
-                QStringLiteral("1.0005")});
-    const Resultat r = serverlasning(
-        s(), QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ? AND Prodnummer = 'EXAKT'").arg(prisproduktkolumner),
-        {s().klientid});
+    miljo->kor(
+        QStringLiteral(
+            "INSERT INTO Produktreg (clientid, Prodnummer, Utpris1, Utpris2, Utpris7, Inpris, Produktgrupp, "
+            "Rabattfran, Rabatttill, Rabattpris) VALUES (?, 'EXAKT', ?, ?, ?, ?, 'G1', '2010-01-01', "
+            "'2010-12-31', 4)"),
+        {s().klientid, QStringLiteral("1234567.8901"), QStringLiteral("0.0001"), QStringLiteral("-12.35"),
+         QStringLiteral("1.0005")});
+    const Resultat r =
+        serverlasning(s(),
+                      QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ? AND Prodnummer = 'EXAKT'")
+                          .arg(prisproduktkolumner),
+                      {s().klientid});
     ASSERT_EQ(r.antal(), 1);
     const Prisproduktlasare las(r);
     const Prisprodukt p = las(0);
@@ -171,8 +184,11 @@ TEST_F(KundprisDb, PrisvardenLasesExaktUrEnLasning) {
 }
 
 TEST(Blandpriser, PrisfaktorerSomTarUtVarandraGerIngetPris) {
-    EXPECT_FALSE(blandapriser({Money::kronor(10), Money::kronor(10), 1}, {Money::kronor(20), Money::kronor(20), -1}).has_value());
-    const auto bp = blandapriser({Money::kronor(100), Money::kronor(120), 1}, {Money::kronor(50), Money::kronor(60), 3});
+    EXPECT_FALSE(
+        blandapriser({Money::kronor(10), Money::kronor(10), 1}, {Money::kronor(20), Money::kronor(20), -1})
+            .has_value());
+    const auto bp =
+        blandapriser({Money::kronor(100), Money::kronor(120), 1}, {Money::kronor(50), Money::kronor(60), 3});
     ASSERT_TRUE(bp.has_value());
     EXPECT_EQ(bp->pris, kr("62.5"));
     EXPECT_EQ(bp->utpris1, Money::kronor(75));

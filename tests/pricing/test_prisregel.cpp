@@ -7,7 +7,9 @@
 
 namespace {
 
-Money kr(const char* t) { return Money::franText(QString::fromLatin1(t)); }
+Money kr(const char* t) {
+    return Money::franText(QString::fromLatin1(t));
+}
 
 Rabattrad grupprad(const char* grupp, int lista, double rabatt) {
     Rabattrad r;
@@ -31,7 +33,8 @@ Prisprodukt produkt(std::initializer_list<std::pair<int, const char*>> listor, c
     Prisprodukt p;
     p.grupp = QStringLiteral("ABC");
     p.utpris[1] = Money::kronor(100);
-    for (const auto& [lista, pris] : listor) p.utpris[lista] = kr(pris);
+    for (const auto& [lista, pris] : listor)
+        p.utpris[lista] = kr(pris);
     p.inpris = kr(inpris);
     return p;
 }
@@ -43,7 +46,8 @@ Prisprodukt kampanj(Prisprodukt p, const char* fran, const char* till, int lista
     return p;
 }
 
-Prisvillkor villkor(int kundlista, int grundlista = 1, const char* specialversion = "", const char* datum = "2010-06-18") {
+Prisvillkor villkor(int kundlista, int grundlista = 1, const char* specialversion = "",
+                    const char* datum = "2010-06-18") {
     Prisvillkor v;
     v.prislistanr = kundlista;
     v.grundlista = grundlista;
@@ -175,8 +179,9 @@ struct Avrundningsfall {
 };
 
 TEST(Avrundning, Tiondelar) {
-    const Avrundningsfall fall[] = {{"12.35", "12.3"},  {"12.351", "12.4"}, {"12.36", "12.4"},  {"0.05", "0"},
-                                    {"0.06", "0.1"},    {"-12.34", "-12.3"}, {"-12.35", "-12.4"}, {"7", "7"}};
+    const Avrundningsfall fall[] = {{"12.35", "12.3"},   {"12.351", "12.4"}, {"12.36", "12.4"},
+                                    {"0.05", "0"},       {"0.06", "0.1"},    {"-12.34", "-12.3"},
+                                    {"-12.35", "-12.4"}, {"7", "7"}};
     for (const auto& f : fall) {
         Money x = kr(f.in);
         EXPECT_EQ(avrundationdel(x, 0), kr(f.ut)) << f.in;
@@ -187,9 +192,9 @@ TEST(Avrundning, Tiondelar) {
 }
 
 TEST(Avrundning, HalvaKronor) {
-    const Avrundningsfall fall[] = {{"12.25", "12"}, {"12.26", "12.5"}, {"12.75", "12.5"}, {"12.76", "13"},
-                                    {"-12.3", "-12.5"}, {"0.2", "0"},  {"0.3", "0.5"},   {"7.8", "8"},
-                                    {"-7.8", "-8"},   {"5", "5"}};
+    const Avrundningsfall fall[] = {{"12.25", "12"},    {"12.26", "12.5"}, {"12.75", "12.5"}, {"12.76", "13"},
+                                    {"-12.3", "-12.5"}, {"0.2", "0"},      {"0.3", "0.5"},    {"7.8", "8"},
+                                    {"-7.8", "-8"},     {"5", "5"}};
     for (const auto& f : fall) {
         Money x = kr(f.in);
         EXPECT_EQ(avrundahalvkrona(x, 0), kr(f.ut)) << f.in;
@@ -220,8 +225,9 @@ namespace {
 TEST(Rabattradindex, GerSammaPrisSomAllaRader) {
     std::mt19937 slump(7);
     auto tal = [&](int fran, int till) { return std::uniform_int_distribution<int>(fran, till)(slump); };
-    const QStringList koder{QStringLiteral("A"), QStringLiteral("AB"), QStringLiteral("ABC"), QStringLiteral("B"),
-                            QStringLiteral("BA"), QStringLiteral("a"), QStringLiteral("ABCD")};
+    const QStringList koder{QStringLiteral("A"),   QStringLiteral("AB"), QStringLiteral("ABC"),
+                            QStringLiteral("B"),   QStringLiteral("BA"), QStringLiteral("a"),
+                            QStringLiteral("ABCD")};
     for (int omgang = 0; omgang < 40; ++omgang) {
         Rabattrader rader;
         for (int i = tal(0, 30); i > 0; --i) {
@@ -236,9 +242,11 @@ TEST(Rabattradindex, GerSammaPrisSomAllaRader) {
         const Rabattradindex index(rader);
         for (int k = 0; k < 60; ++k) {
             Prisprodukt p;
-            for (int l = 1; l <= 7; ++l) p.utpris[l] = Money::franRa(tal(0, 2000000));
+            for (int l = 1; l <= 7; ++l)
+                p.utpris[l] = Money::franRa(tal(0, 2000000));
             p.inpris = Money::franRa(tal(0, 1000000));
-            p.grupp = tal(0, 5) ? koder[tal(0, int(koder.size()) - 1)] + QString::number(tal(0, 3)) : QString();
+            p.grupp =
+                tal(0, 5) ? koder[tal(0, int(koder.size()) - 1)] + QString::number(tal(0, 3)) : QString();
             if (tal(0, 3) == 0) {
                 p.rabattfran = QStringLiteral("2010-06-01");
                 p.rabatttill = QStringLiteral("2010-06-30");

@@ -13,11 +13,15 @@ protected:
         skapaallatabeller(s());
     }
     // A stored template row; an invalid QVariant is stored as null.
-    void radFor(const QString& klient, const QString& mall, const QVariant& grupp, const QVariant& prodnr, const QVariant& lista,
-             const QVariant& rabatt, const QVariant& fastpris, const QVariant& fron = {}, const QVariant& tom = {}) {
-        miljo->kor(QStringLiteral("INSERT INTO Rabattmall (clientid, Rabattmallnr, Mallbeskrivning, Produktgrupp, "
-                                  "Produktnummer, Prislista, Rabatt, Fastpris, Fron, Tom) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {klient, mall, QStringLiteral("Mall ") + mall, grupp, prodnr, lista, rabatt, fastpris, fron, tom});
+    void radFor(const QString& klient, const QString& mall, const QVariant& grupp, const QVariant& prodnr,
+                const QVariant& lista, const QVariant& rabatt, const QVariant& fastpris,
+                const QVariant& fron = {}, const QVariant& tom = {}) {
+        miljo->kor(
+            QStringLiteral("INSERT INTO Rabattmall (clientid, Rabattmallnr, Mallbeskrivning, Produktgrupp, "
+                           "Produktnummer, Prislista, Rabatt, Fastpris, Fron, Tom) VALUES (?, ?, ?, ?, ?, ?, "
+                           "?, ?, ?, ?)"),
+            {klient, mall, QStringLiteral("Mall ") + mall, grupp, prodnr, lista, rabatt, fastpris, fron,
+             tom});
     }
     void rad(const QString& mall, const QVariant& grupp, const QVariant& prodnr, int lista, double rabatt,
              const QVariant& fastpris = {}, const QVariant& fron = {}, const QVariant& tom = {}) {
@@ -25,7 +29,8 @@ protected:
     }
     static QStringList nycklar(const Rabattrader& r) {
         QStringList n;
-        for (const Rabattrad& x : r) n.append(x.produktgrupp + QLatin1Char('/') + x.produktnummer);
+        for (const Rabattrad& x : r)
+            n.append(x.produktgrupp + QLatin1Char('/') + x.produktnummer);
         return n;
     }
 };
@@ -70,15 +75,20 @@ TEST_F(RabattmallladdningDb, GiltigaRaderPaArbetsdatum) {
         const char* arbetsdatum;
         bool laddas;
     } fall[] = {
-        {"2010-01-01", "", "2010-01-01", true},   {"2010-01-01", "", "2030-06-01", true},
-        {"2010-01-01", "", "2009-12-31", false},  {"", "2010-12-31", "2010-12-31", true},
-        {"", "2010-12-31", "2011-01-01", false},  {"", "", "1999-01-01", true},
-        {"", "", "2100-01-01", true},             {"", "", "1998-12-31", false},
+        {"2010-01-01", "", "2010-01-01", true},
+        {"2010-01-01", "", "2030-06-01", true},
+        {"2010-01-01", "", "2009-12-31", false},
+        {"", "2010-12-31", "2010-12-31", true},
+        {"", "2010-12-31", "2011-01-01", false},
+        {"", "", "1999-01-01", true},
+        {"", "", "2100-01-01", true},
+        {"", "", "1998-12-31", false},
         {" 2010-06-18 ", "2010-06-18", "2010-06-18", true},
     };
     for (const Fall& f : fall) {
         miljo->kor(QStringLiteral("DELETE FROM Rabattmall"));
-        rad(QStringLiteral("M"), QStringLiteral("A"), {}, 1, 5, {}, QString::fromLatin1(f.fron), QString::fromLatin1(f.tom));
+        rad(QStringLiteral("M"), QStringLiteral("A"), {}, 1, 5, {}, QString::fromLatin1(f.fron),
+            QString::fromLatin1(f.tom));
         s().arbetsdatum = QString::fromLatin1(f.arbetsdatum);
         EXPECT_EQ(laddarabattmall(s(), QStringLiteral("M"), QString()).size(), f.laddas ? 1u : 0u)
             << f.fron << " - " << f.tom << " @ " << f.arbetsdatum;
@@ -92,7 +102,8 @@ TEST_F(RabattmallladdningDb, GiltigaRaderPaArbetsdatum) {
 TEST(Rabattmallgiltighet, DatumJamforsSomText) {
     EXPECT_TRUE(rabattradGaller(QString(), QString(), QStringLiteral("2010-06-18")));
     EXPECT_FALSE(rabattradGaller(QStringLiteral("2010-06-19"), QString(), QStringLiteral("2010-06-18")));
-    EXPECT_TRUE(rabattradGaller(QStringLiteral("\t2010-06-18"), QStringLiteral("2010-06-18\n"), QStringLiteral("2010-06-18")));
+    EXPECT_TRUE(rabattradGaller(QStringLiteral("\t2010-06-18"), QStringLiteral("2010-06-18\n"),
+                                QStringLiteral("2010-06-18")));
 }
 
 } // namespace

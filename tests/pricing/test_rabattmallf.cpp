@@ -50,15 +50,18 @@ protected:
                    {s().klientid, nr, namn});
     }
     void produkt(const QString& nr, const QString& namn, const char* inpris, double pf) {
-        miljo->kor(QStringLiteral("INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Inpris, Prisfaktor) VALUES (?, ?, ?, ?, ?)"),
+        miljo->kor(QStringLiteral("INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Inpris, "
+                                  "Prisfaktor) VALUES (?, ?, ?, ?, ?)"),
                    {s().klientid, nr, namn, QString::fromLatin1(inpris), pf});
     }
-    void mallrad(const QString& mall, const QString& beskr, const QString& grupp, const QString& prodnr, int lista,
-                 double rabatt, const QVariant& fastpris = {}) {
-        miljo->kor(QStringLiteral("INSERT INTO Rabattmall (clientid, Rabattmallnr, Mallbeskrivning, Produktgrupp, "
-                                  "Produktnummer, Prislista, Rabatt, Fastpris, Fron, Tom, PrisFaktor, Produktnamn) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', '', 1, ?)"),
-                   {s().klientid, mall, beskr, grupp, prodnr, lista, rabatt, fastpris, prodnr.isEmpty() ? QString() : QStringLiteral("Namn ") + prodnr});
+    void mallrad(const QString& mall, const QString& beskr, const QString& grupp, const QString& prodnr,
+                 int lista, double rabatt, const QVariant& fastpris = {}) {
+        miljo->kor(
+            QStringLiteral("INSERT INTO Rabattmall (clientid, Rabattmallnr, Mallbeskrivning, Produktgrupp, "
+                           "Produktnummer, Prislista, Rabatt, Fastpris, Fron, Tom, PrisFaktor, Produktnamn) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', '', 1, ?)"),
+            {s().klientid, mall, beskr, grupp, prodnr, lista, rabatt, fastpris,
+             prodnr.isEmpty() ? QString() : QStringLiteral("Namn ") + prodnr});
     }
     void mall100() {
         mallrad(QStringLiteral("100"), QStringLiteral("Gammal"), QStringLiteral("A"), QString(), 1, 5);
@@ -106,15 +109,17 @@ protected:
         if (enter) QTest::keyClick(e, Qt::Key_Return);
     }
     QStringList lagrat(const QString& mall) {
-        const Resultat r = serverlasning(s(),
-                                         QStringLiteral("SELECT Mallbeskrivning, Produktgrupp, Produktnummer, Prislista, Rabatt, Fastpris "
-                                                        "FROM Rabattmall WHERE clientid = ? AND Rabattmallnr = ? "
-                                                        "ORDER BY Produktgrupp DESC, Produktnummer"),
-                                         {s().klientid, mall});
+        const Resultat r = serverlasning(
+            s(),
+            QStringLiteral("SELECT Mallbeskrivning, Produktgrupp, Produktnummer, Prislista, Rabatt, Fastpris "
+                           "FROM Rabattmall WHERE clientid = ? AND Rabattmallnr = ? "
+                           "ORDER BY Produktgrupp DESC, Produktnummer"),
+            {s().klientid, mall});
         QStringList ut;
         for (int i = 0; i < r.antal(); ++i)
             ut.append(QStringLiteral("%1|%2|%3|%4|%5|%6")
-                          .arg(r.text(i, QStringLiteral("Mallbeskrivning")), r.text(i, QStringLiteral("Produktgrupp")),
+                          .arg(r.text(i, QStringLiteral("Mallbeskrivning")),
+                               r.text(i, QStringLiteral("Produktgrupp")),
                                r.text(i, QStringLiteral("Produktnummer")))
                           .arg(r.heltal(i, QStringLiteral("Prislista")))
                           .arg(r.tal(i, QStringLiteral("Rabatt")))
@@ -124,7 +129,9 @@ protected:
     int radermedinnehall() {
         int n = 0;
         for (int r = 0; r < f->Data1->rowCount(); ++r)
-            if (!cell(r, Rabattmallf::KolProdGr).isEmpty() || !cell(r, Rabattmallf::KolProduktnummer).isEmpty()) ++n;
+            if (!cell(r, Rabattmallf::KolProdGr).isEmpty() ||
+                !cell(r, Rabattmallf::KolProduktnummer).isEmpty())
+                ++n;
         return n;
     }
 
@@ -152,7 +159,8 @@ TEST_F(RabattmallfDb, KundensMallLaddasGrupperForstMedInprisOchTg) {
     kundfonster(QStringLiteral("100"));
     Rabattmallf& w = fonster();
     EXPECT_EQ(w.Rabattmallnr->text(), QStringLiteral("100"));
-    EXPECT_EQ(w.Mallbeskrivning->text(), QStringLiteral("Anna Färg AB")); // the customer's name, not the stored text
+    EXPECT_EQ(w.Mallbeskrivning->text(),
+              QStringLiteral("Anna Färg AB")); // the customer's name, not the stored text
     ASSERT_EQ(radermedinnehall(), 4);
     EXPECT_EQ(cell(0, Rabattmallf::KolProdGr), QStringLiteral("ABC"));
     EXPECT_EQ(cell(1, Rabattmallf::KolProdGr), QStringLiteral("A"));
@@ -170,7 +178,8 @@ TEST_F(RabattmallfDb, KundensMallLaddasGrupperForstMedInprisOchTg) {
 TEST_F(RabattmallfDb, MallradensProduktHittasSomServernJamforOchInprisNollGerTgNoll) {
     // The product is found as the server compares numbers (letter case and trailing blanks do not count); a
     // product whose purchase price is 0 or empty gives 0 and a margin of 0, a number no product has neither.
-    miljo->kor(QStringLiteral("INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn) VALUES (?, 'P4', 'Utan inpris')"),
+    miljo->kor(QStringLiteral(
+                   "INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn) VALUES (?, 'P4', 'Utan inpris')"),
                {s().klientid});
     mallrad(QStringLiteral("200"), QStringLiteral("Test"), QString(), QStringLiteral("p1 "), 0, 0, 150);
     mallrad(QStringLiteral("200"), QStringLiteral("Test"), QString(), QStringLiteral("P3"), 0, 0, 10);
@@ -178,7 +187,8 @@ TEST_F(RabattmallfDb, MallradensProduktHittasSomServernJamforOchInprisNollGerTgN
     mallrad(QStringLiteral("200"), QStringLiteral("Test"), QString(), QStringLiteral("P9"), 0, 0, 10);
     const Mallrutor ut = laddamallen(s(), {QStringLiteral("200"), QString()});
     EXPECT_EQ(ut.beskrivning, QStringLiteral("Test"));
-    const Resultat r = lokallasning(s(), QStringLiteral("SELECT produktnummer, inpris, teckningsgrad FROM Rabattmall"));
+    const Resultat r =
+        lokallasning(s(), QStringLiteral("SELECT produktnummer, inpris, teckningsgrad FROM Rabattmall"));
     ASSERT_EQ(r.antal(), 4);
     QHash<QString, std::pair<QVariant, QVariant>> rader;
     for (int i = 0; i < r.antal(); ++i)
@@ -224,9 +234,10 @@ TEST_F(RabattmallfDb, AndradRadSparasOchOvrigaRaderBlirKvar) {
     skrivICell(1, Rabattmallf::KolRabatt, QStringLiteral("7,5"));
     QTest::mouseClick(w.godkannamallen, Qt::LeftButton);
     EXPECT_TRUE(dialogtest::visade().isEmpty()) << dialogtest::visadeTexter().join(u'\n').toStdString();
-    EXPECT_EQ(lagrat(QStringLiteral("100")),
-              (QStringList{QStringLiteral("Anna Färg AB|ABC||2|15|0.0000"), QStringLiteral("Anna Färg AB|A||1|7.5|0.0000"),
-                           QStringLiteral("Anna Färg AB||P1|0|0|120.0000"), QStringLiteral("Anna Färg AB||P2|0|0|80.0000")}));
+    EXPECT_EQ(lagrat(QStringLiteral("100")), (QStringList{QStringLiteral("Anna Färg AB|ABC||2|15|0.0000"),
+                                                          QStringLiteral("Anna Färg AB|A||1|7.5|0.0000"),
+                                                          QStringLiteral("Anna Färg AB||P1|0|0|120.0000"),
+                                                          QStringLiteral("Anna Färg AB||P2|0|0|80.0000")}));
     // The window is left empty, ready for another number.
     EXPECT_EQ(w.Rabattmallnr->text(), QString());
     EXPECT_EQ(w.Mallbeskrivning->text(), QString());
@@ -311,7 +322,8 @@ TEST_F(RabattmallfDb, ForLangTextVagrasInnanNagotTasBort) {
     kundfonster(QStringLiteral("100"));
     Rabattmallf& w = fonster();
     const QStringList fore = lagrat(QStringLiteral("100"));
-    skrivICell(1, Rabattmallf::KolProdGr, QStringLiteral("ABCDEFGHIJK")); // 11 characters, the column holds 10
+    skrivICell(1, Rabattmallf::KolProdGr,
+               QStringLiteral("ABCDEFGHIJK")); // 11 characters, the column holds 10
     QTest::mouseClick(w.godkannamallen, Qt::LeftButton);
     ASSERT_EQ(dialogtest::visade().size(), 1);
     EXPECT_TRUE(dialogtest::visade().first().text.contains(QStringLiteral("ProdGr på rad 2")));
@@ -325,7 +337,8 @@ TEST_F(RabattmallfDb, ForLangTextVagrasInnanNagotTasBort) {
     skrivICell(1, Rabattmallf::KolPrislista, QStringLiteral("tre"));
     QTest::mouseClick(w.godkannamallen, Qt::LeftButton);
     ASSERT_EQ(dialogtest::visade().size(), 1);
-    EXPECT_TRUE(dialogtest::visade().first().text.contains(QStringLiteral("Prislista på rad 2 är inget tal")));
+    EXPECT_TRUE(
+        dialogtest::visade().first().text.contains(QStringLiteral("Prislista på rad 2 är inget tal")));
     EXPECT_EQ(lagrat(QStringLiteral("100")), fore);
 }
 
@@ -370,8 +383,9 @@ class RabattmallfTransaktion : public RabattmallfDb {};
 TEST_F(RabattmallfTransaktion, MisslyckadSparningLamnarMallenOrord) {
     if (miljo->backend() != Backend::SQLite) GTEST_SKIP();
     mall100();
-    miljo->kor(QStringLiteral("CREATE TRIGGER stopp BEFORE INSERT ON Rabattmall WHEN NEW.Produktnummer = 'BOOM' "
-                              "BEGIN SELECT RAISE(ABORT, 'stopp'); END"));
+    miljo->kor(
+        QStringLiteral("CREATE TRIGGER stopp BEFORE INSERT ON Rabattmall WHEN NEW.Produktnummer = 'BOOM' "
+                       "BEGIN SELECT RAISE(ABORT, 'stopp'); END"));
     kundfonster(QStringLiteral("100"));
     Rabattmallf& w = fonster();
     const QStringList fore = lagrat(QStringLiteral("100"));

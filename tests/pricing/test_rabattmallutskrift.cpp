@@ -20,18 +20,22 @@ protected:
         s().ftglogonamn = QStringLiteral("Färghuset AB");
     }
     // A row of the template on screen.
-    void arbetsrad(const QString& prodnr, const QVariant& lista, const QVariant& rabatt, const QVariant& fastpris,
-                   const QVariant& tg, const QString& grupp = QString()) {
-        lokalskrivning(s(),
-                       QStringLiteral("INSERT INTO Rabattmall (produktgrupp, produktnummer, prislista, rabatt, fastpris, "
-                                      "\"from\", tom, teckningsgrad, produktnamn) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {grupp, prodnr, lista, rabatt, fastpris, QStringLiteral("2010-01-01"), QString(), tg,
-                        QStringLiteral("Namn ") + prodnr});
+    void arbetsrad(const QString& prodnr, const QVariant& lista, const QVariant& rabatt,
+                   const QVariant& fastpris, const QVariant& tg, const QString& grupp = QString()) {
+        lokalskrivning(
+            s(),
+            QStringLiteral(
+                "INSERT INTO Rabattmall (produktgrupp, produktnummer, prislista, rabatt, fastpris, "
+                "\"from\", tom, teckningsgrad, produktnamn) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {grupp, prodnr, lista, rabatt, fastpris, QStringLiteral("2010-01-01"), QString(), tg,
+             QStringLiteral("Namn ") + prodnr});
     }
-    void lagrad(const QString& mall, const QString& beskr, const QString& grupp, const QString& prodnr, const QVariant& fastpris) {
-        miljo->kor(QStringLiteral("INSERT INTO Rabattmall (clientid, Rabattmallnr, Mallbeskrivning, Produktgrupp, "
-                                  "Produktnummer, Fastpris, Produktnamn) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                   {s().klientid, mall, beskr, grupp, prodnr, fastpris, QStringLiteral("Namn ") + prodnr});
+    void lagrad(const QString& mall, const QString& beskr, const QString& grupp, const QString& prodnr,
+                const QVariant& fastpris) {
+        miljo->kor(
+            QStringLiteral("INSERT INTO Rabattmall (clientid, Rabattmallnr, Mallbeskrivning, Produktgrupp, "
+                           "Produktnummer, Fastpris, Produktnamn) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {s().klientid, mall, beskr, grupp, prodnr, fastpris, QStringLiteral("Namn ") + prodnr});
     }
     static QList<Ritpost> vid(const QList<Ritpost>& texter, double xmm, double tolerans = 0.01) {
         QList<Ritpost> ut;
@@ -47,7 +51,8 @@ protected:
 };
 
 TEST_F(RabattmallutskriftDb, PrismallFemtioRaderPerSidaOchSidaSomEgetJobb) {
-    for (int i = 1; i <= 51; ++i) arbetsrad(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')), 1, 5, {}, {});
+    for (int i = 1; i <= 51; ++i)
+        arbetsrad(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')), 1, 5, {}, {});
     Inspelning inspelning;
     skrivprismall(s(), QStringLiteral("100"), QStringLiteral("Anna Färg AB"));
     ASSERT_EQ(inspelning.dokument.size(), 2);
@@ -101,7 +106,8 @@ TEST_F(RabattmallutskriftDb, PrismallSkriverBaraKolumnerMedVarde) {
             if (p.pos.y() == y) ut.append(QStringLiteral("%1:%2").arg(p.pos.x()).arg(p.text));
         return ut;
     };
-    EXPECT_EQ(rad(60), (QStringList{QStringLiteral("55:A1"), QStringLiteral("80:Namn A1"), QStringLiteral("170:2010-01-01")}));
+    EXPECT_EQ(rad(60), (QStringList{QStringLiteral("55:A1"), QStringLiteral("80:Namn A1"),
+                                    QStringLiteral("170:2010-01-01")}));
     const QStringList andra = rad(64);
     EXPECT_TRUE(andra.contains(QStringLiteral("35:3")));
     EXPECT_TRUE(andra.contains(QStringLiteral("45:12,5")));
@@ -119,9 +125,12 @@ TEST_F(RabattmallutskriftDb, PrismallSkriverBaraKolumnerMedVarde) {
 
 TEST_F(RabattmallutskriftDb, MallKunderFyrtiosexPaForstaSidan) {
     for (int i = 1; i <= 47; ++i)
-        lagrad(QStringLiteral("M%1").arg(i), QStringLiteral("Kund %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("A"), QString(), {});
-    lagrad(QStringLiteral("M1"), QStringLiteral("Kund 01"), QStringLiteral("B"), QString(), {}); // a second row of a template
-    lagrad(QStringLiteral("X"), QStringLiteral("Kund 01"), QStringLiteral("B"), QString(), {});  // another company's
+        lagrad(QStringLiteral("M%1").arg(i), QStringLiteral("Kund %1").arg(i, 2, 10, QLatin1Char('0')),
+               QStringLiteral("A"), QString(), {});
+    lagrad(QStringLiteral("M1"), QStringLiteral("Kund 01"), QStringLiteral("B"), QString(),
+           {}); // a second row of a template
+    lagrad(QStringLiteral("X"), QStringLiteral("Kund 01"), QStringLiteral("B"), QString(),
+           {}); // another company's
     miljo->kor(QStringLiteral("UPDATE Rabattmall SET clientid = 'ANNAT' WHERE Rabattmallnr = 'X'"));
 
     const QList<Mallpar> mallar = lasmallkunder(s());
@@ -149,9 +158,11 @@ TEST_F(RabattmallutskriftDb, MallKunderUtanMallarVisarIngenting) {
 
 TEST_F(RabattmallutskriftDb, FastprisutdragProduktraderSidvis) {
     for (int i = 1; i <= 102; ++i)
-        lagrad(QStringLiteral("M"), QStringLiteral("Mall"), QString(), QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), 10);
-    lagrad(QStringLiteral("M"), QStringLiteral("Mall"), QStringLiteral("A"), QString(), 99);  // a group row
-    lagrad(QStringLiteral("N"), QStringLiteral("Mall"), QString(), QStringLiteral("0815"), 25); // sorts before "1"
+        lagrad(QStringLiteral("M"), QStringLiteral("Mall"), QString(),
+               QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), 10);
+    lagrad(QStringLiteral("M"), QStringLiteral("Mall"), QStringLiteral("A"), QString(), 99); // a group row
+    lagrad(QStringLiteral("N"), QStringLiteral("Mall"), QString(), QStringLiteral("0815"),
+           25); // sorts before "1"
 
     const QList<Fastprisrad> rader = lasfastpriser(s());
     ASSERT_EQ(rader.size(), 103);
@@ -162,7 +173,7 @@ TEST_F(RabattmallutskriftDb, FastprisutdragProduktraderSidvis) {
     const double xnr = twipsTillMm(3135);
     EXPECT_EQ(vid(c.dokument().texter(1), xnr).size(), 47); // the head and 46 rows
     const QList<Ritpost> sida2 = vid(c.dokument().texter(2), xnr);
-    ASSERT_EQ(sida2.size(), 56);                             // no heads on the following pages
+    ASSERT_EQ(sida2.size(), 56); // no heads on the following pages
     EXPECT_NEAR(sida2[0].pos.y(), twipsTillMm(20 * 57), 1e-9);
     EXPECT_NEAR(sida2[55].pos.y(), twipsTillMm(240 * 57), 1e-9);
     EXPECT_EQ(vid(c.dokument().texter(3), xnr).size(), 1);

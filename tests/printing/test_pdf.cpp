@@ -36,7 +36,8 @@ QList<QList<Ord>> ordPerSida(const QString& fil) {
         if (m.captured(0).startsWith(u"<page"))
             sidor.append(QList<Ord>());
         else if (!sidor.isEmpty())
-            sidor.last().append({m.captured(3), m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72});
+            sidor.last().append(
+                {m.captured(3), m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72});
     }
     return sidor;
 }
@@ -88,9 +89,11 @@ TEST(Pdf, TexternaStarPaSinaPlatser) {
     const QList<QList<Ord>> ord = ordPerSida(fil);
     ASSERT_EQ(ord.size(), 2);
     const QList<std::tuple<int, QString, double, double>> fall{
-        {0, u"Faktura"_s, 160, 1},          {0, u"Kundnr."_s, 150, 22},
+        {0, u"Faktura"_s, 160, 1},
+        {0, u"Kundnr."_s, 150, 22},
         {0, u"Takfärg"_s, twipsTillMm(1140), twipsTillMm(5244)},
-        {0, u"Bankgiro"_s, 31, 266},        {0, u"123-4567"_s, 31, 270},
+        {0, u"Bankgiro"_s, 31, 266},
+        {0, u"123-4567"_s, 31, 270},
         {1, u"Sida"_s, 100, 150}};
     for (const auto& [sida, text, x, y] : fall) {
         const Ord* o = hitta(ord[sida], text);

@@ -15,7 +15,9 @@ namespace {
 
 constexpr double tol = 1e-9;
 
-QPointF mm(int x, int y) { return {twipsTillMm(x), twipsTillMm(y)}; }
+QPointF mm(int x, int y) {
+    return {twipsTillMm(x), twipsTillMm(y)};
+}
 
 // A program folder with one picture in bilder.
 struct Bildkatalog {
@@ -37,9 +39,9 @@ TEST(Rityta, VisatextRitarAvenVidXNoll) {
     Session s;
     Rityta c(s);
     c.startdokument();
-    c.visatext(u"a"_s, 0, 570);     // the left edge, not left out
-    c.visatext(u"b"_s, -1, -1);     // the current position
-    c.visatext(u"c"_s, 1140, -1);   // new x, same y
+    c.visatext(u"a"_s, 0, 570);   // the left edge, not left out
+    c.visatext(u"b"_s, -1, -1);   // the current position
+    c.visatext(u"c"_s, 1140, -1); // new x, same y
     const QList<Ritpost> t = c.dokument().allaTexter();
     ASSERT_EQ(t.size(), 3);
     EXPECT_EQ(t[0].pos, mm(0, 570));
@@ -54,22 +56,24 @@ TEST(Rityta, TypsnittenSatterBaraTypsnitt) {
         double storlek;
         bool fet;
     };
-    const QList<Fall> fall{{&Rityta::visatypsnittnormal, "Times New Roman", 10, false},
-                           {&Rityta::visaarialfet, "Arial", 10, true},
-                           {&Rityta::visatypsnittfet, "Times New Roman", 10, true},
-                           {&Rityta::visatypsnittrubrik, "Times New Roman", 18, true},
-                           {&Rityta::visaarialstor, "Arial", 26, true},
-                           {&Rityta::visaarialrubrik, "Arial", 18, true},
-                           {&Rityta::visaarialmellan, "Arial", 14, true},
-                           {&Rityta::visatypsnittliten, "Times New Roman", 8.25, true}, // bold, as the system has it
-                           {&Rityta::visaarialliten, "Arial", 8.25, false},
-                           {&Rityta::visatypsnittlitenfet, "Times New Roman", 8.25, true}};
+    const QList<Fall> fall{
+        {&Rityta::visatypsnittnormal, "Times New Roman", 10, false},
+        {&Rityta::visaarialfet, "Arial", 10, true},
+        {&Rityta::visatypsnittfet, "Times New Roman", 10, true},
+        {&Rityta::visatypsnittrubrik, "Times New Roman", 18, true},
+        {&Rityta::visaarialstor, "Arial", 26, true},
+        {&Rityta::visaarialrubrik, "Arial", 18, true},
+        {&Rityta::visaarialmellan, "Arial", 14, true},
+        {&Rityta::visatypsnittliten, "Times New Roman", 8.25, true}, // bold, as the system has it
+        {&Rityta::visaarialliten, "Arial", 8.25, false},
+        {&Rityta::visatypsnittlitenfet, "Times New Roman", 8.25, true}};
     Session s;
     Rityta c(s);
     c.visatext({}, 300, 400);
     for (const Fall& f : fall) {
         (c.*f.preset)();
-        EXPECT_EQ(c.typsnitt(), (Typsnitt{QString::fromLatin1(f.namn), f.storlek, f.fet})) << f.namn << f.storlek;
+        EXPECT_EQ(c.typsnitt(), (Typsnitt{QString::fromLatin1(f.namn), f.storlek, f.fet}))
+            << f.namn << f.storlek;
         EXPECT_EQ(c.x(), 300);
         EXPECT_EQ(c.y(), 400);
     }
@@ -115,8 +119,13 @@ TEST(Rityta, RitabildIEnKvadratOchBehallerRutanVidMinusEtt) {
 
 TEST(Rityta, BildnamnSomLamnarBildkatalogenVagras) {
     Bildkatalog k;
-    const QStringList vagrade{u"../utanfor.png"_s, u"..\\utanfor.png"_s, u"bilder/logo.png"_s, u"/etc/passwd"_s,
-                              u".."_s, u"."_s, u""_s};
+    const QStringList vagrade{u"../utanfor.png"_s,
+                              u"..\\utanfor.png"_s,
+                              u"bilder/logo.png"_s,
+                              u"/etc/passwd"_s,
+                              u".."_s,
+                              u"."_s,
+                              u""_s};
     for (const QString& namn : vagrade) {
         SCOPED_TRACE(namn.toStdString());
         EXPECT_TRUE(bildvag(k.s.programkatalog, namn).isEmpty());

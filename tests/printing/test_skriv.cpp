@@ -53,7 +53,8 @@ TEST_F(SkrivTest, FonstretOchDessKontroller) {
     EXPECT_EQ(f->scrpage->value(), 1);
     EXPECT_EQ(f->Label2->text(), u"1"_s);
     EXPECT_EQ(skriv::visa(s), f); // one preview window per session, kept loaded
-    for (const char* namn : {"vsPrinter", "vsViewPort1", "scrpage", "Label2", "operation", "Avbryta", "utskrift"})
+    for (const char* namn :
+         {"vsPrinter", "vsViewPort1", "scrpage", "Label2", "operation", "Avbryta", "utskrift"})
         EXPECT_TRUE(f->findChild<QWidget*>(QString::fromLatin1(namn))) << namn;
 }
 

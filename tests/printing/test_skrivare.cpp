@@ -38,7 +38,8 @@ const Ritpost* textVid(const QList<Ritpost>& texter, const QString& text) {
 
 TEST(Skrivare, TwipsOchAvrundningGarMotJamntTal) {
     const QList<std::pair<double, int>> fall{{12.5, 712}, {4.5, 256}, {80, 4560}, {1, 57}, {290.5, 16558}};
-    for (const auto& [mm, t] : fall) EXPECT_EQ(twips(mm), t) << mm;
+    for (const auto& [mm, t] : fall)
+        EXPECT_EQ(twips(mm), t) << mm;
     EXPECT_EQ(avrundaJamnt(4930.5), 4930);
     EXPECT_EQ(avrundaJamnt(4931.5), 4932);
     EXPECT_EQ(avrundaJamnt(-2.5), -2);
@@ -56,8 +57,7 @@ TEST(Skrivare, SkrivtextFoljerSinaKoordinatregler) {
         {0, 50, false, 20, 10}, // x 0 prints nothing and moves nothing
         {-1, 30, true, 20, 30}, // -1 keeps x
         {40, -1, true, 40, 10}, // -1 keeps y
-        {-1, -1, true, 20, 10},
-        {150, 200, true, 150, 200},
+        {-1, -1, true, 20, 10}, {150, 200, true, 150, 200},
     };
     for (const Fall& f : fall) {
         SCOPED_TRACE(testing::Message() << f.x << "," << f.y);
@@ -126,8 +126,9 @@ TEST(Skrivare, BrevhuvudetsRaderOchTypsnitt) {
     const QList<Ritpost> t = p.dokument().allaTexter();
     const Typsnitt rubrik{u"Times New Roman"_s, 18, true}, normal{u"Times New Roman"_s, 10, false};
     const QList<std::tuple<QString, double, Typsnitt>> vantat{
-        {u"Färghuset AB"_s, 1, rubrik},   {u"Box 12"_s, 8, normal},           {u"123 45 Målarby"_s, 12, normal},
-        {u"Sverige"_s, 20, normal},       {u"Telefon 012-345"_s, 24, normal}, {u"Telefax 012-346"_s, 28, normal}};
+        {u"Färghuset AB"_s, 1, rubrik},     {u"Box 12"_s, 8, normal},
+        {u"123 45 Målarby"_s, 12, normal},  {u"Sverige"_s, 20, normal},
+        {u"Telefon 012-345"_s, 24, normal}, {u"Telefax 012-346"_s, 28, normal}};
     ASSERT_EQ(t.size(), vantat.size()); // the empty third address line leaves its line empty
     for (qsizetype i = 0; i < t.size(); ++i) {
         const auto& [text, y, typsnitt] = vantat[i];
@@ -151,9 +152,11 @@ TEST(Skrivare, SidfotenPaEnA4Sida) {
     p.skrivsidfot();
     const QList<Ritpost> t = p.dokument().allaTexter();
     QStringList ordning;
-    for (const Ritpost& r : t) ordning.append(r.text);
-    EXPECT_EQ(ordning, (QStringList{s.ftgkomment1, s.ftgkomment2, QString(90, u'_'), u"Bankgiro"_s, s.ftgbankgiro,
-                                    u"Reg.nummer"_s, s.ftgregnr, u"Postgiro"_s, s.ftgpostgiro}));
+    for (const Ritpost& r : t)
+        ordning.append(r.text);
+    EXPECT_EQ(ordning,
+              (QStringList{s.ftgkomment1, s.ftgkomment2, QString(90, u'_'), u"Bankgiro"_s, s.ftgbankgiro,
+                           u"Reg.nummer"_s, s.ftgregnr, u"Postgiro"_s, s.ftgpostgiro}));
     // The comment lines in twips, in the caller's small font.
     const QList<std::tuple<int, int, int>> kommentarer{{0, 4560, 13680}, {1, 4930, 13908}};
     for (const auto& [i, x, y] : kommentarer) {
@@ -163,8 +166,9 @@ TEST(Skrivare, SidfotenPaEnA4Sida) {
     }
     // 16838 twips / 58 = 290: rule at 262 mm, labels at 266, numbers at 270.
     const QList<std::tuple<QString, double, double>> resten{
-        {QString(90, u'_'), 20, 262}, {u"Bankgiro"_s, 31, 266}, {s.ftgbankgiro, 31, 270}, {u"Reg.nummer"_s, 96, 266},
-        {s.ftgregnr, 93, 270},        {u"Postgiro"_s, 160, 266}, {s.ftgpostgiro, 158, 270}};
+        {QString(90, u'_'), 20, 262}, {u"Bankgiro"_s, 31, 266}, {s.ftgbankgiro, 31, 270},
+        {u"Reg.nummer"_s, 96, 266},   {s.ftgregnr, 93, 270},    {u"Postgiro"_s, 160, 266},
+        {s.ftgpostgiro, 158, 270}};
     for (const auto& [text, x, y] : resten) {
         const Ritpost* r = textVid(t, text);
         ASSERT_TRUE(r) << text.toStdString();

@@ -125,7 +125,7 @@ TEST_F(UtskrifterDb, SparadePositionerGallerGenastForUtskrifterna) {
     QTest::mouseClick(f->Editfakt, Qt::LeftButton);
     skrivICell(0, u"XPos"_s, u"150"_s);
     skrivICell(0, u"YPos"_s, u"5"_s);
-    skrivICell(1, u"Positnr"_s, u"77"_s);       // position numbers follow the rows
+    skrivICell(1, u"Positnr"_s, u"77"_s);         // position numbers follow the rows
     skrivICell(2, u"Utskrifttyp"_s, u"Kvitto"_s); // the kind comes from utyp
     QList<int> varden;
     QObject::connect(f->Progress, &QProgressBar::valueChanged, f.get(), [&](int v) { varden.append(v); });
@@ -135,7 +135,8 @@ TEST_F(UtskrifterDb, SparadePositionerGallerGenastForUtskrifterna) {
     ASSERT_EQ(r.antal(), 95);
     EXPECT_EQ(r.tal(0, u"xpos"_s), 150);
     EXPECT_EQ(r.tal(0, u"ypos"_s), 5);
-    for (int i = 0; i < 95; ++i) EXPECT_EQ(r.heltal(i, u"positnr"_s), i + 1);
+    for (int i = 0; i < 95; ++i)
+        EXPECT_EQ(r.heltal(i, u"positnr"_s), i + 1);
     EXPECT_EQ(lagrat(kvittotyp).antal(), 50);
     // Reading 5 to 99, then 5, then writing 6 to 100.
     ASSERT_FALSE(varden.isEmpty());
@@ -169,7 +170,8 @@ TEST_F(UtskrifterDb, AterstallningFragarForstOchTommerGriden) {
     EXPECT_EQ(f->Progress->value(), 100);
 
     // Saving right after a reset changes nothing.
-    miljo->kor(u"UPDATE utskrposition SET namn = 'ändrad' WHERE utskrifttyp = ? AND positnr = 1"_s, {foljesedeltyp});
+    miljo->kor(u"UPDATE utskrposition SET namn = 'ändrad' WHERE utskrifttyp = ? AND positnr = 1"_s,
+               {foljesedeltyp});
     QTest::mouseClick(f->spara, Qt::LeftButton);
     EXPECT_EQ(lagrat(foljesedeltyp).antal(), 73);
     EXPECT_EQ(lagrat(foljesedeltyp).text(0, u"namn"_s), u"ändrad"_s);

@@ -18,9 +18,10 @@ protected:
     }
     void lagra(const QString& klient, const QString& typ, int positnr, const QString& namn, const QVariant& x,
                const QVariant& y, const QVariant& svenska = u""_s) {
-        miljo->kor(u"INSERT INTO utskrposition (clientid, utskrifttyp, positnr, namn, xpos, ypos, svenska, english) "
-                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                   {klient, typ, positnr, namn, x, y, svenska, u""_s});
+        miljo->kor(
+            u"INSERT INTO utskrposition (clientid, utskrifttyp, positnr, namn, xpos, ypos, svenska, english) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {klient, typ, positnr, namn, x, y, svenska, u""_s});
     }
     // The stored layout of a company and kind, in position order.
     Resultat lagrat(const QString& klient, const QString& typ) {
@@ -58,7 +59,8 @@ TEST_F(UtskrpositionDb, LaddarRadernaIPositionsordning) {
 }
 
 TEST_F(UtskrpositionDb, FlerRaderAnLayoutenRymsIgnoreras) {
-    for (int i = 1; i <= 101; ++i) lagra(s().klientid, fakturatyp, i, u"p%1"_s.arg(i), i, i);
+    for (int i = 1; i <= 101; ++i)
+        lagra(s().klientid, fakturatyp, i, u"p%1"_s.arg(i), i, i);
     laddautskrposition(s(), fakturatyp);
     EXPECT_EQ(s().fakturapositioner.sistarad(), 100);
     EXPECT_EQ(s().fakturapositioner[100].namn, u"p100"_s);
@@ -66,7 +68,8 @@ TEST_F(UtskrpositionDb, FlerRaderAnLayoutenRymsIgnoreras) {
 }
 
 TEST_F(UtskrpositionDb, OmladdningEfterKrympningBehallerDeSistaRaderna) {
-    for (int i = 1; i <= 95; ++i) lagra(s().klientid, fakturatyp, i, u"p%1"_s.arg(i), i, i);
+    for (int i = 1; i <= 95; ++i)
+        lagra(s().klientid, fakturatyp, i, u"p%1"_s.arg(i), i, i);
     laddautskrposition(s(), fakturatyp);
     miljo->kor(u"DELETE FROM utskrposition WHERE clientid = ? AND positnr > 90"_s, {s().klientid});
     miljo->kor(u"UPDATE utskrposition SET xpos = 7 WHERE clientid = ?"_s, {s().klientid});
@@ -90,7 +93,8 @@ TEST_F(UtskrpositionDb, UtskrifternaLaddarEnGangPerSession) {
     EXPECT_EQ(utskrpositioner(s(), fakturatyp)[1].x(), 160);
     EXPECT_EQ(s().fakturapositioner.laddad, u"JA"_s);
     miljo->kor(u"UPDATE utskrposition SET xpos = 150 WHERE clientid = ?"_s, {s().klientid});
-    EXPECT_EQ(utskrpositioner(s(), fakturatyp)[1].x(), 160); // another workstation's change waits for the next login
+    EXPECT_EQ(utskrpositioner(s(), fakturatyp)[1].x(),
+              160); // another workstation's change waits for the next login
     // A company without a layout: nothing is stored, every item is off, and the table is not read again.
     EXPECT_EQ(utskrpositioner(s(), kvittotyp)[11].y(), 0);
     EXPECT_EQ(s().kvittopositioner.laddad, u"JA"_s);
@@ -99,10 +103,12 @@ TEST_F(UtskrpositionDb, UtskrifternaLaddarEnGangPerSession) {
 }
 
 TEST_F(UtskrpositionDb, StandardfakturanErsatterHelaLayoutenForFöretaget) {
-    for (int i = 1; i <= 120; ++i) lagra(s().klientid, fakturatyp, i, u"gammal"_s, 1, 1, u"Etikett"_s);
+    for (int i = 1; i <= 120; ++i)
+        lagra(s().klientid, fakturatyp, i, u"gammal"_s, 1, 1, u"Etikett"_s);
     lagra(u"ANNAN"_s, fakturatyp, 1, u"annans"_s, 99, 99);
     lagra(s().klientid, foljesedeltyp, 1, u"egen"_s, 12, 13);
-    for (int i = 96; i <= 100; ++i) s().fakturapositioner.rader[size_t(i)].namn = u"laddad %1"_s.arg(i);
+    for (int i = 96; i <= 100; ++i)
+        s().fakturapositioner.rader[size_t(i)].namn = u"laddad %1"_s.arg(i);
     s().fakturapositioner.laddad = u"JA"_s;
     lokalskrivning(s(), u"INSERT INTO Utskriftpositioner (utskrifttyp, positnr) VALUES ('Följesedel', 1)"_s);
     QList<int> framsteg;
@@ -110,14 +116,16 @@ TEST_F(UtskrpositionDb, StandardfakturanErsatterHelaLayoutenForFöretaget) {
 
     const Resultat r = lagrat(s().klientid, fakturatyp);
     ASSERT_EQ(r.antal(), 95);
-    for (int i = 0; i < 95; ++i) EXPECT_EQ(r.heltal(i, u"positnr"_s), i + 1);
+    for (int i = 0; i < 95; ++i)
+        EXPECT_EQ(r.heltal(i, u"positnr"_s), i + 1);
     EXPECT_EQ(r.text(72, u"namn"_s), u"Radhöjd "_s); // the trailing blank is stored
     EXPECT_EQ(r.tal(72, u"xpos"_s), 4);
     EXPECT_EQ(r.text(42, u"svenska"_s), u"Ápris"_s);
     EXPECT_EQ(r.text(42, u"english"_s), u"@"_s);
     EXPECT_EQ(r.text(2, u"svenska"_s), u""_s); // labels the table lacks are emptied
-    EXPECT_EQ(r.tal(40, u"xpos"_s), 0);           // no back-order heading
-    for (int i = 86; i < 95; ++i) EXPECT_EQ(r.tal(i, u"xpos"_s), 0) << i; // no giro form
+    EXPECT_EQ(r.tal(40, u"xpos"_s), 0);        // no back-order heading
+    for (int i = 86; i < 95; ++i)
+        EXPECT_EQ(r.tal(i, u"xpos"_s), 0) << i; // no giro form
 
     EXPECT_EQ(lagrat(u"ANNAN"_s, fakturatyp).text(0, u"namn"_s), u"annans"_s);
     EXPECT_EQ(lagrat(s().klientid, foljesedeltyp).text(0, u"namn"_s), u"egen"_s);
@@ -161,7 +169,8 @@ TEST_F(UtskrpositionDb, StandardlayouternaForFoljesedelOchKvitto) {
         EXPECT_EQ(r.text(f.pos - 1, u"namn"_s), f.namn);
         EXPECT_EQ(r.tal(f.pos - 1, u"xpos"_s), f.x);
         EXPECT_EQ(r.tal(f.pos - 1, u"ypos"_s), f.y);
-        for (int i = 0; i < r.antal(); ++i) EXPECT_EQ(r.text(i, u"svenska"_s) + r.text(i, u"english"_s), u""_s);
+        for (int i = 0; i < r.antal(); ++i)
+            EXPECT_EQ(r.text(i, u"svenska"_s) + r.text(i, u"english"_s), u""_s);
         EXPECT_EQ(framsteg.value(1), f.forstaFramsteg);
         EXPECT_EQ(framsteg.last(), f.sistaFramsteg);
         EXPECT_EQ((*positionslayout(s(), f.typ))[f.pos].namn, f.namn);
@@ -176,7 +185,8 @@ TEST_F(UtskrpositionDb, EnMisslyckadSkrivningLamnarLayoutenOrord) {
         miljo->kor(u"CREATE TRIGGER stopp BEFORE INSERT ON utskrposition WHEN NEW.positnr = 50 "
                    "BEGIN SELECT RAISE(ABORT, 'stopp'); END"_s);
     else
-        miljo->kor(u"ALTER TABLE utskrposition ADD CONSTRAINT stopp CHECK (positnr <> 50 OR xpos = 4711) NOT VALID"_s);
+        miljo->kor(
+            u"ALTER TABLE utskrposition ADD CONSTRAINT stopp CHECK (positnr <> 50 OR xpos = 4711) NOT VALID"_s);
     s().kvittopositioner.rader[1].namn = u"orörd"_s;
     EXPECT_THROW(aterstallpositioner(s(), kvittotyp), DbFel);
     EXPECT_TRUE(lagrat(s().klientid, kvittotyp).tom());

@@ -14,7 +14,9 @@ class BytesskemaDb : public ProduktDb {
 protected:
     void SetUp() override {
         ProduktDb::SetUp();
-        for (int v = 1; v <= 12; ++v) vecka(QStringLiteral("S1"), QString::number(v), v % 2 ? QStringLiteral("Byte") : QStringLiteral("Ej byte"));
+        for (int v = 1; v <= 12; ++v)
+            vecka(QStringLiteral("S1"), QString::number(v),
+                  v % 2 ? QStringLiteral("Byte") : QStringLiteral("Ej byte"));
         vecka(QStringLiteral("S2"), QStringLiteral("20"), QStringLiteral("Utlämning"));
         vecka(QStringLiteral("S1"), QStringLiteral("30"), QStringLiteral("Byte"), QStringLiteral("ANNAN"));
     }
@@ -23,8 +25,9 @@ protected:
         ProduktDb::TearDown();
     }
     void vecka(const QString& id, const QString& v, const QString& typ, const QString& klient = {}) {
-        miljo->kor(QStringLiteral("INSERT INTO bytesskema (ClientId, skemaid, typ, Vecka) VALUES (?, ?, ?, ?)"),
-                   {klient.isEmpty() ? s().klientid : klient, id, typ, v});
+        miljo->kor(
+            QStringLiteral("INSERT INTO bytesskema (ClientId, skemaid, typ, Vecka) VALUES (?, ?, ?, ?)"),
+            {klient.isEmpty() ? s().klientid : klient, id, typ, v});
     }
     QStringList veckor() {
         QStringList ut;
@@ -36,10 +39,13 @@ protected:
     }
     QStringList lagrade(const QString& id) {
         const Resultat r = serverlasning(
-            s(), QStringLiteral("SELECT Vecka, typ FROM bytesskema WHERE ClientId = ? AND skemaid = ? ORDER BY Vecka, typ"),
+            s(),
+            QStringLiteral(
+                "SELECT Vecka, typ FROM bytesskema WHERE ClientId = ? AND skemaid = ? ORDER BY Vecka, typ"),
             {s().klientid, id});
         QStringList ut;
-        for (int i = 0; i < r.antal(); ++i) ut.append(r.text(i, QStringLiteral("Vecka")) + u':' + r.text(i, QStringLiteral("typ")));
+        for (int i = 0; i < r.antal(); ++i)
+            ut.append(r.text(i, QStringLiteral("Vecka")) + u':' + r.text(i, QStringLiteral("typ")));
         return ut;
     }
     void ladda(const QString& id) {
@@ -54,8 +60,9 @@ TEST_F(BytesskemaDb, VeckornaKommerITextordningOchLaggsTillUnderRaderna) {
     visaAktivt(f.get());
     ladda(QStringLiteral("s1"));
     EXPECT_EQ(f->skemaID->text(), QStringLiteral("S1"));
-    EXPECT_EQ(veckor().mid(0, 6), (QStringList{QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("11"),
-                                               QStringLiteral("12"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(veckor().mid(0, 6),
+              (QStringList{QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("11"),
+                           QStringLiteral("12"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(veckor().size(), 12);
 
     // A second schedule is added below; saving stores all weeks under the id in the box.
@@ -73,7 +80,9 @@ TEST_F(BytesskemaDb, VeckornaKommerITextordningOchLaggsTillUnderRaderna) {
     EXPECT_EQ(veckor().size(), 24);
     f->Spara->click();
     EXPECT_EQ(lagrade(QStringLiteral("S1")).size(), 24);
-    EXPECT_EQ(antalRader(QStringLiteral("bytesskema"), QStringLiteral("ClientId = ?"), {QStringLiteral("ANNAN")}), 1);
+    EXPECT_EQ(
+        antalRader(QStringLiteral("bytesskema"), QStringLiteral("ClientId = ?"), {QStringLiteral("ANNAN")}),
+        1);
 }
 
 TEST_F(BytesskemaDb, NyVeckaArByteOchAterkomstTommerFonstret) {
@@ -92,7 +101,8 @@ TEST_F(BytesskemaDb, NyVeckaArByteOchAterkomstTommerFonstret) {
     enter(e);
     QApplication::processEvents();
     f->Spara->click();
-    EXPECT_EQ(lagrade(QStringLiteral("S2")), (QStringList{QStringLiteral("20:Utlämning"), QStringLiteral("21:Byte")}));
+    EXPECT_EQ(lagrade(QStringLiteral("S2")),
+              (QStringList{QStringLiteral("20:Utlämning"), QStringLiteral("21:Byte")}));
 
     // Unsaved weeks are gone once the user has been in another window of the program.
     ladda(QStringLiteral("S2"));

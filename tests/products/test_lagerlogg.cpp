@@ -20,20 +20,24 @@ protected:
         rorelse(QStringLiteral("P1"), QStringLiteral("Inlev 6"), QStringLiteral("2010-03-15"), 5);
         rorelse(QStringLiteral("P12"), QStringLiteral("Inventering 2011"), QStringLiteral("2011-01-02"), 1.5);
         rorelse(QStringLiteral("O'NEIL"), QStringLiteral("Faktura 101"), QStringLiteral("2011-02-01"), -1);
-        rorelse(QStringLiteral("P1"), QStringLiteral("Faktura 9"), QStringLiteral("2011-03-02"), -4, QStringLiteral("ANNAN"));
+        rorelse(QStringLiteral("P1"), QStringLiteral("Faktura 9"), QStringLiteral("2011-03-02"), -4,
+                QStringLiteral("ANNAN"));
     }
     void TearDown() override {
         f.reset();
         ProduktDb::TearDown();
     }
-    void rorelse(const QString& nr, const QString& id, const QString& datum, double antal, const QString& klient = {}) {
-        miljo->kor(QStringLiteral("INSERT INTO lagerlogg (clientid, prodnr, ID, Datum, Antal) VALUES (?, ?, ?, ?, ?)"),
+    void rorelse(const QString& nr, const QString& id, const QString& datum, double antal,
+                 const QString& klient = {}) {
+        miljo->kor(QStringLiteral(
+                       "INSERT INTO lagerlogg (clientid, prodnr, ID, Datum, Antal) VALUES (?, ?, ?, ?, ?)"),
                    {klient.isEmpty() ? s().klientid : klient, nr, id, datum, antal});
     }
     QStringList listan() {
         QStringList ut;
         for (int r = 0; r < f->Data1->rowCount(); ++r)
-            ut.append(f->Data1->data(f->Data1->index(r, 0)).toString() + u' ' + f->Data1->data(f->Data1->index(r, 1)).toString());
+            ut.append(f->Data1->data(f->Data1->index(r, 0)).toString() + u' ' +
+                      f->Data1->data(f->Data1->index(r, 1)).toString());
         return ut;
     }
     std::unique_ptr<Lagerlogg> f;

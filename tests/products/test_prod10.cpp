@@ -111,18 +111,19 @@ TEST_F(Prod10Db, SokningenGerForstaIGruppenOchLamnarProduktenNarIngetHittas) {
         rad(QStringLiteral("Produktreg"),
             {QStringLiteral("Prodnummer"), QStringLiteral("Prodnamn"), QStringLiteral("Eankod"),
              QStringLiteral("Produktgrupp")},
-            {QString::fromLatin1(nr), QStringLiteral("Spackel"), QStringLiteral("0000000000%1").arg(QLatin1String(nr)),
-             QStringLiteral("SP")});
+            {QString::fromLatin1(nr), QStringLiteral("Spackel"),
+             QStringLiteral("0000000000%1").arg(QLatin1String(nr)), QStringLiteral("SP")});
     const struct {
         Produktsokval val;
         const char* text;
         const char* hittad; // the current product afterwards
-    } fall[] = {{Produktsokval::Grupp, "sp", "G5"},   {Produktsokval::Ean, "G7", "G7"},
+    } fall[] = {{Produktsokval::Grupp, "sp", "G5"},         {Produktsokval::Ean, "G7", "G7"},
                 {Produktsokval::Ean, "0000000000G5", "G5"}, {Produktsokval::Namn, "Lack", "B2"},
-                {Produktsokval::Nummer, "C3", "C3"},  {Produktsokval::Grupp, "XX", "A1"},
-                {Produktsokval::Ean, "999", "A1"},    {Produktsokval::Nummer, "Z9", "A1"}};
+                {Produktsokval::Nummer, "C3", "C3"},        {Produktsokval::Grupp, "XX", "A1"},
+                {Produktsokval::Ean, "999", "A1"},          {Produktsokval::Nummer, "Z9", "A1"}};
     for (const auto& c : fall) {
-        ASSERT_EQ(hamtaprodukt(s(), QStringLiteral("A1"), QStringLiteral("Prodnummer"), QString()), QStringLiteral("JA"));
+        ASSERT_EQ(hamtaprodukt(s(), QStringLiteral("A1"), QStringLiteral("Prodnummer"), QString()),
+                  QStringLiteral("JA"));
         sokprodukt(s(), QString::fromLatin1(c.text), c.val, false);
         EXPECT_EQ(s().aktprodnummer, QString::fromLatin1(c.hittad)) << c.text;
     }

@@ -17,7 +17,9 @@
 using namespace Qt::StringLiterals;
 
 // Readable texts in the messages of failed checks.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 // The focus leaves the control for another control of its window.
 inline void lamna(QWidget* ruta) {
@@ -71,7 +73,8 @@ protected:
         QList<QPointer<QWidget>> fonster;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (!w->parentWidget()) fonster.append(w);
-        for (const QPointer<QWidget>& w : fonster) delete w.data();
+        for (const QPointer<QWidget>& w : fonster)
+            delete w.data();
         dialogtest::rensaVisade();
         DbTest::TearDown();
     }
@@ -80,9 +83,13 @@ protected:
         if (miljo->backend() == Backend::PostgreSQL) {
             miljo->kor(u"CREATE OR REPLACE FUNCTION stopp() RETURNS trigger LANGUAGE plpgsql AS "
                        "$$ BEGIN RAISE EXCEPTION 'stopp'; END $$"_s);
-            miljo->kor(u"CREATE TRIGGER stopp BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION stopp()"_s.arg(tabell));
+            miljo->kor(
+                u"CREATE TRIGGER stopp BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION stopp()"_s.arg(
+                    tabell));
         } else {
-            miljo->kor(u"CREATE TRIGGER stopp BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'stopp'); END"_s.arg(tabell));
+            miljo->kor(
+                u"CREATE TRIGGER stopp BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'stopp'); END"_s.arg(
+                    tabell));
         }
     }
     // Rows of a read that must succeed.
@@ -91,7 +98,8 @@ protected:
         EXPECT_TRUE(r.ok()) << r.fel().toStdString();
         return r;
     }
-    void serie(const QString& namn, const QVariant& nasta, const QString& senast2 = {}, const QString& klient = u"FIRMA"_s) {
+    void serie(const QString& namn, const QVariant& nasta, const QString& senast2 = {},
+               const QString& klient = u"FIRMA"_s) {
         miljo->kor(u"INSERT INTO nummerserier (clientid, Serienamn, Next1, Senast2) VALUES (?, ?, ?, ?)"_s,
                    {klient, namn, nasta, senast2});
     }

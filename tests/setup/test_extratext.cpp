@@ -27,8 +27,9 @@ TEST_F(ExtratextDb, GodkandTextVisasIgenTillsNyOrderTommerDen) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), u"Extratext"_s);
     EXPECT_EQ(w->Avsluta->text(), u"Godkänna texten"_s);
-    EXPECT_EQ(w->Label1->text(),
-              u"OBS: Denna text skrivs ut på fakturan men sparas inte  Skriv inte längre rader än de får plats!!"_s);
+    EXPECT_EQ(
+        w->Label1->text(),
+        u"OBS: Denna text skrivs ut på fakturan men sparas inte  Skriv inte längre rader än de får plats!!"_s);
     EXPECT_EQ(w->xtext->toPlainText(), QString());
 
     tangenter(w->xtext, u"Leverans vecka 12"_s);

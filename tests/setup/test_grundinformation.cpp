@@ -1,7 +1,7 @@
 // The company master-data window driven as a user: boxes filled from the session, values taken into the
 // session when a box is left, and the company row stored whole by Spara.
-#include "core/foretagsinstallningar.h"
 #include "core/fonsterdelar.h"
+#include "core/foretagsinstallningar.h"
 #include "core/grundinformation.h"
 #include "core/inloggning.h"
 #include "setupmiljo.h"
@@ -59,7 +59,6 @@ protected:
         klicka(knapp);
         lamna(knapp);
     }
-
 };
 
 TEST_F(GrundinformationDb, RutornaSparasSomHelRadOchVisasIgen) {
@@ -183,23 +182,31 @@ TEST_F(GrundinformationDb, SiffrorTolkasNarRutanLamnas) {
     } fall[] = {
         {&grundinformation::Moms3r, "12,5", [](const Session& s) { return s.ftgmoms3; }, 12.5, "12,5"},
         {&grundinformation::Moms3r, "", [](const Session& s) { return s.ftgmoms3; }, 0, "0"},
-        {&grundinformation::arbavgiftr, "31.42", [](const Session& s) { return s.ftgarbavgift; }, 31.42, "31,42"},
+        {&grundinformation::arbavgiftr, "31.42", [](const Session& s) { return s.ftgarbavgift; }, 31.42,
+         "31,42"},
         {&grundinformation::arbavgiftr, "", [](const Session& s) { return s.ftgarbavgift; }, 0, ""},
         // No number: the value stays and the box shows it again.
-        {&grundinformation::Drojsmalsrantar, "åtta", [](const Session& s) { return s.ftgdrojsmalsranta; }, 8, "8"},
+        {&grundinformation::Drojsmalsrantar, "åtta", [](const Session& s) { return s.ftgdrojsmalsranta; }, 8,
+         "8"},
         // Short integers: a half to the even neighbour; out of range stays.
-        {&grundinformation::antkvittor, "2,5", [](const Session& s) { return double(s.ftgantalkvitto); }, 2, "2"},
-        {&grundinformation::antkvittor, "3,5", [](const Session& s) { return double(s.ftgantalkvitto); }, 4, "4"},
-        {&grundinformation::antkvittor, "40000", [](const Session& s) { return double(s.ftgantalkvitto); }, 4, "4"},
+        {&grundinformation::antkvittor, "2,5", [](const Session& s) { return double(s.ftgantalkvitto); }, 2,
+         "2"},
+        {&grundinformation::antkvittor, "3,5", [](const Session& s) { return double(s.ftgantalkvitto); }, 4,
+         "4"},
+        {&grundinformation::antkvittor, "40000", [](const Session& s) { return double(s.ftgantalkvitto); }, 4,
+         "4"},
         // Amounts: four decimals.
-        {&grundinformation::rantbeloppr, "12,34567", [](const Session& s) { return s.ftgrantbelopp.toDouble(); }, 12.3457, "12,3457"},
-        {&grundinformation::expavgiftr, "x", [](const Session& s) { return s.ftgexpavgift.toDouble(); }, 30, "30"},
+        {&grundinformation::rantbeloppr, "12,34567",
+         [](const Session& s) { return s.ftgrantbelopp.toDouble(); }, 12.3457, "12,3457"},
+        {&grundinformation::expavgiftr, "x", [](const Session& s) { return s.ftgexpavgift.toDouble(); }, 30,
+         "30"},
     };
     for (const Fall& f : fall) {
         QLineEdit* ruta = (*w).*(f.ruta);
         skriv(ruta, QString::fromUtf8(f.skrivet));
         EXPECT_EQ(f.varde(s()), f.vantat) << ruta->objectName().toStdString() << " " << f.skrivet;
-        EXPECT_EQ(ruta->text(), QString::fromUtf8(f.visas)) << ruta->objectName().toStdString() << " " << f.skrivet;
+        EXPECT_EQ(ruta->text(), QString::fromUtf8(f.visas))
+            << ruta->objectName().toStdString() << " " << f.skrivet;
     }
     // The box of at most twelve characters.
     EXPECT_EQ(w->specialversionr->maxLength(), 12);

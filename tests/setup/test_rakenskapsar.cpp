@@ -24,23 +24,27 @@ protected:
         return w;
     }
     static void fyll(Texter& w, const QString& id, const QString& borjan = {}, const QString& slut = {}) {
-        for (QLineEdit* r : {w.ID, w.Rbegin, w.Rend}) r->clear();
+        for (QLineEdit* r : {w.ID, w.Rbegin, w.Rend})
+            r->clear();
         tangenter(w.ID, id);
         tangenter(w.Rbegin, borjan);
         tangenter(w.Rend, slut);
     }
-    void konto(const QString& ar, const QString& nummer, const QString& namn, double balans, double budget = 0,
-               int momstyp = 0, const QString& klient = u"FIRMA"_s) {
-        miljo->kor(u"INSERT INTO Kontoplan (ClientID, RakenskapID, Kontonummer, Kontonamn, Ingaendebalans, Janbudget, "
+    void konto(const QString& ar, const QString& nummer, const QString& namn, double balans,
+               double budget = 0, int momstyp = 0, const QString& klient = u"FIRMA"_s) {
+        miljo->kor(u"INSERT INTO Kontoplan (ClientID, RakenskapID, Kontonummer, Kontonamn, Ingaendebalans, "
+                   u"Janbudget, "
                    "Decbudget, Momstyp, Kontogrupp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                    {klient, ar, nummer, namn, balans, budget, budget * 2, momstyp, u"Grupp"_s});
     }
     int antal(const QString& sql, const Parametrar& p) { return las(sql, p).antal(); }
     int serier(const QString& id) {
-        return antal(u"SELECT Next1 FROM nummerserier WHERE clientid = ? AND Serienamn = ?"_s, {u"FIRMA"_s, verifserie(id)});
+        return antal(u"SELECT Next1 FROM nummerserier WHERE clientid = ? AND Serienamn = ?"_s,
+                     {u"FIRMA"_s, verifserie(id)});
     }
     int konton(const QString& id) {
-        return antal(u"SELECT Kontonummer FROM Kontoplan WHERE ClientID = ? AND RakenskapID = ?"_s, {u"FIRMA"_s, id});
+        return antal(u"SELECT Kontonummer FROM Kontoplan WHERE ClientID = ? AND RakenskapID = ?"_s,
+                     {u"FIRMA"_s, id});
     }
 };
 
@@ -56,7 +60,8 @@ TEST_F(RakenskapsarDb, RamenSynsBaraNarRutanArKryssad) {
 
 TEST_F(RakenskapsarDb, HamtaVisarAretsDatumUtanAttBytaAktuelltAr) {
     serie(u"Nästa verifnummer 2009"_s, 57, u"2009-01-01 2009-12-31"_s);
-    miljo->kor(u"UPDATE nummerserier SET Senast1 = ? WHERE Serienamn = ?"_s, {u"2009-12-30"_s, u"Nästa verifnummer 2009"_s});
+    miljo->kor(u"UPDATE nummerserier SET Senast1 = ? WHERE Serienamn = ?"_s,
+               {u"2009-12-30"_s, u"Nästa verifnummer 2009"_s});
     serie(u"Nästa verifnummer 2008"_s, 0, u"2008-01-01 2008-12-31"_s);
     serie(u"Nästa verifnummer 2007"_s, 5, u"kort"_s);
     s().arsborjan = u"2010-01-01"_s;
@@ -78,10 +83,12 @@ TEST_F(RakenskapsarDb, HamtaVisarAretsDatumUtanAttBytaAktuelltAr) {
         const char* borjan;
         const char* slut;
     } fall[] = {
-        {"2011", "RäkenskapsID finns ej", "2009-01-01", "2009-12-31"}, // no series: the boxes keep their texts
-        {"2008", "RäkenskapsID finns ej", "2009-01-01", "2009-12-31"}, // next voucher number 0 (its peek still
-                                                                        // made 2008's dates the session's)
-        {"2007", nullptr, "2008-01-01", "2008-12-31"},                  // no dates of its own: the session's
+        {"2011", "RäkenskapsID finns ej", "2009-01-01",
+         "2009-12-31"}, // no series: the boxes keep their texts
+        {"2008", "RäkenskapsID finns ej", "2009-01-01",
+         "2009-12-31"},                                // next voucher number 0 (its peek still
+                                                       // made 2008's dates the session's)
+        {"2007", nullptr, "2008-01-01", "2008-12-31"}, // no dates of its own: the session's
     };
     for (const Fall& f : fall) {
         w->ID->clear();
@@ -95,15 +102,17 @@ TEST_F(RakenskapsarDb, HamtaVisarAretsDatumUtanAttBytaAktuelltAr) {
 
 TEST_F(RakenskapsarDb, SparaDatumBeharNastaVerifnummer) {
     serie(u"Nästa verifnummer 2010"_s, 312, u"2010-01-01 2010-12-31"_s);
-    miljo->kor(u"UPDATE nummerserier SET Senast1 = ? WHERE Serienamn = ?"_s, {u"2010-06-01"_s, u"Nästa verifnummer 2010"_s});
+    miljo->kor(u"UPDATE nummerserier SET Senast1 = ? WHERE Serienamn = ?"_s,
+               {u"2010-06-01"_s, u"Nästa verifnummer 2010"_s});
     serie(u"Nästa verifnummer 2010"_s, 5, QString(), u"ANNAN"_s);
     auto w = oppna();
 
     fyll(*w, u"2010"_s, u"2010-02-01"_s, u"2011-01-31"_s);
     QTest::mouseClick(w->sparaid, Qt::LeftButton);
     EXPECT_EQ(visat(), QStringList());
-    Resultat r = las(u"SELECT Next1, Senast1, Senast2 FROM nummerserier WHERE clientid = ? AND Serienamn = ?"_s,
-                     {u"FIRMA"_s, u"Nästa verifnummer 2010"_s});
+    Resultat r =
+        las(u"SELECT Next1, Senast1, Senast2 FROM nummerserier WHERE clientid = ? AND Serienamn = ?"_s,
+            {u"FIRMA"_s, u"Nästa verifnummer 2010"_s});
     ASSERT_EQ(r.antal(), 1);
     EXPECT_EQ(r.tal(0, u"Next1"_s), 312);
     EXPECT_EQ(r.text(0, u"Senast1"_s), QString());
@@ -131,7 +140,8 @@ TEST_F(RakenskapsarDb, SparaDatumBeharNastaVerifnummer) {
 
 TEST_F(RakenskapsarDb, SkapaKopierarHelaKontoplanen) {
     for (int i = 0; i < 400; ++i)
-        konto(u"2010"_s, QString::number(1000 + i * 10), u"Konto %1"_s.arg(i), i * 1.25, i % 7 ? 0 : 100.5, 1);
+        konto(u"2010"_s, QString::number(1000 + i * 10), u"Konto %1"_s.arg(i), i * 1.25, i % 7 ? 0 : 100.5,
+              1);
     konto(u"2009"_s, u"9999"_s, u"Förra årets"_s, 1);
     konto(u"2010"_s, u"5555"_s, u"Annat företags"_s, 1, 0, 0, u"ANNAN"_s);
     auto w = oppna();
@@ -148,9 +158,10 @@ TEST_F(RakenskapsarDb, SkapaKopierarHelaKontoplanen) {
     EXPECT_EQ(r.text(0, u"Senast2"_s), u"2011-01-01 2011-12-31"_s);
 
     // Opening balances and budgets carried unchanged; no VAT type and no group in the new year.
-    const Resultat k = las(u"SELECT Kontonamn, Ingaendebalans, Janbudget, Decbudget, Momstyp, Kontogrupp FROM Kontoplan "
-                           "WHERE ClientID = ? AND RakenskapID = ? AND Kontonummer = ?"_s,
-                           {u"FIRMA"_s, u"2011"_s, u"1070"_s});
+    const Resultat k =
+        las(u"SELECT Kontonamn, Ingaendebalans, Janbudget, Decbudget, Momstyp, Kontogrupp FROM Kontoplan "
+            "WHERE ClientID = ? AND RakenskapID = ? AND Kontonummer = ?"_s,
+            {u"FIRMA"_s, u"2011"_s, u"1070"_s});
     ASSERT_EQ(k.antal(), 1);
     EXPECT_EQ(k.text(0, u"Kontonamn"_s), u"Konto 7"_s);
     EXPECT_EQ(k.belopp(0, u"Ingaendebalans"_s), Money::franRa(87500));
@@ -214,10 +225,9 @@ TEST_F(RakenskapsarDb, DatumrutornaKontrollerasNarManLamnarDem) {
         const char* text; // the box afterwards
         bool fel;
     } fall[] = {
-        {"2011-13-01", "2011-13-01", true}, // month 13
-        {"2011-02-30", "2011-02-30", true},
-        {"", "", false},                     // empty is accepted
-        {"2011-1-5", "2011-01-05", false},   // kept as yyyy-mm-dd, as the voucher series is read
+        {"2011-13-01", "2011-13-01", true},                  // month 13
+        {"2011-02-30", "2011-02-30", true}, {"", "", false}, // empty is accepted
+        {"2011-1-5", "2011-01-05", false}, // kept as yyyy-mm-dd, as the voucher series is read
         {"20111231", "2011-12-31", false},
     };
     for (const Fall& f : fall) {

@@ -31,7 +31,8 @@ protected:
     std::map<QString, double> serierna(const QString& klient = u"FIRMA"_s) {
         const Resultat r = las(u"SELECT Serienamn, Next1 FROM nummerserier WHERE clientid = ?"_s, {klient});
         std::map<QString, double> m;
-        for (int i = 0; i < r.antal(); ++i) m[r.text(i, u"Serienamn"_s)] = r.tal(i, u"Next1"_s);
+        for (int i = 0; i < r.antal(); ++i)
+            m[r.text(i, u"Serienamn"_s)] = r.tal(i, u"Next1"_s);
         return m;
     }
     static int valj(QComboBox* c, const QString& text) {
@@ -66,12 +67,15 @@ protected:
         QCoreApplication::processEvents(); // the grid takes the text over from its event queue
     }
     // The register's rows of a company, in stored order.
-    QList<QStringList> registret(const QString& tabell, const QStringList& kolumner, const QString& klient = u"FIRMA"_s) {
-        const Resultat r = las(u"SELECT %1 FROM %2 WHERE ClientID = ?"_s.arg(kolumner.join(u','), tabell), {klient});
+    QList<QStringList> registret(const QString& tabell, const QStringList& kolumner,
+                                 const QString& klient = u"FIRMA"_s) {
+        const Resultat r =
+            las(u"SELECT %1 FROM %2 WHERE ClientID = ?"_s.arg(kolumner.join(u','), tabell), {klient});
         QList<QStringList> rader;
         for (int i = 0; i < r.antal(); ++i) {
             QStringList rad;
-            for (const QString& k : kolumner) rad.append(r.text(i, k));
+            for (const QString& k : kolumner)
+                rad.append(r.text(i, k));
             rader.append(rad);
         }
         return rader;
@@ -80,7 +84,8 @@ protected:
         QList<QStringList> rader;
         for (int r = 0; r < data->rowCount(); ++r) {
             QStringList rad;
-            for (int k = 0; k < data->columnCount(); ++k) rad.append(data->data(data->index(r, k)).toString());
+            for (int k = 0; k < data->columnCount(); ++k)
+                rad.append(data->data(data->index(r, k)).toString());
             rader.append(rad);
         }
         return rader;
@@ -91,10 +96,12 @@ protected:
 };
 
 const std::map<QString, double> standardset2010{
-    {u"Nästa fakturanummer"_s, 10000},  {u"Nästa följesedelnummer"_s, 10000}, {u"Nästa ordernummer"_s, 10000},
-    {u"Nästa räkningsnummer "_s, 10000}, {u"Nästa verifnummer 2010"_s, 1},    {u"Nästa kundnr"_s, 10000},
-    {u"Nästa lönespec"_s, 10000},       {u"Nästanr"_s, 1},                    {u"Nästa receptnr"_s, 1},
-    {u"Nästa Utplaceringkörorder"_s, 1}, {u"Nästa batchnr"_s, 1},             {u"Nästa bestnummer"_s, 1},
+    {u"Nästa fakturanummer"_s, 10000}, {u"Nästa följesedelnummer"_s, 10000},
+    {u"Nästa ordernummer"_s, 10000},   {u"Nästa räkningsnummer "_s, 10000},
+    {u"Nästa verifnummer 2010"_s, 1},  {u"Nästa kundnr"_s, 10000},
+    {u"Nästa lönespec"_s, 10000},      {u"Nästanr"_s, 1},
+    {u"Nästa receptnr"_s, 1},          {u"Nästa Utplaceringkörorder"_s, 1},
+    {u"Nästa batchnr"_s, 1},           {u"Nästa bestnummer"_s, 1},
 };
 
 TEST_F(TexterDb, FonstretVisarForetagetsSerierOchStandardnamnen) {
@@ -108,7 +115,8 @@ TEST_F(TexterDb, FonstretVisarForetagetsSerierOchStandardnamnen) {
     EXPECT_EQ(w->namn->text(), u"Färghuset AB"_s);
     EXPECT_EQ(w->Nummercombo->currentText(), u"Välj nummerserie"_s);
     QStringList listade;
-    for (int i = 0; i < w->Nummercombo->count(); ++i) listade.append(w->Nummercombo->itemText(i));
+    for (int i = 0; i < w->Nummercombo->count(); ++i)
+        listade.append(w->Nummercombo->itemText(i));
     listade.sort();
     EXPECT_EQ(listade, (QStringList{u"Nästa fakturanummer"_s, u"Nästa ordernummer"_s}));
 
@@ -116,9 +124,11 @@ TEST_F(TexterDb, FonstretVisarForetagetsSerierOchStandardnamnen) {
     w->Form_Activate();
     EXPECT_EQ(w->tillg->currentText(), u"Nummerserienamn"_s);
     QStringList standard;
-    for (int i = 0; i < w->tillg->count(); ++i) standard.append(w->tillg->itemText(i));
+    for (int i = 0; i < w->tillg->count(); ++i)
+        standard.append(w->tillg->itemText(i));
     QStringList vantade;
-    for (const auto& [namn, start] : standardset2010) vantade.append(namn);
+    for (const auto& [namn, start] : standardset2010)
+        vantade.append(namn);
     standard.sort();
     vantade.sort();
     EXPECT_EQ(standard, vantade);
@@ -199,11 +209,8 @@ TEST_F(TexterDb, NySerieOchNastaNummer) {
         double nasta;
         bool fel;
     } fall[] = {
-        {"12345", 12345, false},
-        {"12,5", 12345, true}, // a next number is a whole number
-        {"abc", 12345, true},
-        {"", 12345, true},
-        {"200", 200, false},
+        {"12345", 12345, false}, {"12,5", 12345, true}, // a next number is a whole number
+        {"abc", 12345, true},    {"", 12345, true},     {"200", 200, false},
     };
     for (const Fall& f : fall) {
         w->nnr->clear();
@@ -226,13 +233,15 @@ TEST_F(TexterDb, RegistrenRedigerasIRutnatenOchSparas) {
     varref(u""_s, u""_s); // an empty row stored by an older version
     varref(u"Bo Ny"_s, u"BN"_s);
     varref(u"Annans ref"_s, u"XX"_s, u"ANNAN"_s);
-    miljo->kor(u"INSERT INTO levvilkor (ClientID, levvilktext) VALUES (?, ?)"_s, {u"FIRMA"_s, u"Fritt vårt lager"_s});
+    miljo->kor(u"INSERT INTO levvilkor (ClientID, levvilktext) VALUES (?, ?)"_s,
+               {u"FIRMA"_s, u"Fritt vårt lager"_s});
     auto w = oppna();
 
     EXPECT_EQ(w->TDBGrid1->model()->headerData(1, Qt::Horizontal).toString(), u"Kod"_s);
     EXPECT_EQ(w->TDBGrid1->horizontalHeader()->logicalIndex(0), 1); // "Kod" first
     // The stored rows, the empty one left out, and an empty row at the end for a new entry.
-    EXPECT_EQ(gridrader(w->Data1), (QList<QStringList>{{u"Anna Ek"_s, u"AE"_s}, {u"Bo Ny"_s, u"BN"_s}, {u""_s, u""_s}}));
+    EXPECT_EQ(gridrader(w->Data1),
+              (QList<QStringList>{{u"Anna Ek"_s, u"AE"_s}, {u"Bo Ny"_s, u"BN"_s}, {u""_s, u""_s}}));
     EXPECT_EQ(gridrader(w->Data2), (QList<QStringList>{{u"Fritt vårt lager"_s}, {u""_s}}));
     EXPECT_EQ(s().varreflista.size(), 3); // the session list holds what the server holds
 
@@ -240,7 +249,7 @@ TEST_F(TexterDb, RegistrenRedigerasIRutnatenOchSparas) {
     skrivICell(w->TDBGrid1, 0, 0, QString());
     skrivICell(w->TDBGrid1, 0, 1, QString());
     skrivICell(w->TDBGrid1, 2, 1, u"CD"_s);
-    EXPECT_EQ(w->Data1->rowCount(), 4); // typing in the last row opened the next
+    EXPECT_EQ(w->Data1->rowCount(), 4);                      // typing in the last row opened the next
     skrivICell(w->TDBGrid1, 2, 0, u"Cecilia Dahl"_s, false); // still being typed when Spara is pressed
     QTest::mouseClick(w->spararef, Qt::LeftButton);
     EXPECT_EQ(visat(), QStringList());
@@ -273,12 +282,14 @@ TEST_F(TexterDb, MisslyckatRegistersparandeLamnarRegistret) {
     skrivICell(w->TDBGrid1, 1, 0, u"Bo Ny"_s);
     QTest::mouseClick(w->spararef, Qt::LeftButton);
     EXPECT_TRUE(ettMeddelande(u"Registret sparades inte"_s));
-    EXPECT_EQ(registret(u"varref"_s, {u"varref"_s, u"refkod"_s}), (QList<QStringList>{{u"Anna Ek"_s, u"AE"_s}}));
+    EXPECT_EQ(registret(u"varref"_s, {u"varref"_s, u"refkod"_s}),
+              (QList<QStringList>{{u"Anna Ek"_s, u"AE"_s}}));
 }
 
 TEST_F(TexterDb, TommaRaderIArbetstabellenKaparInteListan) {
     miljo->kor(u"INSERT INTO levsatt (ClientID, levsatttext) VALUES (?, ?)"_s, {u"FIRMA"_s, u"Gammalt"_s});
-    for (const QVariant& text : {QVariant(u"Bil"_s), QVariant(u""_s), QVariant(u"  "_s), QVariant(), QVariant(u"Post"_s)})
+    for (const QVariant& text :
+         {QVariant(u"Bil"_s), QVariant(u""_s), QVariant(u"  "_s), QVariant(), QVariant(u"Post"_s)})
         lokalskrivning(s(), u"INSERT INTO Levsatt (levsatttext) VALUES (?)"_s, {text});
     EXPECT_EQ(sparatextregister(s(), Textregister::Levsatt), 2);
     EXPECT_EQ(registret(u"levsatt"_s, {u"levsatttext"_s}), (QList<QStringList>{{u"Bil"_s}, {u"Post"_s}}));

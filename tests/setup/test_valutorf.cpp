@@ -21,7 +21,8 @@ protected:
     QList<double> kurser(const QString& id) {
         const Resultat r = las(u"SELECT ValutaKoef FROM valutareg WHERE ValutaID = ?"_s, {id});
         QList<double> k;
-        for (int i = 0; i < r.antal(); ++i) k.append(r.tal(i, u"ValutaKoef"_s));
+        for (int i = 0; i < r.antal(); ++i)
+            k.append(r.tal(i, u"ValutaKoef"_s));
         return k;
     }
     static void skriv(QComboBox* id, QLineEdit* kurs, const QString& idtext, const QString& kurstext) {
@@ -47,7 +48,8 @@ TEST_F(ValutorfDb, ListanVisarAllaIdISorteradOrdning) {
     EXPECT_EQ(w.windowTitle(), u"Valutor"_s);
     EXPECT_EQ(w.Valutor->currentText(), u"Välj"_s);
     QStringList listat;
-    for (int i = 0; i < w.Valutor->count(); ++i) listat.append(w.Valutor->itemText(i));
+    for (int i = 0; i < w.Valutor->count(); ++i)
+        listat.append(w.Valutor->itemText(i));
     // Every id once, in id order; the empty ids that sort first do not hide the others.
     EXPECT_EQ(listat, ider);
 }
@@ -64,8 +66,8 @@ TEST_F(ValutorfDb, KursSparasSomTalOchVisasIgenMedDecimalkomma) {
             const char* skrivet;
             double lagrat;
         } fall[] = {
-            {"1,5", 1.5},      // decimal comma
-            {"1.5", 1.5},      // decimal point: the same rate
+            {"1,5", 1.5}, // decimal comma
+            {"1.5", 1.5}, // decimal point: the same rate
             {"11,2345", 11.2345},
             {" 2,75 ", 2.75},
         };

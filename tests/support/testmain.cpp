@@ -1,4 +1,5 @@
-// Test programs run headless; every dialog is answered by the test, and the user's key file is a temporary one.
+// Test programs run headless; every dialog is answered by the test, and the user's key file is a temporary
+// one.
 #include "core/dialoger.h"
 #include "testmiljo.h"
 
@@ -8,7 +9,8 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     if (testbackend() == Backend::PostgreSQL && qEnvironmentVariable("BRISKO_TEST_PG").isEmpty()) {
         std::printf("Ingen PostgreSQL-server är startad (BRISKO_TEST_PG saknas): hoppar över.\n");
         return 77;

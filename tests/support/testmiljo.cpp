@@ -25,8 +25,9 @@ PgAdress pgadress() {
 void admin(const QString& sql) {
     const QString namn = QStringLiteral("pgadmin");
     {
-        QSqlDatabase db = QSqlDatabase::contains(namn) ? QSqlDatabase::database(namn)
-                                                       : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), namn);
+        QSqlDatabase db = QSqlDatabase::contains(namn)
+                              ? QSqlDatabase::database(namn)
+                              : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), namn);
         if (!db.isOpen()) {
             const PgAdress a = pgadress();
             db.setHostName(a.host);
@@ -44,7 +45,7 @@ void admin(const QString& sql) {
 
 Backend testbackend() {
     return qEnvironmentVariable("BRISKO_TEST_BACKEND") == QLatin1String("postgres") ? Backend::PostgreSQL
-                                                                                      : Backend::SQLite;
+                                                                                    : Backend::SQLite;
 }
 
 TestMiljo::TestMiljo() : backend_(testbackend()) {
@@ -82,7 +83,9 @@ TestMiljo::~TestMiljo() {
     }
 }
 
-void TestMiljo::kor(const QString& sql, const Parametrar& p) { serverskrivning(s, sql, p); }
+void TestMiljo::kor(const QString& sql, const Parametrar& p) {
+    serverskrivning(s, sql, p);
+}
 
 void DbTest::SetUp() {
     dialogtest::aterstall();
@@ -94,7 +97,8 @@ void DbTest::TearDown() {
     dialogtest::aterstall();
 }
 
-void DbTest::rad(const QString& tabell, const QStringList& kolumner, Parametrar varden, const QString& klient) {
+void DbTest::rad(const QString& tabell, const QStringList& kolumner, Parametrar varden,
+                 const QString& klient) {
     QStringList platser;
     for (qsizetype i = 0; i <= kolumner.size(); ++i)
         platser.append(QStringLiteral("?"));

@@ -37,5 +37,6 @@ protected:
     Session& s() { return miljo->s; }
     // Inserts a row of a company table with the columns and values given; klient empty: the logged-in
     // company.
-    void rad(const QString& tabell, const QStringList& kolumner, Parametrar varden, const QString& klient = {});
+    void rad(const QString& tabell, const QStringList& kolumner, Parametrar varden,
+             const QString& klient = {});
 };
