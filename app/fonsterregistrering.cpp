@@ -1,22 +1,22 @@
 #include "app/fonsterregistrering.h"
 
-#include "core/fonster.h"
-#include "core/installningsfonster.h"
-#include "core/startmeny.h"
-#include "customers/kundfonster.h"
-#include "orders/orderfonster.h"
-#include "pricing/rabattmallf.h"
-#include "printing/skriv.h"
-#include "printing/utskrifter.h"
-#include "products/registrering.h"
-#include "schema/tabelunder.h"
+#include "core/fonster/fonster.h"
+#include "core/fonster/installningsfonster.h"
+#include "core/fonster/startmeny.h"
+#include "customers/fonster/kundfonster.h"
+#include "orders/fonster/orderfonster.h"
+#include "pricing/fonster/rabattmallf.h"
+#include "printing/fonster/skriv.h"
+#include "printing/fonster/utskrifter.h"
+#include "products/fonster/registrering.h"
+#include "schema/fonster/tabelunder.h"
 
 void registreraAllaFonster() {
     // Each folder adds its windows here, one line per window:
     // registreraFonster("Orderreg", [](Session& s, QWidget* p) { return new Orderreg(s, p); });
     registreraStartfonster();        // Startmeny, Ordermen, Redmen, Levmeny, About, Login
     registreraInstallningsfonster(); // grundinformation, Texter, Valutorf, Extratext
-    registreraFonster(QStringLiteral("skriv"), [](Session& s, QWidget* p) { return new skriv(s, p); });
+    registreraForhandsgranskning(); // skriv
     registreraFonster(QStringLiteral("Utskrifter"),
                       [](Session& s, QWidget* p) { return new Utskrifter(s, p); });
     registreraFonster(QStringLiteral("Rabattmallf"),

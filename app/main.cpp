@@ -5,19 +5,19 @@
 #include "app/fonsterregistrering.h"
 #include "core/databas.h"
 #include "core/dialoger.h"
-#include "core/foretag.h"
-#include "core/huvudlosen.h"
+#include "core/fonster/dialogrutor.h"
+#include "core/fonster/foretag.h"
+#include "core/fonster/huvudlosen.h"
 #include "core/inloggning.h"
 #include "core/installation.h"
 #include "core/installningsfiler.h"
 #include "core/programkatalog.h"
 #include "core/skarmtexter.h"
-#include "core/skrivarlista.h"
+#include "printing/fonster/systemskrivare.h"
 #include "schema/tabeller.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QPrinterInfo>
 #include <QTextStream>
 #include <cstdio>
 
@@ -44,13 +44,6 @@ int definieraDatakalla(const QString& katalog, const QStringList& arg) {
     return 0;
 }
 
-// The printers of the system in their order, then the PDF printer: printer number n is entry n.
-QStringList systemetsSkrivare() {
-    QStringList namn = QPrinterInfo::availablePrinterNames();
-    namn.append(QStringLiteral("PDF"));
-    return namn;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -62,8 +55,9 @@ int main(int argc, char** argv) {
     QDir().mkpath(session.programkatalog);
     if (arg.contains(QStringLiteral("--datakalla"))) return definieraDatakalla(session.programkatalog, arg);
 
+    installeraDialogrutor();
     registreraAllaFonster();
-    registreraSkrivarlista(systemetsSkrivare);
+    registreraSystemskrivare();
     laddatexter();
 
     // The master password is a setting of the installation and never empty: a new installation gets one

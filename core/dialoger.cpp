@@ -1,11 +1,8 @@
 #include "core/dialoger.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QMessageBox>
-#include <QPushButton>
+#include <cstdio>
 #include <deque>
+#include <memory>
 
 namespace {
 
@@ -29,51 +26,49 @@ std::optional<QString> nastaSvar(const QString& typ, const QString& titel, const
     return s;
 }
 
-QMessageBox::Icon qtIkon(dialog::Ikon i) {
-    switch (i) {
-    case dialog::Ikon::Information:
-        return QMessageBox::Information;
-    case dialog::Ikon::Fraga:
-        return QMessageBox::Question;
-    case dialog::Ikon::Varning:
-        return QMessageBox::Warning;
-    case dialog::Ikon::Kritisk:
-        return QMessageBox::Critical;
-    case dialog::Ikon::Ingen:
-        break;
-    }
-    return QMessageBox::NoIcon;
+std::unique_ptr<dialog::Visare>& visaren() {
+    static std::unique_ptr<dialog::Visare> v;
+    return v;
+}
+
+// A program without the window library still tells what happened, and answers every question No.
+void utanFonster(const QString& titel, const QString& text) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(titel), qPrintable(text));
 }
 
 } // namespace
 
 namespace dialog {
 
+void sattVisare(std::unique_ptr<Visare> visare) {
+    visaren() = std::move(visare);
+}
+
 void meddelande(const QString& text, const QString& titel, Ikon ikon) {
     if (testlage().aktiv) {
         nastaSvar(QStringLiteral("meddelande"), titel, text);
         return;
     }
-    QMessageBox box(qtIkon(ikon), titel, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    if (visaren())
+        visaren()->meddelande(text, titel, ikon);
+    else
+        utanFonster(titel, text);
 }
 
 bool bekrafta(const QString& fraga, const QString& titel) {
     if (testlage().aktiv)
         return nastaSvar(QStringLiteral("bekrafta"), titel, fraga).value_or(QString()) == u"ja";
-    QMessageBox box(QMessageBox::Question, titel, fraga, QMessageBox::Ok | QMessageBox::Cancel,
-                    QApplication::activeWindow());
-    box.setDefaultButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Ok;
+    if (visaren()) return visaren()->bekrafta(fraga, titel);
+    utanFonster(titel, fraga);
+    return false;
 }
 
 bool fragaJaNej(const QString& fraga, const QString& titel, bool nejForval) {
     if (testlage().aktiv)
         return nastaSvar(QStringLiteral("jaNej"), titel, fraga).value_or(QString()) == u"ja";
-    QMessageBox box(QMessageBox::Question, titel, fraga, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
-    box.setDefaultButton(nejForval ? QMessageBox::No : QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    if (visaren()) return visaren()->fragaJaNej(fraga, titel, nejForval);
+    utanFonster(titel, fraga);
+    return false;
 }
 
 QString oppnaFil(const QString& titel, const QString& katalog, const QString& filter) {
@@ -81,7 +76,7 @@ QString oppnaFil(const QString& titel, const QString& katalog, const QString& fi
         const QString s = nastaSvar(QStringLiteral("oppnaFil"), titel, filter).value_or(QString());
         return s.startsWith(u"fil:") ? s.mid(4) : QString();
     }
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), titel, katalog, filter);
+    return visaren() ? visaren()->oppnaFil(titel, katalog, filter) : QString();
 }
 
 QString sparaFil(const QString& titel, const QString& katalog, const QString& filter) {
@@ -89,7 +84,7 @@ QString sparaFil(const QString& titel, const QString& katalog, const QString& fi
         const QString s = nastaSvar(QStringLiteral("sparaFil"), titel, filter).value_or(QString());
         return s.startsWith(u"fil:") ? s.mid(4) : QString();
     }
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titel, katalog, filter);
+    return visaren() ? visaren()->sparaFil(titel, katalog, filter) : QString();
 }
 
 std::optional<QString> inmatning(const QString& text, const QString& titel, const QString& forval) {
@@ -98,11 +93,7 @@ std::optional<QString> inmatning(const QString& text, const QString& titel, cons
         if (s.startsWith(u"text:")) return s.mid(5);
         return std::nullopt;
     }
-    bool ok = false;
-    const QString svar =
-        QInputDialog::getText(QApplication::activeWindow(), titel, text, QLineEdit::Normal, forval, &ok);
-    if (!ok) return std::nullopt;
-    return svar;
+    return visaren() ? visaren()->inmatning(text, titel, forval) : std::nullopt;
 }
 
 } // namespace dialog

@@ -3,6 +3,7 @@
 // test can answer them in advance and never hangs on a modal dialog.
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace dialog {
@@ -23,6 +24,22 @@ QString oppnaFil(const QString& titel, const QString& katalog = {}, const QStrin
 QString sparaFil(const QString& titel, const QString& katalog = {}, const QString& filter = {});
 // A text typed into a small input box; nothing when the user cancels.
 std::optional<QString> inmatning(const QString& text, const QString& titel, const QString& forval = {});
+
+// How the dialogs are shown. The window library supplies the desktop's message boxes and file dialogs
+// (core/fonster/dialogrutor.h); without it a message goes to standard error and every question is answered
+// No or Cancel.
+class Visare {
+public:
+    virtual ~Visare() = default;
+    virtual void meddelande(const QString& text, const QString& titel, Ikon ikon) = 0;
+    virtual bool bekrafta(const QString& fraga, const QString& titel) = 0;
+    virtual bool fragaJaNej(const QString& fraga, const QString& titel, bool nejForval) = 0;
+    virtual QString oppnaFil(const QString& titel, const QString& katalog, const QString& filter) = 0;
+    virtual QString sparaFil(const QString& titel, const QString& katalog, const QString& filter) = 0;
+    virtual std::optional<QString> inmatning(const QString& text, const QString& titel,
+                                             const QString& forval) = 0;
+};
+void sattVisare(std::unique_ptr<Visare> visare);
 
 } // namespace dialog
 

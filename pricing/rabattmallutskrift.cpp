@@ -5,7 +5,7 @@
 #include "core/timglas.h"
 #include "printing/dokument.h"
 #include "printing/rityta.h"
-#include "printing/skriv.h"
+#include "printing/forhandsgranskning.h"
 #include "printing/skrivare.h"
 
 #include <cmath>
@@ -137,7 +137,7 @@ void visamallkunder(Session& s) {
     Timglas timglas;
     const QList<Mallpar> mallar = lasmallkunder(s);
     if (mallar.isEmpty()) return;
-    if (skriv* f = skriv::visa(s)) ritamallkunder(s, *f->vsPrinter, mallar);
+    if (Rityta* r = forhandsgranskning(s)) ritamallkunder(s, *r, mallar);
 }
 
 QList<Fastprisrad> lasfastpriser(const Session& s) {
@@ -187,5 +187,5 @@ void ritafastprisutdrag(const Session& s, Rityta& c, const QList<Fastprisrad>& r
 void visafastprisutdrag(Session& s) {
     Timglas timglas;
     const QList<Fastprisrad> rader = lasfastpriser(s);
-    if (skriv* f = skriv::visa(s)) ritafastprisutdrag(s, *f->vsPrinter, rader);
+    if (Rityta* r = forhandsgranskning(s)) ritafastprisutdrag(s, *r, rader);
 }

@@ -5,9 +5,9 @@
 
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 
 namespace {
 
@@ -28,11 +28,16 @@ private:
     Utskriftsenhet* mal_;
 };
 
+Systemskrivarkalla& systemkalla() {
+    static Systemskrivarkalla k;
+    return k;
+}
+
 } // namespace
 
-bool skrivPaSkrivare(QPrinter& skrivare, const Dokument& d) {
-    // Positions count from the paper's corner, as on the pre-printed forms they are measured on.
-    skrivare.setFullPage(true);
+bool skrivPaEnhet(QPagedPaintDevice& skrivare, const Dokument& d) {
+    // Positions count from the paper's corner, as on the pre-printed forms they are measured on: the
+    // layout has no margins.
     const QPageSize papper =
         d.sidstorlek() == QSizeF(sidbreddMm, sidhojdMm)
             ? QPageSize(QPageSize::A4)
@@ -48,19 +53,6 @@ bool skrivPaSkrivare(QPrinter& skrivare, const Dokument& d) {
     return p.end();
 }
 
-bool Systemskrivare::skrivut(const Dokument& d) {
-    if (d.tomt()) return true;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(namn_);
-    bool ok = !info.isNull();
-    if (ok) {
-        QPrinter skrivare(info, QPrinter::HighResolution);
-        skrivare.setDocName(QStringLiteral("Brisko"));
-        ok = skrivPaSkrivare(skrivare, d);
-    }
-    if (!ok) dialog::meddelande(skrivarfeltext, QStringLiteral("Felmeddelande"));
-    return ok;
-}
-
 bool Pdffil::skrivut(const Dokument& d) {
     if (d.tomt()) return true;
     QString fil = fil_;
@@ -70,11 +62,10 @@ bool Pdffil::skrivut(const Dokument& d) {
         if (fil.isEmpty()) return false; // the user chose not to print
         if (QFileInfo(fil).suffix().isEmpty()) fil += QStringLiteral(".pdf");
     }
-    QPrinter skrivare(QPrinter::HighResolution);
-    skrivare.setOutputFormat(QPrinter::PdfFormat);
-    skrivare.setOutputFileName(fil);
-    skrivare.setDocName(QFileInfo(fil).completeBaseName());
-    const bool ok = skrivPaSkrivare(skrivare, d);
+    QPdfWriter skrivare(fil);
+    skrivare.setResolution(1200);
+    skrivare.setTitle(QFileInfo(fil).completeBaseName());
+    const bool ok = skrivPaEnhet(skrivare, d);
     if (ok)
         skriven_ = fil;
     else
@@ -95,12 +86,6 @@ bool Inspelning::skrivut(const Dokument& d) {
     return true;
 }
 
-QStringList systemetsSkrivare() {
-    QStringList l = QPrinterInfo::availablePrinterNames();
-    l.append(pdfskrivarnamn);
-    return l;
-}
-
 void valjskrivare(Session& s, int n) {
     const QStringList l = installeradeSkrivare();
     if (n >= 1 && n <= l.size()) s.valdskrivare = l[n - 1];
@@ -113,10 +98,15 @@ void valjdokumentskrivare(Session& s, int n) {
 
 std::shared_ptr<Utskriftsenhet> aktuellEnhet(const Session& s) {
     if (!inspelningar().isEmpty()) return std::make_shared<Vidare>(inspelningar().last());
+    const Systemskrivarkalla& k = systemkalla();
     QString namn = s.valdskrivare;
-    if (namn.isEmpty()) namn = QPrinterInfo::defaultPrinterName();
+    if (namn.isEmpty() && k.standardskrivare) namn = k.standardskrivare();
     // A system printer that is itself called "PDF" takes the name before the program's own PDF file.
-    if (namn.isEmpty() || (namn == pdfskrivarnamn && QPrinterInfo::printerInfo(namn).isNull()))
+    if (namn.isEmpty() || !k.enhet || (namn == pdfskrivarnamn && !(k.finns && k.finns(namn))))
         return std::make_shared<Pdffil>(QString(), s.programkatalog);
-    return std::make_shared<Systemskrivare>(namn);
+    return k.enhet(namn);
+}
+
+void registreraSystemskrivare(Systemskrivarkalla kalla) {
+    systemkalla() = std::move(kalla);
 }

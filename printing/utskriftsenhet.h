@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class Utskriftsenhet {
@@ -21,16 +22,6 @@ public:
 
 // The text shown when a printer refuses a document.
 inline const QString skrivarfeltext = QStringLiteral("Kan inte skriva ut, åtgärda skrivaren");
-
-// A printer of the system by its name.
-class Systemskrivare : public Utskriftsenhet {
-public:
-    explicit Systemskrivare(QString namn) : namn_(std::move(namn)) {}
-    bool skrivut(const Dokument& d) override;
-
-private:
-    QString namn_;
-};
 
 // A PDF file; with no file name given, the user names the file when the document is handed over.
 class Pdffil : public Utskriftsenhet {
@@ -64,9 +55,15 @@ public:
 // The name the printer list gives the PDF file, after the system's printers.
 inline const QString pdfskrivarnamn = QStringLiteral("PDF");
 
-// The printers of this workstation as printer numbers count them, from 1: the system's printers in the
-// system's order, then the PDF file. The program registers it as the printer list (core/skrivarlista.h).
-QStringList systemetsSkrivare();
+// The system's printers, which the window library supplies (printing/fonster/systemskrivare.h): the name of
+// the default printer, whether a printer of that name exists, and a device that prints on it. Without them
+// every print goes to a PDF file.
+struct Systemskrivarkalla {
+    std::function<QString()> standardskrivare;
+    std::function<bool(const QString&)> finns;
+    std::function<std::shared_ptr<Utskriftsenhet>(const QString&)> enhet;
+};
+void registreraSystemskrivare(Systemskrivarkalla kalla);
 // Makes the n-th printer of the printer list (installeradeSkrivare) the session's current printer. 0, a
 // negative number or one beyond the list changes nothing.
 void valjskrivare(Session& s, int n);
@@ -76,6 +73,6 @@ void valjdokumentskrivare(Session& s, int n);
 // The device that the session's prints go to now: a live recording, else the current printer (the
 // system's default printer before any choice, or the PDF file when the system has none).
 std::shared_ptr<Utskriftsenhet> aktuellEnhet(const Session& s);
-// Draws a document on a printer, page after page; false when the printer could not be opened.
-class QPrinter;
-bool skrivPaSkrivare(QPrinter& skrivare, const Dokument& d);
+// Draws a document on a printer or a PDF file, page after page; false when the device could not be opened.
+class QPagedPaintDevice;
+bool skrivPaEnhet(QPagedPaintDevice& skrivare, const Dokument& d);

@@ -1,4 +1,4 @@
-#include "core/foretag.h"
+#include "core/fonster/foretag.h"
 #include "core/skarmtexter.h"
 
 #include <QSet>

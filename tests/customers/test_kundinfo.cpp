@@ -1,10 +1,10 @@
 // The customer note: the stored text per customer and company, and the window beside the customer card.
 #include "core/dialoger.h"
-#include "core/fonster.h"
+#include "core/fonster/fonster.h"
 #include "customers/kundanteckning.h"
-#include "customers/kundfonster.h"
-#include "customers/kundinfo.h"
-#include "customers/kundr.h"
+#include "customers/fonster/kundfonster.h"
+#include "customers/fonster/kundinfo.h"
+#include "customers/fonster/kundr.h"
 #include "kundmiljo.h"
 
 #include <QLabel>

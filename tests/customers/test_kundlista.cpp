@@ -1,9 +1,9 @@
 // The customer search list: searches by the beginning of a key, and the pick that hands the number over.
 #include "core/dialoger.h"
-#include "core/fonster.h"
-#include "customers/kundfonster.h"
-#include "customers/kundlista.h"
-#include "customers/kundr.h"
+#include "core/fonster/fonster.h"
+#include "customers/fonster/kundfonster.h"
+#include "customers/fonster/kundlista.h"
+#include "customers/fonster/kundr.h"
 #include "customers/kundsok.h"
 #include "kundmiljo.h"
 

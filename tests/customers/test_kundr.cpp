@@ -1,9 +1,9 @@
 // The customer card driven as a user drives it: typing into its boxes, Enter, the browse and action buttons.
 #include "core/dialoger.h"
-#include "core/fonster.h"
+#include "core/fonster/fonster.h"
 #include "core/inloggning.h"
-#include "customers/kundfonster.h"
-#include "customers/kundr.h"
+#include "customers/fonster/kundfonster.h"
+#include "customers/fonster/kundr.h"
 #include "kundmiljo.h"
 #include "printing/utskriftsenhet.h"
 

@@ -1,13 +1,13 @@
 // The customer printouts: the selection, the turnover of the fiscal year, the four page layouts, and the
 // window that sends them to the preview or the printer.
 #include "core/dialoger.h"
-#include "core/fonster.h"
-#include "customers/kund_utskrifter.h"
-#include "customers/kundfonster.h"
+#include "core/fonster/fonster.h"
+#include "customers/fonster/kund_utskrifter.h"
+#include "customers/fonster/kundfonster.h"
 #include "customers/kundlistor.h"
 #include "customers/kundurval.h"
 #include "kundmiljo.h"
-#include "printing/skriv.h"
+#include "printing/fonster/skriv.h"
 #include "printing/utskriftsenhet.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // order number.
 #include "core/dialoger.h"
 #include "customers/levadress.h"
-#include "customers/levadressf.h"
+#include "customers/fonster/levadressf.h"
 #include "kundmiljo.h"
 
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #pragma once
 // Fixture of the login tests: a fresh database with every table, a master password for the installation,
 // the start-up windows registered by name, and every window a test opened closed again afterwards.
-#include "core/fonster.h"
+#include "core/fonster/fonster.h"
 #include "core/inloggning.h"
-#include "core/startmeny.h"
+#include "core/fonster/startmeny.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"
 

@@ -1,6 +1,6 @@
 // The settings files of the program folder: the workstation file, local.cfg, language.cfg and the login
 // file, read and written as existing installations have them (Windows-1252, CR LF).
-#include "core/foretag.h"
+#include "core/fonster/foretag.h"
 #include "core/installningsfiler.h"
 #include "core/menyval.h"
 #include "core/stationsinstallningar.h"

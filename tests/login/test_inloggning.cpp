@@ -1,6 +1,6 @@
 // The login window driven as a user drives it: type the ClientID and the password, press Login.
-#include "core/foretag.h"
-#include "core/huvudlosen.h"
+#include "core/fonster/foretag.h"
+#include "core/fonster/huvudlosen.h"
 #include "core/installningsfiler.h"
 #include "core/stationsinstallningar.h"
 #include "loginmiljo.h"

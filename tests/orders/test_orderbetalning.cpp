@@ -1,9 +1,9 @@
 // The order window's totals, VAT type, sale types, payment, print types, profit and cash drawer, driven as
 // a user drives them.
-#include "core/fonster.h"
-#include "orders/kundvagnsmodell.h"
-#include "orders/orderreg.h"
-#include "orders/orderregkrokar.h"
+#include "core/fonster/fonster.h"
+#include "orders/fonster/kundvagnsmodell.h"
+#include "orders/fonster/orderreg.h"
+#include "orders/fonster/orderregkrokar.h"
 #include "printing/utskriftsenhet.h"
 #include "test_ordermiljo.h"
 

@@ -3,9 +3,9 @@
 // products, number series and reference rows, and read the cart back.
 #include "core/databas.h"
 #include "orders/kundvagn.h"
-#include "orders/kundvagnsmodell.h"
-#include "orders/orderreg.h"
-#include "orders/orderregkrokar.h"
+#include "orders/fonster/kundvagnsmodell.h"
+#include "orders/fonster/orderreg.h"
+#include "orders/fonster/orderregkrokar.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"
 

@@ -1,11 +1,11 @@
 // The order window driven as the counter staff drive it: a customer number typed into the header, product
 // numbers and quantities typed into the grid, Enter, and the window's buttons.
-#include "core/aktivering.h"
-#include "core/fonster.h"
-#include "orders/kundvagnsmodell.h"
-#include "orders/orderfonster.h"
-#include "orders/orderreg.h"
-#include "orders/orderregkrokar.h"
+#include "core/fonster/aktivering.h"
+#include "core/fonster/fonster.h"
+#include "orders/fonster/kundvagnsmodell.h"
+#include "orders/fonster/orderfonster.h"
+#include "orders/fonster/orderreg.h"
+#include "orders/fonster/orderregkrokar.h"
 #include "printing/utskriftsenhet.h"
 #include "test_ordermiljo.h"
 

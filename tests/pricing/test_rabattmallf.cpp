@@ -1,6 +1,6 @@
 #include "core/dialoger.h"
-#include "core/fonster.h"
-#include "pricing/rabattmallf.h"
+#include "core/fonster/fonster.h"
+#include "pricing/fonster/rabattmallf.h"
 #include "pricing/rabattmallregister.h"
 #include "printing/utskriftsenhet.h"
 #include "qttext.h"

@@ -1,4 +1,4 @@
-#include "core/fonster.h"
+#include "core/fonster/fonster.h"
 #include "pricing/rabattmallutskrift.h"
 #include "printing/dokument.h"
 #include "printing/rityta.h"

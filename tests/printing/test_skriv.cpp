@@ -1,7 +1,7 @@
 // The preview window: turning the pages of a drawn document, printing it, closing it, and the hand-overs
 // of its pending operation.
 #include "core/skrivarlista.h"
-#include "printing/skriv.h"
+#include "printing/fonster/skriv.h"
 #include "printing/skrivare.h"
 #include "testmiljo.h"
 
@@ -21,6 +21,7 @@ class SkrivTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dialogtest::aterstall();
+        registreraForhandsgranskning();
         f = skriv::visa(s);
         ASSERT_TRUE(f);
     }

@@ -2,6 +2,7 @@
 // page footer, and the choice of the printer by its number.
 #include "core/skrivarlista.h"
 #include "printing/skrivare.h"
+#include "printing/fonster/systemskrivare.h"
 #include "testmiljo.h"
 
 using namespace Qt::StringLiterals;
@@ -276,6 +277,7 @@ TEST(Skrivare, TextbreddForHogerstallning) {
 
 TEST(Skrivare, EnSkrivareSomSaknasSagerIfran) {
     dialogtest::aterstall();
+    registreraSystemskrivare();
     Session s;
     s.valdskrivare = u"Borttagen skrivare"_s;
     Skrivare p(s);

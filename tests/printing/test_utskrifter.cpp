@@ -1,6 +1,6 @@
 // The layout editor driven as a user drives it: load a kind, edit cells in the grid, save, reset.
 #include "printing/skrivare.h"
-#include "printing/utskrifter.h"
+#include "printing/fonster/utskrifter.h"
 #include "printing/utskrposition.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"

@@ -1,6 +1,6 @@
 // Window activation: coming back from another window of the program counts, coming back from the
 // window's own message box or from another program does not.
-#include "core/aktivering.h"
+#include "core/fonster/aktivering.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 // Alternative suppliers: loaded for the product shown, edited and saved under that product only, and
 // picked for the purchase window.
-#include "core/fonster.h"
-#include "products/altlev.h"
-#include "products/prod10.h"
-#include "products/registrering.h"
+#include "core/fonster/fonster.h"
+#include "products/fonster/altlev.h"
+#include "products/fonster/prod10.h"
+#include "products/fonster/registrering.h"
 #include "produktmiljo.h"
 
 #include <QLabel>

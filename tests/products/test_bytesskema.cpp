@@ -1,6 +1,6 @@
 // The weekly exchange schedule: loaded by id below what the grid holds, saved under the id in the box,
 // emptied when the user comes back to the window.
-#include "products/bytesskema.h"
+#include "products/fonster/bytesskema.h"
 #include "produktmiljo.h"
 
 #include <QPushButton>

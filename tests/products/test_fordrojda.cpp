@@ -1,9 +1,9 @@
 // Delayed prices brought into force from the product search list.
-#include "core/fonster.h"
-#include "products/prod10.h"
-#include "products/prodlista.h"
+#include "core/fonster/fonster.h"
+#include "products/fonster/prod10.h"
+#include "products/fonster/prodlista.h"
 #include "products/produktsokning.h"
-#include "products/registrering.h"
+#include "products/fonster/registrering.h"
 #include "produktmiljo.h"
 
 #include <QAction>

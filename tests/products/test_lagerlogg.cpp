@@ -1,5 +1,5 @@
 // The stock-log viewer: movements of products or documents within the last year, and their total.
-#include "products/lagerlogg.h"
+#include "products/fonster/lagerlogg.h"
 #include "products/lagerloggsok.h"
 #include "produktmiljo.h"
 

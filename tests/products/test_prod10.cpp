@@ -1,6 +1,6 @@
 // The product window: lookups and browsing, access levels, new product, save and delete.
 #include "core/produkt.h"
-#include "products/prod10.h"
+#include "products/fonster/prod10.h"
 #include "produktmiljo.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // The product window's price lists: margins, prices and contributions as the user types them, the
 // purchase price from a gross price, the price adjustment, and the price formats after a lookup.
-#include "products/prod10.h"
+#include "products/fonster/prod10.h"
 #include "produktmiljo.h"
 
 #include <QCheckBox>

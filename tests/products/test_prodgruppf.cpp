@@ -1,8 +1,8 @@
 // Product groups: loaded whole, saved whole in one go, printed from the list as loaded.
-#include "core/fonster.h"
+#include "core/fonster/fonster.h"
 #include "printing/rityta.h"
-#include "printing/skriv.h"
-#include "products/prodgruppf.h"
+#include "printing/fonster/skriv.h"
+#include "products/fonster/prodgruppf.h"
 #include "products/produktgrupper.h"
 #include "produktmiljo.h"
 

@@ -1,11 +1,11 @@
 // The product search list: searches, the pick handed to the windows it serves, and the printout.
-#include "core/fonster.h"
+#include "core/fonster/fonster.h"
 #include "printing/skrivare.h"
 #include "printing/utskriftsenhet.h"
-#include "products/prod10.h"
-#include "products/prodlista.h"
+#include "products/fonster/prod10.h"
+#include "products/fonster/prodlista.h"
 #include "products/produktsokning.h"
-#include "products/registrering.h"
+#include "products/fonster/registrering.h"
 #include "products/valmottagare.h"
 #include "produktmiljo.h"
 

@@ -1,7 +1,7 @@
 // The table-maintenance window driven as the administrator drives it.
-#include "core/fonster.h"
+#include "core/fonster/fonster.h"
 #include "schema/tabeller.h"
-#include "schema/tabelunder.h"
+#include "schema/fonster/tabelunder.h"
 #include "testmiljo.h"
 
 #include <QTest>

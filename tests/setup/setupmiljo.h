@@ -2,7 +2,7 @@
 // Fixture of the set-up window tests: a fresh database with every table and work table, a logged-in
 // company, and every window a test opened closed again afterwards.
 #include "core/dialoger.h"
-#include "core/fonster.h"
+#include "core/fonster/fonster.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"
 

@@ -1,5 +1,5 @@
 // The extra-text window driven as a user: the text lives in the session, the window only edits it.
-#include "core/extratext.h"
+#include "core/fonster/extratext.h"
 #include "setupmiljo.h"
 
 #include <QLabel>

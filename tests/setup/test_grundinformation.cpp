@@ -1,8 +1,8 @@
 // The company master-data window driven as a user: boxes filled from the session, values taken into the
 // session when a box is left, and the company row stored whole by Spara.
-#include "core/fonsterdelar.h"
+#include "core/fonster/fonsterdelar.h"
 #include "core/foretagsinstallningar.h"
-#include "core/grundinformation.h"
+#include "core/fonster/grundinformation.h"
 #include "core/inloggning.h"
 #include "setupmiljo.h"
 

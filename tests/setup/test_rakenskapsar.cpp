@@ -2,7 +2,7 @@
 // them, and create a year with a copy of the current chart of accounts.
 #include "core/rakenskapsar.h"
 #include "core/referenslistor.h"
-#include "core/texter.h"
+#include "core/fonster/texter.h"
 #include "setupmiljo.h"
 
 #include <QCheckBox>

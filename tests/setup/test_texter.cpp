@@ -1,7 +1,7 @@
 // The number-series and text-register window driven as a user: the standard set of series, a single
 // added series, the next number, and the three registers edited in their grids.
 #include "core/nummerserie.h"
-#include "core/texter.h"
+#include "core/fonster/texter.h"
 #include "setupmiljo.h"
 
 #include <QComboBox>

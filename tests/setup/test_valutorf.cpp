@@ -1,7 +1,7 @@
 // The currency window driven as a user: the list of ids, choosing a currency, a new one, and the save of
 // a rate.
 #include "core/valutor.h"
-#include "core/valutorf.h"
+#include "core/fonster/valutorf.h"
 #include "setupmiljo.h"
 
 #include <QComboBox>

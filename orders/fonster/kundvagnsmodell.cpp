@@ -1,0 +1,174 @@
+#include "orders/fonster/kundvagnsmodell.h"
+
+#include "core/databas.h"
+#include "core/talformat.h"
+#include "orders/ordertal.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+bool arTal(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+Kundvagnsmodell::Kundvagnsmodell(const Session& s, QObject* foralder)
+    : QAbstractTableModel(foralder), s_(s) {}
+
+void Kundvagnsmodell::select() {
+    beginResetModel();
+    rader_ = lasvagnrader(s_, efterOrdning_);
+    endResetModel();
+}
+
+void Kundvagnsmodell::laddaOmRad(int rad) {
+    if (rad < 0 || rad >= int(rader_.size())) return;
+    const auto ny = lasvagnrad(s_, rader_[size_t(rad)].id);
+    if (!ny) return;
+    rader_[size_t(rad)] = *ny;
+    emit dataChanged(index(rad, 0), index(rad, antalGridkolumner - 1));
+}
+
+std::optional<int64_t> Kundvagnsmodell::radid(int rad) const {
+    if (rad < 0 || rad >= int(rader_.size())) return std::nullopt;
+    return rader_[size_t(rad)].id;
+}
+
+int Kundvagnsmodell::radFor(int64_t id) const {
+    for (size_t i = 0; i < rader_.size(); ++i)
+        if (rader_[i].id == id) return int(i);
+    return -1;
+}
+
+QString Kundvagnsmodell::celltext(int rad, int kolumn) const {
+    return data(index(rad, kolumn), Qt::EditRole).toString();
+}
+
+int Kundvagnsmodell::rowCount(const QModelIndex& p) const {
+    return p.isValid() ? 0 : int(rader_.size()) + 1;
+}
+
+int Kundvagnsmodell::columnCount(const QModelIndex& p) const {
+    return p.isValid() ? 0 : antalGridkolumner;
+}
+
+QVariant Kundvagnsmodell::data(const QModelIndex& i, int roll) const {
+    if (!i.isValid() || i.row() >= int(rader_.size())) return {};
+    const QVariant& v = rader_[size_t(i.row())].varden[size_t(i.column())];
+    const Gridkolumndef& k = gridkolumner()[size_t(i.column())];
+    switch (roll) {
+    case Qt::DisplayRole:
+        if (v.isNull()) return QString();
+        if (arTal(v)) return k.standard ? formatera(v.toDouble(), u"Standard") : taltext(v.toDouble());
+        return v.toString();
+    case Qt::EditRole:
+        if (v.isNull()) return QString();
+        if (arTal(v)) return taltext(v.toDouble());
+        return v.toString();
+    case Qt::TextAlignmentRole:
+        if (k.tal) return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant Kundvagnsmodell::headerData(int sektion, Qt::Orientation o, int roll) const {
+    if (roll != Qt::DisplayRole) return {};
+    if (o == Qt::Horizontal)
+        return sektion >= 0 && sektion < antalGridkolumner ? gridkolumner()[size_t(sektion)].rubrik
+                                                           : QString();
+    return sektion < int(rader_.size()) ? QString() : QStringLiteral("*");
+}
+
+Qt::ItemFlags Kundvagnsmodell::flags(const QModelIndex& i) const {
+    if (!i.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+bool Kundvagnsmodell::setData(const QModelIndex& i, const QVariant& v, int roll) {
+    if (!i.isValid() || roll != Qt::EditRole) return false;
+    const QString text = v.toString();
+    const int rad = i.row();
+    try {
+        if (rad >= int(rader_.size())) {
+            // Typing into the empty last line starts a row; nothing typed starts nothing.
+            if (text.isEmpty()) return false;
+            const auto id = nyrad(s_, i.column(), text);
+            if (!id) return false;
+            const auto ny = lasvagnrad(s_, *id);
+            if (!ny) return false;
+            beginInsertRows({}, int(rader_.size()) + 1, int(rader_.size()) + 1);
+            rader_.push_back(*ny);
+            endInsertRows();
+            emit dataChanged(index(rad, 0), index(rad, antalGridkolumner - 1));
+        } else {
+            if (!sattcell(s_, rader_[size_t(rad)].id, i.column(), text)) return false;
+            laddaOmRad(rad);
+        }
+    } catch (const DbFel&) {
+        return false;
+    }
+    emit cellLagrad(rad, i.column());
+    return true;
+}
+
+QWidget* Kundvagnsdelegat::createEditor(QWidget* foralder, const QStyleOptionViewItem&,
+                                        const QModelIndex& i) const {
+    auto* e = new QLineEdit(foralder);
+    e->setFrame(false);
+    editor_ = e;
+    index_ = i;
+    return e;
+}
+
+void Kundvagnsdelegat::setEditorData(QWidget* editor, const QModelIndex& i) const {
+    static_cast<QLineEdit*>(editor)->setText(i.data(Qt::EditRole).toString());
+}
+
+void Kundvagnsdelegat::setModelData(QWidget* editor, QAbstractItemModel* modell, const QModelIndex& i) const {
+    const QString text = static_cast<QLineEdit*>(editor)->text();
+    // An unchanged cell is not stored again (and recomputes nothing), unless Enter asks for it.
+    if (!medEnter_ && text == i.data(Qt::EditRole).toString()) return;
+    modell->setData(i, text, Qt::EditRole);
+}
+
+void Kundvagnsdelegat::bekrafta() {
+    if (!editor_) return;
+    QWidget* e = editor_;
+    emit commitData(e);
+    emit closeEditor(e, QAbstractItemDelegate::NoHint);
+}
+
+bool Kundvagnsdelegat::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const int tangent = static_cast<QKeyEvent*>(e)->key();
+        auto* editor = qobject_cast<QLineEdit*>(o);
+        if (editor && (tangent == Qt::Key_Return || tangent == Qt::Key_Enter)) {
+            const int rad = index_.isValid() ? index_.row() : -1;
+            const int kolumn = index_.isValid() ? index_.column() : -1;
+            medEnter_ = true;
+            emit commitData(editor);
+            medEnter_ = false;
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            emit enter(rad, kolumn);
+            return true;
+        }
+        if (editor && tangent == Qt::Key_F2) {
+            emit f2();
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(o, e);
+}

@@ -1,0 +1,318 @@
+// The order window's header: New order, the customer lookup and its header, browsing, the seller code,
+// and a stored document fetched or deleted by its number.
+#include "orders/fonster/orderreg.h"
+
+#include "core/bokorder.h"
+#include "core/databas.h"
+#include "core/dialoger.h"
+#include "core/kund.h"
+#include "customers/fonster/levadressf.h"
+#include "orders/fonster/kundvagnsmodell.h"
+#include "orders/orderhuvud.h"
+#include "orders/ordertal.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+void Orderreg::nollaorder() {
+    nyorderflagga = -1;
+    try {
+        tomkundvagn(s_);
+    } catch (const DbFel&) {
+        // The cart keeps its rows; the rest of New order still runs.
+    }
+    Data1->select();
+    ejprismarkt = 0;
+    valj(OrdOption);
+    bladdertext->clear();
+    Handpenningoption->setVisible(false);
+    mallar_.slapp();
+    franutskrift.clear();
+    egetOrdernummer.clear();
+    s_.prodlistaanrop.clear();
+    vaxel->clear();
+    betin->clear();
+    s_.aktkundgrupp.clear();
+    s_.aktkundrabattmall.clear();
+    s_.aktkundnummer.clear();
+    s_.aktkundtelefon.clear();
+    s_.aktkundregnr.clear();
+    v->clear();
+    kundtelefon.clear();
+    s_.prislistanr = 0;
+    kontantbelopp->clear();
+    kortbelopp->clear();
+    rantor->clear();
+    for (QLabel* l : {Ordersummafalt, Momsfalt, Totaltfalt})
+        l->setText(pengatext(Money{}));
+    Extrarabattfalt->setText(pengatext(Money{}));
+    exrabatt->setText(QStringLiteral("0"));
+    Momslabel->setText(QStringLiteral("Moms"));
+    for (QLineEdit* e :
+         {Kundnummer, Kundnamn, Adress1, Adress2, Postnummer, Ort, Markning, Land, Erref, Ertordernr})
+        e->clear();
+    Leveransvilkor->setEditText(s_.leveransvillkorlista.isEmpty() ? QString()
+                                                                  : s_.leveransvillkorlista.first());
+    Leveranssatt->setEditText(s_.leveranssattlista.isEmpty() ? QString() : s_.leveranssattlista.first());
+    Momstyp->setEditText(s_.standardmomskod.isEmpty() ? QStringLiteral("1") : s_.standardmomskod);
+    Kreditdagar->setEditText(QStringLiteral("0"));
+    orderlevadress.orderlevadress1.clear();
+    orderlevadress.orderlevadress2.clear();
+    orderlevadress.orderlevadress3.clear();
+    foljesedelnr = 0;
+    s_.orderextratext.clear();
+    s_.levadressrad1.clear();
+    s_.levadressrad2.clear();
+    s_.levadressrad3.clear();
+    Ordertyp->setEditText(QStringLiteral("Standard"));
+    Varref->setEchoMode(QLineEdit::Password);
+    Varref->setText(s_.standardref);
+    antalorderrader = 0;
+    HP->clear();
+    Fakttyp->clear();
+    fnummer->clear();
+    Momstyp_Change();
+    if (Varref->isVisible()) {
+        Varref->setFocus();
+        Varref->end(false);
+    }
+    OmbFakt->setChecked(false);
+    OmbFakt->setVisible(s_.ftgspecialversion == QStringLiteral("Strykarp"));
+    PLXFakt->setVisible(s_.ftgspecialversion == QStringLiteral("Ulvstastad"));
+    bjurmarkfil->setVisible(s_.ftgspecialversion == QStringLiteral("Ulvstastad"));
+    kontantbet->setChecked(false);
+    kortoption->setChecked(false);
+    levdatum->setText(s_.arbetsdatum);
+    Ordernummer->setText(nastanummer(s_, serieOrdernummer));
+    nastafaktnr->setText(nastanummer(s_, serieFakturanummer));
+    Utskrift->setEnabled(true);
+    Spara->setEnabled(true);
+    oppnalada->setEnabled(false);
+    // The one place the access level locks saving, deleting and printing: loading the window and both
+    // sale types start with New order.
+    if (s_.behorighetsniva > 3) {
+        Spara->setEnabled(false);
+        raderaordern->setEnabled(false);
+        Utskrift->setEnabled(false);
+    }
+}
+
+void Orderreg::nolla_Click() {
+    nollaorder();
+    if (Kontantoption->isChecked()) Kontantoption_Click();
+}
+
+void Orderreg::kundrubriker() {
+    const Kundhuvud h = ::kundrubriker(s_);
+    Kundnummer->setText(h.kundnummer);
+    v->setText(h.v);
+    Kundnamn->setText(h.kundnamn);
+    Adress1->setText(h.adress1);
+    Adress2->setText(h.adress2);
+    Postnummer->setText(h.postnummer);
+    Ort->setText(h.ort);
+    Land->setText(h.land);
+    kundtelefon = h.kundtelefon;
+    kundtelefax = h.kundtelefax;
+    s_.prislistanr = h.prislistanr;
+    valut->setText(h.valut);
+    kundkontaktperson = h.kundkontaktperson;
+    if (Leveranssatt->currentText().isEmpty()) Leveranssatt->setEditText(h.leveranssatt);
+    Kreditdagar->setEditText(h.kreditdagar);
+    exrabatt->setText(h.exrabatt);
+    orderlevadress.orderlevadress1 = h.orderlevadress1;
+    orderlevadress.orderlevadress2 = h.orderlevadress2;
+    orderlevadress.orderlevadress3 = h.orderlevadress3;
+    antser->setText(h.antser);
+    nsernr->setText(h.nsernr);
+    if (Ertordernr->text().isEmpty()) Ertordernr->setText(h.ertordernr);
+    Bladdra->setVisible(true);
+    Erref->setFocus();
+    for (const QString& m : h.meddelanden)
+        visaMeddelande(m, QStringLiteral("Meddelande"));
+    if (h.kreditvarning) Erref->setFocus();
+    if (!orderlevadress.orderlevadress1.isEmpty()) {
+        orderlevadress.orderlevadressflagga = -1;
+        levadress_Click();
+    }
+}
+
+void Orderreg::levadress_Click() {
+    try {
+        Levadressf::visa(s_, orderlevadress, Ordernummer->text(), this);
+    } catch (const DbFel&) {
+        // The delivery address can be given later; the order goes on.
+    }
+}
+
+void Orderreg::tomHuvudVidSaknadKund() {
+    // No customer answers the number: the header and the current customer are emptied, so that nothing of
+    // the customer looked up before is priced, printed or posted under this number.
+    nollakund(s_);
+    for (QLineEdit* e : {Kundnamn, Adress1, Adress2, Postnummer, Ort, Land, nsernr})
+        e->clear();
+    for (QLabel* l : {v, valut, antser})
+        l->clear();
+    kundtelefon.clear();
+    kundtelefax.clear();
+    kundkontaktperson.clear();
+    Kreditdagar->setEditText(QStringLiteral("0"));
+    exrabatt->setText(QStringLiteral("0"));
+    orderlevadress.orderlevadress1.clear();
+    orderlevadress.orderlevadress2.clear();
+    orderlevadress.orderlevadress3.clear();
+}
+
+namespace {
+// The customer lookup; a database failure is told and counts as not found.
+QString sokKund(Session& s, const QString& text, const QString& nyckel, const QString& riktning) {
+    try {
+        return hamtakund(s, text, nyckel, riktning);
+    } catch (const DbFel& e) {
+        dialog::meddelande(e.text(), QStringLiteral("Fel"), dialog::Ikon::Kritisk);
+        return QStringLiteral("Fel");
+    }
+}
+} // namespace
+
+void Orderreg::kundEnter(QLineEdit* ruta, const QString& nyckel) {
+    const QString svar = sokKund(s_, ruta->text(), nyckel, QString());
+    if (svar == QStringLiteral("Fel")) return;
+    if (svar != QStringLiteral("JA")) {
+        tomHuvudVidSaknadKund();
+        visaMeddelande(kundSaknas, QStringLiteral("Varning!"));
+        ruta->setFocus();
+        return;
+    }
+    kundrubriker();
+    bladdertext->setText(nyckel);
+}
+
+void Orderreg::Kundnummer_Enter() {
+    if (Kundnummer->text().isEmpty()) {
+        Kundnamn->setFocus();
+        return;
+    }
+    kundEnter(Kundnummer, QStringLiteral("Kundnummer"));
+}
+
+void Orderreg::Kundnamn_Enter() {
+    if (Kundnamn->text().isEmpty()) return;
+    kundEnter(Kundnamn, QStringLiteral("Kundnamn"));
+}
+
+void Orderreg::Bakat_Click() {
+    bladdraKund(QStringLiteral("Bakåt"));
+}
+
+void Orderreg::Framat_Click() {
+    bladdraKund(QStringLiteral("Framåt"));
+}
+
+void Orderreg::bladdraKund(const QString& riktning) {
+    bladdring.riktning = riktning;
+    bladdring.nyckel = bladdertext->text();
+    const QString t = bladdertext->text();
+    if (t == QStringLiteral("Prodnamn") || t == QStringLiteral("Prodnummer")) {
+        bladdraProdukt(riktning);
+    } else if (t == QStringLiteral("Kundnamn") || t == QStringLiteral("Kundnummer")) {
+        const bool namnet = t == QStringLiteral("Kundnamn");
+        // At the end of the register the header keeps its customer.
+        if (sokKund(s_, namnet ? Kundnamn->text() : Kundnummer->text(), t, riktning) == QStringLiteral("JA"))
+            kundrubriker();
+    }
+}
+
+void Orderreg::bladdertext_Click() {
+    if (bladdertext->text() == QStringLiteral("Prodnummer"))
+        bladdertext->setText(QStringLiteral("Prodnamn"));
+    else if (bladdertext->text() == QStringLiteral("Prodnamn"))
+        bladdertext->setText(QStringLiteral("Prodnummer"));
+}
+
+void Orderreg::Varref_Enter() {
+    const auto namn = saljarnamn(s_.varreflista, Varref->text());
+    if (!namn) {
+        visaMeddelande(kodenFinnsEj, QStringLiteral("Saknas i registret"));
+        Varref->clear();
+        Varref->setFocus();
+        return;
+    }
+    Varref->setEchoMode(QLineEdit::Normal);
+    Varref->setText(*namn);
+    oppnalada->setEnabled(true);
+    if (Kreditoption->isChecked()) {
+        Kundnummer->setFocus();
+    } else {
+        orderrader->setFocus();
+        orderrader->setCurrentIndex(Data1->index(std::max(0, orderrader->rowAt(0)), KolProduktnummer));
+    }
+}
+
+void Orderreg::OrdOption_Click() {
+    Ordernummer->setText(nastanummer(s_, serieOrdernummer));
+}
+
+void Orderreg::FoljOption_Click() {
+    Ordernummer->setFocus();
+    Ordernummer->selectAll();
+}
+
+void Orderreg::Ordernummer_Enter() {
+    const QString nummer = Ordernummer->text();
+    if (OrdOption->isChecked()) {
+        valj(Kreditoption);
+        Ordernummer->setText(nummer);
+        nyorderflagga = 0;
+        sokorder->setChecked(false);
+        if (fnummer->text() == QStringLiteral("Historiksök")) {
+            historikhamta(nummer);
+            Utskrift->setEnabled(false);
+            Spara->setEnabled(false);
+        } else {
+            orderhamta(nummer);
+        }
+    } else {
+        sokorder->setChecked(false);
+        foljehamta(nummer);
+    }
+    // The customer of the loaded document, as the loader left its number.
+    if (Kundnummer->text().isEmpty()) {
+        Kundnamn->setFocus();
+        return;
+    }
+    const QString svar = sokKund(s_, Kundnummer->text(), QStringLiteral("Kundnummer"), QString());
+    if (svar == QStringLiteral("JA")) {
+        kundrubriker();
+        bladdertext->setText(QStringLiteral("Kundnummer"));
+    } else if (svar != QStringLiteral("Fel")) {
+        // The header stays as the document has it, but no other customer's prices or terms are used.
+        nollakund(s_);
+        visaMeddelande(kundSaknas, QStringLiteral("Varning!"));
+    }
+}
+
+void Orderreg::raderaordern_Click() {
+    const bool order = OrdOption->isChecked();
+    if (!dialog::bekrafta(order ? QStringLiteral("Vill du verkligen ta bort ordern ?")
+                                : QStringLiteral("Vill du verkligen ta bort följesedeln ?"),
+                          QStringLiteral("Varning!")))
+        return;
+    try {
+        if (order)
+            raderaorder(s_, Ordernummer->text());
+        else
+            felmed->setText(raderafoljesedel(s_, Ordernummer->text()));
+    } catch (const DbFel& e) {
+        visaMeddelande(e.text(), QStringLiteral("Fel"));
+        return;
+    }
+    nollaorder();
+}

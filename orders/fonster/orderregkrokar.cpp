@@ -1,0 +1,6 @@
+#include "orders/fonster/orderregkrokar.h"
+
+Orderregkrokar& orderregkrokar() {
+    static Orderregkrokar k;
+    return k;
+}

@@ -1,6 +1,0 @@
-#include "orders/orderregkrokar.h"
-
-Orderregkrokar& orderregkrokar() {
-    static Orderregkrokar k;
-    return k;
-}
