@@ -1,6 +1,7 @@
 #include "core/databas.h"
 
 #include "core/falt.h"
+#include "core/satser.h"
 
 #include <QCollator>
 #include <QDir>
@@ -22,6 +23,33 @@ DbFel::DbFel(const QString& text, int kod) : std::runtime_error(text.toStdString
 // ---------------------------------------------------------------- SQLite: comparison as on the server
 
 namespace {
+
+// A hash of a column name that letter case does not change.
+size_t vikthash(QAnyStringView namn) {
+    size_t h = 1469598103934665603ull;
+    auto lagg = [&h](char32_t c) {
+        if (c < 128) {
+            if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+        } else {
+            c = QChar::toLower(c);
+        }
+        h = (h ^ c) * 1099511628211ull;
+    };
+    namn.visit([&](auto v) {
+        using V = decltype(v);
+        if constexpr (std::is_same_v<V, QStringView>) {
+            for (QChar c : v)
+                lagg(c.unicode());
+        } else if constexpr (std::is_same_v<V, QLatin1StringView>) {
+            for (char c : v)
+                lagg(char32_t(uchar(c)));
+        } else {
+            for (QChar c : QString::fromUtf8(v.data(), v.size()))
+                lagg(c.unicode());
+        }
+    });
+    return h;
+}
 
 // Texts compare as Swedish, without regard to letter case, and trailing blanks do not count.
 int svciJamfor(void*, int la, const void* a, int lb, const void* b) {
@@ -97,8 +125,15 @@ struct Tradanslutningar {
     QHash<QString, QString> namn; // key -> connection name
     QHash<QString, int> djup;     // connection name -> transaction depth
     QHash<QString, bool> domd;    // an inner scope ended without commit
+    Satsregister satser;          // finalized before the connections close
+    // The connection of the last call: most calls in a row go to the same database.
+    QString senastKatalog, senastKalla, senastDatabas;
+    QSqlDatabase senast;
     ~Tradanslutningar() { stang(); }
     void stang() {
+        satser.slapp();
+        senast = QSqlDatabase();
+        senastKatalog.clear();
         const auto alla = namn.values();
         namn.clear();
         djup.clear();
@@ -121,6 +156,26 @@ QString nyttNamn(const QString& prefix) {
     return QStringLiteral("%1-%2").arg(prefix).arg(++anslutningsraknare);
 }
 
+Backend backendAv(const QSqlDatabase& db) {
+    return db.driverName() == QLatin1String("QPSQL") ? Backend::PostgreSQL : Backend::SQLite;
+}
+
+// Runs a statement; nullptr and the database's message in fel when it fails.
+std::unique_ptr<Satskorning> korFraga(const QSqlDatabase& db, const QString& sql, const Parametrar& p,
+                                      QString& fel) {
+    return Satskorning::oppna(db, sql, p, fel);
+}
+
+QString standardnamn(const QString& databas) {
+    return databas.trimmed().isEmpty() ? QStringLiteral("Brisko") : databas.trimmed();
+}
+
+} // namespace
+
+Satsregister& satsregister() {
+    return trad().satser;
+}
+
 QVariant bindbar(const QVariant& v, Backend b) {
     if (v.metaType() == QMetaType::fromType<Money>()) {
         const Money m = v.value<Money>();
@@ -133,44 +188,26 @@ QVariant bindbar(const QVariant& v, Backend b) {
     return v;
 }
 
-Backend backendAv(const QSqlDatabase& db) {
-    return db.driverName() == QLatin1String("QPSQL") ? Backend::PostgreSQL : Backend::SQLite;
-}
-
-QSqlQuery korFraga(const QSqlDatabase& db, const QString& sql, const Parametrar& p, QString* fel) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    // Statements without values run as they are (a server cannot prepare table definitions).
-    if (p.isEmpty()) {
-        if (!q.exec(sql) && fel) *fel = q.lastError().text();
-        return q;
-    }
-    if (!q.prepare(sql)) {
-        if (fel) *fel = q.lastError().text();
-        return q;
-    }
-    const Backend b = backendAv(db);
-    for (const QVariant& v : p)
-        q.addBindValue(bindbar(v, b));
-    if (!q.exec() && fel) *fel = q.lastError().text();
-    return q;
-}
-
-QString standardnamn(const QString& databas) {
-    return databas.trimmed().isEmpty() ? QStringLiteral("Brisko") : databas.trimmed();
-}
-
-} // namespace
-
 QSqlDatabase serveranslutning(const Session& s, const QString& databas) {
-    const QString dbnamn = standardnamn(databas.isEmpty() ? s.databasnamn : databas);
+    const QString& angiven = databas.isEmpty() ? s.databasnamn : databas;
+    Tradanslutningar& t = trad();
+    if (t.senast.isValid() && t.senast.isOpen() && angiven == t.senastDatabas &&
+        s.programkatalog == t.senastKatalog && s.odbckalla == t.senastKalla)
+        return t.senast;
+    auto minns = [&](const QSqlDatabase& db) {
+        t.senast = db;
+        t.senastKatalog = s.programkatalog;
+        t.senastKalla = s.odbckalla;
+        t.senastDatabas = angiven;
+        return db;
+    };
+    const QString dbnamn = standardnamn(angiven);
     const QString nyckel =
         s.programkatalog + QLatin1Char('|') + s.odbckalla.trimmed() + QLatin1Char('|') + dbnamn;
-    Tradanslutningar& t = trad();
     if (auto it = t.namn.constFind(nyckel); it != t.namn.constEnd()) {
         QSqlDatabase db = QSqlDatabase::database(*it, false);
-        if (db.isOpen()) return db;
-        if (db.open()) return db;
+        if (db.isOpen()) return minns(db);
+        if (db.open()) return minns(db);
         throw DbFel(QStringLiteral("Databasen kan inte nås: %1").arg(db.lastError().text()));
     }
     const auto kalla = Installation(s.programkatalog).datakalla(s.odbckalla);
@@ -204,7 +241,7 @@ QSqlDatabase serveranslutning(const Session& s, const QString& databas) {
         q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     }
     t.namn.insert(nyckel, namn);
-    return db;
+    return minns(db);
 }
 
 Backend serverbackend(const Session& s) {
@@ -233,89 +270,96 @@ void stangAnslutningar() {
 
 // ---------------------------------------------------------------- the three steps
 
-bool Resultat::harKolumn(const QString& kolumn) const {
-    return index_.contains(kolumn.toLower());
+Kolumner::Kolumner(QStringList namn) : namn_(std::move(namn)) {
+    size_t storlek = 8;
+    while (storlek < size_t(namn_.size()) * 2)
+        storlek *= 2;
+    tabell_.assign(storlek, -1);
+    for (int i = 0; i < namn_.size(); ++i) {
+        size_t plats = vikthash(namn_[i]) & (storlek - 1);
+        while (tabell_[plats] >= 0) {
+            // The first of two columns of one name is the one a name finds.
+            if (QString::compare(namn_[tabell_[plats]], namn_[i], Qt::CaseInsensitive) == 0) break;
+            plats = (plats + 1) & (storlek - 1);
+        }
+        if (tabell_[plats] < 0) tabell_[plats] = i;
+    }
 }
 
-int Resultat::index(const QString& kolumn) const {
-    const auto it = index_.constFind(kolumn.toLower());
-    if (it == index_.constEnd()) throw DbFel(QStringLiteral("Kolumnen %1 finns inte i svaret").arg(kolumn));
-    return *it;
+int Kolumner::index(QAnyStringView namn) const {
+    const size_t mask = tabell_.size() - 1;
+    for (size_t plats = vikthash(namn) & mask; tabell_[plats] >= 0; plats = (plats + 1) & mask)
+        if (QAnyStringView::compare(namn_[tabell_[plats]], namn, Qt::CaseInsensitive) == 0)
+            return tabell_[plats];
+    return -1;
 }
 
-QVariant Resultat::varde(int rad, const QString& kolumn) const {
-    return rader_[rad][index(kolumn)];
+const QStringList& Resultat::kolumner() const {
+    static const QStringList inga;
+    return kolumner_ ? kolumner_->namn() : inga;
 }
-QString Resultat::text(int rad, const QString& kolumn) const {
+
+bool Resultat::harKolumn(QAnyStringView kolumn) const {
+    return kolumner_ && kolumner_->index(kolumn) >= 0;
+}
+
+int Resultat::index(QAnyStringView kolumn) const {
+    const int i = kolumner_ ? kolumner_->index(kolumn) : -1;
+    if (i < 0) throw DbFel(QStringLiteral("Kolumnen %1 finns inte i svaret").arg(kolumn.toString()));
+    return i;
+}
+
+QVariant Resultat::varde(int rad, QAnyStringView kolumn) const {
+    return varde(rad, index(kolumn));
+}
+QString Resultat::text(int rad, QAnyStringView kolumn) const {
     return faltText(varde(rad, kolumn));
 }
-double Resultat::tal(int rad, const QString& kolumn) const {
+double Resultat::tal(int rad, QAnyStringView kolumn) const {
     return faltTal(varde(rad, kolumn));
 }
-Money Resultat::belopp(int rad, const QString& kolumn) const {
+Money Resultat::belopp(int rad, QAnyStringView kolumn) const {
     return Money::franVariant(hamtafalt(varde(rad, kolumn), u"T"));
 }
-int Resultat::heltal(int rad, const QString& kolumn) const {
+int Resultat::heltal(int rad, QAnyStringView kolumn) const {
     return int(std::llround(tal(rad, kolumn)));
 }
 
 namespace {
 
-void fyllResultat(QSqlQuery& q, QStringList& kolumner, QHash<QString, int>& index,
-                  QList<QList<QVariant>>& rader) {
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i) {
-        kolumner.append(rec.fieldName(i));
-        index.insert(rec.fieldName(i).toLower(), i);
-    }
-    while (q.next()) {
-        QList<QVariant> rad;
-        rad.reserve(rec.count());
-        for (int i = 0; i < rec.count(); ++i)
-            rad.append(q.value(i));
-        rader.append(std::move(rad));
-    }
+Resultat las(const QSqlDatabase& db, const QString& sql, const Parametrar& p) {
+    QString fel;
+    const std::unique_ptr<Satskorning> l = korFraga(db, sql, p, fel);
+    if (!l) return Resultat::misslyckad(fel);
+    Resultat r;
+    l->fyll(r);
+    return r;
 }
 
 } // namespace
 
 Resultat serverlasning(const Session& s, const QString& sql, const Parametrar& p, const QString& databas) {
-    Resultat r;
     try {
-        QSqlDatabase db = serveranslutning(s, databas);
-        QString fel;
-        QSqlQuery q = korFraga(db, sql, p, &fel);
-        if (!fel.isEmpty()) {
-            r.fel_ = fel;
-            return r;
-        }
-        fyllResultat(q, r.kolumner_, r.index_, r.rader_);
-        r.ok_ = true;
+        return las(serveranslutning(s, databas), sql, p);
     } catch (const DbFel& e) {
-        r.fel_ = e.text();
+        return Resultat::misslyckad(e.text());
     }
-    return r;
 }
 
 Resultat lokallasning(const Session& s, const QString& sql, const Parametrar& p) {
-    Resultat r;
-    QString fel;
-    QSqlQuery q = korFraga(lokaldatabas(s), sql, p, &fel);
-    if (!fel.isEmpty()) {
-        r.fel_ = fel;
-        return r;
-    }
-    fyllResultat(q, r.kolumner_, r.index_, r.rader_);
-    r.ok_ = true;
-    return r;
+    return las(lokaldatabas(s), sql, p);
 }
 
 namespace {
 int skriv(const QSqlDatabase& db, const QString& sql, const Parametrar& p) {
     QString fel;
-    QSqlQuery q = korFraga(db, sql, p, &fel);
-    if (!fel.isEmpty()) throw DbFel(fel);
-    return q.numRowsAffected();
+    const std::unique_ptr<Satskorning> l = korFraga(db, sql, p, fel);
+    if (!l) throw DbFel(fel);
+    // Rows a statement gives back (RETURNING) are run through: its change is only whole at the end.
+    while (l->nasta()) {
+    }
+    if (!l->fel.isEmpty()) throw DbFel(l->fel);
+    return l->andrade();
 }
 } // namespace
 
@@ -325,6 +369,43 @@ int serverskrivning(const Session& s, const QString& sql, const Parametrar& p, c
 
 int lokalskrivning(const Session& s, const QString& sql, const Parametrar& p) {
     return skriv(lokaldatabas(s), sql, p);
+}
+
+// ---------------------------------------------------------------- reading row by row
+
+Radlasning::Radlasning(const Session& s, const QString& sql, const Parametrar& p, const QString& databas) {
+    QString fel;
+    l_ = korFraga(serveranslutning(s, databas), sql, p, fel);
+    if (!l_) throw DbFel(fel);
+}
+
+Radlasning::~Radlasning() = default;
+
+int Radlasning::kolumn(QAnyStringView namn) const {
+    return l_->kolumner->index(namn);
+}
+const QStringList& Radlasning::kolumner() const {
+    return l_->kolumner->namn();
+}
+bool Radlasning::nasta() {
+    if (l_->nasta()) return true;
+    if (!l_->fel.isEmpty()) throw DbFel(l_->fel);
+    return false;
+}
+bool Radlasning::arNull(int k) const {
+    return l_->arNull(k);
+}
+QVariant Radlasning::varde(int k) const {
+    return l_->varde(k);
+}
+QString Radlasning::text(int k) const {
+    return faltText(l_->varde(k));
+}
+double Radlasning::tal(int k) const {
+    return faltTal(l_->varde(k));
+}
+Money Radlasning::belopp(int k) const {
+    return Money::franVariant(hamtafalt(l_->varde(k), u"T"));
 }
 
 Resultat serverskrivningMedSvar(const Session& s, const QString& sql, const Parametrar& p,

@@ -6,12 +6,14 @@
 #include "core/money.h"
 #include "core/session.h"
 
-#include <QHash>
+#include <QAnyStringView>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 using Parametrar = QList<QVariant>;
 
@@ -30,33 +32,86 @@ private:
     int kod_;
 };
 
+// The columns of a read, found by name without regard to letter case. Every read of one prepared statement
+// shares them, so a name is resolved without building or lower-casing any text.
+class Kolumner {
+public:
+    explicit Kolumner(QStringList namn);
+    int antal() const { return int(namn_.size()); }
+    const QStringList& namn() const { return namn_; }
+    // -1 when the read has no such column.
+    int index(QAnyStringView namn) const;
+
+private:
+    QStringList namn_;
+    std::vector<int> tabell_; // open addressing on the case-folded hash; -1 is a free slot
+};
+
 // Result rows of a server read. Columns are found by name without regard to letter case.
 class Resultat {
 public:
     bool ok() const { return ok_; }
     QString fel() const { return fel_; }
-    int antal() const { return int(rader_.size()); }
-    bool tom() const { return rader_.isEmpty(); }
-    bool harKolumn(const QString& kolumn) const;
-    QVariant varde(int rad, const QString& kolumn) const;
-    QVariant varde(int rad, int kolumn) const { return rader_[rad][kolumn]; }
+    int antal() const { return antal_; }
+    bool tom() const { return antal_ == 0; }
+    bool harKolumn(QAnyStringView kolumn) const;
+    QVariant varde(int rad, QAnyStringView kolumn) const;
+    QVariant varde(int rad, int kolumn) const { return celler_[qsizetype(rad) * bredd_ + kolumn]; }
     // Null-safe reads (hamtafalt kind "S" and "T").
-    QString text(int rad, const QString& kolumn) const;
-    double tal(int rad, const QString& kolumn) const;
-    Money belopp(int rad, const QString& kolumn) const;
-    int heltal(int rad, const QString& kolumn) const;
-    const QStringList& kolumner() const { return kolumner_; }
-    int kolumnindex(const QString& kolumn) const { return index(kolumn); }
+    QString text(int rad, QAnyStringView kolumn) const;
+    double tal(int rad, QAnyStringView kolumn) const;
+    Money belopp(int rad, QAnyStringView kolumn) const;
+    int heltal(int rad, QAnyStringView kolumn) const;
+    const QStringList& kolumner() const;
+    int kolumnindex(QAnyStringView kolumn) const { return index(kolumn); }
+
+    static Resultat misslyckad(const QString& fel) {
+        Resultat r;
+        r.fel_ = fel;
+        return r;
+    }
 
 private:
-    friend Resultat serverlasning(const Session&, const QString&, const Parametrar&, const QString&);
-    friend Resultat lokallasning(const Session&, const QString&, const Parametrar&);
-    int index(const QString& kolumn) const;
+    friend struct Satskorning;
+    int index(QAnyStringView kolumn) const;
     bool ok_ = false;
     QString fel_;
-    QStringList kolumner_;
-    QHash<QString, int> index_;
-    QList<QList<QVariant>> rader_;
+    std::shared_ptr<const Kolumner> kolumner_;
+    int bredd_ = 0;
+    int antal_ = 0;
+    QList<QVariant> celler_; // row by row
+};
+
+// A read whose rows are taken one at a time straight from the database into the caller's own records,
+// without the rows of a Resultat in between: for routines that go through many rows (price lists,
+// statistics, reports). Resolve the columns once with kolumn(), then read each row by position. The
+// values read the same as Resultat's (text as kind "S", tal and belopp as kind "T"); position -1 reads as
+// null. Only one Radlasning of a connection may be open while other statements run on it.
+//
+//     Radlasning l(s, "SELECT Prodnummer, Utpris1 FROM Produktreg WHERE clientid = ?", {s.klientid});
+//     const int nr = l.kolumn(u"Prodnummer"), pris = l.kolumn(u"Utpris1");
+//     while (l.nasta()) lista.push_back({l.text(nr), l.belopp(pris)});
+struct Satskorning;
+class Radlasning {
+public:
+    // Throws DbFel when the statement cannot be run.
+    Radlasning(const Session& s, const QString& sql, const Parametrar& p = {}, const QString& databas = {});
+    ~Radlasning();
+    Radlasning(const Radlasning&) = delete;
+    Radlasning& operator=(const Radlasning&) = delete;
+
+    int kolumn(QAnyStringView namn) const;
+    const QStringList& kolumner() const;
+    // The next row; false after the last. Throws DbFel when the read fails on the way.
+    bool nasta();
+    bool arNull(int kolumn) const;
+    QVariant varde(int kolumn) const;
+    QString text(int kolumn) const;
+    double tal(int kolumn) const;
+    Money belopp(int kolumn) const;
+
+private:
+    std::unique_ptr<Satskorning> l_;
 };
 
 Backend serverbackend(const Session& s);

@@ -4,6 +4,12 @@
 
 Money Money::franDouble(double d) {
     if (!std::isfinite(d)) return {};
+    // A double that is exactly the nearest one to an amount of four decimals (every stored amount) is that
+    // amount: the decimal text below would give the same. Below 1e10 that text has at least four decimals.
+    if (std::fabs(d) < 1e10) {
+        const int64_t n = std::llround(d * double(skala));
+        if (double(n) / double(skala) == d) return franRa(n);
+    }
     // Through the decimal text of fifteen significant digits (all a double holds for sure), so that a
     // stored 1.00005 rounds as the 1.00005 that was written and not as the 1.0000499999 that the double is.
     Money m;

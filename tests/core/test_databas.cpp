@@ -183,6 +183,62 @@ TEST_F(DataatkomstDb, TvaSessionerHarVarsinArbetsdatabas) {
     EXPECT_FALSE(lokallasning(annan.s, QStringLiteral("SELECT * FROM kundvagn")).ok());
 }
 
+// Statements are kept prepared per connection: a changed table is still read as it now stands.
+TEST_F(DataatkomstDb, BehallnaSatserSerAndradTabell) {
+    lagg(s().klientid, QStringLiteral("1"), QStringLiteral("Ett"));
+    const QString sql = QStringLiteral("SELECT * FROM kundreg WHERE ClientID = ?");
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(serverlasning(s(), sql, {s().klientid}).ok());
+    EXPECT_FALSE(serverlasning(s(), sql, {s().klientid}).harKolumn(u"Extra"));
+    miljo->kor(QStringLiteral("ALTER TABLE kundreg ADD COLUMN Extra %1").arg(texttyp(miljo->backend())));
+    miljo->kor(QStringLiteral("UPDATE kundreg SET Extra = ?"), {QStringLiteral("ny")});
+    const Resultat r = serverlasning(s(), sql, {s().klientid});
+    ASSERT_TRUE(r.ok()) << r.fel().toStdString();
+    EXPECT_EQ(r.text(0, u"extra"), QStringLiteral("ny"));
+    EXPECT_EQ(r.text(0, QLatin1String("KUNDNAMN")), QStringLiteral("Ett"));
+    // A statement that fails is reported every time, and a sound one still runs after it.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(serverlasning(s(), QStringLiteral("SELECT Finnsinte FROM kundreg WHERE ClientID = ?"),
+                                   {s().klientid})
+                         .ok());
+    EXPECT_EQ(serverlasning(s(), sql, {s().klientid}).antal(), 1);
+}
+
+TEST_F(DataatkomstDb, RadlasningLaserSomResultat) {
+    lagg(s().klientid, QStringLiteral("1"), QStringLiteral("Åkesson"));
+    lagg(s().klientid, QStringLiteral("2"), QString());
+    miljo->kor(QStringLiteral("UPDATE kundreg SET Saldo = ?, Antal = 7 WHERE Kundnummer = '1'"),
+               {QVariant::fromValue(Money::franText(u"12.3456"))});
+    const QString sql = QStringLiteral(
+        "SELECT Kundnummer, Kundnamn, Saldo, Antal FROM kundreg WHERE ClientID = ? ORDER BY Kundnummer");
+    const Resultat r = serverlasning(s(), sql, {s().klientid});
+    ASSERT_EQ(r.antal(), 2);
+    Radlasning l(s(), sql, {s().klientid});
+    const int nr = l.kolumn(u"kundnummer"), namn = l.kolumn(u"KUNDNAMN"), saldo = l.kolumn(u"Saldo"),
+              antal = l.kolumn(QLatin1String("Antal"));
+    EXPECT_EQ(l.kolumn(u"Finnsinte"), -1);
+    EXPECT_EQ(l.kolumner(), r.kolumner());
+    int rad = 0;
+    while (l.nasta()) {
+        ASSERT_LT(rad, r.antal());
+        EXPECT_EQ(l.text(nr), r.text(rad, u"Kundnummer"));
+        EXPECT_EQ(l.text(namn), r.text(rad, u"Kundnamn"));
+        EXPECT_EQ(l.arNull(namn), r.varde(rad, u"Kundnamn").isNull());
+        EXPECT_EQ(l.belopp(saldo), r.belopp(rad, u"Saldo"));
+        EXPECT_EQ(l.tal(antal), r.tal(rad, u"Antal"));
+        // A column the read does not have reads as null.
+        EXPECT_TRUE(l.arNull(-1));
+        EXPECT_EQ(l.text(-1), QString());
+        // The same statement run while this read is open gets a statement of its own.
+        EXPECT_EQ(serverlasning(s(), sql, {s().klientid}).antal(), 2);
+        ++rad;
+    }
+    EXPECT_EQ(rad, 2);
+    EXPECT_FALSE(l.nasta());
+    EXPECT_EQ(rad, 2);
+    EXPECT_THROW(Radlasning(s(), QStringLiteral("SELECT Finnsinte FROM kundreg")), DbFel);
+}
+
 TEST(Dataatkomst, OnabarDatakallaLamnarMalOforandrat) {
     TestMiljo m;
     Datakalla k;

@@ -1,0 +1,340 @@
+#include "core/satser.h"
+
+#include <QDateTime>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QTime>
+#include <sqlite3.h>
+
+namespace {
+
+// Enough for every statement a window and its routines run over and over; a routine that builds its SQL
+// from many variants only pushes the least used ones out.
+constexpr size_t maxSatser = 128;
+
+QString sqlitefel(sqlite3* h, const char* steg) {
+    return QString::fromUtf8(sqlite3_errmsg(h)) + QLatin1Char(' ') + QLatin1String(steg);
+}
+
+std::shared_ptr<const Kolumner> sqlitekolumner(sqlite3_stmt* stmt) {
+    QStringList namn;
+    const int n = sqlite3_column_count(stmt);
+    namn.reserve(n);
+    // Written as Qt's driver names them: the name of the result column without quotes.
+    for (int i = 0; i < n; ++i)
+        namn.append(QString::fromUtf8(sqlite3_column_name(stmt, i)).remove(QLatin1Char('"')));
+    return std::make_shared<const Kolumner>(std::move(namn));
+}
+
+std::shared_ptr<const Kolumner> qtkolumner(const QSqlQuery& q) {
+    const QSqlRecord rec = q.record();
+    QStringList namn;
+    namn.reserve(rec.count());
+    for (int i = 0; i < rec.count(); ++i)
+        namn.append(rec.fieldName(i));
+    return std::make_shared<const Kolumner>(std::move(namn));
+}
+
+bool arNullvarde(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return true;
+    if (v.typeId() == QMetaType::QString) return static_cast<const QString*>(v.constData())->isNull();
+    if (v.typeId() == QMetaType::QByteArray) return static_cast<const QByteArray*>(v.constData())->isNull();
+    return false;
+}
+
+int bindText(sqlite3_stmt* stmt, int i, const QString& t) {
+    const QByteArray u = t.toUtf8();
+    return sqlite3_bind_text(stmt, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+}
+
+// As Qt's driver binds a value.
+int bindSqlite(sqlite3_stmt* stmt, int i, const QVariant& v) {
+    if (arNullvarde(v)) return sqlite3_bind_null(stmt, i);
+    switch (v.typeId()) {
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        return sqlite3_bind_blob(stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(stmt, i, v.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(stmt, i, v.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(stmt, i, v.toLongLong());
+    case QMetaType::QDateTime:
+        return bindText(stmt, i, v.toDateTime().toString(Qt::ISODateWithMs));
+    case QMetaType::QTime:
+        return bindText(stmt, i, v.toTime().toString(u"hh:mm:ss.zzz"));
+    case QMetaType::QString:
+        return bindText(stmt, i, *static_cast<const QString*>(v.constData()));
+    default:
+        return bindText(stmt, i, v.toString());
+    }
+}
+
+sqlite3* sqlitehandtag(const QSqlDatabase& db) {
+    const QVariant h = db.driver()->handle();
+    if (qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(h.data());
+}
+
+// Drops the least used statement that no read holds.
+template <class Satser, class Slapp> void begransa(Satser& satser, Slapp slapp) {
+    if (satser.size() < maxSatser) return;
+    auto aldst = satser.end();
+    for (auto it = satser.begin(); it != satser.end(); ++it)
+        if (!it->second.upptagen && (aldst == satser.end() || it->second.anvand < aldst->second.anvand))
+            aldst = it;
+    if (aldst == satser.end()) return;
+    slapp(aldst->second);
+    satser.erase(aldst);
+}
+
+bool arDefinition(const QString& sql) {
+    const QStringView t = QStringView(sql).trimmed();
+    for (const char* ord : {"CREATE", "ALTER", "DROP"})
+        if (t.startsWith(QLatin1String(ord), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+} // namespace
+
+void Satsregister::slapp() {
+    for (auto& [h, satser] : sqlite)
+        for (auto& [sql, sats] : satser)
+            sqlite3_finalize(sats.stmt);
+    sqlite.clear();
+    pg.clear();
+}
+
+void Satsregister::glomPg(const QString& anslutning) {
+    auto it = pg.find(anslutning);
+    if (it == pg.end()) return;
+    for (auto s = it->second.begin(); s != it->second.end();)
+        s = s->second.upptagen ? std::next(s) : it->second.erase(s);
+}
+
+std::unique_ptr<Satskorning> Satskorning::oppna(const QSqlDatabase& db, const QString& sql,
+                                                const Parametrar& p, QString& fel) {
+    std::unique_ptr<Satskorning> l(new Satskorning);
+    Satsregister& reg = satsregister();
+    if (sqlite3* h = sqlitehandtag(db)) {
+        l->h_ = h;
+        auto& satser = reg.sqlite[h];
+        // Table definitions run once: they are not kept.
+        auto it = arDefinition(sql) ? satser.end() : satser.find(sql);
+        if (it != satser.end() && !it->second.upptagen) {
+            l->sats_ = &it->second;
+        } else {
+            // Prepared on first use; a statement a read still holds is prepared once more for this read.
+            const QByteArray u = sql.toUtf8();
+            const char* rest = nullptr;
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v3(h, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                                   &rest) != SQLITE_OK) {
+                fel = sqlitefel(h, "Unable to execute statement");
+                sqlite3_finalize(stmt);
+                return nullptr;
+            }
+            if (rest && !QByteArray(rest).trimmed().isEmpty()) {
+                sqlite3_finalize(stmt);
+                fel = QStringLiteral(" Unable to execute multiple statements at a time");
+                return nullptr;
+            }
+            if (!stmt) { // only a comment or blanks
+                fel = QStringLiteral(" Unable to execute statement");
+                return nullptr;
+            }
+            if (it == satser.end() && !arDefinition(sql)) {
+                begransa(satser, [](Sqlitesats& s) { sqlite3_finalize(s.stmt); });
+                Sqlitesats& ny = satser[sql];
+                ny.stmt = stmt;
+                ny.kolumner = sqlitekolumner(stmt);
+                l->sats_ = &ny;
+            } else {
+                l->stmt_ = stmt;
+                l->kolumner = sqlitekolumner(stmt);
+            }
+        }
+        if (l->sats_) {
+            l->sats_->upptagen = true;
+            l->sats_->anvand = ++reg.klocka;
+            l->stmt_ = l->sats_->stmt;
+            l->kolumner = l->sats_->kolumner;
+        }
+        sqlite3_stmt* stmt = l->stmt_;
+        if (sqlite3_bind_parameter_count(stmt) != p.size()) {
+            fel = QStringLiteral("Parameter count mismatch");
+            return nullptr;
+        }
+        for (int i = 0; i < p.size(); ++i) {
+            if (bindSqlite(stmt, i + 1, bindbar(p[i], Backend::SQLite)) != SQLITE_OK) {
+                fel = sqlitefel(h, "Unable to bind parameters");
+                return nullptr;
+            }
+        }
+        // The first step runs the statement, as Qt's exec() does: a failing write fails here.
+        l->forsta_ = sqlite3_step(stmt);
+        if (l->forsta_ != SQLITE_ROW && l->forsta_ != SQLITE_DONE) {
+            sqlite3_reset(stmt);
+            fel = sqlitefel(h, "Unable to fetch row");
+            return nullptr;
+        }
+        // The schema changed since the columns were read (SQLite prepared the statement again).
+        if (l->sats_) {
+            const int omforberedd = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+            if (omforberedd != l->sats_->omforberedd) {
+                l->sats_->omforberedd = omforberedd;
+                l->sats_->kolumner = sqlitekolumner(stmt);
+                l->kolumner = l->sats_->kolumner;
+            }
+        }
+        return l;
+    }
+
+    // PostgreSQL through Qt's driver. Statements without values run as they are (a server cannot prepare
+    // table definitions); a definition makes the connection's prepared statements stale.
+    const Backend b = Backend::PostgreSQL;
+    if (p.isEmpty()) {
+        l->egen_ = std::make_unique<QSqlQuery>(db);
+        l->q_ = l->egen_.get();
+        l->q_->setForwardOnly(true);
+        if (arDefinition(sql)) reg.glomPg(db.connectionName());
+        if (!l->q_->exec(sql)) {
+            fel = l->q_->lastError().text();
+            return nullptr;
+        }
+        l->kolumner = qtkolumner(*l->q_);
+        return l;
+    }
+    auto& satser = reg.pg[db.connectionName()];
+    auto it = satser.find(sql);
+    if (it == satser.end() || it->second.upptagen) {
+        auto q = std::make_unique<QSqlQuery>(db);
+        q->setForwardOnly(true);
+        if (!q->prepare(sql)) {
+            fel = q->lastError().text();
+            return nullptr;
+        }
+        if (it == satser.end()) {
+            begransa(satser, [](Pgsats&) {});
+            Pgsats& ny = satser[sql];
+            ny.q = std::move(q);
+            l->pg_ = &ny;
+        } else {
+            l->egen_ = std::move(q);
+        }
+    } else {
+        l->pg_ = &it->second;
+    }
+    if (l->pg_) {
+        l->pg_->upptagen = true;
+        l->pg_->anvand = ++reg.klocka;
+        l->q_ = l->pg_->q.get();
+    } else {
+        l->q_ = l->egen_.get();
+    }
+    for (int i = 0; i < p.size(); ++i)
+        l->q_->bindValue(i, bindbar(p[i], b));
+    if (!l->q_->exec()) {
+        fel = l->q_->lastError().text();
+        // A statement that failed is prepared anew next time (the table it reads may have changed).
+        if (l->pg_) {
+            l->pg_->upptagen = false;
+            const QString namn = db.connectionName();
+            l->pg_ = nullptr;
+            reg.pg[namn].erase(sql);
+        }
+        return nullptr;
+    }
+    if (l->pg_ && l->pg_->kolumner)
+        l->kolumner = l->pg_->kolumner;
+    else {
+        l->kolumner = qtkolumner(*l->q_);
+        if (l->pg_) l->pg_->kolumner = l->kolumner;
+    }
+    return l;
+}
+
+Satskorning::~Satskorning() {
+    if (stmt_) {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        if (sats_)
+            sats_->upptagen = false;
+        else
+            sqlite3_finalize(stmt_);
+    }
+    if (q_) q_->finish();
+    if (pg_) pg_->upptagen = false;
+}
+
+bool Satskorning::nasta() {
+    if (stmt_) {
+        int rc = forsta_;
+        if (rc >= 0)
+            forsta_ = -1;
+        else
+            rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc != SQLITE_DONE) {
+            sqlite3_reset(stmt_);
+            fel = sqlitefel(h_, "Unable to fetch row");
+        }
+        // Done: the statement lets go of its locks and the values it was given.
+        forsta_ = SQLITE_DONE;
+        return false;
+    }
+    if (q_->next()) return true;
+    if (q_->lastError().isValid()) fel = q_->lastError().text();
+    return false;
+}
+
+bool Satskorning::arNull(int k) const {
+    if (k < 0) return true;
+    if (stmt_) return sqlite3_column_type(stmt_, k) == SQLITE_NULL;
+    return q_->isNull(k);
+}
+
+QVariant Satskorning::varde(int k) const {
+    if (k < 0) return QVariant(QMetaType::fromType<QString>());
+    if (!stmt_) return q_->value(k);
+    // The same values as Qt's driver gives.
+    switch (sqlite3_column_type(stmt_, k)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt_, k)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt_, k));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, k)),
+                                   sqlite3_column_bytes(stmt_, k)));
+    default:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, k)),
+                                          sqlite3_column_bytes(stmt_, k)));
+    }
+}
+
+int Satskorning::andrade() const {
+    if (stmt_) return sqlite3_changes(h_);
+    return q_->numRowsAffected();
+}
+
+void Satskorning::fyll(Resultat& r) {
+    r.kolumner_ = kolumner;
+    r.bredd_ = kolumner->antal();
+    while (nasta()) {
+        for (int k = 0; k < r.bredd_; ++k)
+            r.celler_.append(varde(k));
+        ++r.antal_;
+    }
+    if (!fel.isEmpty()) {
+        r = Resultat::misslyckad(fel);
+        return;
+    }
+    r.ok_ = true;
+}
