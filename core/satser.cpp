@@ -201,7 +201,6 @@ std::unique_ptr<Satskorning> Satskorning::oppna(const QSqlDatabase& db, const QS
     if (p.isEmpty()) {
         l->egen_ = std::make_unique<QSqlQuery>(db);
         l->q_ = l->egen_.get();
-        l->q_->setForwardOnly(true);
         if (arDefinition(sql)) reg.glomPg(db.connectionName());
         if (!l->q_->exec(sql)) {
             fel = l->q_->lastError().text();
@@ -213,8 +212,9 @@ std::unique_ptr<Satskorning> Satskorning::oppna(const QSqlDatabase& db, const QS
     auto& satser = reg.pg[db.connectionName()];
     auto it = satser.find(sql);
     if (it == satser.end() || it->second.upptagen) {
+        // Not forward-only: Qt's driver then takes the whole result at once, so that another statement can
+        // run on the connection while a read is still going through it.
         auto q = std::make_unique<QSqlQuery>(db);
-        q->setForwardOnly(true);
         if (!q->prepare(sql)) {
             fel = q->lastError().text();
             return nullptr;
@@ -241,12 +241,11 @@ std::unique_ptr<Satskorning> Satskorning::oppna(const QSqlDatabase& db, const QS
         l->q_->bindValue(i, bindbar(p[i], b));
     if (!l->q_->exec()) {
         fel = l->q_->lastError().text();
-        // A statement that failed is prepared anew next time (the table it reads may have changed).
-        if (l->pg_) {
-            l->pg_->upptagen = false;
-            const QString namn = db.connectionName();
+        // Another workstation changed the table the statement reads: it is prepared anew next time.
+        if (l->pg_ && fel.contains(QLatin1String("cached plan"))) {
+            l->egen_ = std::move(l->pg_->q);
             l->pg_ = nullptr;
-            reg.pg[namn].erase(sql);
+            satser.erase(sql);
         }
         return nullptr;
     }
