@@ -22,7 +22,7 @@ void registreraAllaFonster() {
     registreraFonster(QStringLiteral("Rabattmallf"),
                       [](Session& s, QWidget* p) { return new Rabattmallf(s, p); });
     registreraTabelunder();     // TabelUnder, only for a login with the master password
-    registreraKundfonster();    // Kundr, Kundinfo, Kund_utskrifter, Kundlista
+    registreraKundfonster();    // Kundr, Kundinfo, Kund_utskrifter, Kundlista, Kundresk
     registreraOrderfonster();   // Orderreg
     registreraProduktfonster(); // Prod10, prodlista, Altlev, Prodgruppf, Lagerlogg, bytesskema
 }

@@ -5,6 +5,7 @@
 #include "customers/fonster/kundinfo.h"
 #include "customers/fonster/kundlista.h"
 #include "customers/fonster/kundr.h"
+#include "customers/fonster/kundresk.h"
 #include "printing/fonster/skriv.h"
 
 void registreraKundfonster() {
@@ -15,4 +16,5 @@ void registreraKundfonster() {
                       [](Session& s, QWidget* p) { return new Kund_utskrifter(s, p); });
     registreraFonster(QStringLiteral("Kundlista"),
                       [](Session& s, QWidget* p) { return new Kundlista(s, p); });
+    registreraFonster(QStringLiteral("Kundresk"), [](Session& s, QWidget* p) { return new Kundresk(s, p); });
 }

@@ -1,3 +1,3 @@
 #pragma once
-// Registers the customer register's windows by name: Kundr, Kundinfo, Kund_utskrifter, Kundlista.
+// Registers the customer windows by name: Kundr, Kundinfo, Kund_utskrifter, Kundlista, Kundresk.
 void registreraKundfonster();

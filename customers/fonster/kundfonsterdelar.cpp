@@ -1,5 +1,7 @@
 #include "customers/fonster/kundfonsterdelar.h"
 
+#include "core/dialoger.h"
+#include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
 
 #include <QLineEdit>
@@ -16,4 +18,12 @@ QPushButton* kundknapp(QWidget* foralder, const QString& namn, const QString& te
     auto* b = knapp(foralder, namn, text);
     b->setAutoDefault(false);
     return b;
+}
+
+void oppnaByggtFonster(Session& s, const QString& namn, const QString& rubrik) {
+    if (fonsterFinns(namn)) {
+        oppnaFonster(namn, s);
+        return;
+    }
+    dialog::meddelande(QStringLiteral("%1 finns inte i den här versionen av programmet.").arg(rubrik));
 }

@@ -10,3 +10,8 @@ class QWidget;
 // hogst 0: no limit.
 QLineEdit* kundruta(QWidget* foralder, const QString& namn, int hogst = 0, const QString& text = {});
 QPushButton* kundknapp(QWidget* foralder, const QString& namn, const QString& text);
+
+struct Session;
+// Opens the window of that name; when this version of the program has no such window, says so (rubrik:
+// what the user asked for) and opens nothing.
+void oppnaByggtFonster(Session& s, const QString& namn, const QString& rubrik);

@@ -1,0 +1,169 @@
+#include "customers/paminnelser.h"
+
+#include "core/databas.h"
+#include "core/talformat.h"
+#include "printing/skrivare.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString avslutning =
+    u"Har betalning skett under de närmaste dagarna, ber vi Er lämna denna påminnelse utan avseende"_s;
+
+// Item lines stand 4 mm apart; the footer's comment lines begin at 240 mm. A letter whose items reach
+// that far goes on on a new page instead of printing over the footer.
+constexpr int sistaPostrad = 234;
+// The closing block (sum, then four wording lines) needs 26 mm below the last item.
+constexpr int sistaSummarad = 212;
+
+int tw(int mm) {
+    return mm * 57;
+}
+
+class Brev {
+public:
+    Brev(const Session& s, const Kundresrad& forsta, const QString& datumtext, const QString& tid)
+        : s_(s), p_(s) {
+        p_.skrivtypsnittrubrik();
+        p_.skrivtext(u"Påminnelse"_s, 160, 1);
+        if (!virkmo()) p_.skrivbrevhuvud();
+        p_.skrivtypsnittnormal();
+        p_.skrivtext(u"Datum "_s + datumtext, 150, 18);
+        p_.skrivtext(tid, 185, 18);
+        p_.skrivtext(u"Kundnr. "_s + forsta.kundnummer, 150, 22);
+        const int x = s.ftgspecialversion == paminnelseklientQX ? 20 : 110;
+        p_.skrivtext(forsta.kundnamn, x, 38);
+        p_.skrivtext(forsta.adress1, x, 42);
+        p_.skrivtext(forsta.adress2, x, 46);
+        p_.skrivtext(forsta.postnummer, x, 52);
+        p_.skrivtext(forsta.ort, x + 16, 52);
+        kolumnrubriker(88);
+        pos_ = 94;
+        p_.skrivtypsnittnormal();
+        p_.sattSkala(Skala::Twips);
+    }
+
+    void post(const Kundresrad& r) {
+        if (pos_ > sistaPostrad) nysida();
+        const QString belopp = formatera(r.fakturabelopp, u"Standard");
+        p_.skrivtext(r.fakturanummer, 1140, tw(pos_));
+        p_.skrivtext(r.forfallodatum, 2850, tw(pos_));
+        hoger(belopp, 5700);
+        hoger(QString::number(r.dagar.value_or(0)), 7410);
+        p_.skrivtext(QString::number(r.antalpaminnelser), 8835, tw(pos_));
+        summa_ += Money::franText(belopp);
+        hogsta_ = std::max(hogsta_, r.antalpaminnelser);
+        pos_ += 4;
+    }
+
+    bool avsluta() {
+        if (pos_ > sistaSummarad) nysida();
+        pos_ += 2;
+        p_.skrivtext(u"Summa förfallet "_s, 2850, tw(pos_));
+        hoger(formatera(summa_, u"Standard"), 5700);
+        pos_ += 8;
+        for (const QString& rad : paminnelsetext(paminnelseniva(hogsta_))) {
+            p_.skrivtext(rad, 1140, tw(pos_));
+            pos_ += 4;
+        }
+        if (!virkmo()) p_.skrivsidfot();
+        return p_.avsluta();
+    }
+
+private:
+    bool virkmo() const { return s_.ftgspecialversion == paminnelseklientVirkmo; }
+
+    void kolumnrubriker(int y) {
+        p_.skrivtypsnittfet();
+        p_.skrivtext(u"Fakturanr"_s, 20, y);
+        p_.skrivtext(u"Förfallodatum"_s, 50, y);
+        p_.skrivtext(u"Belopp"_s, 90, y);
+        p_.skrivtext(u"Dagar förfallen"_s, 115, y);
+        p_.skrivtext(u"Tidigare Påminnelser"_s, 145, y);
+    }
+
+    void nysida() {
+        if (!virkmo()) p_.skrivsidfot();
+        p_.nysida();
+        kolumnrubriker(20);
+        p_.skrivtypsnittnormal();
+        p_.sattSkala(Skala::Twips);
+        pos_ = 26;
+    }
+
+    void hoger(const QString& text, int kant) {
+        p_.skrivtext(text, int(std::lround(kant - p_.textbredd(text))), tw(pos_));
+    }
+
+    const Session& s_;
+    Skrivare p_;
+    int pos_ = 94;
+    Money summa_;
+    int hogsta_ = 0;
+};
+
+} // namespace
+
+int paminnelseniva(int hogstaAntal) {
+    return std::clamp(hogstaAntal + 1, 1, 3);
+}
+
+QStringList paminnelsetext(int niva) {
+    switch (niva) {
+    case 1:
+        return {u"Enligt våra noteringar har ovanstående belopp förfallit till betalning"_s,
+                u"Vid utebliven likvid debiteras ränta från förfallodagen"_s, avslutning, QString()};
+    case 2:
+        return {
+            u"Trots vår tidigare betalningspåminnelse är enligt våra noteringar ovanstående belopp inte betalt"_s,
+            u"Vi får därför uppmana Er att omgående inbetala beloppet till vårt bankgironr enligt nedan."_s,
+            avslutning, QString()};
+    default:
+        return {
+            u"Trots tidigare betalningspåminnelser har vi inte erhållet likvid eller förslag till uppgörelse"_s,
+            u"Har likvid inte kommit oss tillhanda senast inom 10 dagar blir vi tvungna att lämna ärendet till"_s,
+            u"inkasso, vilket innebär extra kostnader för Er"_s, avslutning};
+    }
+}
+
+QList<Kundresrad> paminnelserader(const Session& s, const QList<Kundresrad>& rader) {
+    const Resultat r =
+        serverlasning(s, u"SELECT Fakturanummer FROM Kundres WHERE clientid = ?"_s, {s.klientid});
+    if (!r.ok()) throw DbFel(u"De obetalda fakturorna kunde inte läsas: "_s + r.fel());
+    QSet<QString> oppna;
+    for (int i = 0; i < r.antal(); ++i)
+        oppna.insert(r.text(i, u"Fakturanummer"_s));
+    QList<Kundresrad> poster;
+    for (const Kundresrad& k : rader)
+        if (k.status == u"X"_s && k.betdatum.isEmpty() && oppna.contains(k.fakturanummer)) poster.append(k);
+    return poster;
+}
+
+bool skrivpaminnelser(const Session& s, const QList<Kundresrad>& poster, const QString& datumtext,
+                      const QString& tid) {
+    for (qsizetype i = 0; i < poster.size();) {
+        Brev brev(s, poster[i], datumtext, tid);
+        const QString kund = poster[i].kundnummer;
+        for (; i < poster.size() && poster[i].kundnummer == kund; ++i)
+            brev.post(poster[i]);
+        if (!brev.avsluta()) return false;
+    }
+    return true;
+}
+
+void uppdaterapaminnelser(const Session& s, const QStringList& fakturanummer) {
+    QStringList nummer = fakturanummer;
+    nummer.removeDuplicates();
+    Transaktion t(s);
+    for (const QString& nr : nummer)
+        serverskrivning(s,
+                        u"UPDATE Kundres SET Antalpaminnelser = COALESCE(Antalpaminnelser, 0) + 1 "
+                        u"WHERE Fakturanummer = ? AND clientid = ?"_s,
+                        {nr, s.klientid});
+    t.commit();
+}
