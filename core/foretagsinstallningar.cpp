@@ -2,6 +2,7 @@
 
 #include "core/databas.h"
 #include "core/falt.h"
+#include "core/konton.h"
 #include "core/skarmtexter.h"
 #include "core/timglas.h"
 
@@ -122,7 +123,7 @@ void lasRad(const Radlasare& l, Foretagsinstallningar& f) {
     l.text("Utmoms", f.ftgutmoms);
     l.text("Stdforsaljning", f.ftgstdforsaljning);
     l.text("Bankkonteringsnr", f.ftgbankkonteringsnr);
-    if (f.ftgbankkonteringsnr.size() < 4) f.ftgbankkonteringsnr = QStringLiteral("1940");
+    if (f.ftgbankkonteringsnr.size() < 4) f.ftgbankkonteringsnr = stdkonto::bank;
     l.text("Girolinknr", f.ftggirolinknr);
     l.kort("Telebankgiro", f.ftgtelebankgiro2);
     l.kort("Sidolev", f.ftgsidolev);

@@ -3,6 +3,7 @@
 #include "core/inloggning.h"
 #include "core/installningsfiler.h"
 #include "core/session.h"
+#include "core/specialversion.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -22,9 +23,9 @@ std::optional<QString> tolkaArbetsdatum(const QString& text) {
 }
 
 Specialknapp specialknapp(const QString& klientnyckel) {
-    if (klientnyckel == u"QX") return {true, QStringLiteral("Utplaceringssystemet"), false};
-    if (klientnyckel == u"Virkmo") return {true, QStringLiteral("Recepthantering"), true};
-    if (klientnyckel == u"Strykarp") return {true, QStringLiteral("Uthyrning/Utlåning"), false};
+    if (specialversion::qx(klientnyckel)) return {true, QStringLiteral("Utplaceringssystemet"), false};
+    if (specialversion::virkmo(klientnyckel)) return {true, QStringLiteral("Recepthantering"), true};
+    if (specialversion::strykarp(klientnyckel)) return {true, QStringLiteral("Uthyrning/Utlåning"), false};
     return {};
 }
 

@@ -11,6 +11,22 @@
 
 inline const QString verifseriePrefix = QStringLiteral("Nästa verifnummer ");
 
+// The series the program takes its numbers from, spelt as a new company's set-up stores them (the
+// comparison forgives another letter case or a missing trailing blank in older companies).
+namespace serie {
+inline const QString ordernummer = QStringLiteral("Nästa ordernummer");
+inline const QString fakturanummer = QStringLiteral("Nästa fakturanummer");
+inline const QString foljesedelnummer = QStringLiteral("Nästa följesedelnummer");
+inline const QString rakningsnummer = QStringLiteral("Nästa räkningsnummer "); // stored with its blank
+inline const QString kundnummer = QStringLiteral("Nästa kundnr");
+inline const QString lonespec = QStringLiteral("Nästa lönespec");
+inline const QString nastanr = QStringLiteral("Nästanr");
+inline const QString receptnummer = QStringLiteral("Nästa receptnr");
+inline const QString utplaceringskororder = QStringLiteral("Nästa Utplaceringkörorder");
+inline const QString batchnummer = QStringLiteral("Nästa batchnr");
+inline const QString bestallningsnummer = QStringLiteral("Nästa bestnummer");
+} // namespace serie
+
 // A take from a series the company does not have. Its text is the message for the user:
 // Nummerserien "<name>" saknas. Nothing has been written.
 class NummerserieSaknas : public DbFel {

@@ -3,6 +3,7 @@
 #include "core/databas.h"
 #include "core/inmatning.h"
 #include "core/postfalt.h"
+#include "core/specialversion.h"
 
 #include <QPair>
 
@@ -36,7 +37,7 @@ const QString bakat = QStringLiteral("Bakåt");
 const QString fordrojdLage = QStringLiteral("Fördröjd");
 
 bool webbdata(const Session& s, bool fordrojd) {
-    return !fordrojd && s.ftgspecialversion == QLatin1String("WWW");
+    return !fordrojd && specialversion::www(s);
 }
 
 struct Urval {

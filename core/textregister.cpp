@@ -40,12 +40,18 @@ QList<QStringList> listrader(const Session& s, Textregister r) {
 
 QList<Standardserie> standardserier(const QString& rakenskapsid) {
     return {
-        {QStringLiteral("Nästa fakturanummer"), 10000}, {QStringLiteral("Nästa följesedelnummer"), 10000},
-        {QStringLiteral("Nästa ordernummer"), 10000},   {QStringLiteral("Nästa räkningsnummer "), 10000},
-        {verifseriePrefix + rakenskapsid, 1},           {QStringLiteral("Nästa kundnr"), 10000},
-        {QStringLiteral("Nästa lönespec"), 10000},      {QStringLiteral("Nästanr"), 1},
-        {QStringLiteral("Nästa receptnr"), 1},          {QStringLiteral("Nästa Utplaceringkörorder"), 1},
-        {QStringLiteral("Nästa batchnr"), 1},           {QStringLiteral("Nästa bestnummer"), 1},
+        {serie::fakturanummer, 10000},
+        {serie::foljesedelnummer, 10000},
+        {serie::ordernummer, 10000},
+        {serie::rakningsnummer, 10000},
+        {verifseriePrefix + rakenskapsid, 1},
+        {serie::kundnummer, 10000},
+        {serie::lonespec, 10000},
+        {serie::nastanr, 1},
+        {serie::receptnummer, 1},
+        {serie::utplaceringskororder, 1},
+        {serie::batchnummer, 1},
+        {serie::bestallningsnummer, 1},
     };
 }
 

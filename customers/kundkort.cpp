@@ -235,7 +235,7 @@ void raderakund(const Session& s, const QString& kundnummer) {
 }
 
 QString nastakundnummer(const Session& s) {
-    return QString::number(taserienummer(s, kundnummerserie));
+    return QString::number(taserienummer(s, serie::kundnummer));
 }
 
 bool bladdrakund(Session& s, const QString& text, const QString& nyckel, const QString& riktning,

@@ -28,7 +28,6 @@ inline constexpr int Kundnr = 12, Kundnamn = 35, adress = 30, postnummer = 9, Or
 }
 
 inline const QString ejaktiv = QStringLiteral("Ej aktiv");
-inline const QString kundnummerserie = QStringLiteral("Nästa kundnr");
 inline const QString behorighetsaknas = QStringLiteral("Behörighet saknas !!");
 
 // Access levels 1 to 3 may save and delete customers; 4 to 6 (and no login) may only look.

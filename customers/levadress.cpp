@@ -35,7 +35,7 @@ Levadressvisning laddalevadress(Session& s, const QString& ordernummer, const Or
     s.levadressrad1.clear();
     s.levadressrad2.clear();
     s.levadressrad3.clear();
-    const std::optional<int64_t> nasta = hamtanummerserie(s, ordernummerserie);
+    const std::optional<int64_t> nasta = hamtanummerserie(s, serie::ordernummer);
     hamtalevadress(s, ordernummer);
     Levadressvisning v;
     v.taget = ordernummerTaget(nasta, ordernummer);

@@ -15,7 +15,6 @@ struct Orderlevadress {
 };
 
 inline constexpr int levadressBredd = 30;
-inline const QString ordernummerserie = QStringLiteral("Nästa ordernummer");
 
 // Replaces the company's delivery address of that order number by the three lines (also three empty ones),
 // in one transaction. Throws DbFel.

@@ -66,16 +66,6 @@ QString jamforelsenyckel(QString t);
 // "?, ?, ?": the placeholders of n bound values in a list "IN (...)".
 QString platshallare(qsizetype n);
 
-// ------------------------------------------------------------------ client variants
-// The client keys (ftgspecialversion, compared exactly) that change the order documents.
-namespace klient {
-inline const QString Virkmo = QStringLiteral("Virkmo");
-inline const QString ZB = QStringLiteral("ZB");
-inline const QString GLOSON = QStringLiteral("GLOSON");
-inline const QString Pellvik = QStringLiteral("Pellvik");
-inline const QString Strykarp = QStringLiteral("Strykarp");
-} // namespace klient
-
 // The fixed data that two client variants print instead of company settings: GLOSON's page foot and the
 // registration number on Strykarp's receipts. They belong to the installation of that client and are read
 // from its settings (installation.cfg, keys named below); a missing key prints nothing.

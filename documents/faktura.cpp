@@ -2,6 +2,7 @@
 
 #include "core/databas.h"
 #include "core/falt.h"
+#include "core/specialversion.h"
 #include "core/talformat.h"
 #include "documents/dokumentrader.h"
 #include "documents/fakturasida.h"
@@ -22,7 +23,7 @@ struct Produktdel {
 
 // A composite row "A+B" of client Virkmo: A before the first "+", B the rest.
 bool sammansatt(const Session& s, const Dokumentrad& r) {
-    return s.ftgspecialversion == klient::Virkmo && r.Produktnummer.contains(u'+');
+    return specialversion::virkmo(s) && r.Produktnummer.contains(u'+');
 }
 
 // The products that the composite rows of the document name, read with one statement for the whole print.
@@ -139,8 +140,8 @@ private:
         l_.mm(l_.etikett(6), 6);
         l_.mm(h_.Kundnummer, 7);
         if (vanligtPapper() || h_.tillfaxoption) skrivfakturahuvud();
-        if (s_.ftgspecialversion != klient::ZB) skrivlevadress();
-        const bool virkmo = s_.ftgspecialversion == klient::Virkmo;
+        if (!specialversion::zb(s_)) skrivlevadress();
+        const bool virkmo = specialversion::virkmo(s_);
         prefix_ = virkmo ? u"   :"_s : u"    "_s;
         l_.mm(h_.Kundnamn, 8);
         l_.mm(h_.adress1, 9);
@@ -222,7 +223,7 @@ private:
         l_.tw(r.Produktnummer, nrx, y);
         l_.tw(r.Produktnamn, l_.X(34), y);
         const QString& format = s_.ftgorderformat;
-        const bool virkmo = s_.ftgspecialversion == klient::Virkmo;
+        const bool virkmo = specialversion::virkmo(s_);
         if (format == u"Normal"_s) {
             l_.tw(r.Enhet, l_.X(38), y);
             levererat(r, y);
@@ -351,7 +352,7 @@ private:
             // Prices including VAT hold the VAT in the sum already.
             const Money avrundning =
                 h_.Totaltfalt - h_.Ordersummafalt - (exklusiveMoms() ? h_.Momsfalt : Money{});
-            if (s_.ftgspecialversion == klient::Virkmo && !h_.Handpenningoption) {
+            if (specialversion::virkmo(s_) && !h_.Handpenningoption) {
                 l_.tw(u"Öresutjämning"_s, l_.X(84), y);
                 y = rad(85, y);
                 l_.twHoger(standard(avrundning), l_.X(85), y);

@@ -1,5 +1,6 @@
 #include "documents/foljesedel.h"
 
+#include "core/specialversion.h"
 #include "documents/dokumentrader.h"
 #include "printing/utskrposition.h"
 
@@ -101,7 +102,7 @@ private:
         skrivkundblock(forstasida, h_.tillfaxoption,
                        foljeorder ? enkeltal(h_.foljeordernummer) : h_.Ordernummer);
 
-        const int y = s_.ftgspecialversion == klient::Pellvik ? 92 : helmm(l_.tal(25));
+        const int y = specialversion::pellvik(s_) ? 92 : helmm(l_.tal(25));
         p_.skrivtypsnittfet();
         l_.mm(u"Produktnr."_s, l_.X(31), y);
         l_.mm(u"Produktnamn"_s, l_.X(33), y);

@@ -1,6 +1,7 @@
 #include "documents/kvittoremsa.h"
 
 #include "core/falt.h"
+#include "core/specialversion.h"
 #include "core/talformat.h"
 #include "documents/dokumentrader.h"
 #include "documents/dokumentutskrift.h"
@@ -32,7 +33,7 @@ Dokumentutfall skrivkvittoremsa(Session& s, Skrivare& p, const Dokumenthuvud& h)
     static const Positionslayout ingen(0);
     Layoutskrift l(p, ingen);
     const QList<Dokumentrad> rader = lasdokumentrader(s, h.efterOrdning);
-    const Klientdata klient = s.ftgspecialversion == klient::Strykarp ? lasklientdata(s) : Klientdata{};
+    const Klientdata klient = specialversion::strykarp(s) ? lasklientdata(s) : Klientdata{};
     p.sattSidstorlek(kvittorulle);
     // Every text from 1 mm, in twips (57 to the millimetre).
     const auto text = [&l](const QString& t, int y) { l.tw(t, 1, y); };
@@ -47,7 +48,7 @@ Dokumentutfall skrivkvittoremsa(Session& s, Skrivare& p, const Dokumenthuvud& h)
     p.sattTypsnitt(Typsnitt{u"Times New Roman"_s, 9, false});
     p.sattSkala(Skala::Twips);
     text(u"Tel: "_s + s.ftgtelefon, 12);
-    if (s.ftgspecialversion == klient::Strykarp) text(u"RegNr: "_s + klient.strykarpregnr, 18);
+    if (specialversion::strykarp(s)) text(u"RegNr: "_s + klient.strykarpregnr, 18);
     text(streck, 18);
     text(u"Kvitto: "_s + nummer7(h.utskriftsnummer), 26);
     text(u"Datum "_s + s.arbetsdatum + u' ' + klockslag(), 30);
@@ -106,7 +107,7 @@ Dokumentutfall skrivkvittoremsa(Session& s, Skrivare& p, const Dokumenthuvud& h)
     }
     text(u"Regnr: "_s + s.ftgregnr, b + 26);
     text(u"Innehar F-skattsedel"_s, b + 30);
-    const bool gloson = s.ftgspecialversion == klient::GLOSON;
+    const bool gloson = specialversion::gloson(s);
     if (gloson) {
         text(u"Beställda varor, öppnade förpackningar och "_s, b + 34);
         text(u"blandade färger återtas ej "_s, b + 38);

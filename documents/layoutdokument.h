@@ -2,6 +2,7 @@
 // A document printed on a print-position layout ("Faktura" or "Följesedel"): the printer, the header of the
 // order, the layout, and what every page of it needs (the order's delivery address, and client GLOSON's logo
 // and foot data) read once when the object is made, never again per page or row.
+#include "core/specialversion.h"
 #include "documents/dokumenthuvud.h"
 #include "documents/dokumentutskrift.h"
 
@@ -15,7 +16,7 @@ public:
     Layoutdokument& operator=(const Layoutdokument&) = delete;
 
 protected:
-    bool gloson() const { return s_.ftgspecialversion == klient::GLOSON; }
+    bool gloson() const { return specialversion::gloson(s_); }
     // The letterhead and foot of the layout: the company's at rows 58 to 65 and 51 to 57, or GLOSON's.
     void brevhuvud();
     void sidfot(bool returer);

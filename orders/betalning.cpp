@@ -1,5 +1,6 @@
 #include "orders/betalning.h"
 
+#include "core/specialversion.h"
 #include "orders/ordertal.h"
 
 Money boxbelopp(const QString& text) {
@@ -43,7 +44,7 @@ Utskriftsval utskriftsvalKontant(const QString& specialversion) {
     Utskriftsval u;
     u.visas.fill(false);
     u.visas[i(Utskriftstyp::Rakning)] = true;
-    u.visas[i(Utskriftstyp::Offert)] = specialversion == QStringLiteral("GLOSON");
+    u.visas[i(Utskriftstyp::Offert)] = specialversion::gloson(specialversion);
     u.vald = Utskriftstyp::Rakning;
     u.betalning = true;
     return u;

@@ -2,6 +2,8 @@
 
 #include "core/bokorder.h"
 #include "core/databas.h"
+#include "core/konton.h"
+#include "core/specialversion.h"
 
 #include <algorithm>
 
@@ -32,7 +34,8 @@ QList<Bokorderrad> bokorderrader(const Session& s, const Postningshuvud& h, cons
             avgift = Money::franRa(37500) * v.antal;
         }
         avgifter += avgift;
-        if (konto.size() < 4) konto = s.ftgstdforsaljning.size() < 4 ? u"3010"_s : s.ftgstdforsaljning;
+        if (konto.size() < 4)
+            konto = s.ftgstdforsaljning.size() < 4 ? stdkonto::forsaljning : s.ftgstdforsaljning;
         Money belopp = v.summa - avgift;
         if (h.exrabatt != 0) belopp -= belopp * (h.exrabatt / 100);
         auto it = std::find_if(konton.begin(), konton.end(), [&](const auto& k) { return k.first == konto; });
@@ -43,17 +46,18 @@ QList<Bokorderrad> bokorderrader(const Session& s, const Postningshuvud& h, cons
     }
 
     QList<Bokorderrad> rader;
-    rader.append({h.rakning ? u"1910"_s : u"1510"_s, h.Totaltfalt, {}, text + mellan});
-    rader.append({s.ftgutmoms.isEmpty() ? u"2610"_s : s.ftgutmoms, -h.Momsfalt, text, mellan});
+    rader.append({h.rakning ? stdkonto::kassa : stdkonto::kundfordran, h.Totaltfalt, {}, text + mellan});
+    rader.append({s.ftgutmoms.isEmpty() ? stdkonto::utgaendemoms : s.ftgutmoms, -h.Momsfalt, text, mellan});
     Money forsaljning;
     for (const auto& [konto, belopp] : konton) {
         rader.append({konto, -belopp, text, mellan});
         forsaljning += belopp;
     }
-    if (!avgifter.arNoll()) rader.append({u"2459"_s, -avgifter, text, mellan});
+    if (!avgifter.arNoll()) rader.append({stdkonto::avgifter, -avgifter, text, mellan});
     const Money differens = h.Totaltfalt - h.Momsfalt - forsaljning - avgifter;
     if (!differens.arNoll())
-        rader.append({s.ftgspecialversion == klientVirkmo ? u"3010"_s : u"3740"_s, -differens, text, mellan});
+        rader.append({specialversion::virkmo(s) ? stdkonto::forsaljning : stdkonto::oresutjamning, -differens,
+                      text, mellan});
 
     const double kurs = kronorPerEnhet(s, h.aktkundvaluta);
     if (kurs != 1) {

@@ -122,7 +122,7 @@ QString bjurmarktext(const Session& s, const Postningshuvud& h, const Vagn& vagn
 
 Utlamning skapabjurmarkfil(Session& s, const Postningshuvud& h, const Vagn& vagn) {
     Utlamning u;
-    const std::optional<int64_t> nasta = hamtanummerserie(s, u"Nästa ordernummer"_s);
+    const std::optional<int64_t> nasta = hamtanummerserie(s, serie::ordernummer);
     const QString N = nasta ? QString::number(*nasta) : QString();
     QString mapp;
     if (!utmapp(s, u"mapp.bjurmark"_s, u"Bjurmark"_s, mapp, u.fel)) {

@@ -1,6 +1,8 @@
 #include "orders/lokalfiler.h"
 
+#include "core/konton.h"
 #include "core/nummerserie.h"
+#include "core/specialversion.h"
 #include "core/talformat.h"
 #include "customers/levadress.h"
 #include "documents/foretagsfil.h"
@@ -86,7 +88,7 @@ Lokalutfall spararestorder(const Session& s, const Postningshuvud& h, const Vagn
 }
 
 Lokalutfall sparaservicereg(const Session& s, const Postningshuvud& h, const Vagn& vagn) {
-    if (s.ftgspecialversion != u"QVD") return {};
+    if (!specialversion::qvd(s)) return {};
     const QDateTime nu = QDateTime::currentDateTime();
     QList<Filrad> rader;
     // An item row is registered when the row right after it names its serial number; the last row has none
@@ -132,7 +134,7 @@ Lokalutfall sparaprovision(Session& s, const Postningshuvud& h) {
         ordernr = order.varde(0, u"ordernummer"_s).toString().trimmed();
     } else {
         try {
-            ordernr = QString::number(taserienummer(s, ordernummerserie));
+            ordernr = QString::number(taserienummer(s, serie::ordernummer));
         } catch (const DbFel& f) {
             Lokalutfall u;
             u.fel = u"%1 kunde inte sparas: %2"_s.arg(vad, f.text());
@@ -176,7 +178,7 @@ Lokalutfall sparaprovision(Session& s, const Postningshuvud& h) {
         {u"produktnamn"_s, s.arbetsdatum + u' ' + h.Kundnummer},
         {u"antal"_s, -1},
         {u"moms"_s, 1},
-        {u"Kontonummer"_s, u"3010"_s},
+        {u"Kontonummer"_s, stdkonto::forsaljning},
         {u"Ordertid"_s, QString()},
         {u"inpris"_s, provision},
         {u"Prisfaktor"_s, 1},

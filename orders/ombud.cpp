@@ -2,6 +2,7 @@
 
 #include "core/inmatning.h"
 #include "core/nummerserie.h"
+#include "core/specialversion.h"
 
 #include <QDir>
 #include <QStringEncoder>
@@ -29,12 +30,11 @@ QString antaltext(double antal) {
 } // namespace
 
 QString ombudsnummer(const Session& s) {
-    return installningsvarde(s, s.ftgspecialversion == klientGloson ? u"ombudsnummer.gloson"_s
-                                                                    : u"ombudsnummer"_s);
+    return installningsvarde(s, specialversion::gloson(s) ? u"ombudsnummer.gloson"_s : u"ombudsnummer"_s);
 }
 
 QString ombudskundnummer(const Session& s, const Postningshuvud& h) {
-    if (s.ftgspecialversion != klientGloson) return h.aktkundkomment1;
+    if (!specialversion::gloson(s)) return h.aktkundkomment1;
     for (const QString& par : installningsvarde(s, u"ombudskundnummer"_s).split(u';', Qt::SkipEmptyParts)) {
         const qsizetype kolon = par.indexOf(u':');
         if (kolon > 0 && par.left(kolon).trimmed() == h.Kundnummer) return par.mid(kolon + 1).trimmed();
@@ -77,7 +77,7 @@ QStringList ombudsrader(const Session& s, const Postningshuvud& h, const Vagn& v
 
 Utlamning skapaombudsfil(Session& s, const Postningshuvud& h, const Vagn& vagn) {
     Utlamning u;
-    const std::optional<int64_t> nasta = hamtanummerserie(s, u"Nästa ordernummer"_s);
+    const std::optional<int64_t> nasta = hamtanummerserie(s, serie::ordernummer);
     const QString bas = utanKontrolltecken(ombudsnummer(s)) + s.arbetsdatum.mid(5, 2) +
                         s.arbetsdatum.mid(8, 2) + (nasta ? QString::number(*nasta) : QString());
     QString mapp;

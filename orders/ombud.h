@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-inline const QString klientGloson = QStringLiteral("GLOSON");
-
 // The agent number: installation setting "ombudsnummer.gloson" under client key GLOSON, "ombudsnummer"
 // under every other key.
 QString ombudsnummer(const Session& s);

@@ -38,8 +38,6 @@ void nollakund(Aktuellaposter& a);
 std::optional<QString> saljarnamn(const QList<Varref>& lista, const QString& kod);
 inline const QString kodenFinnsEj = QStringLiteral("Koden finns ej!");
 
-inline const QString serieOrdernummer = QStringLiteral("Nästa ordernummer");
-inline const QString serieFakturanummer = QStringLiteral("Nästa fakturanummer");
 // The next number of a series as the window shows it, without taking it; empty when the company has no
 // such series.
 QString nastanummer(Session& s, const QString& serie);

@@ -6,6 +6,7 @@
 #include "core/inmatning.h"
 #include "core/installation.h"
 #include "core/installningsfil.h"
+#include "core/specialversion.h"
 #include "schema/tabeller.h"
 
 #include <QDir>
@@ -54,7 +55,7 @@ QList<QVariant> radvarden(const Postningshuvud& h, const Kundvagnsrad& v, int or
 }
 
 QStringList delarAvSammansatt(const Session& s, const QString& produktnummer) {
-    if (s.ftgspecialversion != klientVirkmo) return {};
+    if (!specialversion::virkmo(s)) return {};
     const QString nr = trimma(produktnummer);
     const qsizetype plus = nr.indexOf(u'+');
     if (plus < 0) return {};

@@ -57,8 +57,6 @@ QList<QVariant> huvudvarden(const Session& s, const Postningshuvud& h);
 const QStringList& radkolumner();
 QList<QVariant> radvarden(const Postningshuvud& h, const Kundvagnsrad& v, int ordning, const QString& levdat);
 
-// The client key that switches the composite product rows "A+B".
-inline const QString klientVirkmo = QStringLiteral("Virkmo");
 // A composite row: client key Virkmo and a product number holding "+". Gives the two product numbers
 // (the second keeps any further "+"), or an empty list for a plain row.
 QStringList delarAvSammansatt(const Session& s, const QString& produktnummer);

@@ -2,6 +2,7 @@
 
 #include "core/databas.h"
 #include "core/produkt.h"
+#include "core/specialversion.h"
 #include "orders/ordertal.h"
 #include "pricing/avrundning.h"
 #include "pricing/kundpris.h"
@@ -35,7 +36,7 @@ Inmatningsresultat radinmatning(Session& s, Kundvagnsrad& r, const Radinmatning&
     } slut{b};
 
     if (in.kolumn != KolProduktnummer && in.kolumn != KolProduktnamn) return ut;
-    const bool virkmo = s.ftgspecialversion == QStringLiteral("Virkmo");
+    const bool virkmo = specialversion::virkmo(s);
 
     if (b.riktning == QStringLiteral("Framåt") || b.riktning == QStringLiteral("Bakåt")) {
         b.nyckel = b.text;
@@ -109,7 +110,7 @@ Inmatningsresultat radinmatning(Session& s, Kundvagnsrad& r, const Radinmatning&
         r = *ny;
     }
     const Radvillkor v = radvillkor(s);
-    const bool camKronor = ledandetal(in.momstyp) == 4 && s.ftgspecialversion == QStringLiteral("Strykarp");
+    const bool camKronor = ledandetal(in.momstyp) == 4 && specialversion::strykarp(s);
     const Radfyllning f = fyllrad(r, orderprodukt(s), pris, v, camKronor);
     s.aktprodutpris1 = f.utpris1;
     const Radberakning rb = radberakning(r, KolAntal, v);

@@ -1,5 +1,6 @@
 #include "pricing/prisregel.h"
 
+#include "core/specialversion.h"
 #include "pricing/avrundning.h"
 
 #include <QDate>
@@ -105,7 +106,7 @@ Kundprisresultat regel(const QString& prodnr, const Prisprodukt& p, const Prisvi
             lagre(listpris, lopande))
             lopande = listpris;
         if (kundlista == 10) lopande = p.inpris + p.inpris * 0.18;
-        if (v.specialversion != QLatin1String("Virkmo")) {
+        if (!specialversion::virkmo(v.specialversion)) {
             if (tabell.pris(kundlista, listpris) && (lopande.arNoll() || lopande > listpris))
                 lopande = listpris;
             if (kundlista == 9) lopande = p.inpris;

@@ -4,6 +4,7 @@
 #include "core/falt.h"
 #include "core/inmatning.h"
 #include "core/produkt.h"
+#include "core/specialversion.h"
 #include "core/talformat.h"
 #include "products/marginaler.h"
 #include "schema/tabeller.h"
@@ -16,7 +17,7 @@ const QString fordrojdTabell = QStringLiteral("fordrojd");
 const QString produkttabell = QStringLiteral("Produktreg");
 
 bool webbdata(const Session& s) {
-    return s.ftgspecialversion == QLatin1String("WWW");
+    return specialversion::www(s);
 }
 
 QString belopptext(Money m) {

@@ -1,6 +1,7 @@
 #include "schema/arkivpris.h"
 
 #include "core/databas.h"
+#include "core/specialversion.h"
 
 #include <QDateTime>
 
@@ -17,7 +18,7 @@ const QString urval =
 } // namespace
 
 bool farRattaArkivpriser(const Session& s) {
-    return s.ftgspecialversion == "Virkmo"_L1 && s.behorighetsniva == 1;
+    return specialversion::virkmo(s) && s.behorighetsniva == 1;
 }
 
 QString Arkivprisresultat::framsteg() const {

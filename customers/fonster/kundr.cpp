@@ -8,11 +8,12 @@
 #include "core/kund.h"
 #include "core/nummerserie.h"
 #include "core/skarmtexter.h"
+#include "core/specialversion.h"
 #include "core/timglas.h"
 #include "customers/fonster/kundfonsterdelar.h"
-#include "customers/kundkortutskrift.h"
 #include "customers/fonster/kundlista.h"
 #include "customers/fonster/orderkoppling.h"
+#include "customers/kundkortutskrift.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -104,7 +105,7 @@ Kundr::Kundr(Session& session, QWidget* parent)
     serie->addWidget(etikett(QStringLiteral("Senaste debitering"), Seriefakt), 2, 0);
     serie->addWidget(senfakt, 2, 1);
     // The serial-invoicing figures are shown for client key QX only; for the others they are kept unseen.
-    Seriefakt->setVisible(s_.ftgspecialversion == QLatin1String("QX"));
+    Seriefakt->setVisible(specialversion::qx(s_));
 
     Label27 = new QLabel(txtbladdra[sp], this);
     Label27->setObjectName(QStringLiteral("Label27"));

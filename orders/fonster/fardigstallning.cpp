@@ -5,6 +5,7 @@
 #include "core/dialoger.h"
 #include "core/fonster/fonster.h"
 #include "core/nummerserie.h"
+#include "core/specialversion.h"
 #include "core/timglas.h"
 #include "documents/dokumentutskrift.h"
 #include "documents/faktura.h"
@@ -14,15 +15,15 @@
 #include "orders/bokorderfakt.h"
 #include "orders/edifact.h"
 #include "orders/folje.h"
+#include "orders/fonster/kundvagnsmodell.h"
+#include "orders/fonster/orderreg.h"
+#include "orders/fonster/orderregkrokar.h"
 #include "orders/kassalada.h"
 #include "orders/kundres.h"
-#include "orders/fonster/kundvagnsmodell.h"
 #include "orders/kxr.h"
 #include "orders/lager.h"
 #include "orders/lokalfiler.h"
 #include "orders/ombud.h"
-#include "orders/fonster/orderreg.h"
-#include "orders/fonster/orderregkrokar.h"
 #include "orders/sparaorder.h"
 #include "orders/stadning.h"
 #include "printing/skrivare.h"
@@ -43,9 +44,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString rakningsserie = u"Nästa räkningsnummer"_s;
-const QString fakturaserie = u"Nästa Fakturanummer"_s;
-const QString foljeserie = u"Nästa Följesedelnummer"_s;
 const QString meddelandetitel = u"Meddelande"_s;
 
 // The print of a copy and what the road needs to know between its steps.
@@ -101,13 +99,13 @@ std::optional<int64_t> ordernummerregel(Korning& k, Variant v) {
     Orderreg& o = k.o;
     const QString visad = o.Ordernummer->text().trimmed();
     if (!o.egetOrdernummer.isEmpty() && visad == o.egetOrdernummer) return std::nullopt;
-    const std::optional<int64_t> nasta = hamtanummerserie(k.s, ordernummerserie);
+    const std::optional<int64_t> nasta = hamtanummerserie(k.s, serie::ordernummer);
     if (!nasta) return std::nullopt;
     const double visat = textTal(visad);
     const bool ny = o.nyorderflagga == -1;
     const bool ta = v == Variant::A ? ny && double(*nasta) >= visat : ny || double(*nasta) <= visat;
     if (!ta) return std::nullopt;
-    std::optional<int64_t> nr = tanummer(k.s, ordernummerserie);
+    std::optional<int64_t> nr = tanummer(k.s, serie::ordernummer);
     if (!nr) return std::nullopt;
     o.Ordernummer->setText(QString::number(*nr));
     o.egetOrdernummer = o.Ordernummer->text();
@@ -233,7 +231,7 @@ std::optional<int64_t> betalningOchKvittonummer(Korning& k) {
         o.kontantbet->setFocus();
         return std::nullopt;
     }
-    const std::optional<int64_t> nr = tanummer(k.s, rakningsserie);
+    const std::optional<int64_t> nr = tanummer(k.s, serie::rakningsnummer);
     if (nr) sattUtskriftsnummer(o, *nr);
     return nr;
 }
@@ -267,7 +265,7 @@ void rakningsvag(Korning& k) {
 
     if (s.skrivarerakning == 99) {
         if (!godkannutlamning(skapaKXRfil(s, h, vagn, o.ipnummer))) {
-            lamnatillbaka(s, rakningsserie, *nr);
+            lamnatillbaka(s, serie::rakningsnummer, *nr);
             return;
         }
     } else {
@@ -299,7 +297,7 @@ void rakningsvag(Korning& k) {
         if (h.Ordertyp == u"Serie"_s) Uppdateraserien(s, h.Kundnummer, h.nsernr);
     });
     if (!ok) {
-        lamnatillbaka(s, rakningsserie, *nr);
+        lamnatillbaka(s, serie::rakningsnummer, *nr);
         return;
     }
     visafel(sparaservicereg(s, h, vagn).fel);
@@ -349,9 +347,9 @@ void fakturavag(Korning& k) {
     const bool ombud = o.OmbFakt->isChecked();
     QString serie;
     if (dagar == 0)
-        serie = rakningsserie;
+        serie = serie::rakningsnummer;
     else if (!ombud)
-        serie = fakturaserie;
+        serie = serie::fakturanummer;
     int64_t nr = 0;
     if (!serie.isEmpty()) {
         const std::optional<int64_t> taget = tanummer(s, serie);
@@ -363,14 +361,14 @@ void fakturavag(Korning& k) {
     std::optional<int64_t> ordernr;
     if (!o.FoljOption->isChecked()) ordernr = ordernummerregel(k, Variant::B);
 
-    if (s.ftgspecialversion != u"Postgiro"_s)
+    if (!specialversion::postgiro(s))
         kopior(k, ordertryck().skrivfaktura, ombud ? 1 : s.ftgantalfaktura, u"Original"_s, u"Kopia "_s);
 
     if (!fakturanGodkand(o)) {
         avslutaSerie(o);
         if (!serie.isEmpty()) lamnatillbaka(s, serie, nr);
         // The refused invoice's order goes back to the number it showed, unless someone took a later one.
-        if (ordernr && lamnatillbaka(s, ordernummerserie, *ordernr)) {
+        if (ordernr && lamnatillbaka(s, serie::ordernummer, *ordernr)) {
             o.Ordernummer->setText(tidigareOrdernummer);
             o.egetOrdernummer.clear();
         }
@@ -450,7 +448,7 @@ void foljesedelvag(Korning& k) {
     const bool ny = o.nyorderflagga != 0;
     bool foljenummerTaget = false;
     auto taFoljenummer = [&]() -> bool {
-        const std::optional<int64_t> nr = tanummer(s, foljeserie);
+        const std::optional<int64_t> nr = tanummer(s, serie::foljesedelnummer);
         if (!nr) return false;
         sattUtskriftsnummer(o, *nr);
         foljenummerTaget = true;
@@ -485,11 +483,11 @@ void foljesedelvag(Korning& k) {
         lagerposta(s, Lagerdokument::Foljesedel, vagn, foljenr, folj);
     });
     if (!ok) {
-        if (foljenummerTaget) lamnatillbaka(s, foljeserie, foljenr);
+        if (foljenummerTaget) lamnatillbaka(s, serie::foljesedelnummer, foljenr);
         return;
     }
     const bool ombud = o.OmbFakt->isChecked();
-    if (s.ftgspecialversion == klientGloson || ombud) visautlamning(skapaombudsfil(s, h, vagn));
+    if (specialversion::gloson(s) || ombud) visautlamning(skapaombudsfil(s, h, vagn));
     if (ombud) {
         o.nollaorder();
         return;
@@ -532,7 +530,7 @@ void offertvag(Korning& k) {
     valjskrivareEllerFax(k, s.skrivarefoljesedel);
     ordernummerPaUtskrift(k);
     skrivkopia(k, ordertryck().skrivoffert, u"Original"_s);
-    if (s.ftgspecialversion != klientGloson) {
+    if (!specialversion::gloson(s)) {
         o.Ordertyp->setEditText(u"Offert"_s);
         sparaEfterUtskrift(k);
     } else if (o.Ordertyp->currentText() == u"Offert"_s) {
@@ -546,8 +544,8 @@ void orderbekraftelsevag(Korning& k) {
     valjskrivareEllerFax(k, s.skrivarestandard);
     ordernummerPaUtskrift(k);
     kopior(k,
-           s.ftgspecialversion == klientVirkmo ? ordertryck().skrivfullorderbekraftelse
-                                               : ordertryck().skrivorderbekraftelse,
+           specialversion::virkmo(s) ? ordertryck().skrivfullorderbekraftelse
+                                     : ordertryck().skrivorderbekraftelse,
            2, u"Original"_s, u"Kopia "_s);
     o.Ordertyp->setEditText(u"Standard"_s);
     sparaEfterUtskrift(k);
@@ -570,7 +568,7 @@ void handpenningvag(Korning& k) {
     const QString varref = o.Varref->text();
     const bool ok = sparaEfterUtskrift(k, hp, [&] { kassaboksrader(k, *nr, varref); });
     if (!ok) {
-        lamnatillbaka(s, rakningsserie, *nr);
+        lamnatillbaka(s, serie::rakningsnummer, *nr);
         return;
     }
     valjforsaljningstyp(o, true);

@@ -6,6 +6,8 @@
 #include "core/databas.h"
 #include "core/dialoger.h"
 #include "core/kund.h"
+#include "core/nummerserie.h"
+#include "core/specialversion.h"
 #include "customers/fonster/levadressf.h"
 #include "orders/fonster/kundvagnsmodell.h"
 #include "orders/orderhuvud.h"
@@ -84,14 +86,14 @@ void Orderreg::nollaorder() {
         Varref->end(false);
     }
     OmbFakt->setChecked(false);
-    OmbFakt->setVisible(s_.ftgspecialversion == QStringLiteral("Strykarp"));
-    PLXFakt->setVisible(s_.ftgspecialversion == QStringLiteral("Ulvstastad"));
-    bjurmarkfil->setVisible(s_.ftgspecialversion == QStringLiteral("Ulvstastad"));
+    OmbFakt->setVisible(specialversion::strykarp(s_));
+    PLXFakt->setVisible(specialversion::ulvstastad(s_));
+    bjurmarkfil->setVisible(specialversion::ulvstastad(s_));
     kontantbet->setChecked(false);
     kortoption->setChecked(false);
     levdatum->setText(s_.arbetsdatum);
-    Ordernummer->setText(nastanummer(s_, serieOrdernummer));
-    nastafaktnr->setText(nastanummer(s_, serieFakturanummer));
+    Ordernummer->setText(nastanummer(s_, serie::ordernummer));
+    nastafaktnr->setText(nastanummer(s_, serie::fakturanummer));
     Utskrift->setEnabled(true);
     Spara->setEnabled(true);
     oppnalada->setEnabled(false);
@@ -257,7 +259,7 @@ void Orderreg::Varref_Enter() {
 }
 
 void Orderreg::OrdOption_Click() {
-    Ordernummer->setText(nastanummer(s_, serieOrdernummer));
+    Ordernummer->setText(nastanummer(s_, serie::ordernummer));
 }
 
 void Orderreg::FoljOption_Click() {

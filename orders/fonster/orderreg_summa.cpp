@@ -6,11 +6,12 @@
 #include "core/falt.h"
 #include "core/fonster/fonsterdelar.h"
 #include "core/inmatning.h"
+#include "core/specialversion.h"
 #include "core/talformat.h"
 #include "core/timglas.h"
 #include "orders/betalning.h"
-#include "orders/kassalada.h"
 #include "orders/fonster/kundvagnsmodell.h"
+#include "orders/kassalada.h"
 #include "orders/ordertal.h"
 #include "orders/summering.h"
 
@@ -200,8 +201,8 @@ void Orderreg::Kreditoption_Click() {
                        static_cast<QWidget*>(Label9), static_cast<QWidget*>(antser),
                        static_cast<QWidget*>(faktlabel), static_cast<QWidget*>(nastafaktnr)})
         w->setVisible(true);
-    OmbFakt->setVisible(s_.ftgspecialversion == QStringLiteral("Strykarp"));
-    PLXFakt->setVisible(s_.ftgspecialversion == QStringLiteral("Ulvstastad"));
+    OmbFakt->setVisible(specialversion::strykarp(s_));
+    PLXFakt->setVisible(specialversion::ulvstastad(s_));
     Momstyp->setEditText(s_.standardmomskod);
     Spara->setVisible(true);
     Betalningssatt->setVisible(false);

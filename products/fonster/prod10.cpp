@@ -1,17 +1,18 @@
 #include "products/fonster/prod10.h"
 
-#include "core/fonster/aktivering.h"
 #include "core/databas.h"
 #include "core/dialoger.h"
+#include "core/fonster/aktivering.h"
 #include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
 #include "core/inmatning.h"
 #include "core/produkt.h"
 #include "core/skarmtexter.h"
+#include "core/specialversion.h"
 #include "core/timglas.h"
 #include "products/fonster/fonsterstod.h"
-#include "products/marginaler.h"
 #include "products/fonster/prodlista.h"
+#include "products/marginaler.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -336,7 +337,7 @@ Prod10::Prod10(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
     Fordatum->hide();
     fordoption->setChecked(false);
     if (s_.ftglagerred == 1) antal->setEnabled(false);
-    if (s_.ftgspecialversion != QLatin1String("WWW")) {
+    if (!specialversion::www(s_)) {
         for (QWidget* w : {static_cast<QWidget*>(undergrupptext), static_cast<QWidget*>(undergruppt),
                            static_cast<QWidget*>(longnamntext), static_cast<QWidget*>(longnamnt)})
             w->hide();

@@ -2,6 +2,7 @@
 // commission row in the company's file, the sold serial numbers in foretag.mdb. Each call writes all its rows
 // or none, carries the company key, waits out a short lock and reports a longer one, and stays silent when
 // the installation has not supplied the file.
+#include "core/nummerserie.h"
 #include "customers/levadress.h"
 #include "documents/foretagsfil.h"
 #include "orders/lokalfiler.h"
@@ -392,12 +393,12 @@ class ProvisionDb : public Lokalfiler {
 protected:
     void SetUp() override {
         Lokalfiler::SetUp();
-        rad(u"nummerserier"_s, {u"Serienamn"_s, u"Next1"_s}, {ordernummerserie, 10235});
+        rad(u"nummerserier"_s, {u"Serienamn"_s, u"Next1"_s}, {serie::ordernummer, 10235});
         h.Ordersummafalt = Money::kronor(1000);
     }
     double nasta() {
         return serverlasning(s(), u"SELECT Next1 FROM nummerserier WHERE clientid = ? AND Serienamn = ?"_s,
-                             {s().klientid, ordernummerserie})
+                             {s().klientid, serie::ordernummer})
             .tal(0, u"Next1"_s);
     }
     void filen() { kor(foretagsfil(), {ordrarSql, kundregSql}); }

@@ -1,5 +1,6 @@
 // The archive of finished documents: one line per cart row with the header, kind, prices in kronor, line
 // cost and line order; composite rows; texts that do not fit.
+#include "core/specialversion.h"
 #include "orders/arkiv.h"
 #include "test_postmiljo.h"
 
@@ -120,7 +121,7 @@ TEST_F(ArkivDb, UnitPriceInKronorForACustomerInAnotherCurrency) {
 }
 
 TEST_F(ArkivDb, CompositeRowOfVirkmoGivesOneLinePerProductCountedOnce) {
-    s().ftgspecialversion = klientVirkmo;
+    s().ftgspecialversion = specialversion::Virkmo;
     produkt(u"A1"_s, 0, {}, 100, 1, 60);
     produkt(u"B2"_s, 0, {}, 40, 2, 10);
     Kundvagnsrad v = vagnrad(u"A1+B2"_s, 2, u"Blandning"_s);
@@ -159,7 +160,7 @@ TEST_F(ArkivDb, CompositeRowOfVirkmoGivesOneLinePerProductCountedOnce) {
 }
 
 TEST_F(ArkivDb, CompositeRowWithAMissingProductArchivesNothing) {
-    s().ftgspecialversion = klientVirkmo;
+    s().ftgspecialversion = specialversion::Virkmo;
     produkt(u"A1"_s, 0, {}, 100);
     EXPECT_THROW(arkiv(s(), huvud(), {vagnrad(u"C3"_s, 1), vagnrad(u"A1+FINNS-EJ"_s, 1)}), DbFel);
     EXPECT_EQ(antal(u"Orderarkiv"_s), 0);

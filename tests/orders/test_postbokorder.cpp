@@ -1,5 +1,6 @@
 // The booking-order lines of a finished invoice or receipt: accounts, signs, fees, the difference line,
 // currency, and that every posting sums to zero and is queued whole or not at all.
+#include "core/specialversion.h"
 #include "orders/bokorderfakt.h"
 #include "test_postmiljo.h"
 
@@ -99,7 +100,7 @@ TEST_F(BokorderDb, LinesOfTheDocumentBalance) {
         {"receipt under client key Virkmo",
          huvud(u"126"_s, u"25.10"_s, true),
          {forsaljning(u"3010"_s, u"100.40"_s)},
-         klientVirkmo,
+         specialversion::Virkmo,
          {},
          {},
          {{u"1910"_s, u"126.0000"_s},

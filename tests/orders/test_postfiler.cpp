@@ -2,6 +2,7 @@
 // an independent EDIFACT parser) and the agent order file.
 #include "core/installation.h"
 #include "core/installningsfil.h"
+#include "core/specialversion.h"
 #include "orders/edifact.h"
 #include "orders/ombud.h"
 #include "test_postmiljo.h"
@@ -256,7 +257,7 @@ TEST_F(FilerDb, AgentFileLinesAndName) {
     EXPECT_EQ(ombudsrader(s(), h, vagn), vantat);
 
     // Under client key GLOSON the agent and the agent's customer come from the installation's table.
-    s().ftgspecialversion = klientGloson;
+    s().ftgspecialversion = specialversion::GLOSON;
     EXPECT_EQ(ombudsnummer(s()), u"900"_s);
     EXPECT_EQ(ombudskundnummer(s(), h), u"77001"_s);
     h.Kundnummer = u"B200"_s; // compared exactly

@@ -1,4 +1,5 @@
 // Stock moves of finished documents by stock mode, and the stock log of invoices.
+#include "core/specialversion.h"
 #include "orders/lager.h"
 #include "test_postmiljo.h"
 
@@ -80,7 +81,7 @@ TEST_F(LagerDb, StockModeDecidesWhichDocumentsMoveStock) {
 }
 
 TEST_F(LagerDb, CompositeRowsOfVirkmoMoveAndLogBothProducts) {
-    s().ftgspecialversion = klientVirkmo;
+    s().ftgspecialversion = specialversion::Virkmo;
     s().ftglagerred = 0;
     produkt(u"A1"_s, 10);
     produkt(u"B2"_s, 10);
