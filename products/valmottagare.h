@@ -14,6 +14,13 @@ public:
     virtual void tagEmotProdukt(const QString& prodnummer) = 0;
 };
 
+// The product window ("Prod10") as the alternative suppliers read it: the product it shows.
+class Produktkort {
+public:
+    virtual ~Produktkort() = default;
+    virtual QString kortetsProdukt() const = 0;
+};
+
 // The product window ("Prod10", served while anropandeform is "Prodreg") and the alternative suppliers
 // ("Altlev", served while it is "Altlev"): the supplier list writes the picked supplier's name into the
 // product's supplier box or into the Levnamn column of the grid's current row.

@@ -5,9 +5,9 @@
 #include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
 #include "core/timglas.h"
-#include "customers/kundanteckning.h"
 #include "customers/fonster/kundfonsterdelar.h"
-#include "customers/fonster/kundr.h"
+#include "customers/kundanteckning.h"
+#include "customers/kundmottagare.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -79,9 +79,9 @@ void Kundinfo::changeEvent(QEvent* e) {
 }
 
 void Kundinfo::aktiveras() {
-    const auto* kort = qobject_cast<Kundr*>(oppetFonster(QStringLiteral("Kundr"), s_));
-    const QString nummer = kort ? kort->Kundnr->text() : knr->text();
-    const QString namn = kort ? kort->Kundnamn->text() : knm->text();
+    const auto* kort = dynamic_cast<const Kundkortskund*>(oppetFonster(QStringLiteral("Kundr"), s_));
+    const QString nummer = kort ? kort->kortetsKundnummer() : knr->text();
+    const QString namn = kort ? kort->kortetsKundnamn() : knm->text();
     // The note follows the card's customer. Coming back to the same customer keeps a note being typed.
     const bool sammaKund = laddad_ && nummer == knr->text();
     knr->setText(nummer);

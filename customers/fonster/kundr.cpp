@@ -393,6 +393,14 @@ void Kundr::aktiveras() {
     Kundnr_Enter();
 }
 
+QString Kundr::kortetsKundnummer() const {
+    return Kundnr->text();
+}
+
+QString Kundr::kortetsKundnamn() const {
+    return Kundnamn->text();
+}
+
 void Kundr::kundvald(const QString& kundnummer) {
     Kundnr->setText(kundnummer);
     kundlage.clear();

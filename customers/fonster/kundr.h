@@ -3,6 +3,7 @@
 // under the next customer number, saved and deleted; the windows around the customer open from it.
 #include "core/session.h"
 #include "customers/kundkort.h"
+#include "customers/kundmottagare.h"
 
 #include <QString>
 #include <QWidget>
@@ -16,7 +17,7 @@ class QMenuBar;
 class QPushButton;
 class Versionsram;
 
-class Kundr : public QWidget {
+class Kundr : public QWidget, public Kundkortskund {
     Q_OBJECT
 public:
     explicit Kundr(Session& session, QWidget* parent = nullptr);
@@ -96,6 +97,9 @@ public:
     void kundrubriker();
     // The customer search list's pick: the number is written into Kundnr and looked up.
     void kundvald(const QString& kundnummer);
+    // The card's customer as the windows that follow it read it.
+    QString kortetsKundnummer() const override;
+    QString kortetsKundnamn() const override;
     // The customer the card shows, as it was looked up or saved (without later unsaved edits).
     const Aktuellaposter& visadKund() const { return visad_; }
 

@@ -1,9 +1,15 @@
 #include "customers/fonster/orderkoppling.h"
 
 #include "core/fonster/fonster.h"
+#include "customers/kundmottagare.h"
 
-#include <QMetaObject>
 #include <QWidget>
+
+namespace {
+Orderkund* orderkund(const Session& s) {
+    return dynamic_cast<Orderkund*>(oppetFonster(orderfonstret, s));
+}
+} // namespace
 
 bool orderfonstretVisas(const Session& s) {
     const QWidget* w = oppetFonster(orderfonstret, s);
@@ -11,16 +17,14 @@ bool orderfonstretVisas(const Session& s) {
 }
 
 std::optional<QString> orderkundnummer(const Session& s) {
-    QWidget* w = oppetFonster(orderfonstret, s);
-    QString nummer;
-    if (!w ||
-        !QMetaObject::invokeMethod(w, "kundnummer", Qt::DirectConnection, Q_RETURN_ARG(QString, nummer)))
-        return std::nullopt;
-    return nummer;
+    const Orderkund* o = orderkund(s);
+    if (!o) return std::nullopt;
+    return o->kundnummer();
 }
 
 bool lamnakundnummer(const Session& s, const QString& kundnummer) {
-    QWidget* w = oppetFonster(orderfonstret, s);
-    return w &&
-           QMetaObject::invokeMethod(w, "sattKundnummer", Qt::DirectConnection, Q_ARG(QString, kundnummer));
+    Orderkund* o = orderkund(s);
+    if (!o) return false;
+    o->sattKundnummer(kundnummer);
+    return true;
 }

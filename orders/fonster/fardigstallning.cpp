@@ -24,6 +24,7 @@
 #include "orders/lager.h"
 #include "orders/lokalfiler.h"
 #include "orders/ombud.h"
+#include "orders/ordermottagare.h"
 #include "orders/sparaorder.h"
 #include "orders/stadning.h"
 #include "printing/skrivare.h"
@@ -325,15 +326,11 @@ void avslutaSerie(Orderreg& o) {
     o.session().seriegodkand = 0;
 }
 
-// The radio buttons of the collective-invoicing window that say which source documents it merged.
+// Which source documents the collective-invoicing window merged.
 std::pair<bool, bool> sammanval(Session& s) {
-    QWidget* w = oppetFonster(u"Ordersamman"_s, s);
+    const auto* w = dynamic_cast<const Sammanfogningsval*>(oppetFonster(u"Ordersamman"_s, s));
     if (!w) return {false, false};
-    auto vald = [w](const QString& namn) {
-        auto* b = w->findChild<QRadioButton*>(namn);
-        return b && b->isChecked();
-    };
-    return {vald(u"Stdorderoption"_s), vald(u"STDfoljesedeloption"_s)};
+    return {w->standardorder(), w->standardfoljesedlar()};
 }
 
 void fakturavag(Korning& k) {

@@ -5,6 +5,7 @@
 // row entry, header, totals, payment); the handlers here read the controls, call them and show the result.
 // Finishing and loading documents are hooks (orders/orderregkrokar.h).
 #include "core/session.h"
+#include "customers/kundmottagare.h"
 #include "customers/levadress.h"
 #include "orders/kundvagn.h"
 #include "orders/radberakning.h"
@@ -35,7 +36,7 @@ class Kundvagnsmodell;
 class Versionsram;
 struct Utskriftsval;
 
-class Orderreg : public QWidget, public Produktmottagare {
+class Orderreg : public QWidget, public Produktmottagare, public Orderkund {
     Q_OBJECT
 public:
     explicit Orderreg(Session& session, QWidget* parent = nullptr);
@@ -215,10 +216,10 @@ public:
 
     // ------------------------------------------------------------------ public methods
     Session& session() { return s_; }
-    // The customer window's hand-over: the text of Kundnummer, and a number written into it, which is
+    // The customer windows' hand-over: the text of Kundnummer, and a number written into it, which is
     // looked up when the window becomes active again.
-    Q_INVOKABLE QString kundnummer() const;
-    Q_INVOKABLE void sattKundnummer(const QString& nummer);
+    QString kundnummer() const override;
+    void sattKundnummer(const QString& nummer) override;
     // The product list's pick: the number goes into the product-number cell of the grid's current row.
     void tagEmotProdukt(const QString& prodnummer) override;
 

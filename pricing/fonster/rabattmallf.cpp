@@ -8,6 +8,7 @@
 #include "core/inmatning.h"
 #include "core/talformat.h"
 #include "core/timglas.h"
+#include "customers/kundmottagare.h"
 #include "pricing/rabattmallregister.h"
 #include "pricing/rabattmallutskrift.h"
 #include "schema/tabeller.h"
@@ -258,10 +259,8 @@ void Rabattmallf::changeEvent(QEvent* e) {
 }
 
 QString Rabattmallf::kundfonstretsNummer() const {
-    QWidget* kundr = oppetFonster(QStringLiteral("Kundr"), s_);
-    if (!kundr) return {};
-    const auto* kundnr = kundr->findChild<QLineEdit*>(QStringLiteral("Kundnr"));
-    return kundnr ? kundnr->text() : QString();
+    const auto* kort = dynamic_cast<const Kundkortskund*>(oppetFonster(QStringLiteral("Kundr"), s_));
+    return kort ? kort->kortetsKundnummer() : QString();
 }
 
 void Rabattmallf::aktiveras() {

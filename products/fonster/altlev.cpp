@@ -1,14 +1,13 @@
 #include "products/fonster/altlev.h"
 
-#include "core/fonster/aktivering.h"
 #include "core/databas.h"
 #include "core/dialoger.h"
 #include "core/falt.h"
+#include "core/fonster/aktivering.h"
 #include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
 #include "products/altlevregister.h"
 #include "products/fonster/fonsterstod.h"
-#include "products/fonster/prod10.h"
 #include "products/produktregister.h"
 
 #include <QCoreApplication>
@@ -82,8 +81,8 @@ Altlev::Altlev(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
 
 QString Altlev::onskadProdukt() const {
     if (s_.altlevlage == QStringLiteral("Beställning")) return s_.altlevprodnummer;
-    const auto* produkt = qobject_cast<Prod10*>(oppetFonster(QStringLiteral("Prod10"), s_));
-    return produkt ? produkt->prodnr->text() : QString();
+    const auto* produkt = dynamic_cast<const Produktkort*>(oppetFonster(QStringLiteral("Prod10"), s_));
+    return produkt ? produkt->kortetsProdukt() : QString();
 }
 
 void Altlev::aktiveras() {

@@ -420,6 +420,10 @@ void Prod10::franLista(const QString& prodnummer) {
     Status->setText(franListaText);
 }
 
+QString Prod10::kortetsProdukt() const {
+    return prodnr->text();
+}
+
 void Prod10::tagEmotLeverantor(const QString& levnamn) {
     visaText(Leverantor, levnamn);
 }

@@ -22,7 +22,7 @@ class QPushButton;
 class QRadioButton;
 class Versionsram;
 
-class Prod10 : public QWidget, public Leverantorsmottagare {
+class Prod10 : public QWidget, public Leverantorsmottagare, public Produktkort {
     Q_OBJECT
 public:
     explicit Prod10(Session& session, QWidget* parent = nullptr);
@@ -113,6 +113,8 @@ public:
     void franLista(const QString& prodnummer);
     // The supplier list's pick (anropandeform "Prodreg").
     void tagEmotLeverantor(const QString& levnamn) override;
+    // The product shown, for the alternative suppliers.
+    QString kortetsProdukt() const override;
 
     // Each time the window is activated (core/aktivering.h).
     void aktiveras();

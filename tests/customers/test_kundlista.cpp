@@ -4,6 +4,7 @@
 #include "customers/fonster/kundfonster.h"
 #include "customers/fonster/kundlista.h"
 #include "customers/fonster/kundr.h"
+#include "customers/kundmottagare.h"
 #include "customers/kundsok.h"
 #include "kundmiljo.h"
 
@@ -19,13 +20,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Orderlistattrapp : public QWidget {
+class Orderlistattrapp : public QWidget, public Orderkund {
     Q_OBJECT
 public:
     explicit Orderlistattrapp(QWidget* p) : QWidget(p, Qt::Window) { setObjectName(u"Orderreg"_s); }
     QString nummer;
-    Q_INVOKABLE QString kundnummer() const { return nummer; }
-    Q_INVOKABLE void sattKundnummer(const QString& n) { nummer = n; }
+    QString kundnummer() const override { return nummer; }
+    void sattKundnummer(const QString& n) override { nummer = n; }
 };
 
 class KundlistaDb : public KundDb {

@@ -4,6 +4,7 @@
 #include "core/inloggning.h"
 #include "customers/fonster/kundfonster.h"
 #include "customers/fonster/kundr.h"
+#include "customers/kundmottagare.h"
 #include "kundmiljo.h"
 #include "printing/utskriftsenhet.h"
 
@@ -22,15 +23,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The order window as the card sees it: the two public methods of the hand-over.
-class Orderattrapp : public QWidget {
+// The order window as the card sees it: the customer hand-over it implements.
+class Orderattrapp : public QWidget, public Orderkund {
     Q_OBJECT
 public:
     explicit Orderattrapp(QWidget* p) : QWidget(p, Qt::Window) { setObjectName(QStringLiteral("Orderreg")); }
     QString nummer;
     int lamnade = 0;
-    Q_INVOKABLE QString kundnummer() const { return nummer; }
-    Q_INVOKABLE void sattKundnummer(const QString& n) {
+    QString kundnummer() const override { return nummer; }
+    void sattKundnummer(const QString& n) override {
         nummer = n;
         ++lamnade;
     }

@@ -1,5 +1,6 @@
 #include "core/dialoger.h"
 #include "core/fonster/fonster.h"
+#include "customers/kundmottagare.h"
 #include "pricing/fonster/rabattmallf.h"
 #include "pricing/rabattmallregister.h"
 #include "printing/utskriftsenhet.h"
@@ -19,6 +20,15 @@
 
 namespace {
 
+// The customer window as the template window sees it: the card's customer hand-over.
+class Kundkortsattrapp : public QWidget, public Kundkortskund {
+public:
+    explicit Kundkortsattrapp(QWidget* p) : QWidget(p, Qt::Window) { setObjectName(QStringLiteral("Kundr")); }
+    QString nummer;
+    QString kortetsKundnummer() const override { return nummer; }
+    QString kortetsKundnamn() const override { return {}; }
+};
+
 class RabattmallfDb : public DbTest {
 protected:
     void SetUp() override {
@@ -27,14 +37,8 @@ protected:
         skapaallaarbetstabeller(s());
         dialogtest::rensaVisade();
         s().behorighetsniva = 1;
-        // The customer window as the template window sees it: the box with the customer's number.
-        registreraFonster(QStringLiteral("Kundr"), [](Session&, QWidget* p) {
-            auto* w = new QWidget(p, Qt::Window);
-            w->setObjectName(QStringLiteral("Kundr"));
-            auto* nr = new QLineEdit(w);
-            nr->setObjectName(QStringLiteral("Kundnr"));
-            return w;
-        });
+        registreraFonster(QStringLiteral("Kundr"),
+                          [](Session&, QWidget* p) { return new Kundkortsattrapp(p); });
         kund(QStringLiteral("100"), QStringLiteral("Anna Färg AB"));
         produkt(QStringLiteral("P1"), QStringLiteral("Täckfärg vit"), "100", 1.5);
         produkt(QStringLiteral("P3"), QStringLiteral("Lasyr"), "0", 2);
@@ -71,8 +75,7 @@ protected:
     }
     // The customer window showing that customer.
     void kundfonster(const QString& nr) {
-        QWidget* k = oppnaFonster(QStringLiteral("Kundr"), s());
-        k->findChild<QLineEdit*>(QStringLiteral("Kundnr"))->setText(nr);
+        dynamic_cast<Kundkortsattrapp*>(oppnaFonster(QStringLiteral("Kundr"), s()))->nummer = nr;
     }
     // Shows the window and makes it the active one, as the user's opening does.
     Rabattmallf& fonster() {
