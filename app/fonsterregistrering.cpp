@@ -4,6 +4,7 @@
 #include "core/fonster/installningsfonster.h"
 #include "core/fonster/startmeny.h"
 #include "customers/fonster/kundfonster.h"
+#include "imports/fonster/importfonster.h"
 #include "orders/fonster/orderfonster.h"
 #include "pricing/fonster/rabattmallf.h"
 #include "printing/fonster/skriv.h"
@@ -16,7 +17,7 @@ void registreraAllaFonster() {
     // registreraFonster("Orderreg", [](Session& s, QWidget* p) { return new Orderreg(s, p); });
     registreraStartfonster();        // Startmeny, Ordermen, Redmen, Levmeny, About, Login
     registreraInstallningsfonster(); // grundinformation, Texter, Valutorf, Extratext
-    registreraForhandsgranskning(); // skriv
+    registreraForhandsgranskning();  // skriv
     registreraFonster(QStringLiteral("Utskrifter"),
                       [](Session& s, QWidget* p) { return new Utskrifter(s, p); });
     registreraFonster(QStringLiteral("Rabattmallf"),
@@ -25,4 +26,5 @@ void registreraAllaFonster() {
     registreraKundfonster();    // Kundr, Kundinfo, Kund_utskrifter, Kundlista, Kundresk
     registreraOrderfonster();   // Orderreg
     registreraProduktfonster(); // Prod10, prodlista, Altlev, Prodgruppf, Lagerlogg, bytesskema
+    registreraImportfonster();  // Standardimport, synkro, ImportFarliggods, Importfardigprodukt
 }

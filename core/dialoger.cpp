@@ -71,6 +71,16 @@ bool fragaJaNej(const QString& fraga, const QString& titel, bool nejForval) {
     return false;
 }
 
+Svar fragaJaNejAvbryt(const QString& fraga, const QString& titel) {
+    if (testlage().aktiv) {
+        const QString s = nastaSvar(QStringLiteral("jaNejAvbryt"), titel, fraga).value_or(QString());
+        return s == u"ja" ? Svar::Ja : s == u"nej" ? Svar::Nej : Svar::Avbryt;
+    }
+    if (visaren()) return visaren()->fragaJaNejAvbryt(fraga, titel);
+    utanFonster(titel, fraga);
+    return Svar::Avbryt;
+}
+
 QString oppnaFil(const QString& titel, const QString& katalog, const QString& filter) {
     if (testlage().aktiv) {
         const QString s = nastaSvar(QStringLiteral("oppnaFil"), titel, filter).value_or(QString());

@@ -19,6 +19,9 @@ bool bekrafta(const QString& fraga, const QString& titel = QStringLiteral("Varni
 // Yes/No question; true for Yes. nejForval: No is preselected.
 bool fragaJaNej(const QString& fraga, const QString& titel = QStringLiteral("Meddelande"),
                 bool nejForval = false);
+// Yes/No/Cancel question, No preselected, question icon.
+enum class Svar { Ja, Nej, Avbryt };
+Svar fragaJaNejAvbryt(const QString& fraga, const QString& titel = QStringLiteral("Varning!"));
 // A file to open or to save; empty when the user cancels.
 QString oppnaFil(const QString& titel, const QString& katalog = {}, const QString& filter = {});
 QString sparaFil(const QString& titel, const QString& katalog = {}, const QString& filter = {});
@@ -34,6 +37,7 @@ public:
     virtual void meddelande(const QString& text, const QString& titel, Ikon ikon) = 0;
     virtual bool bekrafta(const QString& fraga, const QString& titel) = 0;
     virtual bool fragaJaNej(const QString& fraga, const QString& titel, bool nejForval) = 0;
+    virtual Svar fragaJaNejAvbryt(const QString& fraga, const QString& titel) = 0;
     virtual QString oppnaFil(const QString& titel, const QString& katalog, const QString& filter) = 0;
     virtual QString sparaFil(const QString& titel, const QString& katalog, const QString& filter) = 0;
     virtual std::optional<QString> inmatning(const QString& text, const QString& titel,
@@ -47,7 +51,7 @@ void sattVisare(std::unique_ptr<Visare> visare);
 namespace dialogtest {
 
 struct Visat {
-    QString typ; // "meddelande", "bekrafta", "jaNej", "oppnaFil", "sparaFil", "inmatning"
+    QString typ; // "meddelande", "bekrafta", "jaNej", "jaNejAvbryt", "oppnaFil", "sparaFil", "inmatning"
     QString titel;
     QString text;
 };
@@ -56,7 +60,7 @@ struct Visat {
 void aktivera();
 void aterstall();
 // Answers for the next dialogs, in order. A confirmation or question without an answer is answered No /
-// Cancel; a file dialog without an answer is cancelled.
+// Cancel (a Yes/No/Cancel question Cancel); a file dialog without an answer is cancelled.
 void svaraJa();
 void svaraNej();
 void svaraFil(const QString& vag);

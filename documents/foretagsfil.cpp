@@ -23,6 +23,23 @@ QString foretagmdbvag(const Session& s) {
     return QDir(s.programkatalog).filePath(u"data/foretag.mdb"_s);
 }
 
+Filanslutning::Filanslutning(const QString& fil, bool skrivbar, int vantetid) {
+    static std::atomic<int> raknare{0};
+    namn_ = u"foretagsfil%1"_s.arg(++raknare);
+    db_ = QSqlDatabase::addDatabase(u"QSQLITE"_s, namn_);
+    db_.setDatabaseName(fil);
+    // Other workstations may have the file open at the same time.
+    db_.setConnectOptions((skrivbar ? QString() : u"QSQLITE_OPEN_READONLY;"_s) +
+                          u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(vantetid));
+    db_.open();
+}
+
+Filanslutning::~Filanslutning() {
+    db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(namn_);
+}
+
 QVariant Filrader::varde(int rad, const QString& kolumn) const {
     for (qsizetype k = 0; k < kolumner.size(); ++k)
         if (kolumner[k].compare(kolumn, Qt::CaseInsensitive) == 0) return rader[rad].value(k);
@@ -34,35 +51,6 @@ namespace {
 QString citerad(const QString& namn) {
     return u'"' + QString(namn).replace(u'"', u"\"\""_s) + u'"';
 }
-
-// One connection of its own to a local file, closed and removed when it goes out of scope (after the
-// queries made on it, which are declared later and so destroyed first).
-class Filanslutning {
-public:
-    // vantetid: how long a step waits for another program's lock before it fails as busy, in milliseconds.
-    Filanslutning(const QString& fil, bool skrivbar, int vantetid) {
-        static std::atomic<int> raknare{0};
-        namn_ = u"foretagsfil%1"_s.arg(++raknare);
-        db_ = QSqlDatabase::addDatabase(u"QSQLITE"_s, namn_);
-        db_.setDatabaseName(fil);
-        // Other workstations may have the file open at the same time.
-        db_.setConnectOptions((skrivbar ? QString() : u"QSQLITE_OPEN_READONLY;"_s) +
-                              u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(vantetid));
-        db_.open();
-    }
-    ~Filanslutning() {
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(namn_);
-    }
-    Filanslutning(const Filanslutning&) = delete;
-    Filanslutning& operator=(const Filanslutning&) = delete;
-    QSqlDatabase& db() { return db_; }
-
-private:
-    QString namn_;
-    QSqlDatabase db_;
-};
 
 // Another connection held the file (SQLITE_BUSY, SQLITE_LOCKED and their extended codes).
 bool arUpptagen(const QSqlError& e) {

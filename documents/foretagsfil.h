@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -17,6 +18,23 @@
 QString foretagsfilvag(const Session& s);
 // The path of "foretag.mdb" in the folder data.
 QString foretagmdbvag(const Session& s);
+
+// One connection of its own to a local file, closed and removed when it goes out of scope (after the
+// queries made on it, which are declared later and so destroyed first). vantetid: how long a step waits for
+// another program's lock before it fails as busy, in milliseconds. Opening a file that is not there
+// creates it: check first that it exists.
+class Filanslutning {
+public:
+    Filanslutning(const QString& fil, bool skrivbar, int vantetid);
+    ~Filanslutning();
+    Filanslutning(const Filanslutning&) = delete;
+    Filanslutning& operator=(const Filanslutning&) = delete;
+    QSqlDatabase& db() { return db_; }
+
+private:
+    QString namn_;
+    QSqlDatabase db_;
+};
 
 // What a read or a write of a local file came to.
 enum class Filstatus {

@@ -43,6 +43,16 @@ public:
         box.setDefaultButton(nejForval ? QMessageBox::No : QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes;
     }
+    dialog::Svar fragaJaNejAvbryt(const QString& fraga, const QString& titel) override {
+        QMessageBox box(QMessageBox::Question, titel, fraga,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                        QApplication::activeWindow());
+        box.setDefaultButton(QMessageBox::No);
+        const int svar = box.exec();
+        if (svar == QMessageBox::Yes) return dialog::Svar::Ja;
+        if (svar == QMessageBox::No) return dialog::Svar::Nej;
+        return dialog::Svar::Avbryt;
+    }
     QString oppnaFil(const QString& titel, const QString& katalog, const QString& filter) override {
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), titel, katalog, filter);
     }

@@ -1,0 +1,81 @@
+#include "imports/forberedd.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <sqlite3.h>
+
+Forberedd::Forberedd(const QSqlDatabase& db, const QString& sql) {
+    const QVariant h = db.driver()->handle();
+    if (qstrcmp(h.typeName(), "sqlite3*") == 0) {
+        h_ = *static_cast<sqlite3* const*>(h.data());
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(h_, text.constData(), int(text.size()), &stmt_, nullptr) != SQLITE_OK)
+            throw DbFel(QString::fromUtf8(sqlite3_errmsg(h_)));
+        return;
+    }
+    q_ = std::make_unique<QSqlQuery>(db);
+    q_->setForwardOnly(true);
+    if (!q_->prepare(sql)) throw DbFel(q_->lastError().text());
+}
+
+Forberedd::~Forberedd() {
+    if (stmt_) sqlite3_finalize(stmt_);
+}
+
+int Forberedd::kor(const Parametrar& p) {
+    if (stmt_) {
+        sqlite3_reset(stmt_);
+        for (int i = 0; i < int(p.size()); ++i) {
+            const QVariant& v = p[i];
+            const int plats = i + 1;
+            if (v.metaType() == QMetaType::fromType<Money>()) {
+                sqlite3_bind_double(stmt_, plats, v.value<Money>().toDouble());
+            } else if (!v.isValid() || v.isNull()) {
+                if (v.typeId() == QMetaType::QString)
+                    sqlite3_bind_text(stmt_, plats, "", 0, SQLITE_STATIC);
+                else
+                    sqlite3_bind_null(stmt_, plats);
+            } else {
+                switch (v.typeId()) {
+                case QMetaType::QString: {
+                    const QString t = v.toString();
+                    sqlite3_bind_text16(stmt_, plats, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+                    break;
+                }
+                case QMetaType::Double:
+                case QMetaType::Float:
+                    sqlite3_bind_double(stmt_, plats, v.toDouble());
+                    break;
+                case QMetaType::Bool:
+                    sqlite3_bind_int(stmt_, plats, v.toBool() ? 1 : 0);
+                    break;
+                default:
+                    sqlite3_bind_int64(stmt_, plats, v.toLongLong());
+                    break;
+                }
+            }
+        }
+        const int r = sqlite3_step(stmt_);
+        if (r != SQLITE_DONE && r != SQLITE_ROW) {
+            const QString fel = QString::fromUtf8(sqlite3_errmsg(h_));
+            sqlite3_reset(stmt_);
+            throw DbFel(fel);
+        }
+        const int andrade = sqlite3_changes(h_);
+        sqlite3_reset(stmt_);
+        return andrade;
+    }
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        const QVariant& v = p[i];
+        if (v.metaType() == QMetaType::fromType<Money>())
+            q_->bindValue(int(i), QVariant(v.value<Money>().sqlText()));
+        else if (v.typeId() == QMetaType::QString && v.toString().isNull())
+            q_->bindValue(int(i), QVariant(QStringLiteral("")));
+        else if (v.typeId() == QMetaType::Bool)
+            q_->bindValue(int(i), v.toBool() ? 1 : 0);
+        else
+            q_->bindValue(int(i), v);
+    }
+    if (!q_->exec()) throw DbFel(q_->lastError().text());
+    return q_->numRowsAffected();
+}

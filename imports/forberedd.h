@@ -1,0 +1,31 @@
+#pragma once
+// A statement prepared once on a connection and run again and again with new values: the imports and the
+// synchronisation write thousands of rows with the same few statements. On the embedded database it runs
+// straight through SQLite's own interface on the connection's handle, so it shares the connection's
+// transaction; on a server through Qt's driver. Values bind as the data layer binds them (amounts exact,
+// an empty text as an empty text, null as null).
+#include "core/databas.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class Forberedd {
+public:
+    // Throws DbFel when the statement cannot be prepared.
+    Forberedd(const QSqlDatabase& db, const QString& sql);
+    ~Forberedd();
+    Forberedd(const Forberedd&) = delete;
+    Forberedd& operator=(const Forberedd&) = delete;
+    // Runs the statement with the values; gives the rows it changed. Throws DbFel.
+    int kor(const Parametrar& p);
+
+private:
+    sqlite3* h_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::unique_ptr<QSqlQuery> q_;
+};

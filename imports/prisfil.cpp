@@ -1,0 +1,59 @@
+#include "imports/prisfil.h"
+
+#include <array>
+
+namespace {
+
+// Windows-1252 with the DOS positions of Å, Ä, Ö, å, ä and ö.
+const std::array<char16_t, 256>& teckentabell() {
+    static const std::array<char16_t, 256> t = [] {
+        std::array<char16_t, 256> a{};
+        for (int i = 0; i < 256; ++i)
+            a[i] = char16_t(i);
+        // The bytes 128 to 159 of Windows-1252; the five it leaves undefined keep their own code.
+        const char16_t cp1252[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                     0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+        for (int i = 0; i < 32; ++i)
+            a[128 + i] = cp1252[i];
+        a[142] = u'Ä';
+        a[132] = u'ä';
+        a[148] = u'ö';
+        a[153] = u'Ö';
+        a[143] = u'Å';
+        a[134] = u'å';
+        return a;
+    }();
+    return t;
+}
+
+} // namespace
+
+QString avkodaPrisfil(const QByteArray& bytes) {
+    const auto& t = teckentabell();
+    QString ut(bytes.size(), Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(ut.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        p[i] = t[static_cast<unsigned char>(bytes[i])];
+    return ut;
+}
+
+QStringList prisfilrader(const QByteArray& bytes) {
+    const QString text = avkodaPrisfil(bytes);
+    QStringList rader;
+    qsizetype borjan = 0;
+    for (;;) {
+        const qsizetype slut = text.indexOf(u'\n', borjan);
+        if (slut < 0) break;
+        rader.append(text.mid(borjan, slut - borjan));
+        borjan = slut + 1;
+    }
+    if (borjan < text.size()) rader.append(text.mid(borjan));
+    return rader;
+}
+
+QString prisfalt(const QString& rad, int start, int langd) {
+    if (start < 1 || langd <= 0 || start > rad.size()) return {};
+    return rad.mid(start - 1, langd);
+}

@@ -1,0 +1,312 @@
+// The routine register in the company's file and the whole price-file import on the database, driven as
+// the user does: file dialog, check question, warnings and the window.
+#include "core/fonster/about.h"
+#include "core/fonster/fonster.h"
+#include "importmiljo.h"
+#include "imports/fonster/importfonster.h"
+#include "imports/fonster/standardimport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class RutinfilTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        skapaRutinfil(s());
+    }
+};
+
+class PrisimportDb : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        skapatabell(s(), u"Produktreg"_s);
+        skapaRutinfil(s());
+    }
+    // Number 1-8, name 9-38, base price in öre 39-45; list 1 and 2 from margins 30 and 25.
+    Importrutin rutin() {
+        Importrutin r = nyImportrutin();
+        r.rutinnamn = u"Test"_s;
+        r.pdnst = u"1"_s;
+        r.pdnl = u"8"_s;
+        r.pdnamnst = u"9"_s;
+        r.pdnamnl = u"30"_s;
+        r.gprisst = u"39"_s;
+        r.gprisl = u"7"_s;
+        r.prisore = true;
+        r.Leverantor = u"Kabrin"_s;
+        r.priscombo[1] = u"Från tg rutan"_s;
+        r.Teckningsgrad[1] = u"30"_s;
+        r.Teckningsgrad[2] = u"25"_s;
+        for (int n = 3; n <= 7; ++n)
+            r.priscombo[n] = u"0"_s;
+        r.bearbetning = Bearbetning::Nyupplaggningar;
+        return r;
+    }
+    QByteArray linje(const QByteArray& nr, const QByteArray& namn, int ore) {
+        return kolumn(nr, 8) + kolumn(namn, 30) + QByteArray::number(ore).rightJustified(7, '0') + "\r\n";
+    }
+    QString prisfil(const QByteArray& innehall) {
+        const QString vag = miljo->katalog() + u"/pris.asc"_s;
+        skrivBytes(vag, innehall);
+        return vag;
+    }
+    void produkt(const QString& nr, const Parametrar& v) {
+        rad(u"Produktreg"_s,
+            {u"Prodnummer"_s, u"Prodnamn"_s, u"Antal"_s, u"Inpris"_s, u"Utpris1"_s, u"Eankod"_s},
+            Parametrar{nr} + v);
+    }
+    Resultat produkter() {
+        return serverlasning(s(), u"SELECT * FROM Produktreg WHERE clientid = ? ORDER BY Prodnummer"_s,
+                             {s().klientid});
+    }
+    struct Visning : Importvisning {
+        QList<Radrutor> rader;
+        void visaRad(const Radrutor& r, int med) override {
+            if (med == 2) rader.append(r);
+        }
+        void forlopp(int, int) override {}
+    } visning;
+};
+
+} // namespace
+
+TEST_F(RutinfilTest, SparaLaddaOchListaRutiner) {
+    EXPECT_TRUE(listaImportrutiner(s()).isEmpty());
+    Importrutin r = nyImportrutin();
+    kabrinPriser(r);
+    r.Grundrab = u"12,5"_s;
+    r.bearbetning = Bearbetning::Prisuppdatering;
+    ASSERT_TRUE(sparaImportrutin(s(), r).ok);
+    // A fresh window stores a blank prefix and 0 in an empty number box.
+    Importrutin tom = nyImportrutin();
+    tom.rutinnamn = u"Åhléns"_s;
+    ASSERT_TRUE(sparaImportrutin(s(), tom).ok);
+    EXPECT_EQ(listaImportrutiner(s()), (QStringList{u"Kabrin priser"_s, u"Åhléns"_s}));
+
+    Importrutin l = nyImportrutin();
+    ASSERT_TRUE(laddaImportrutin(s(), u"KABRIN PRISER"_s, l));
+    EXPECT_EQ(l.rutinnamn, u"Kabrin priser"_s);
+    EXPECT_EQ(l.filnamn, u"pcpris.asc"_s);
+    EXPECT_EQ(l.gprisst, u"46"_s);
+    EXPECT_EQ(l.Grundrab, u"12,5"_s);
+    EXPECT_EQ(l.Teckningsgrad[4], u"0"_s); // an empty number box loads as 0
+    EXPECT_TRUE(l.prisore);
+    EXPECT_EQ(l.bearbetning, Bearbetning::Prisuppdatering);
+    EXPECT_EQ(l.priscombo[4], u"0"_s);
+    EXPECT_EQ(l.Leverantor, u"Kabrin"_s);
+    ASSERT_TRUE(laddaImportrutin(s(), u"åhléns"_s, l));
+    EXPECT_EQ(l.prefix, u" "_s);
+    EXPECT_EQ(l.Teckningsgrad[1], u"0"_s);
+    EXPECT_EQ(l.bearbetning, Bearbetning::Nyupplaggningar);
+
+    // A name differing only in case overwrites the routine and stores the name as typed.
+    r.rutinnamn = u"KABRIN priser"_s;
+    r.Leverantor = u"Ny"_s;
+    ASSERT_TRUE(sparaImportrutin(s(), r).ok);
+    EXPECT_EQ(listaImportrutiner(s()), (QStringList{u"KABRIN priser"_s, u"Åhléns"_s}));
+    // A number box holding letters stores nothing.
+    r.gprisst = u"x"_s;
+    EXPECT_FALSE(sparaImportrutin(s(), r).ok);
+    ASSERT_TRUE(laddaImportrutin(s(), u"kabrin priser"_s, l));
+    EXPECT_EQ(l.gprisst, u"46"_s);
+    EXPECT_FALSE(laddaImportrutin(s(), u"Finns inte"_s, l));
+}
+
+TEST_F(RutinfilTest, GrupprabattOchSaknadFil) {
+    {
+        Filanslutning f(foretagsfilvag(s()), true, 1000);
+        QSqlQuery(f.db()).exec(u"INSERT INTO Grundprisreg VALUES ('Kabrin priser', 'LV', 12.5)"_s);
+    }
+    EXPECT_EQ(hamtagrundrabatt(s(), u"kabrin PRISER"_s, u"lv"_s), 12.5);
+    EXPECT_EQ(hamtagrundrabatt(s(), u"Kabrin priser"_s, u"XX"_s), 0.0);
+    QFile::remove(foretagsfilvag(s()));
+    EXPECT_FALSE(lasGrupprabatter(s(), u"Kabrin priser"_s).ok);
+    Importrutin r = nyImportrutin();
+    r.rutinnamn = u"X"_s;
+    const auto f = sparaImportrutin(s(), r);
+    EXPECT_FALSE(f.ok);
+    EXPECT_FALSE(QFile::exists(foretagsfilvag(s()))); // the program never creates the file
+}
+
+TEST_F(PrisimportDb, KontrollpassOchImportAvHelaFilen) {
+    produkt(u"ab12"_s, {u"Gammalt namn"_s, 12, 50, 90, u"7310000000001"_s});
+    const QString fil = prisfil(linje("ab12", "F\xe4rg vit", 10000) + linje("NY1", "", 7000) +
+                                linje("DYR", "Dyr", 7000).replace("0007000", "abcdefg") +
+                                linje("SIST", "Sista", 35000).chopped(2));
+    dialogtest::svaraFil(fil);
+    dialogtest::svaraNej(); // line 1 checked
+    dialogtest::svaraJa();  // line 2: the check is done
+    const Importutfall u = korPrisimport(s(), rutin(), {}, visning);
+    ASSERT_EQ(u.fel, QString());
+    EXPECT_EQ(u.lasta, 4);
+    EXPECT_EQ(u.andrade, 1);
+    EXPECT_EQ(u.nya, 2);
+    EXPECT_EQ(u.vagrade, 1);
+    EXPECT_EQ(visning.rader.size(), 2);
+    EXPECT_EQ(visning.rader[0].Prodnr, u"AB12"_s);
+    const QStringList visat = dialogtest::visadeTexter();
+    EXPECT_TRUE(visat.contains(u"Inpris större än utpris på DYR"_s)) << visat.join(u'|').toStdString();
+    EXPECT_TRUE(visat.last().startsWith(u"Importen är klar."_s)) << visat.last().toStdString();
+
+    const Resultat p = produkter();
+    ASSERT_EQ(p.antal(), 3);
+    // The stored product: new prices and name, stock and EAN code as they were.
+    EXPECT_EQ(p.text(0, u"Prodnummer"_s).trimmed(), u"AB12"_s);
+    EXPECT_EQ(p.text(0, u"Prodnamn"_s).trimmed(), u"Färg vit"_s);
+    EXPECT_EQ(p.tal(0, u"Antal"_s), 12);
+    EXPECT_EQ(p.text(0, u"Eankod"_s).trimmed(), u"7310000000001"_s);
+    EXPECT_EQ(p.belopp(0, u"Inpris"_s), Money::kronor(100));
+    EXPECT_EQ(p.belopp(0, u"Utpris1"_s), Money::franRa(1428600));
+    EXPECT_EQ(p.text(0, u"Komment1"_s).trimmed(), u"2010-06-18 prisändrad"_s);
+    EXPECT_EQ(p.text(0, u"Leverantor"_s).trimmed(), u"Kabrin"_s);
+    EXPECT_EQ(p.text(0, u"Bestallningsnummer"_s).trimmed(), u"ab12"_s);
+    // A new product; the last line has no line end and is imported too.
+    EXPECT_EQ(p.text(1, u"Prodnummer"_s).trimmed(), u"NY1"_s);
+    EXPECT_EQ(p.belopp(1, u"Utpris2"_s), Money::franRa(933300));
+    EXPECT_EQ(p.tal(1, u"Antal"_s), 0);
+    EXPECT_EQ(p.text(1, u"Konto"_s).trimmed(), QString());
+    EXPECT_EQ(p.text(2, u"Prodnummer"_s).trimmed(), u"SIST"_s);
+    EXPECT_EQ(p.belopp(2, u"Inpris"_s), Money::kronor(350));
+}
+
+TEST_F(PrisimportDb, NejTillSistaOchAvbrytSkriverIngenting) {
+    const QString fil = prisfil(linje("A1", "A", 100) + linje("A2", "B", 100));
+    dialogtest::svaraFil(fil);
+    dialogtest::svaraNej();
+    dialogtest::svaraNej();
+    korPrisimport(s(), rutin(), {}, visning);
+    dialogtest::svaraFil(fil);
+    korPrisimport(s(), rutin(), {}, visning); // Cancel at the first question
+    EXPECT_EQ(produkter().antal(), 0);
+    // No file chosen: nothing happens.
+    const Importutfall u = korPrisimport(s(), rutin(), {}, visning);
+    EXPECT_EQ(u.lasta, 0);
+}
+
+TEST_F(PrisimportDb, PrisuppdateringRorBaraKandaProdukter) {
+    produkt(u"A1"_s, {u"Ett"_s, 5, 10, 20, QString()});
+    Importrutin r = rutin();
+    r.bearbetning = Bearbetning::Prisuppdatering;
+    r.priscombo[1] = u"Oförändrad tg"_s;
+    const Importutfall u = importeraRader(
+        s(), r, startrutor(r, {}),
+        {QString::fromLatin1(linje("a1", "", 1500)), QString::fromLatin1(linje("B2", "Två", 100))});
+    EXPECT_EQ(u.andrade, 1);
+    EXPECT_EQ(u.nya, 0);
+    EXPECT_EQ(u.ejIRegistret, 1);
+    const Resultat p = produkter();
+    ASSERT_EQ(p.antal(), 1);
+    // The old margin of 50 % on the new purchase price 15.
+    EXPECT_EQ(p.belopp(0, u"Utpris1"_s), Money::kronor(30));
+    EXPECT_EQ(p.text(0, u"Prodnamn"_s).trimmed(), u"Ett"_s); // an empty name keeps the stored one
+}
+
+TEST_F(PrisimportDb, TjugotusenRaderIEnTransaktion) {
+    // A file of the size suppliers send, half of it products already in the register, one number twice.
+    Transaktion t(s());
+    for (int i = 0; i < 10000; i += 2)
+        produkt(u"P%1"_s.arg(i, 6, 10, QChar(u'0')), {u"Gammal"_s, 7, 1, 2, QString()});
+    t.commit();
+    QStringList rader;
+    for (int i = 0; i < 20000; ++i)
+        rader << QString::fromLatin1(
+            linje("P" + QByteArray::number(i).rightJustified(6, '0'), "Ny", 1000 + i));
+    rader << QString::fromLatin1(linje("P000000", "Igen", 5000));
+    Importrutin r = rutin();
+    const Importutfall u = importeraRader(s(), r, startrutor(r, {}), rader);
+    ASSERT_EQ(u.fel, QString());
+    EXPECT_EQ(u.andrade, 5001);
+    EXPECT_EQ(u.nya, 15000);
+    const Resultat n = serverlasning(s(), u"SELECT COUNT(*) AS n, SUM(Antal) AS antal FROM Produktreg"_s);
+    EXPECT_EQ(n.heltal(0, u"n"_s), 20000);
+    EXPECT_EQ(n.tal(0, u"antal"_s), 5000 * 7);
+    const Resultat p =
+        serverlasning(s(), u"SELECT Prodnamn, Inpris FROM Produktreg WHERE clientid = ? AND Prodnummer = ?"_s,
+                      {s().klientid, u"P000000"_s});
+    EXPECT_EQ(p.text(0, u"Prodnamn"_s).trimmed(), u"Igen"_s);
+    EXPECT_EQ(p.belopp(0, u"Inpris"_s), Money::kronor(50));
+}
+
+TEST_F(PrisimportDb, FonstretOppnasFranInstallningarnasMeny) {
+    registreraImportfonster();
+    s().behorighetsniva = 1;
+    About a(s());
+    a.stdimp->trigger();
+    auto* w = qobject_cast<Standardimport*>(oppetFonster(u"Standardimport"_s, s()));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->titel->text(), u"Brisko2010 - Importparametrar"_s);
+    EXPECT_EQ(w->inpriscombo->currentText(), u"Från fil"_s);
+    EXPECT_EQ(w->kontocombo->currentText(), u"Från rutan"_s);
+    EXPECT_EQ(w->priscombo[7]->count(), 6);
+    EXPECT_EQ(w->prefix->text(), u" "_s);
+    EXPECT_FALSE(w->Prisuppdatering->isChecked() || w->Nyupplaggningar->isChecked());
+
+    // Enter in the routine name applies the preset, a save stores it, a pick loads it.
+    w->rutinnamn->setEditText(u"Annat"_s);
+    QTest::keyClick(w->rutinnamn->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w->rutinnamn->currentText(), u"Kabrin priser"_s);
+    EXPECT_TRUE(w->prisoreoption->isChecked());
+    EXPECT_EQ(w->Teckningsgrad[2]->text(), u"25"_s);
+    QTest::mouseClick(w->Spara, Qt::LeftButton);
+    w->pdnst->setText(u"99"_s);
+    w->rutinnamn_Click(u"kabrin priser"_s);
+    EXPECT_EQ(w->pdnst->text(), u"1"_s);
+    EXPECT_TRUE(w->Nyupplaggningar->isChecked());
+
+    // The entry cleaning of the number boxes.
+    QTest::keyClicks(w->vikt, u"12.5kg"_s);
+    EXPECT_EQ(w->vikt->text(), u"12,5"_s);
+    w->vikt->clear();
+    QTest::keyClicks(w->vikt, u"100*"_s);
+    EXPECT_EQ(w->vikt->text(), u"80"_s);
+    w->Prisfaktor->clear();
+    QTest::keyClicks(w->Prisfaktor, u"1.5"_s);
+    EXPECT_EQ(w->Prisfaktor->text(), u"1.5"_s); // Antal empty: left as typed
+    QTest::keyClicks(w->Antal, u"3"_s);
+    w->Prisfaktor->clear();
+    QTest::keyClicks(w->Prisfaktor, u"1.5x"_s);
+    EXPECT_EQ(w->Prisfaktor->text(), u"1,5"_s);
+    w->close();
+}
+
+TEST_F(PrisimportDb, FonstretKorImportenOchVagrarObehoriga) {
+    s().behorighetsniva = 2;
+    auto* w = new Standardimport(s());
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isVisible());
+    w->visaRutin(rutin());
+    dialogtest::svaraFil(prisfil(linje("F1", "Fönster", 10000)));
+    dialogtest::svaraJa();
+    QTest::mouseClick(w->starta, Qt::LeftButton);
+    EXPECT_EQ(w->Prodnr->text(), u"F1"_s);
+    EXPECT_EQ(w->med->text(), u"0"_s);
+    EXPECT_EQ(produkter().antal(), 1);
+    w->close();
+
+    dialogtest::rensaVisade();
+    s().behorighetsniva = 3;
+    auto* v = new Standardimport(s());
+    v->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QWidget> vakt(v);
+    v->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Behörighet saknas !!"_s});
+    EXPECT_TRUE(vakt.isNull() || !vakt->isVisible());
+}
