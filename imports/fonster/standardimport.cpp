@@ -29,7 +29,10 @@ namespace {
 
 QLineEdit* ruta(QWidget* p, const QString& namn, int bredd = 0) {
     auto* e = namngiven(new QLineEdit(p), namn);
-    if (bredd > 0) e->setFixedWidth(bredd);
+    if (bredd > 0)
+        e->setFixedWidth(bredd);
+    else
+        e->setMinimumWidth(170);
     return e;
 }
 QLineEdit* posruta(QWidget* p, const QString& namn) {
@@ -173,6 +176,7 @@ Standardimport::Standardimport(Session& session, QWidget* parent) : QWidget(pare
     auto* prefixrad = new QHBoxLayout;
     prefixrad->addWidget(new QLabel(u"Lägg till prefex"_s, this));
     prefixrad->addWidget(prefix);
+    prefixrad->addStretch();
     falt->addLayout(prefixrad, 1, 2);
 
     // The price lists.
