@@ -23,7 +23,7 @@ void registreraAllaFonster() {
     registreraFonster(QStringLiteral("Rabattmallf"),
                       [](Session& s, QWidget* p) { return new Rabattmallf(s, p); });
     registreraTabelunder();     // TabelUnder, only for a login with the master password
-    registreraKundfonster();    // Kundr, Kundinfo, Kund_utskrifter, Kundlista, Kundresk
+    registreraKundfonster();    // Kundr, Kundinfo, Kund_utskrifter, Kundlista, Kundresk, Kundresbet, Kassaut, In_utbet
     registreraOrderfonster();   // Orderreg
     registreraProduktfonster(); // Prod10, prodlista, Altlev, Prodgruppf, Lagerlogg, bytesskema
     registreraImportfonster();  // Standardimport, synkro, ImportFarliggods, Importfardigprodukt

@@ -1,3 +1,4 @@
 #pragma once
-// Registers the customer windows by name: Kundr, Kundinfo, Kund_utskrifter, Kundlista, Kundresk.
+// Registers the customer windows by name: Kundr, Kundinfo, Kund_utskrifter, Kundlista, Kundresk,
+// Kundresbet, Kassaut, In_utbet.
 void registreraKundfonster();

@@ -3,6 +3,10 @@
 #include "core/dialoger.h"
 #include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
+#include "core/inmatning.h"
+#include "core/money.h"
+#include "core/session.h"
+#include "core/talformat.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,4 +30,26 @@ void oppnaByggtFonster(Session& s, const QString& namn, const QString& rubrik) {
         return;
     }
     dialog::meddelande(QStringLiteral("%1 finns inte i den här versionen av programmet.").arg(rubrik));
+}
+
+void foljDatumfix(QLineEdit* ruta, const Session& s) {
+    QObject::connect(ruta, &QLineEdit::textEdited, ruta, [ruta, &s](const QString& text) {
+        QString t = text;
+        bool flytta = false;
+        datumfix(t, s.arbetsdatum, &flytta);
+        if (t == text) return;
+        const int markor = ruta->cursorPosition();
+        ruta->setText(t);
+        ruta->setCursorPosition(flytta ? int(t.size()) : markor);
+    });
+}
+
+QString Beloppsdelegat::displayText(const QVariant& v, const QLocale&) const {
+    if (v.isNull()) return {};
+    return formatera(Money::franVariant(v), format_);
+}
+
+void Beloppsdelegat::initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const {
+    QStyledItemDelegate::initStyleOption(o, i);
+    o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
 }

@@ -2,6 +2,7 @@
 // Controls the customer register's windows share: a named text box with its most characters, and a named
 // button that Enter in a text box does not press.
 #include <QString>
+#include <QStyledItemDelegate>
 
 class QLineEdit;
 class QPushButton;
@@ -15,3 +16,17 @@ struct Session;
 // Opens the window of that name; when this version of the program has no such window, says so (rubrik:
 // what the user asked for) and opens nothing.
 void oppnaByggtFonster(Session& s, const QString& namn, const QString& rubrik);
+// Completes the date typed into the box against the work date as it is typed.
+void foljDatumfix(QLineEdit* ruta, const Session& s);
+
+// Shows the amounts of a grid column in a number format ("Fixed", "Standard"), right-aligned.
+class Beloppsdelegat : public QStyledItemDelegate {
+public:
+    Beloppsdelegat(const QString& format, QObject* foralder)
+        : QStyledItemDelegate(foralder), format_(format) {}
+    QString displayText(const QVariant& v, const QLocale& l) const override;
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override;
+
+private:
+    QString format_;
+};

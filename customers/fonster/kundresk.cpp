@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQueryModel>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTime>
 #include <QVBoxLayout>
@@ -62,20 +61,6 @@ constexpr std::array<Gridkolumn, 22> gridkolumner{{
     {"Status", 400},
 }};
 constexpr int kolBetdatum = 3, kolPamin = 4, kolForfallodatum = 2, kolValuta = 18, kolBelopp = 19;
-
-// The amount column shows two decimals without grouping.
-class Beloppsdelegat : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant& v, const QLocale&) const override {
-        if (v.isNull()) return {};
-        return formatera(Money::franVariant(v), u"Fixed");
-    }
-    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
-        QStyledItemDelegate::initStyleOption(o, i);
-        o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-};
 
 QLabel* etikett(QWidget* foralder, const QString& namn, const QString& text,
                 Qt::Alignment justering = Qt::AlignRight | Qt::AlignVCenter) {
@@ -117,7 +102,8 @@ Kundresk::Kundresk(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
     Kundresgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Kundresgrid->setSelectionMode(QAbstractItemView::SingleSelection);
     Kundresgrid->verticalHeader()->setDefaultSectionSize(20);
-    Kundresgrid->setItemDelegateForColumn(kolBelopp, new Beloppsdelegat(Kundresgrid));
+    // The amount column shows two decimals without grouping.
+    Kundresgrid->setItemDelegateForColumn(kolBelopp, new Beloppsdelegat(u"Fixed"_s, Kundresgrid));
     Kundresgrid->setMinimumSize(px(11355), px(2000));
     for (std::size_t i = 0; i < gridkolumner.size(); ++i)
         bredder_[i] = gridkolumner[i].bredd;
