@@ -53,3 +53,12 @@ void Beloppsdelegat::initStyleOption(QStyleOptionViewItem* o, const QModelIndex&
     QStyledItemDelegate::initStyleOption(o, i);
     o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
 }
+
+void versionsram(QWidget* fonster, const Session& s, Versionsram*& ver, QLabel*& client, QLabel*& namn,
+                 QLabel*& rakenid) {
+    ver = new Versionsram(QStringLiteral("ver"), s.versionstext, fonster);
+    client = gralabel(ver, QStringLiteral("client"), s.klientid);
+    namn = gralabel(ver, QStringLiteral("namn"), s.ftgfirmanamn);
+    rakenid = gralabel(ver, QStringLiteral("rakenid"), s.rakenskapsid);
+    ver->laggUtEtiketter(client, namn, rakenid);
+}

@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStyledItemDelegate>
 
+class QLabel;
 class QLineEdit;
+class Versionsram;
 class QPushButton;
 class QWidget;
 
@@ -16,6 +18,9 @@ struct Session;
 // Opens the window of that name; when this version of the program has no such window, says so (rubrik:
 // what the user asked for) and opens nothing.
 void oppnaByggtFonster(Session& s, const QString& namn, const QString& rubrik);
+// The grey frame ver with the version text and the labels client, namn and rakenid of the session.
+void versionsram(QWidget* fonster, const Session& s, Versionsram*& ver, QLabel*& client, QLabel*& namn,
+                 QLabel*& rakenid);
 // Completes the date typed into the box against the work date as it is typed.
 void foljDatumfix(QLineEdit* ruta, const Session& s);
 

@@ -92,11 +92,7 @@ Kundresbet::Kundresbet(Session& session, QWidget* parent) : QWidget(parent, Qt::
     Totalt->setMinimumWidth(px(1500));
     godkannaid = kundknapp(this, u"godkännaid"_s, u"Godkänna IDn"_s);
     Avsluta = kundknapp(this, u"Avsluta"_s, u"Avsluta"_s);
-    ver = new Versionsram(u"ver"_s, s_.versionstext, this);
-    client = gralabel(ver, u"client"_s, s_.klientid);
-    namn = gralabel(ver, u"namn"_s, s_.ftgfirmanamn);
-    rakenid = gralabel(ver, u"rakenid"_s, s_.rakenskapsid);
-    ver->laggUtEtiketter(client, namn, rakenid);
+    versionsram(this, s_, ver, client, namn, rakenid);
 
     auto* huvud = new QGridLayout;
     huvud->setHorizontalSpacing(12);

@@ -133,11 +133,7 @@ Kundresk::Kundresk(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
     Paminnelseutskrift = kundknapp(this, u"Påminnelseutskrift"_s, u"Påminnelseutskrift"_s);
     Utskrift = kundknapp(this, u"Utskrift"_s, u"Utskrift"_s);
     Avsluta = kundknapp(this, u"Avsluta"_s, u"Avsluta"_s);
-    ver = new Versionsram(u"ver"_s, s_.versionstext, this);
-    client = gralabel(ver, u"client"_s, s_.klientid);
-    namn = gralabel(ver, u"namn"_s, s_.ftgfirmanamn);
-    rakenid = gralabel(ver, u"rakenid"_s, s_.rakenskapsid);
-    ver->laggUtEtiketter(client, namn, rakenid);
+    versionsram(this, s_, ver, client, namn, rakenid);
 
     // The adjustment panel.
     justering = new QWidget(this);
