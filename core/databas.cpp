@@ -2,8 +2,8 @@
 
 #include "core/falt.h"
 #include "core/satser.h"
+#include "core/svci.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QHash>
 #include <QMutex>
@@ -51,57 +51,11 @@ size_t vikthash(QAnyStringView namn) {
     return h;
 }
 
-// Texts compare as Swedish, without regard to letter case, and trailing blanks do not count.
-int svciJamfor(void*, int la, const void* a, int lb, const void* b) {
-    const auto* pa = static_cast<const char*>(a);
-    const auto* pb = static_cast<const char*>(b);
-    while (la > 0 && pa[la - 1] == ' ')
-        --la;
-    while (lb > 0 && pb[lb - 1] == ' ')
-        --lb;
-    if (la == lb && std::memcmp(pa, pb, size_t(la)) == 0) return 0;
-    thread_local QCollator kollator = [] {
-        QCollator k(QLocale(QLocale::Swedish, QLocale::Sweden));
-        k.setCaseSensitivity(Qt::CaseInsensitive);
-        return k;
-    }();
-    const QString sa = QString::fromUtf8(pa, la);
-    const QString sb = QString::fromUtf8(pb, lb);
-    const int r = kollator.compare(sa, sb);
-    if (r != 0) return r < 0 ? -1 : 1;
-    return 0;
-}
-
-// lower() and upper() that know å, ä and ö (SQLite's own know only ASCII).
-void svCase(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool upper) {
-    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const int n = sqlite3_value_bytes(argv[0]);
-    const QByteArray r =
-        (upper ? QString::fromUtf8(t, n).toUpper() : QString::fromUtf8(t, n).toLower()).toUtf8();
-    sqlite3_result_text(ctx, r.constData(), int(r.size()), SQLITE_TRANSIENT);
-}
-void svLower(sqlite3_context* c, int n, sqlite3_value** v) {
-    svCase(c, n, v, false);
-}
-void svUpper(sqlite3_context* c, int n, sqlite3_value** v) {
-    svCase(c, n, v, true);
-}
-
 void forberedSqlite(QSqlDatabase& db) {
     const QVariant h = db.driver()->handle();
     if (qstrcmp(h.typeName(), "sqlite3*") == 0) {
         sqlite3* handle = *static_cast<sqlite3* const*>(h.data());
-        if (handle) {
-            sqlite3_create_collation_v2(handle, "SVCI", SQLITE_UTF8, nullptr, svciJamfor, nullptr);
-            sqlite3_create_function_v2(handle, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                       svLower, nullptr, nullptr, nullptr);
-            sqlite3_create_function_v2(handle, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                       svUpper, nullptr, nullptr, nullptr);
-        }
+        if (handle) registreraSvci(handle);
     }
     QSqlQuery q(db);
     q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
@@ -262,6 +216,10 @@ QSqlDatabase lokaldatabas(const Session& s) {
             QStringLiteral("Den lokala arbetsdatabasen kan inte öppnas: %1").arg(db.lastError().text()));
     forberedSqlite(db);
     return db;
+}
+
+void lokalfunktion(const Session& s, const char* namn, int antal, Sqlfunktion f) {
+    sqlitefunktion(lokaldatabas(s), namn, antal, f);
 }
 
 void stangAnslutningar() {
