@@ -312,7 +312,7 @@ const QList<Tabelldef>& tabelldefinitioner() {
           {u"Betdatum"_s, Varchar, 12}, {u"Betid"_s, Varchar, 30}, {u"Bettyp"_s, Varchar, 20},
           {u"Rantafakt"_s, Varchar, 14}
          },
-         {{u"clientid"_s, u"Fakturanummer"_s}}},
+         {{u"clientid"_s, u"Fakturanummer"_s}, {u"clientid"_s, u"Kundnummer"_s, u"Fakturadatum"_s}}},
         {u"kundresark"_s, Tabelldatabas::Server,
          {
           {u"clientid"_s, Varchar, 20}, {u"Fakturanummer"_s, Varchar, 20}, {u"Fakturadatum"_s, Varchar, 12},
@@ -325,7 +325,7 @@ const QList<Tabelldef>& tabelldefinitioner() {
           {u"Betdatum"_s, Varchar, 12}, {u"Betid"_s, Varchar, 30}, {u"Bettyp"_s, Varchar, 20},
           {u"Rantafakt"_s, Varchar, 14}
          },
-         {{u"clientid"_s, u"Fakturanummer"_s}}},
+         {{u"clientid"_s, u"Fakturanummer"_s}, {u"clientid"_s, u"Kundnummer"_s, u"Fakturadatum"_s}}},
         {u"kundrestillf"_s, Tabelldatabas::Server,
          {
           {u"clientid"_s, Varchar, 20}, {u"Fakturanummer"_s, Varchar, 20}, {u"Fakturadatum"_s, Varchar, 12},

@@ -173,7 +173,7 @@ QStringList skapasatser(Backend b, const Tabelldef& t) {
         QStringList k;
         for (const QString& n : t.index[i])
             k.append(namn(b, n));
-        satser.append(u"CREATE INDEX %1 ON %2 (%3)"_s.arg(
+        satser.append(u"CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)"_s.arg(
             namn(b, u"%1_ix%2"_s.arg(t.namn.toLower()).arg(i + 1)), tabell, k.join(u", "_s)));
     }
 
@@ -220,6 +220,22 @@ bool tabellfinns(const Session& s, const QString& tabell, const QString& databas
     }
 }
 
+namespace {
+// An embedded database made by an earlier version gets the indexes added since.
+void skapaSaknadeIndex(const Session& s) {
+    const QSqlDatabase db = serveranslutning(s);
+    const QStringList finns = db.tables();
+    const Backend b = db.driverName() == "QPSQL"_L1 ? Backend::PostgreSQL : Backend::SQLite;
+    Transaktion tr(db);
+    for (const Tabelldef* t : defs(Tabelldatabas::Server)) {
+        if (!finns.contains(t->namn, Qt::CaseInsensitive)) continue;
+        for (const QString& sql : skapasatser(b, *t))
+            if (sql.startsWith(u"CREATE INDEX"_s)) serverskrivning(s, sql);
+    }
+    tr.commit();
+}
+} // namespace
+
 void skapaallatabeller(const Session& s) {
     skapaSaknade(s, defs(Tabelldatabas::Server), {});
 }
@@ -263,5 +279,6 @@ void forberedDatabas(Session& s) {
         return true;
     };
     if (arNy(servertabeller(), {})) skapaallatabeller(s);
+    skapaSaknadeIndex(s);
     if (arNy(recepttabeller(), receptdatabas)) skapaallarecepttabeller(s);
 }

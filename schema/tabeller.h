@@ -99,6 +99,6 @@ void skapaarbetstabell(const Session& s, const QString& tabell);
 // Creates every local work table that does not exist yet.
 void skapaallaarbetstabeller(const Session& s);
 
-// Start-up: a new embedded database gets every table of the company and recipe databases, and the local
-// work database gets its work tables.
+// Start-up: a new embedded database gets every table of the company and recipe databases (one made by an
+// earlier version the indexes it lacks), and the local work database gets its work tables.
 void forberedDatabas(Session& s);

@@ -157,3 +157,19 @@ TEST_F(Tabeller, ForstaStartenSkaparAllaTabeller) {
     forberedDatabas(s());
     EXPECT_FALSE(tabellfinns(s(), u"kundrestillf"_s));
 }
+
+// A database made by an earlier version gets the ledger's index by customer at the next start.
+TEST_F(Tabeller, StartenLaggerTillIndexSomSaknas) {
+    if (miljo->backend() != Backend::SQLite) GTEST_SKIP();
+    forberedDatabas(s());
+    auto index = [this] {
+        return serverlasning(
+                   s(), u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Kundres'"_s)
+            .antal();
+    };
+    const int alla = index();
+    EXPECT_EQ(alla, 2);
+    serverskrivning(s(), u"DROP INDEX kundres_ix2"_s);
+    forberedDatabas(s());
+    EXPECT_EQ(index(), alla);
+}
