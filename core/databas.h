@@ -140,6 +140,12 @@ int arbetstabellkopia(const Session& s, const QString& arbetstabell, const QStri
 Resultat lokallasning(const Session& s, const QString& sql, const Parametrar& p = {});
 int lokalskrivning(const Session& s, const QString& sql, const Parametrar& p = {});
 
+// A function of the program that SQL on the work database can call (triggers that keep totals up to date).
+// It gets the values as a read gives them and gives back a number, a text or null (QVariant()); one that
+// throws DbFel gives null. Registered again with the same name, it replaces the one before.
+using Sqlfunktion = QVariant (*)(const QVariant* varden, int antal);
+void lokalfunktion(const Session& s, const char* namn, int antal, Sqlfunktion f);
+
 // "INSERT INTO tabell (k1,k2,...) VALUES (?,?,...)" for a column list the program builds from its own
 // names; the values are bound in that order.
 QString insattningssats(const QString& tabell, const QStringList& kolumner);

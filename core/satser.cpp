@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTime>
+#include <QVarLengthArray>
 #include <sqlite3.h>
 
 namespace {
@@ -75,6 +76,45 @@ int bindSqlite(sqlite3_stmt* stmt, int i, const QVariant& v) {
     }
 }
 
+// The same values as Qt's driver gives.
+QVariant sqlitevarde(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_value_double(v));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
+    default:
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
+    }
+}
+
+void anropa(sqlite3_context* ctx, int antal, sqlite3_value** argv) {
+    QVarLengthArray<QVariant, 4> varden;
+    for (int i = 0; i < antal; ++i)
+        varden.append(sqlitevarde(argv[i]));
+    QVariant svar;
+    try {
+        svar = reinterpret_cast<Sqlfunktion>(sqlite3_user_data(ctx))(varden.data(), antal);
+    } catch (const DbFel&) {
+        svar = QVariant();
+    }
+    if (arNullvarde(svar))
+        sqlite3_result_null(ctx);
+    else if (svar.typeId() == QMetaType::Int || svar.typeId() == QMetaType::LongLong)
+        sqlite3_result_int64(ctx, svar.toLongLong());
+    else if (svar.typeId() == QMetaType::Double)
+        sqlite3_result_double(ctx, svar.toDouble());
+    else {
+        const QByteArray u = svar.toString().toUtf8();
+        sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+    }
+}
+
 sqlite3* sqlitehandtag(const QSqlDatabase& db) {
     const QVariant h = db.driver()->handle();
     if (qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
@@ -101,6 +141,16 @@ bool arDefinition(const QString& sql) {
 }
 
 } // namespace
+
+void sqlitefunktion(const QSqlDatabase& db, const char* namn, int antal, Sqlfunktion f) {
+    sqlite3* h = sqlitehandtag(db);
+    if (!h)
+        throw DbFel(QStringLiteral("Funktionen %1 kräver den inbyggda databasen").arg(QLatin1String(namn)));
+    if (sqlite3_create_function_v2(h, namn, antal, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                   reinterpret_cast<void*>(f), anropa, nullptr, nullptr,
+                                   nullptr) != SQLITE_OK)
+        throw DbFel(sqlitefel(h, "Unable to create function"));
+}
 
 void Satsregister::slapp() {
     for (auto& [h, satser] : sqlite)
@@ -301,21 +351,7 @@ bool Satskorning::arNull(int k) const {
 QVariant Satskorning::varde(int k) const {
     if (k < 0) return QVariant(QMetaType::fromType<QString>());
     if (!stmt_) return q_->value(k);
-    // The same values as Qt's driver gives.
-    switch (sqlite3_column_type(stmt_, k)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(stmt_, k)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt_, k));
-    case SQLITE_NULL:
-        return QVariant(QMetaType::fromType<QString>());
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, k)),
-                                   sqlite3_column_bytes(stmt_, k)));
-    default:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, k)),
-                                          sqlite3_column_bytes(stmt_, k)));
-    }
+    return sqlitevarde(sqlite3_column_value(stmt_, k));
 }
 
 int Satskorning::andrade() const {

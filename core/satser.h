@@ -42,6 +42,8 @@ struct Satsregister {
 };
 Satsregister& satsregister();
 
+void sqlitefunktion(const QSqlDatabase& db, const char* namn, int antal, Sqlfunktion f);
+
 // A value as the backend stores it: Money as a number, a bool as 0 or 1, a date as its text.
 QVariant bindbar(const QVariant& v, Backend b);
 

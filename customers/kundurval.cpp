@@ -65,7 +65,8 @@ QList<Kundrad> valjkunder(const Session& s, const Kundurval& u, bool medOmsattni
         villkor += QStringLiteral(" AND k.%1 = ?").arg(QLatin1String(kolumn));
         p << *varde;
     }
-    const Resultat r = serverlasning(
+    // Read row by row into the list, each column found once.
+    Radlasning r(
         s,
         QStringLiteral(
             "SELECT k.Kundnamn, k.Kundnummer, k.Adress1, k.Adress2, k.Postnummer, k.Ort, k.Land, k.Telefon, "
@@ -74,33 +75,53 @@ QList<Kundrad> valjkunder(const Session& s, const Kundurval& u, bool medOmsattni
             "FROM %2 WHERE %3 ORDER BY %4")
             .arg(oms, fran, villkor, nyckel),
         p);
-    if (!r.ok()) throw DbFel(r.fel());
+    enum {
+        Namn,
+        Nummer,
+        Adr1,
+        Adr2,
+        Postnr,
+        Ort,
+        Land,
+        Tel,
+        Fax,
+        Kontakt,
+        Kreditdagar,
+        Rabatt,
+        Mall,
+        Grundnom,
+        Regnr,
+        Typ,
+        Grupp,
+        Lev1,
+        Lev2,
+        Lev3,
+        Oms
+    };
     QList<Kundrad> rader;
-    rader.reserve(r.antal());
-    for (int i = 0; i < r.antal(); ++i) {
-        auto t = [&](const char* kolumn) { return r.text(i, QLatin1String(kolumn)); };
+    while (r.nasta()) {
         Kundrad k;
-        k.Kundnamn = t("Kundnamn");
-        k.Kundnummer = t("Kundnummer");
-        k.Adress1 = t("Adress1");
-        k.Adress2 = t("Adress2");
-        k.Postnummer = t("Postnummer");
-        k.Ort = t("Ort");
-        k.Land = t("Land");
-        k.Telefon = t("Telefon");
-        k.Telefax = t("Telefax");
-        k.Kontaktperson = t("Kontaktperson");
-        k.Kreditdagar = r.tal(i, QStringLiteral("Kreditdagar"));
-        k.Rabatt = r.tal(i, QStringLiteral("Rabatt"));
-        k.Grundnominering = r.tal(i, QStringLiteral("Grundnominering"));
-        k.Rabattmall = t("Rabattmall");
-        k.Regnr = t("Regnr");
-        k.Kundtyp = t("Kundtyp");
-        k.Kundgrupp = t("Kundgrupp");
-        k.Levadress1 = t("Levadress1");
-        k.Levadress2 = t("Levadress2");
-        k.Levadress3 = t("Levadress3");
-        k.omsattning = r.belopp(i, QStringLiteral("omsattning"));
+        k.Kundnamn = r.text(Namn);
+        k.Kundnummer = r.text(Nummer);
+        k.Adress1 = r.text(Adr1);
+        k.Adress2 = r.text(Adr2);
+        k.Postnummer = r.text(Postnr);
+        k.Ort = r.text(Ort);
+        k.Land = r.text(Land);
+        k.Telefon = r.text(Tel);
+        k.Telefax = r.text(Fax);
+        k.Kontaktperson = r.text(Kontakt);
+        k.Kreditdagar = r.tal(Kreditdagar);
+        k.Rabatt = r.tal(Rabatt);
+        k.Grundnominering = r.tal(Grundnom);
+        k.Rabattmall = r.text(Mall);
+        k.Regnr = r.text(Regnr);
+        k.Kundtyp = r.text(Typ);
+        k.Kundgrupp = r.text(Grupp);
+        k.Levadress1 = r.text(Lev1);
+        k.Levadress2 = r.text(Lev2);
+        k.Levadress3 = r.text(Lev3);
+        k.omsattning = r.belopp(Oms);
         rader.append(k);
     }
     return rader;

@@ -4,6 +4,7 @@
 #include "core/falt.h"
 #include "orders/ordertal.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -291,18 +292,25 @@ int64_t senasteRad(const Session& s) {
 std::optional<int64_t> nyrad(const Session& s, int kolumn, const QString& text) {
     const auto v = tolkacell(kolumn, text);
     if (!v) return std::nullopt;
-    Transaktion t(lokaldatabas(s));
-    lokalskrivning(s,
-                   QStringLiteral("INSERT INTO %1 (Inpris, Antal, Caenhetspris, apris, Prisfaktor, Rabatt) "
-                                  "VALUES (0, 0, 0, 0, 1, 0)")
-                       .arg(kundvagnstabell));
-    const int64_t id = senasteRad(s);
-    lokalskrivning(s,
-                   QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                       .arg(kundvagnstabell, citerad(gridkolumner()[size_t(kolumn)].kolumn)),
-                   {*v, qlonglong(id)});
-    t.commit();
-    return id;
+    // One statement: the row's starting values with the typed cell in place of its own.
+    QStringList namn{QStringLiteral("Inpris"), QStringLiteral("Antal"),      QStringLiteral("Caenhetspris"),
+                     QStringLiteral("apris"),  QStringLiteral("Prisfaktor"), QStringLiteral("Rabatt")};
+    Parametrar varden{0, 0, 0, 0, 1, 0};
+    const QString& cell = gridkolumner()[size_t(kolumn)].kolumn;
+    const auto i = std::find_if(namn.begin(), namn.end(), [&cell](const QString& n) {
+        return n.compare(cell, Qt::CaseInsensitive) == 0;
+    });
+    if (i != namn.end()) {
+        varden[i - namn.begin()] = *v;
+    } else {
+        namn.append(citerad(cell));
+        varden.append(*v);
+    }
+    const Resultat r =
+        lokallasning(s, insattningssats(kundvagnstabell, namn) + QStringLiteral(" RETURNING rowid"), varden);
+    if (!r.ok()) throw DbFel(r.fel());
+    if (r.tom()) throw DbFel(QStringLiteral("Raden kunde inte läggas till i kundvagnen"));
+    return r.varde(0, 0).toLongLong();
 }
 
 double infogaordning(std::optional<double> aktuell, double& steg) {

@@ -92,7 +92,8 @@ Inmatningsresultat radinmatning(Session& s, Kundvagnsrad& r, const Radinmatning&
 
     if (!kombinerad) {
         const QString nummer = s.aktprodnummer;
-        const Kundprisresultat k = beraknakundpris(s, nummer, rader);
+        // The product the lookup has just read is priced as it is: one read per row.
+        const Kundprisresultat k = prisaktuellprodukt(s, rader);
         if (!k.prissatt) {
             ut.utfall = Inmatningsutfall::Vagrad;
             return ut;

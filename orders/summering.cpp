@@ -3,15 +3,25 @@
 #include "core/databas.h"
 #include "core/falt.h"
 #include "orders/betalning.h"
+#include "orders/kundvagn.h"
 #include "orders/ordertal.h"
 #include "pricing/avrundning.h"
 
 #include <cmath>
 
-Vagnsummor lasvagnsummor(const Session& s) {
+namespace {
+
+bool momsfriRad(const QVariant& anteckning, const QVariant& antal) {
+    return !anteckning.isNull() && anteckning.toString() == QStringLiteral("Momsfri") && celltal(antal) != 0;
+}
+
+// Every row read and added up: how the totals are first set, and what a read falls back on.
+// rader: how many there are, -1 when the cart cannot be read.
+Vagnsummor lasallarader(const Session& s, int& rader) {
     Vagnsummor v;
     const Resultat r =
         lokallasning(s, QStringLiteral("SELECT Summa, SummaMM, Antal, Anteckning FROM kundvagn"));
+    rader = r.ok() ? r.antal() : -1;
     if (!r.ok() || r.tom()) return v;
     Money summa, summamm;
     for (int i = 0; i < r.antal(); ++i) {
@@ -19,14 +29,95 @@ Vagnsummor lasvagnsummor(const Session& s) {
         const Money b = Money::franVariant(r.varde(i, 1));
         summa += a;
         summamm += b;
-        const QVariant not_ = r.varde(i, 3);
-        if (!not_.isNull() && not_.toString() == QStringLiteral("Momsfri") && celltal(r.varde(i, 2)) != 0) {
+        if (momsfriRad(r.varde(i, 3), r.varde(i, 2))) {
             v.momsfri += a;
             v.momsfrimm += b;
         }
     }
     v.summa = summa;
     v.summamm = summamm;
+    return v;
+}
+
+// The cart keeps its totals itself: triggers add each change of a row to one row of sums (in ten-thousandths
+// of a krona, as the rows read), so the totals cost as little for a cart of two thousand rows as for two.
+// They live in the work database's temporary part and go with the cart table: a cart table made anew gets
+// them anew at the next read. A value that is no amount makes its sum null, and the totals are read from
+// every row again.
+QVariant vagnbelopp(const QVariant* v, int) {
+    return QVariant(qlonglong(Money::franVariant(v[0]).ra()));
+}
+QVariant vagnmomsfri(const QVariant* v, int) {
+    return QVariant(momsfriRad(v[0], v[1]) ? 1 : 0);
+}
+
+const QString summafraga = QStringLiteral(
+    "SELECT rader, summa, summamm, momsfri, momsfrimm, (SELECT count(*) FROM sqlite_temp_master "
+    "WHERE type = 'trigger' AND tbl_name = 'kundvagn' AND name LIKE 'kundvagnsumma%') "
+    "FROM kundvagnsumma");
+
+std::optional<Vagnsummor> franSummor(const Resultat& r) {
+    if (!r.ok() || r.antal() != 1 || r.varde(0, 5).toInt() != 3) return std::nullopt;
+    for (int k = 0; k < 5; ++k)
+        if (r.varde(0, k).isNull()) return std::nullopt;
+    auto belopp = [&r](int k) { return Money::franRa(r.varde(0, k).toLongLong()); };
+    Vagnsummor v;
+    if (r.varde(0, 0).toLongLong() > 0) {
+        v.summa = belopp(1);
+        v.summamm = belopp(2);
+    }
+    v.momsfri = belopp(3);
+    v.momsfrimm = belopp(4);
+    return v;
+}
+
+void satUppSummor(const Session& s, const Vagnsummor& v, int rader) {
+    lokalfunktion(s, "vagnbelopp", 1, vagnbelopp);
+    lokalfunktion(s, "vagnmomsfri", 2, vagnmomsfri);
+    const QString del = QStringLiteral(
+        "summa = summa %1 vagnbelopp(%2.Summa), summamm = summamm %1 vagnbelopp(%2.SummaMM), "
+        "momsfri = momsfri %1 vagnmomsfri(%2.Anteckning, %2.Antal) * vagnbelopp(%2.Summa), "
+        "momsfrimm = momsfrimm %1 vagnmomsfri(%2.Anteckning, %2.Antal) * vagnbelopp(%2.SummaMM)");
+    const QString ny = del.arg(QStringLiteral("+"), QStringLiteral("NEW"));
+    const QString gammal = del.arg(QStringLiteral("-"), QStringLiteral("OLD"));
+    for (const char* n : {"ny", "bort", "andrad"})
+        lokalskrivning(s,
+                       QStringLiteral("DROP TRIGGER IF EXISTS temp.kundvagnsumma_%1").arg(QLatin1String(n)));
+    lokalskrivning(s, QStringLiteral("DROP TABLE IF EXISTS temp.kundvagnsumma"));
+    lokalskrivning(s, QStringLiteral("CREATE TEMP TABLE kundvagnsumma (rader INTEGER, summa INTEGER, summamm "
+                                     "INTEGER, momsfri INTEGER, momsfrimm INTEGER)"));
+    lokalskrivning(s, QStringLiteral("INSERT INTO kundvagnsumma VALUES (?, ?, ?, ?, ?)"),
+                   {rader, qlonglong(v.summa.value_or(Money()).ra()),
+                    qlonglong(v.summamm.value_or(Money()).ra()), qlonglong(v.momsfri.ra()),
+                    qlonglong(v.momsfrimm.ra())});
+    lokalskrivning(s,
+                   QStringLiteral("CREATE TEMP TRIGGER kundvagnsumma_ny AFTER INSERT ON main.kundvagn BEGIN "
+                                  "UPDATE kundvagnsumma SET rader = rader + 1, %1; END")
+                       .arg(ny));
+    lokalskrivning(
+        s, QStringLiteral("CREATE TEMP TRIGGER kundvagnsumma_bort AFTER DELETE ON main.kundvagn BEGIN "
+                          "UPDATE kundvagnsumma SET rader = rader - 1, %1; END")
+               .arg(gammal));
+    lokalskrivning(s,
+                   QStringLiteral("CREATE TEMP TRIGGER kundvagnsumma_andrad AFTER UPDATE OF Summa, SummaMM, "
+                                  "Antal, Anteckning ON main.kundvagn BEGIN UPDATE kundvagnsumma SET %1; "
+                                  "UPDATE kundvagnsumma SET %2; END")
+                       .arg(gammal, ny));
+}
+
+} // namespace
+
+Vagnsummor lasvagnsummor(const Session& s) {
+    if (auto v = franSummor(lokallasning(s, summafraga))) return *v;
+    // The first read of this cart, a cart made anew, or a row whose value is no amount.
+    int rader = 0;
+    const Vagnsummor v = lasallarader(s, rader);
+    if (rader < 0) return v;
+    try {
+        satUppSummor(s, v, rader);
+    } catch (const DbFel&) {
+        // Without the sums the totals are read from every row, as here.
+    }
     return v;
 }
 

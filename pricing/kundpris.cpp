@@ -79,19 +79,8 @@ Prisprodukt prisprodukt(const Aktuellaposter& a) {
 
 namespace {
 
-// A money column as Resultat::belopp reads it. A double that is exactly the nearest one to a four-decimal
-// amount (every value of a money column) is taken without going through its decimal text.
-Money belopp(const Resultat& r, int rad, int kolumn) {
-    if (kolumn < 0) return {};
-    const QVariant v = r.varde(rad, kolumn);
-    if (v.typeId() == QMetaType::Double) {
-        const double d = v.toDouble();
-        const double skalad = d * double(Money::skala);
-        if (std::fabs(skalad) < 1e15) {
-            const int64_t n = std::llround(skalad);
-            if (double(n) / double(Money::skala) == d) return Money::franRa(n);
-        }
-    }
+// A money column as Resultat::belopp reads it.
+Money belopp(const QVariant& v) {
     try {
         return Money::franVariant(hamtafalt(v, u"T"));
     } catch (const DbFel&) {
@@ -99,51 +88,74 @@ Money belopp(const Resultat& r, int rad, int kolumn) {
     }
 }
 
-int kolumn(const Resultat& r, const QString& namn) {
-    return r.harKolumn(namn) ? r.kolumnindex(namn) : -1;
-}
-
-QString text(const Resultat& r, int rad, int kolumn) {
-    return kolumn < 0 ? QString() : faltText(r.varde(rad, kolumn));
+QString text(const QVariant& v) {
+    return v.isNull() ? QString() : faltText(v);
 }
 
 } // namespace
 
-Prisproduktlasare::Prisproduktlasare(const Resultat& r) : r_(r) {
-    prodnummer_ = kolumn(r, QStringLiteral("Prodnummer"));
-    utpris_[0] = -1;
+template <class Las> Prisproduktlasare::Kolumner Prisproduktlasare::kolumner(Las kolumn) {
+    Kolumner k;
+    k.prodnummer = kolumn(u"Prodnummer");
+    k.utpris[0] = -1;
+    static const char16_t* const utpris[] = {u"Utpris1", u"Utpris2", u"Utpris3", u"Utpris4",
+                                             u"Utpris5", u"Utpris6", u"Utpris7"};
     for (int i = 1; i <= 7; ++i)
-        utpris_[i] = kolumn(r, QStringLiteral("Utpris%1").arg(i));
-    inpris_ = kolumn(r, QStringLiteral("Inpris"));
-    grupp_ = kolumn(r, QStringLiteral("Produktgrupp"));
-    fran_ = kolumn(r, QStringLiteral("Rabattfran"));
-    till_ = kolumn(r, QStringLiteral("Rabatttill"));
-    rabattpris_ = kolumn(r, QStringLiteral("Rabattpris"));
+        k.utpris[i] = kolumn(utpris[i - 1]);
+    k.inpris = kolumn(u"Inpris");
+    k.grupp = kolumn(u"Produktgrupp");
+    k.fran = kolumn(u"Rabattfran");
+    k.till = kolumn(u"Rabatttill");
+    k.rabattpris = kolumn(u"Rabattpris");
+    return k;
 }
 
-QString Prisproduktlasare::prodnummer(int rad) const {
-    return text(r_, rad, prodnummer_);
-}
-
-Prisprodukt Prisproduktlasare::operator()(int rad) const {
+template <class Varde> Prisprodukt Prisproduktlasare::las(const Kolumner& k, Varde varde) {
+    auto v = [&varde](int kolumn) { return kolumn < 0 ? QVariant() : varde(kolumn); };
     Prisprodukt p;
     for (int i = 1; i <= 7; ++i)
-        p.utpris[i] = belopp(r_, rad, utpris_[i]);
-    p.inpris = belopp(r_, rad, inpris_);
-    p.grupp = text(r_, rad, grupp_);
-    p.rabattfran = text(r_, rad, fran_);
-    p.rabatttill = text(r_, rad, till_);
+        p.utpris[i] = belopp(v(k.utpris[i]));
+    p.inpris = belopp(v(k.inpris));
+    p.grupp = text(v(k.grupp));
+    p.rabattfran = text(v(k.fran));
+    p.rabatttill = text(v(k.till));
     // A campaign list that cannot be read gives no campaign.
     try {
-        p.rabattpris = rabattpris_ < 0 ? 0 : int(std::llround(faltTal(r_.varde(rad, rabattpris_))));
+        p.rabattpris = k.rabattpris < 0 ? 0 : int(std::llround(faltTal(v(k.rabattpris))));
     } catch (const DbFel&) {
         p.rabattpris = -1;
     }
     return p;
 }
 
+Prisproduktlasare::Prisproduktlasare(const Resultat& r)
+    : r_(r), k_(kolumner([&r](QAnyStringView n) { return r.harKolumn(n) ? r.kolumnindex(n) : -1; })) {}
+
+QString Prisproduktlasare::prodnummer(int rad) const {
+    return k_.prodnummer < 0 ? QString() : text(r_.varde(rad, k_.prodnummer));
+}
+
+Prisprodukt Prisproduktlasare::operator()(int rad) const {
+    return las(k_, [this, rad](int kolumn) { return r_.varde(rad, kolumn); });
+}
+
 Prisprodukt prisprodukt(const Resultat& r, int rad) {
     return Prisproduktlasare(r)(rad);
+}
+
+void prisaprodukter(
+    const Session& s, const Kundprissattning& k,
+    const std::function<void(const QString&, const Prisprodukt&, const Kundprisresultat&)>& f) {
+    Radlasning l(s,
+                 QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ? ORDER BY Prodnummer")
+                     .arg(prisproduktkolumner),
+                 {s.klientid});
+    const auto kol = Prisproduktlasare::kolumner([&l](QAnyStringView n) { return l.kolumn(n); });
+    while (l.nasta()) {
+        const QString nr = l.text(kol.prodnummer);
+        const Prisprodukt p = Prisproduktlasare::las(kol, [&l](int kolumn) { return l.varde(kolumn); });
+        f(nr, p, k.pris(nr, p));
+    }
 }
 
 namespace {
@@ -168,6 +180,12 @@ Kundprisresultat beraknakundpris(Session& s, const QString& prodnr, const Rabatt
     if (s.prislistanr == 0) s.prislistanr = 1;
     if (!hamtaExakt(s, prodnr)) return {};
     return prisaAktuell(s, prodnr, rader);
+}
+
+Kundprisresultat prisaktuellprodukt(Session& s, const Rabattrader& rader) {
+    if (s.prislistanr == 0) s.prislistanr = 1;
+    if (s.aktprodnummer.isEmpty()) return {};
+    return prisaAktuell(s, s.aktprodnummer, rader);
 }
 
 Kundprissattning::Kundprissattning(const Session& s)

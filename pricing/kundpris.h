@@ -12,6 +12,7 @@
 #include "pricing/prisregel.h"
 
 #include <QString>
+#include <functional>
 
 // The message that refuses a row of a customer whose currency has no usable rate.
 QString valutakursfel(const QString& valuta);
@@ -38,9 +39,17 @@ public:
     Prisprodukt operator()(int rad) const;
     QString prodnummer(int rad) const;
 
+    // The columns of a read of Produktreg, found once; -1 for a column the read lacks.
+    struct Kolumner {
+        int prodnummer, utpris[8], inpris, grupp, fran, till, rabattpris;
+    };
+    template <class Las> static Kolumner kolumner(Las kolumn);
+    // The price values of a row whose columns read(k) gives.
+    template <class Varde> static Prisprodukt las(const Kolumner& k, Varde varde);
+
 private:
     const Resultat& r_;
-    int prodnummer_, utpris_[8], inpris_, grupp_, fran_, till_, rabattpris_;
+    Kolumner k_;
 };
 
 // Prices one row for the current customer at s.prislistanr (0 becomes 1, in the session too). The product
@@ -74,6 +83,16 @@ private:
     bool utlandsk_ = false;
     std::optional<double> kurs_;
 };
+
+// Every product of the company in product-number order, read straight from the database and priced for the
+// customer of k: f(prodnr, product, price) for each. Throws DbFel when the read fails.
+void prisaprodukter(
+    const Session& s, const Kundprissattning& k,
+    const std::function<void(const QString&, const Prisprodukt&, const Kundprisresultat&)>& f);
+
+// Prices the current product, which a lookup has just made current, as beraknakundpris prices it after its
+// own lookup: an order row reads its product once.
+Kundprisresultat prisaktuellprodukt(Session& s, const Rabattrader& rader);
 
 // A combined product "A+B" sold as one row. Gives "JA" when both halves exist: s.blandpris is then the
 // customer price per unit of the combination and the current product is half A carrying the combined

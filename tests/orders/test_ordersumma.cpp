@@ -5,6 +5,7 @@
 #include "orders/kassalada.h"
 #include "orders/summering.h"
 #include "printing/utskriftsenhet.h"
+#include "schema/tabeller.h"
 #include "test_ordermiljo.h"
 
 #include <QHostAddress>
@@ -244,6 +245,58 @@ TEST_F(OrdersummaDb, MomsfriaRaderRaknasBaraMedAntal) {
     const auto t = summeravagnen(s(), u"1"_s, u"0"_s, {});
     EXPECT_EQ(t->ordersumma, QString());
     EXPECT_EQ(t->totalt, u"0,00"_s);
+}
+
+// The cart keeps its totals as rows change; every kind of change, including a rolled-back one, a cart
+// emptied with one statement and a cart table made anew, gives what adding up every row gives.
+TEST_F(OrdersummaDb, SummornaFoljerVarjeAndring) {
+    struct Steg {
+        const char* sql;
+        std::optional<double> summa, summamm;
+        double fri, frimm;
+    } steg[] = {
+        {"SELECT 1", std::nullopt, std::nullopt, 0, 0},
+        {"INSERT INTO kundvagn (Antal, Summa, SummaMM) VALUES (2, 100.25, 125.3125)", 100.25, 125.3125, 0, 0},
+        {"INSERT INTO kundvagn (Antal, Summa, SummaMM, Anteckning) VALUES (1, 50, 50, 'Momsfri')", 150.25,
+         175.3125, 50, 50},
+        {"UPDATE kundvagn SET Summa = '12,5' WHERE Antal = 2", 62.5, 175.3125, 50, 50},
+        {"UPDATE kundvagn SET Antal = '0' WHERE Anteckning = 'Momsfri'", 62.5, 175.3125, 0, 0},
+        {"UPDATE kundvagn SET Antal = 3, Anteckning = 'Momsfri' WHERE Antal = 2", 62.5, 175.3125, 12.5,
+         125.3125},
+        {"INSERT INTO kundvagn (Ordning) VALUES (1)", 62.5, 175.3125, 12.5, 125.3125},
+        {"DELETE FROM kundvagn WHERE Ordning = 1", 62.5, 175.3125, 12.5, 125.3125},
+        {"DELETE FROM kundvagn WHERE Antal = 3", 50, 50, 0, 0},
+        {"DELETE FROM kundvagn", std::nullopt, std::nullopt, 0, 0},
+        {"INSERT INTO kundvagn (Antal, Summa, SummaMM) VALUES (1, 0.0001, NULL)", 0.0001, 0, 0, 0},
+    };
+    auto kontrollera = [this](const Steg& g) {
+        const Vagnsummor v = lasvagnsummor(s());
+        EXPECT_EQ(v.summa, g.summa ? std::optional(kr(*g.summa)) : std::nullopt) << g.sql;
+        EXPECT_EQ(v.summamm, g.summamm ? std::optional(kr(*g.summamm)) : std::nullopt) << g.sql;
+        EXPECT_EQ(v.momsfri, kr(g.fri)) << g.sql;
+        EXPECT_EQ(v.momsfrimm, kr(g.frimm)) << g.sql;
+    };
+    for (const Steg& g : steg) {
+        if (QLatin1String(g.sql).startsWith(QLatin1String("SELECT")))
+            lokallasning(s(), QString::fromUtf8(g.sql));
+        else
+            lokalskrivning(s(), QString::fromUtf8(g.sql));
+        kontrollera(g);
+    }
+    // A change that is rolled back leaves the totals as they were.
+    {
+        Transaktion t(lokaldatabas(s()));
+        vagnrad(1, 1000, 1250);
+        EXPECT_EQ(lasvagnsummor(s()).summa, kr(1000.0001));
+    }
+    kontrollera(steg[std::size(steg) - 1]);
+    // A cart table made anew starts from its own rows.
+    lokalskrivning(s(), u"DROP TABLE kundvagn"_s);
+    skapaallaarbetstabeller(s());
+    vagnrad(1, 10, 12.5);
+    EXPECT_EQ(lasvagnsummor(s()).summa, kr(10));
+    vagnrad(1, 5, 6.25);
+    EXPECT_EQ(lasvagnsummor(s()).summamm, kr(18.75));
 }
 
 TEST_F(OrdersummaDb, Vinst) {
