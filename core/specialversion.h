@@ -21,6 +21,7 @@ inline const QString QVD = QStringLiteral("QVD");               // agent commiss
 inline const QString ZB = QStringLiteral("ZB");                 // invoice without delivery address
 inline const QString Pellvik = QStringLiteral("Pellvik");       // delivery note's fixed address place
 inline const QString Postgiro = QStringLiteral("Postgiro");     // invoices printed on the giro form
+inline const QString Tjolmo = QStringLiteral("Tjolmo");         // service receipt without package column
 
 inline bool virkmo(const QString& nyckel) {
     return nyckel == Virkmo;
@@ -52,6 +53,9 @@ inline bool pellvik(const QString& nyckel) {
 inline bool postgiro(const QString& nyckel) {
     return nyckel == Postgiro;
 }
+inline bool tjolmo(const QString& nyckel) {
+    return nyckel == Tjolmo;
+}
 
 inline bool virkmo(const Foretagsinstallningar& f) {
     return virkmo(f.ftgspecialversion);
@@ -82,6 +86,9 @@ inline bool pellvik(const Foretagsinstallningar& f) {
 }
 inline bool postgiro(const Foretagsinstallningar& f) {
     return postgiro(f.ftgspecialversion);
+}
+inline bool tjolmo(const Foretagsinstallningar& f) {
+    return tjolmo(f.ftgspecialversion);
 }
 
 } // namespace specialversion

@@ -33,7 +33,7 @@ struct Dokumenthuvud {
     // deposit receipt the print-and-finish step puts "0" here.
     QString Kreditdagar;
     QString Momstyp; // "1" VAT added, "4" prices include VAT, "0" no VAT
-    QString kundtelefon;
+    QString kundtelefon, kundtelefax;
     double foljeordernummer = 0;   // the order number of a stored delivery note loaded into the window
     Orderlevadress orderlevadress; // the delivery address of the order in progress (the receipt's buyer)
 

@@ -1,11 +1,13 @@
 #include "documents/dokumentutskrift.h"
 
 #include "core/databas.h"
+#include "core/dialoger.h"
 #include "core/falt.h"
 #include "core/installation.h"
 #include "core/installningsfil.h"
 #include "core/leverantor.h"
 #include "core/talformat.h"
+#include "printing/utskrposition.h"
 
 #include <QDir>
 #include <QTime>
@@ -17,6 +19,15 @@ using namespace Qt::StringLiterals;
 int helmm(double v) {
     if (!std::isfinite(v) || std::fabs(v) > 30000) return 0;
     return avrundaJamnt(v);
+}
+
+bool layoutForUtskrift(Session& s, const QString& typ) {
+    QString fel;
+    if (utskrpositionerladdade(s, typ, &fel)) return true;
+    dialog::meddelande(
+        u"Utskriftspositionerna för %1 kunde inte läsas, så dokumentet skrivs inte ut.\n\n%2"_s.arg(typ, fel),
+        u"Fel"_s, dialog::Ikon::Kritisk);
+    return false;
 }
 
 namespace {

@@ -15,6 +15,11 @@
 // A layout value as whole millimetres, halves to the even neighbour.
 int helmm(double v);
 
+// Makes sure the session holds the layout of the kind before a print places its texts by it. When it cannot
+// be read the user is told and the print is not made (its texts would all land in the page's corner); the
+// next print tries the read again.
+bool layoutForUtskrift(Session& s, const QString& typ);
+
 // Texts placed by the rows of one layout on one printer.
 class Layoutskrift {
 public:

@@ -47,6 +47,50 @@ void Foljesida::skrivkundblock(bool land, bool fetReferens, const QString& order
     l_.mm(u":  "_s + ordernummer, 30);
 }
 
+int Foljesida::ordersidhuvud(bool forstasida, const QString& titel, const QString& ordernummer,
+                             const QList<Rubrik>& fler) {
+    p_.skrivtypsnittrubrik();
+    l_.mm(titel, 1);
+    p_.skrivtypsnittnormal();
+    l_.mm(u"Nummer: "_s, 2);
+    l_.mm(nummer7(h_.utskriftsnummer), 3);
+    l_.mm(u"Datum "_s, 4);
+    l_.mm(s_.arbetsdatum, 5);
+    if (forstasida) l_.mm(klockslag(), l_.X(5) + 20, l_.Y(5));
+    l_.mm(u"Kundnr. "_s, 6);
+    l_.mm(h_.Kundnummer, 7);
+    if (brevhuvudOchFot()) skrivfoljehuvud();
+    // A faxed document shows the customer's reference in bold.
+    skrivkundblock(forstasida, h_.tillfaxoption, ordernummer);
+
+    const int y = specialversion::pellvik(s_) ? 92 : helmm(l_.tal(25));
+    p_.skrivtypsnittfet();
+    l_.mm(u"Produktnr."_s, l_.X(31), y);
+    l_.mm(u"Produktnamn"_s, l_.X(33), y);
+    l_.mm(u"Ant/fp."_s, l_.X(35), y);
+    l_.mm(u"Enh"_s, l_.X(37), y);
+    l_.mm(u"Antal"_s, forstasida ? l_.X(39) : 122, y);
+    for (const Rubrik& r : fler)
+        l_.mm(r.text, r.x, y);
+    p_.skrivtypsnittnormal();
+    p_.sattSkala(Skala::Twips);
+    return y + 6;
+}
+
+bool Foljesida::varurad(const Dokumentrad& r, int y) {
+    if (r.Produktnummer.size() > 16) {
+        l_.tw(r.Produktnummer, s_.ftgtextrad == -1 ? l_.X(34) : l_.X(32), y);
+        return false;
+    }
+    l_.tw(r.Produktnummer, l_.X(32), y);
+    l_.tw(r.Produktnamn, l_.X(34), y);
+    l_.tw(r.Antiforpackning, l_.X(36), y);
+    l_.tw(r.Enhet, l_.X(38), y);
+    if (r.Rest > 0) restfinns_ = true;
+    l_.twHoger(enkeltal(r.Antal - r.Rest), l_.X(40), y);
+    return true;
+}
+
 namespace {
 
 class Foljesedelutskrift : public Foljesida {
@@ -68,7 +112,7 @@ public:
         l_.tw(u"Innehar F-skattsedel"_s, l_.X(45), l_.Y(45));
         l_.tw(u"Angivna priser är exklusive Moms."_s, l_.X(46), l_.Y(46));
         l_.tw(u"Mottagit av "_s + QString(33, u'_'), l_.X(47), l_.Y(47));
-        if (h_.tillfaxoption || s_.ftgfortryckbankgiro == 0) {
+        if (brevhuvudOchFot()) {
             skrivfoljefot();
             p_.sattSkala(Skala::Twips);
         }
@@ -82,57 +126,24 @@ public:
     }
 
 private:
-    // The page header in millimetres, then the column headings; leaves the printer in twips and gives the
-    // first row line.
     int sidhuvud(bool forstasida) {
-        p_.skrivtypsnittrubrik();
-        l_.mm(h_.restmarkering + u"Följesedel"_s, 1);
-        p_.skrivtypsnittnormal();
-        l_.mm(u"Nummer: "_s, 2);
-        l_.mm(nummer7(h_.utskriftsnummer), 3);
-        l_.mm(u"Datum "_s, 4);
-        l_.mm(s_.arbetsdatum, 5);
-        if (forstasida) l_.mm(klockslag(), l_.X(5) + 20, l_.Y(5));
-        l_.mm(u"Kundnr. "_s, 6);
-        l_.mm(h_.Kundnummer, 7);
-        if (h_.tillfaxoption || s_.ftgfortryckbankgiro == 0) skrivfoljehuvud();
-        // A note loaded from a stored delivery note names the order it was made from on its first page; a
-        // faxed note shows the customer's reference in bold.
+        QList<Rubrik> priser;
+        if (h_.caprisoption) priser.append({u"Ca.Pris"_s, l_.X(41)});
+        if (h_.prisoption) priser.append({u"Ert pris"_s, l_.X(43)});
+        // A note loaded from a stored delivery note names the order it was made from on its first page.
         const bool foljeorder = forstasida && h_.foljeordernummer > 0;
-        skrivkundblock(forstasida, h_.tillfaxoption,
-                       foljeorder ? enkeltal(h_.foljeordernummer) : h_.Ordernummer);
-
-        const int y = specialversion::pellvik(s_) ? 92 : helmm(l_.tal(25));
-        p_.skrivtypsnittfet();
-        l_.mm(u"Produktnr."_s, l_.X(31), y);
-        l_.mm(u"Produktnamn"_s, l_.X(33), y);
-        l_.mm(u"Ant/fp."_s, l_.X(35), y);
-        l_.mm(u"Enh"_s, l_.X(37), y);
-        l_.mm(u"Antal"_s, forstasida ? l_.X(39) : 122, y);
-        if (h_.caprisoption) l_.mm(u"Ca.Pris"_s, l_.X(41), y);
-        if (h_.prisoption) l_.mm(u"Ert pris"_s, l_.X(43), y);
-        p_.skrivtypsnittnormal();
-        p_.sattSkala(Skala::Twips);
-        return y + 6;
+        return ordersidhuvud(forstasida, h_.restmarkering + u"Följesedel"_s,
+                             foljeorder ? enkeltal(h_.foljeordernummer) : h_.Ordernummer, priser);
     }
 
     void rad(const Dokumentrad& r, int y) {
         // A long product number is a text row: only its text prints.
-        if (r.Produktnummer.size() > 16) {
-            l_.tw(r.Produktnummer, s_.ftgtextrad == -1 ? l_.X(34) : l_.X(32), y);
-            return;
-        }
-        l_.tw(r.Produktnummer, l_.X(32), y);
-        l_.tw(r.Produktnamn, l_.X(34), y);
-        l_.tw(r.Antiforpackning, l_.X(36), y);
-        l_.tw(r.Enhet, l_.X(38), y);
+        if (!varurad(r, y)) return;
         QString enhet;
         if (r.Prisfaktor != 1)
             enhet = u" /"_s + r.Enhet;
         else if (textTal(r.Antiforpackning) != 0)
             enhet = u" /st"_s;
-        if (r.Rest > 0) restfinns_ = true;
-        l_.twHoger(enkeltal(r.Antal - r.Rest), l_.X(40), y);
         // A row without a price factor or an approximate price has no approximate price per unit.
         if (h_.caprisoption && r.Prisfaktor != 0 && !r.caprisSaknas)
             l_.twHoger(standard(r.Caenhetspris.toDouble() / r.Prisfaktor), l_.X(42), y, enhet);
@@ -141,7 +152,6 @@ private:
     }
 
     QList<Dokumentrad> rader_;
-    bool restfinns_ = false;
 };
 
 } // namespace

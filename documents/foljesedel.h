@@ -4,6 +4,7 @@
 // address block. One call prints one copy and ends its print job.
 //
 //     Dokumentutfall u = skrivfoljesedel(s, p, h);   // p: Skrivare on the delivery-note printer
+#include "documents/dokumentrader.h"
 #include "documents/layoutdokument.h"
 
 // The page parts of the layout "Följesedel".
@@ -23,6 +24,27 @@ protected:
     // The customer's block of the page header in millimetres: name and address (with the country when
     // land), the delivery address, telephone, references, delivery and order number.
     void skrivkundblock(bool land, bool fetReferens, const QString& ordernummer);
+
+    // A column heading in bold at x millimetres on the heading line.
+    struct Rubrik {
+        QString text;
+        int x = 0;
+    };
+    // The page header of an order document in millimetres: the title, number, date (with the time of day on
+    // the first page), customer number, the letterhead (plain paper or fax), the customer block (with the
+    // country on the first page), then the column headings "Produktnr." to "Antal" and the further ones
+    // given. Later pages put "Antal" at 122 mm. Leaves the printer in twips, 10 pt regular, and gives the
+    // first row line.
+    int ordersidhuvud(bool forstasida, const QString& titel, const QString& ordernummer,
+                      const QList<Rubrik>& fler = {});
+    // A cart row on the row line y: a product number longer than 16 characters is a text row, printed alone
+    // (in the name column when ftgtextrad is -1); gives false. A goods row prints the number, name, package
+    // quantity, unit and the quantity delivered now (Antal less Rest, right-aligned), and gives true.
+    bool varurad(const Dokumentrad& r, int y);
+    // The letterhead and the page foot are printed on plain paper and on a faxed document.
+    bool brevhuvudOchFot() const { return h_.tillfaxoption || s_.ftgfortryckbankgiro == 0; }
+
+    bool restfinns_ = false; // a printed row has a back-order quantity
 };
 
 // One copy of the delivery note of the cart, numbered h.utskriftsnummer and labelled h.kopiatext, with the

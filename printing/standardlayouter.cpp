@@ -207,7 +207,7 @@ const QList<Standardposition>& standardkvittopositioner() {
         {u"Antförpv"_s, 102, 0, u""_s, u""_s},             // 17
         {u"Enhetl"_s, 110, 0, u""_s, u""_s},               // 18
         {u"Enhetv"_s, 110, 0, u""_s, u""_s},               // 19
-        {u"Antall"_s, 116, 0, u""_s, u""_s},               // 20
+        {u"Antall"_s, 118, 0, u""_s, u""_s},               // 20 clear of the bold "Enh"
         {u"Antalv"_s, 120, 0, u""_s, u""_s},               // 21
         {u"Caprisl"_s, 130, 0, u""_s, u""_s},              // 22
         {u"Caprisv"_s, 142, 0, u""_s, u""_s},              // 23

@@ -76,14 +76,18 @@ const QList<Standardposition>& standardpositioner(const QString& typ) {
     return ingen;
 }
 
-void laddautskrposition(Session& s, const QString& typ) {
+bool laddautskrposition(Session& s, const QString& typ, QString* fel) {
     Positionslayout* l = positionslayout(s, typ);
-    if (!l) return;
+    if (!l) return true;
     const Resultat r = serverlasning(s,
                                      u"SELECT namn, xpos, ypos, svenska, english FROM utskrposition WHERE "
                                      u"utskrifttyp = ? AND clientid = ? "
                                      "ORDER BY positnr"_s,
                                      {typ, s.klientid});
+    if (!r.ok()) {
+        if (fel) *fel = r.fel();
+        return false;
+    }
     for (int i = 0; i < r.antal() && i + 1 <= l->sistarad(); ++i) {
         Layoutposition& p = l->rader[size_t(i) + 1];
         p.namn = r.text(i, u"namn"_s);
@@ -92,16 +96,22 @@ void laddautskrposition(Session& s, const QString& typ) {
         p.svenska = r.text(i, u"svenska"_s);
         p.english = r.text(i, u"english"_s);
     }
+    return true;
+}
+
+bool utskrpositionerladdade(Session& s, const QString& typ, QString* fel) {
+    Positionslayout* l = positionslayout(s, typ);
+    if (!l || !l->laddad.isEmpty()) return true;
+    if (!laddautskrposition(s, typ, fel)) return false;
+    l->laddad = u"JA"_s;
+    return true;
 }
 
 const Positionslayout& utskrpositioner(Session& s, const QString& typ) {
     static const Positionslayout ingen(0);
     Positionslayout* l = positionslayout(s, typ);
     if (!l) return ingen;
-    if (l->laddad.isEmpty()) {
-        laddautskrposition(s, typ);
-        l->laddad = u"JA"_s;
-    }
+    utskrpositionerladdade(s, typ);
     return *l;
 }
 

@@ -20,11 +20,16 @@ Positionslayout* positionslayout(Session& s, const QString& typ);
 
 // Reads the company's stored layout of the kind, in position order, into rows 1, 2, ... of its in-memory
 // layout; rows past the last one read keep what they held, and rows beyond the layout's last row are
-// ignored. A read that fails stores nothing. Another kind stores nothing. The loaded mark is not touched.
-void laddautskrposition(Session& s, const QString& typ);
+// ignored. A read that fails stores nothing and gives false, with the database's text in fel. Another kind
+// stores nothing. The loaded mark is not touched.
+bool laddautskrposition(Session& s, const QString& typ, QString* fel = nullptr);
 // What every document print calls before it prints: the layout of the kind, read from the server the first
 // time in the session and kept from then on. Another kind gives an empty layout.
 const Positionslayout& utskrpositioner(Session& s, const QString& typ);
+// Reads the layout of the kind unless the session holds it already, and marks it loaded only when the read
+// succeeded, so a print after a failed read tries again. False when it could not be read (fel: the text to
+// show); a print then reports it instead of placing its texts without positions.
+bool utskrpositionerladdade(Session& s, const QString& typ, QString* fel = nullptr);
 
 // A position of a built-in layout.
 struct Standardposition {

@@ -10,7 +10,9 @@
 #include "documents/dokumentutskrift.h"
 #include "documents/faktura.h"
 #include "documents/foljesedel.h"
+#include "documents/kontantkvitto.h"
 #include "documents/kvittoremsa.h"
+#include "documents/plocksedel.h"
 #include "orders/arkiv.h"
 #include "orders/bokorderfakt.h"
 #include "orders/edifact.h"
@@ -606,6 +608,8 @@ Ordertryck& ordertryck() {
         u.skrivfaktura = skrivfaktura;
         u.skrivfoljesedel = skrivfoljesedel;
         u.skrivkvittoremsa = skrivkvittoremsa;
+        u.skrivkontantkvitto = skrivkontantkvitto;
+        u.skrivplocksedel = skrivplocksedel;
         return u;
     }();
     return t;
@@ -678,6 +682,7 @@ Dokumenthuvud dokumenthuvud(Orderreg& o) {
     h.Kreditdagar = o.Kreditdagar->currentText();
     h.Momstyp = o.Momstyp->currentText();
     h.kundtelefon = o.kundtelefon;
+    h.kundtelefax = o.kundtelefax;
     h.foljeordernummer = o.foljesedelnr;
     h.orderlevadress = o.orderlevadress;
     h.Ordersummafalt = Money::franText(o.Ordersummafalt->text());

@@ -36,10 +36,10 @@ Dokumenthuvud dokumenthuvud(Orderreg& o);
 // copies are numbered, by n - 1 with a blank in front ("Kopia " gives "Kopia  1").
 QString kopietext(int n, const QString& forsta, const QString& senare, bool numrerad = true);
 
-// The prints that the roads call, one copy per call. The invoice, the delivery note and the receipt strip
-// are set from the start; the prints that other parts of the program provide (the pick list, the full-page
-// cash receipt, the quote, the order confirmations) are set by them, and a print that is not set prints
-// nothing while its road posts as usual.
+// The prints that the roads call, one copy per call. The invoice, the delivery note, the receipt strip, the
+// full-page receipt and the pick list are set from the start; the prints that other parts of the program
+// provide (the quote, the order confirmations) are set by them, and a print that is not set prints nothing
+// while its road posts as usual.
 struct Ordertryck {
     using Tryck = std::function<Dokumentutfall(Session&, Skrivare&, const Dokumenthuvud&)>;
     Tryck skrivfaktura, skrivfoljesedel, skrivkvittoremsa;

@@ -84,8 +84,14 @@ TEST_F(UtskrpositionDb, OkandTypOchSaknadTabellLagrarInget) {
     EXPECT_TRUE(utskrpositioner(s(), u"Offert"_s)[1].namn.isEmpty());
     s().kvittopositioner.rader[1].namn = u"kvar"_s;
     ASSERT_TRUE(raderatabell(s(), u"utskrposition"_s));
-    laddautskrposition(s(), kvittotyp);
+    QString fel;
+    EXPECT_FALSE(laddautskrposition(s(), kvittotyp, &fel));
+    EXPECT_FALSE(fel.isEmpty());
     EXPECT_EQ(s().kvittopositioner[1].namn, u"kvar"_s);
+    // A layout that could not be read is not marked as read: the next print tries again.
+    EXPECT_FALSE(utskrpositionerladdade(s(), kvittotyp));
+    EXPECT_EQ(utskrpositioner(s(), kvittotyp)[1].namn, u"kvar"_s);
+    EXPECT_TRUE(s().kvittopositioner.laddad.isEmpty());
 }
 
 TEST_F(UtskrpositionDb, UtskrifternaLaddarEnGangPerSession) {

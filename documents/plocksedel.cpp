@@ -1,0 +1,50 @@
+#include "documents/plocksedel.h"
+
+#include "documents/foljesedel.h"
+#include "printing/utskrposition.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Plocksedel : public Foljesida {
+public:
+    Plocksedel(Session& s, Skrivare& p, const Dokumenthuvud& h)
+        : Foljesida(s, p, h), rader_(lasdokumentrader(s, h.efterOrdning)) {}
+
+    Dokumentutfall skriv() {
+        // Only the later pages carry the back-order mark.
+        int y = ordersidhuvud(true, u"Plocksedel"_s, h_.Ordernummer);
+        for (const Dokumentrad& r : rader_) {
+            if (varurad(r, y)) l_.tw(u"______"_s, l_.X(72), y);
+            y = avrundaJamnt(y + l_.tal(73));
+            if (y > l_.tal(70)) {
+                p_.nysida();
+                y = ordersidhuvud(false, h_.restmarkering + u"Plocksedel"_s, h_.Ordernummer);
+            }
+        }
+        l_.tw(u"Innehar F-skattsedel"_s, l_.X(45), l_.Y(45));
+        l_.tw(u"Plockat av "_s + QString(33, u'_'), l_.X(47), l_.Y(47));
+        if (brevhuvudOchFot()) {
+            skrivfoljefot();
+            p_.sattSkala(Skala::Twips);
+        }
+        l_.tw(h_.kopiatext, l_.X(48), l_.Y(48));
+        l_.tw(u"Handläggare "_s, l_.X(49), l_.Y(49));
+        l_.tw(h_.Varref, l_.X(50), l_.Y(50));
+        Dokumentutfall u;
+        u.skriven = p_.avsluta();
+        return u;
+    }
+
+private:
+    QList<Dokumentrad> rader_;
+};
+
+} // namespace
+
+Dokumentutfall skrivplocksedel(Session& s, Skrivare& p, const Dokumenthuvud& h) {
+    if (!layoutForUtskrift(s, foljesedeltyp)) return {};
+    Plocksedel d(s, p, h);
+    return d.skriv();
+}
