@@ -206,3 +206,31 @@ void skrivlevadressblock(Layoutskrift& l, const Levadressrader& a) {
     l.mm(a.rad2, 68);
     l.mm(a.rad3, 69);
 }
+
+void skrivfastkund(Layoutskrift& l, const Session& s, const Dokumenthuvud& h) {
+    l.mm(u"Datum "_s + s.arbetsdatum, 150, 18);
+    l.mm(klockslag(), 185, 18);
+    l.mm(u"Kundnr. "_s + h.Kundnummer, 150, 22);
+    l.mm(h.Kundnamn, 110, 38);
+    l.mm(h.adress1, 110, 42);
+    l.mm(h.adress2, 110, 46);
+    l.mm(h.postnummer, 110, 52);
+    l.mm(h.Ort, 126, 52);
+}
+
+void skrivfastlevadress(Layoutskrift& l, const Levadressrader& a) {
+    if (a.rad1.isEmpty()) return;
+    l.mm(u"Lev.Adress: "_s, 20, 42);
+    l.mm(a.rad1, 40, 42);
+    l.mm(a.rad2, 40, 46);
+    l.mm(a.rad3, 40, 52);
+}
+
+void skrivfastreferenser(Layoutskrift& l, const Dokumenthuvud& h) {
+    l.mm(u"Er ref"_s, 110, 68);
+    l.mm(u":  "_s + h.Erref, 135, 68);
+    l.mm(u"Ert Ordernummer"_s, 110, 72);
+    l.mm(u":  "_s + h.Ertordernr, 135, 72);
+    l.mm(u"Märkning"_s, 110, 78);
+    l.mm(u":  "_s + h.markning, 135, 78);
+}

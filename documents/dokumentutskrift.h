@@ -6,6 +6,7 @@
 #include "core/money.h"
 #include "core/session.h"
 #include "core/utskriftsstatus.h"
+#include "documents/dokumenthuvud.h"
 #include "printing/skrivare.h"
 
 #include <QImage>
@@ -19,6 +20,9 @@ int helmm(double v);
 // be read the user is told and the print is not made (its texts would all land in the page's corner); the
 // next print tries the read again.
 bool layoutForUtskrift(Session& s, const QString& typ);
+
+// A printed figure that reads back as zero (or is empty): the documents leave such a column blank.
+bool nolltext(const QString& text);
 
 // Texts placed by the rows of one layout on one printer.
 class Layoutskrift {
@@ -41,6 +45,11 @@ public:
     void tw(const QString& text, int x, int y);
     // Right-aligned in twips: the figure ends at x; a suffix after it runs on to the right of x.
     void twHoger(const QString& figur, int x, int y, const QString& suffix = {});
+    // A figure right-aligned in twips, left out when it reads as zero (the documents leave such a cell
+    // blank).
+    void belopp(const QString& figur, int x, int y) {
+        if (!nolltext(figur)) twHoger(figur, x, y);
+    }
     // In twips from a place already in twips (x) on the line at millimetre y.
     void twFran(const QString& text, long x, int y);
 
@@ -59,8 +68,6 @@ QString standard(Money m);
 QString standard(double v);
 // At least seven digits, zero-filled: 42 gives 0000042.
 QString nummer7(int64_t n);
-// A printed figure that reads back as zero (or is empty): the documents leave such a column blank.
-bool nolltext(const QString& text);
 // The time of day as hours and minutes.
 QString klockslag();
 // A window text of a number (decimal comma or point); not a number gives 0.
@@ -110,3 +117,12 @@ struct Levadressrader {
 Levadressrader lasdokumentlevadress(Session& s, const QString& ordernummer);
 // The block at rows 66 to 69 in millimetres, in the current font; nothing when line 1 is empty.
 void skrivlevadressblock(Layoutskrift& l, const Levadressrader& a);
+
+// The documents placed at fixed millimetres rather than by a layout (the freight note, the service receipt)
+// share their customer's part of the header: the date with the time of day and the customer number at
+// x 150, the customer's name and address from (110, 38) ...
+void skrivfastkund(Layoutskrift& l, const Session& s, const Dokumenthuvud& h);
+// ... the delivery address under "Lev.Adress: " at (20, 42), nothing when its first line is empty ...
+void skrivfastlevadress(Layoutskrift& l, const Levadressrader& a);
+// ... and the customer's reference, order number and marking at x 110, their values at 135.
+void skrivfastreferenser(Layoutskrift& l, const Dokumenthuvud& h);

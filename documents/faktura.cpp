@@ -205,15 +205,10 @@ private:
     }
 
     // ------------------------------------------------------------------ rows
-    // A figure right-aligned at x, left out when it reads as zero.
-    void belopp(const QString& figur, int x, int y) {
-        if (!nolltext(figur)) l_.twHoger(figur, x, y);
-    }
-
     // The quantity delivered now, and the back-order flag of the print.
     void levererat(const Dokumentrad& r, int y) {
         if (r.Rest > 0) restfinns_ = true;
-        belopp(enkeltal(r.Antal - r.Rest), l_.X(40), y);
+        l_.belopp(enkeltal(r.Antal - r.Rest), l_.X(40), y);
     }
 
     void vanligrad(const Dokumentrad& r, int& y) {
@@ -232,43 +227,43 @@ private:
                 if (!nolltext(t) && kreditdagar_ != 0) l_.twHoger(t, l_.X(75), y, u"%"_s);
             }
             if (exklusiveMoms()) {
-                belopp(formatera(r.Caenhetspris, u"#######.00"), l_.X(44), y);
-                belopp(formatera(r.Summa, u"#######.00"), l_.X(77), y);
+                l_.belopp(formatera(r.Caenhetspris, u"#######.00"), l_.X(44), y);
+                l_.belopp(formatera(r.Summa, u"#######.00"), l_.X(77), y);
             } else {
-                belopp(formatera(r.Caenhetspris * (1 + s_.momssatser[1]), u"#######.00"), l_.X(44), y);
-                belopp(formatera(r.SummaMM, u"#######.00"), l_.X(77), y);
+                l_.belopp(formatera(r.Caenhetspris * (1 + s_.momssatser[1]), u"#######.00"), l_.X(44), y);
+                l_.belopp(formatera(r.SummaMM, u"#######.00"), l_.X(77), y);
             }
         } else if (format == u"Färg"_s) {
             l_.tw(r.Antiforpackning, l_.X(36), y);
             l_.tw(r.Enhet, l_.X(38), y);
             levererat(r, y);
-            belopp(enkeltal(r.Rest), l_.X(42), y);
+            l_.belopp(enkeltal(r.Rest), l_.X(42), y);
             if (exklusiveMoms()) {
-                belopp(formatera(r.Perenhet, u"#######.00"), l_.X(44), y);
-                belopp(formatera(r.Summa, u"#######.00"), l_.X(77), y);
+                l_.belopp(formatera(r.Perenhet, u"#######.00"), l_.X(44), y);
+                l_.belopp(formatera(r.Summa, u"#######.00"), l_.X(77), y);
             } else {
                 // The larger of the price and the approximate price.
                 QString pris = formatera(r.aprismm, u"#######.00");
                 if (r.CaMM.toDouble() > textTal(pris)) pris = formatera(r.CaMM, u"#######.00");
-                belopp(pris, l_.X(44), y);
-                belopp(formatera(r.SummaMM, u"#######.00"), l_.X(77), y);
+                l_.belopp(pris, l_.X(44), y);
+                l_.belopp(formatera(r.SummaMM, u"#######.00"), l_.X(77), y);
             }
         } else if (format == u"MedPrisFaktor"_s) {
             if (r.Prisfaktor != 0 && r.Enhet.toUpper() != u"ST"_s)
                 l_.tw(virkmo ? formatera(r.Prisfaktor, u"##0.000") : enkeltal(r.Prisfaktor), l_.X(36), y);
             if (!r.Summa.arNoll() && !r.Enhet.isEmpty()) l_.tw(r.Enhet, l_.X(38), y);
             levererat(r, y);
-            belopp(enkeltal(r.Rest), l_.X(42), y);
+            l_.belopp(enkeltal(r.Rest), l_.X(42), y);
             if (exklusiveMoms()) {
-                belopp(formatera(virkmo ? r.apris : r.Caenhetspris, u"#######.00"), l_.X(44), y);
+                l_.belopp(formatera(virkmo ? r.apris : r.Caenhetspris, u"#######.00"), l_.X(44), y);
                 if (!virkmo && r.Rabatt > 0) {
                     const QString t = formatera(r.Rabatt, u"###");
                     if (!t.isEmpty() && !nolltext(t)) l_.twHoger(t, l_.X(75), y, u"%"_s);
                 }
-                belopp(formatera(r.Summa, u"#######.00"), l_.X(77), y);
+                l_.belopp(formatera(r.Summa, u"#######.00"), l_.X(77), y);
             } else {
-                belopp(formatera(r.aprismm, u"#######.00"), l_.X(44), y);
-                belopp(formatera(r.SummaMM, u"#######.00"), l_.X(77), y);
+                l_.belopp(formatera(r.aprismm, u"#######.00"), l_.X(44), y);
+                l_.belopp(formatera(r.SummaMM, u"#######.00"), l_.X(77), y);
             }
         }
     }
@@ -302,10 +297,10 @@ private:
         y += 4;
         dellinje(b, db, r, y);
         y += 4;
-        belopp(formatera(r.apris, u"#######.00"), l_.X(44) + 1, y);
+        l_.belopp(formatera(r.apris, u"#######.00"), l_.X(44) + 1, y);
         l_.twHoger(formatera(r.Antal * (da.prisfaktor + db.prisfaktor), u"##0.000") + u"kg"_s, l_.X(40) + 20,
                    y);
-        belopp(formatera(r.Summa, u"######0.00"), l_.X(77), y);
+        l_.belopp(formatera(r.Summa, u"######0.00"), l_.X(77), y);
         l_.tw(QString(46, u'_'), l_.X(38) + 1, y);
         y += 2;
     }

@@ -77,6 +77,20 @@ int Foljesida::ordersidhuvud(bool forstasida, const QString& titel, const QStrin
     return y + 6;
 }
 
+bool Foljesida::orderslut(const QString& rad46, const QString& signatur) {
+    l_.tw(u"Innehar F-skattsedel"_s, l_.X(45), l_.Y(45));
+    l_.tw(rad46, l_.X(46), l_.Y(46));
+    l_.tw(signatur + QString(33, u'_'), l_.X(47), l_.Y(47));
+    if (brevhuvudOchFot()) {
+        skrivfoljefot();
+        p_.sattSkala(Skala::Twips);
+    }
+    l_.tw(h_.kopiatext, l_.X(48), l_.Y(48));
+    l_.tw(u"Handläggare "_s, l_.X(49), l_.Y(49));
+    l_.tw(h_.Varref, l_.X(50), l_.Y(50));
+    return p_.avsluta();
+}
+
 bool Foljesida::varurad(const Dokumentrad& r, int y) {
     if (r.Produktnummer.size() > 16) {
         l_.tw(r.Produktnummer, s_.ftgtextrad == -1 ? l_.X(34) : l_.X(32), y);
@@ -109,19 +123,9 @@ public:
                 y = sidhuvud(false);
             }
         }
-        l_.tw(u"Innehar F-skattsedel"_s, l_.X(45), l_.Y(45));
-        l_.tw(u"Angivna priser är exklusive Moms."_s, l_.X(46), l_.Y(46));
-        l_.tw(u"Mottagit av "_s + QString(33, u'_'), l_.X(47), l_.Y(47));
-        if (brevhuvudOchFot()) {
-            skrivfoljefot();
-            p_.sattSkala(Skala::Twips);
-        }
-        l_.tw(h_.kopiatext, l_.X(48), l_.Y(48));
-        l_.tw(u"Handläggare "_s, l_.X(49), l_.Y(49));
-        l_.tw(h_.Varref, l_.X(50), l_.Y(50));
         Dokumentutfall u;
         u.restfinns = restfinns_;
-        u.skriven = p_.avsluta();
+        u.skriven = orderslut(u"Angivna priser är exklusive Moms."_s, u"Mottagit av "_s);
         return u;
     }
 

@@ -41,6 +41,10 @@ protected:
     // (in the name column when ftgtextrad is -1); gives false. A goods row prints the number, name, package
     // quantity, unit and the quantity delivered now (Antal less Rest, right-aligned), and gives true.
     bool varurad(const Dokumentrad& r, int y);
+    // The last page's closing lines at their layout places, in twips: "Innehar F-skattsedel", the line at row
+    // 46 (none when empty), the signature line (signatur and 33 underscores), the page foot (plain paper or
+    // fax), the copy label and the handler. Then the print job ends; gives whether the printer took it.
+    bool orderslut(const QString& rad46, const QString& signatur);
     // The letterhead and the page foot are printed on plain paper and on a faxed document.
     bool brevhuvudOchFot() const { return h_.tillfaxoption || s_.ftgfortryckbankgiro == 0; }
 

@@ -139,28 +139,11 @@ private:
         if (forstasida && s_.ftgfortryckbankgiro == 0) p_.skrivbrevhuvud();
         p_.skrivtypsnittnormal();
         l_.mm((forstasida ? u"Ordernr: "_s : u"Nummer: "_s) + nummer7(h_.utskriftsnummer), 150, 8);
-        l_.mm(u"Datum "_s + s_.arbetsdatum, 150, 18);
-        l_.mm(klockslag(), 185, 18);
-        l_.mm(u"Kundnr. "_s + h_.Kundnummer, 150, 22);
-        l_.mm(h_.Kundnamn, 110, 38);
-        l_.mm(h_.adress1, 110, 42);
-        l_.mm(h_.adress2, 110, 46);
-        l_.mm(h_.postnummer, 110, 52);
-        l_.mm(h_.Ort, 126, 52);
-        if (forstasida && !lev_.rad1.isEmpty()) {
-            l_.mm(u"Lev.Adress: "_s, 20, 42);
-            l_.mm(lev_.rad1, 40, 42);
-            l_.mm(lev_.rad2, 40, 46);
-            l_.mm(lev_.rad3, 40, 52);
-        }
+        skrivfastkund(l_, s_, h_);
+        if (forstasida) skrivfastlevadress(l_, lev_);
         l_.mm(u"Telefon"_s, 110, 64);
         l_.mm(u": "_s + h_.kundtelefon, 135, 64);
-        l_.mm(u"Er ref"_s, 110, 68);
-        l_.mm(u":  "_s + h_.Erref, 135, 68);
-        l_.mm(u"Ert Ordernummer"_s, 110, 72);
-        l_.mm(u":  "_s + h_.Ertordernr, 135, 72);
-        l_.mm(u"Märkning"_s, 110, 78);
-        l_.mm(u":  "_s + h_.markning, 135, 78);
+        skrivfastreferenser(l_, h_);
         p_.skrivtypsnittrubrik();
         l_.mm(u"Innehåller farlig gods"_s, 20, 88);
         p_.skrivtypsnittfet();

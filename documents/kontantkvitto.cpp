@@ -123,11 +123,6 @@ private:
         return y + 6;
     }
 
-    // A figure right-aligned at x, left out when it reads as zero.
-    void belopp(const QString& figur, int x, int y) {
-        if (!nolltext(figur)) l_.twHoger(figur, x, y);
-    }
-
     void rad(const Dokumentrad& r, int y) {
         l_.tw(r.Produktnummer, l_.X(13), y);
         l_.tw(r.Produktnamn, l_.X(15), y);
@@ -135,9 +130,9 @@ private:
         l_.tw(r.Enhet, l_.X(19), y);
         if (r.Antal != 0) l_.twHoger(enkeltal(r.Antal), l_.X(21), y);
         // The approximate price is shown with 25 % VAT, whatever the company's rates.
-        belopp(standard(r.Caenhetspris * 1.25), l_.X(23), y);
-        belopp(standard(r.aprismm), l_.X(27), y);
-        belopp(standard(r.SummaMM), l_.X(29), y);
+        l_.belopp(standard(r.Caenhetspris * 1.25), l_.X(23), y);
+        l_.belopp(standard(r.aprismm), l_.X(27), y);
+        l_.belopp(standard(r.SummaMM), l_.X(29), y);
     }
 
     // Ends a full page under its page number and begins the next; gives the first row line.

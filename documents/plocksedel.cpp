@@ -23,17 +23,8 @@ public:
                 y = ordersidhuvud(false, h_.restmarkering + u"Plocksedel"_s, h_.Ordernummer);
             }
         }
-        l_.tw(u"Innehar F-skattsedel"_s, l_.X(45), l_.Y(45));
-        l_.tw(u"Plockat av "_s + QString(33, u'_'), l_.X(47), l_.Y(47));
-        if (brevhuvudOchFot()) {
-            skrivfoljefot();
-            p_.sattSkala(Skala::Twips);
-        }
-        l_.tw(h_.kopiatext, l_.X(48), l_.Y(48));
-        l_.tw(u"Handläggare "_s, l_.X(49), l_.Y(49));
-        l_.tw(h_.Varref, l_.X(50), l_.Y(50));
         Dokumentutfall u;
-        u.skriven = p_.avsluta();
+        u.skriven = orderslut({}, u"Plockat av "_s);
         return u;
     }
 

@@ -47,56 +47,42 @@ private:
 
     // A label and its value, each at its place in millimetres.
     void falt(const QString& etikett, int x, int y, const QString& varde, int vx) {
-        p_.skrivtext(etikett, x, y);
-        p_.skrivtext(varde, vx, y);
+        l_.mm(etikett, x, y);
+        l_.mm(varde, vx, y);
     }
 
-    // What the first page and the later ones share: date, customer, address and references.
+    // What the first page and the later ones share: customer, telephone and references.
     void kund(int telefonY) {
-        p_.skrivtext(u"Datum "_s + s_.arbetsdatum, 150, 18);
-        p_.skrivtext(klockslag(), 185, 18);
-        p_.skrivtext(u"Kundnr. "_s + h_.Kundnummer, 150, 22);
-        p_.skrivtext(h_.Kundnamn, 110, 38);
-        p_.skrivtext(h_.adress1, 110, 42);
-        p_.skrivtext(h_.adress2, 110, 46);
-        p_.skrivtext(h_.postnummer, 110, 52);
-        p_.skrivtext(h_.Ort, 126, 52);
+        skrivfastkund(l_, s_, h_);
         falt(u"Telefon"_s, 110, telefonY, u": "_s + h_.kundtelefon, 135);
     }
 
     void referenser() {
-        falt(u"Er ref"_s, 110, 68, u":  "_s + h_.Erref, 135);
-        falt(u"Ert Ordernummer"_s, 110, 72, u":  "_s + h_.Ertordernr, 135);
-        falt(u"Märkning"_s, 110, 78, u":  "_s + h_.markning, 135);
+        skrivfastreferenser(l_, h_);
         falt(u"Leveransätt"_s, 20, 64, u":  "_s + h_.Leveranssatt, 44);
         falt(u"Leveransvilkor"_s, 20, 68, u":  "_s + h_.Leveransvilkor, 44);
     }
 
     void forstasidhuvud() {
         p_.skrivtypsnittrubrik();
-        p_.skrivtext(u"ServiceKvitto"_s, 140, 1);
+        l_.mm(u"ServiceKvitto"_s, 140, 1);
         p_.skrivtypsnittnormal();
         if (brevhuvud()) p_.skrivbrevhuvud();
         kund(60);
-        if (!levadress_.rad1.isEmpty()) {
-            p_.skrivtext(u"Lev.Adress: "_s, 20, 42);
-            p_.skrivtext(levadress_.rad1, 40, 42);
-            p_.skrivtext(levadress_.rad2, 40, 46);
-            p_.skrivtext(levadress_.rad3, 40, 52);
-        }
+        skrivfastlevadress(l_, levadress_);
         falt(u"Telefax"_s, 110, 64, u": "_s + h_.kundtelefax, 135);
         referenser();
-        p_.skrivtext(h_.Kreditdagar == u"0"_s ? u": Kontant netto "_s
-                                              : u":  "_s + h_.Kreditdagar + u" dagar netto"_s,
-                     44, 72);
+        l_.mm(h_.Kreditdagar == u"0"_s ? u": Kontant netto "_s
+                                       : u":  "_s + h_.Kreditdagar + u" dagar netto"_s,
+              44, 72);
         falt(u"Ordernummer"_s, 20, 80, u":  "_s + h_.Ordernummer, 40);
     }
 
     void foljandesidhuvud() {
         p_.skrivtypsnittrubrik();
-        p_.skrivtext(h_.Ordersummafalt < Money{} ? u"Kreditfaktura"_s : u"Faktura"_s, 160, 1);
+        l_.mm(h_.Ordersummafalt < Money{} ? u"Kreditfaktura"_s : u"Faktura"_s, 160, 1);
         p_.skrivtypsnittnormal();
-        p_.skrivtext(u"Nummer: "_s + nummer7(h_.utskriftsnummer), 160, 8);
+        l_.mm(u"Nummer: "_s + nummer7(h_.utskriftsnummer), 160, 8);
         if (brevhuvud()) p_.skrivbrevhuvud();
         kund(64);
         referenser();
@@ -114,21 +100,16 @@ private:
     // The headings in bold at y; leaves the printer in twips and gives the first row line.
     int kolumnrubriker(int y) {
         p_.skrivtypsnittfet();
-        p_.skrivtext(u"Produktnr."_s, 20, y);
-        p_.skrivtext(u"Produktnamn"_s, 50, y);
-        if (!tjolmo()) p_.skrivtext(u"Ant/fp."_s, 101, y);
-        p_.skrivtext(u"Enh"_s, 113, y);
-        p_.skrivtext(u"Ant.Lev."_s, 125, y);
-        p_.skrivtext(u"Ápris"_s, 152, y);
-        p_.skrivtext(u"Summa"_s, 175, y);
+        l_.mm(u"Produktnr."_s, 20, y);
+        l_.mm(u"Produktnamn"_s, 50, y);
+        if (!tjolmo()) l_.mm(u"Ant/fp."_s, 101, y);
+        l_.mm(u"Enh"_s, 113, y);
+        l_.mm(u"Ant.Lev."_s, 125, y);
+        l_.mm(u"Ápris"_s, 152, y);
+        l_.mm(u"Summa"_s, 175, y);
         p_.skrivtypsnittnormal();
         p_.sattSkala(Skala::Twips);
         return y + 6;
-    }
-
-    // A figure right-aligned at x, left out when it reads as zero.
-    void belopp(const QString& figur, int x, int y) {
-        if (!nolltext(figur)) l_.twHoger(figur, x, y);
     }
 
     // Each value under the heading that names it; prices as the order shows them, with VAT when the prices
@@ -139,10 +120,10 @@ private:
         if (!tjolmo()) l_.tw(r.Antiforpackning, 107, y);
         l_.tw(r.Enhet, 115, y);
         if (r.Antal != 0) l_.twHoger(enkeltal(r.Antal - r.Rest), 133, y);
-        belopp(enkeltal(r.Rest), 142, y);
+        l_.belopp(enkeltal(r.Rest), 142, y);
         const bool medMoms = textTal(h_.Momstyp) == 4;
-        belopp(standard(medMoms ? r.aprismm : r.apris), 162, y);
-        belopp(standard(medMoms ? r.SummaMM : r.Summa), 188, y);
+        l_.belopp(standard(medMoms ? r.aprismm : r.apris), 162, y);
+        l_.belopp(standard(medMoms ? r.SummaMM : r.Summa), 188, y);
     }
 
     int sidbyte() {

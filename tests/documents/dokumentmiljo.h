@@ -106,6 +106,19 @@ protected:
         return h;
     }
 
+    // The header of a cash sale, prices including VAT: 1 250,00 of which 250,00 VAT, receipt number 42.
+    static Dokumenthuvud kontanthuvud() {
+        Dokumenthuvud h = huvud();
+        h.utskriftsnummer = 42;
+        h.Kreditdagar = QStringLiteral("0");
+        h.Momstyp = QStringLiteral("4");
+        h.Momslabel = QStringLiteral("Därav moms ");
+        h.Ordersummafalt = Money::kronor(1250);
+        h.Momsfalt = Money::kronor(250);
+        h.Totaltfalt = Money::kronor(1250);
+        return h;
+    }
+
     // What one print drew: the recording of the documents it handed over.
     QList<Dokument> skriv(const std::function<void(Skrivare&)>& utskrift) {
         Inspelning insp;

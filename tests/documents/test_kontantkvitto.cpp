@@ -26,15 +26,9 @@ protected:
         return d.value(0);
     }
     static Dokumenthuvud kvittohuvud() {
-        Dokumenthuvud h = huvud();
+        Dokumenthuvud h = kontanthuvud();
         h.utskriftsnummer = 7001;
         h.kopiatext = u"Kundkopia"_s;
-        h.Kreditdagar = u"0"_s;
-        h.Momstyp = u"4"_s;
-        h.Momslabel = u"Därav moms "_s;
-        h.Ordersummafalt = Money::kronor(1250);
-        h.Momsfalt = Money::kronor(250);
-        h.Totaltfalt = Money::kronor(1250);
         return h;
     }
     void varor(int n) {

@@ -20,17 +20,7 @@ protected:
         DokumentDb::SetUp();
         s().ftgregnr = u"556677-8899"_s;
     }
-    static Dokumenthuvud kvittohuvud() {
-        Dokumenthuvud h = huvud();
-        h.utskriftsnummer = 42;
-        h.Kreditdagar = u"0"_s;
-        h.Momstyp = u"4"_s;
-        h.Momslabel = u"Därav moms "_s;
-        h.Ordersummafalt = Money::kronor(1250);
-        h.Momsfalt = Money::kronor(250);
-        h.Totaltfalt = Money::kronor(1250);
-        return h;
-    }
+    static Dokumenthuvud kvittohuvud() { return kontanthuvud(); }
     Dokument kvitto(const Dokumenthuvud& h) {
         const QList<Dokument> d =
             skriv([&](Skrivare& p) { EXPECT_TRUE(skrivkvittoremsa(s(), p, h).skriven); });

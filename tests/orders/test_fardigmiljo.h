@@ -2,12 +2,17 @@
 // A company set up to finish sales from the order window: customers with and without credit, products in
 // stock, the number series of every document, two invoice copies, the built-in print layouts, and every
 // print recorded.
+#include "documents/foretagsfil.h"
 #include "orders/fonster/fardigstallning.h"
 #include "printing/utskriftsenhet.h"
 #include "printing/utskrposition.h"
 #include "test_ordermiljo.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -66,6 +71,20 @@ protected:
         klicka(w->Utskrift);
     }
 
+    // The company's local file where back orders are kept, with its table of back-order rows.
+    void restfil() {
+        const QString fil = foretagsfilvag(s());
+        QDir().mkpath(QFileInfo(fil).path());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"restfil"_s);
+            db.setDatabaseName(fil);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(u"CREATE TABLE Ordrar (ClientID TEXT, Ordernummer TEXT, produktnummer TEXT, "
+                               "antal REAL, Ordertid TEXT)"_s));
+        }
+        QSqlDatabase::removeDatabase(u"restfil"_s);
+    }
     double nasta(const QString& serienamn) { return nastaI(serienamn); }
     QStringList kolumn(const QString& sql, const QString& namn, const Parametrar& p = {}) {
         const Resultat r = serverlasning(s(), sql, p);

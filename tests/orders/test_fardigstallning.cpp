@@ -426,18 +426,8 @@ TEST_F(FardigstallningDb, FarliggodsdeklarationFranMenyn) {
 // A row not delivered in full: the invoice posts what was delivered, and the back order goes to the company's
 // local file under the order's number.
 TEST_F(FardigstallningDb, RestorderTillForetagetsLokalaFil) {
+    restfil();
     const QString fil = foretagsfilvag(s());
-    QDir().mkpath(QFileInfo(fil).path());
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"restfil"_s);
-        db.setDatabaseName(fil);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(
-            q.exec(u"CREATE TABLE Ordrar (ClientID TEXT, Ordernummer TEXT, produktnummer TEXT, antal REAL, "
-                   "Ordertid TEXT)"_s));
-    }
-    QSqlDatabase::removeDatabase(u"restfil"_s);
 
     s().ftgantalfaktura = 1;
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"3"_s}, {u"P2"_s, u"1"_s}});

@@ -1,16 +1,11 @@
 // The documents the order window's print-and-finish roads print, as the counter staff see them come out of
 // the printer: the full-page cash receipt, the pick lists with their printers, and what each road posts.
-#include "documents/foretagsfil.h"
 #include "test_fardigmiljo.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,20 +23,6 @@ protected:
             plock.append({s.aktivskrivare, h.restmarkering, h.kopiatext, h.utskriftsnummer});
             return sparatTryck.skrivplocksedel(s, p, h);
         };
-    }
-    // The company's local file where back orders are kept.
-    void restfil() {
-        const QString fil = foretagsfilvag(s());
-        QDir().mkpath(QFileInfo(fil).path());
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"restfil"_s);
-            db.setDatabaseName(fil);
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(u"CREATE TABLE Ordrar (ClientID TEXT, Ordernummer TEXT, produktnummer TEXT, "
-                               "antal REAL, Ordertid TEXT)"_s));
-        }
-        QSqlDatabase::removeDatabase(u"restfil"_s);
     }
     const Dokument* dokumentMed(const QString& text) const {
         for (const Dokument& d : inspelning.dokument)
