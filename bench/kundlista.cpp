@@ -1,6 +1,21 @@
 // The complete customer list on the embedded database: 5,000 customers of the company (among two companies)
 // with 50,000 ledger rows, open and paid, selected with their turnover and drawn page by page, as the
-// printouts window does before it hands the pages to the preview or the printer.
+// printouts window does before it hands the pages to the preview or the printer. Each beside its bare query:
+// the selection's SELECT (the customers joined to the grouped sums of both ledgers) through SQLite alone.
+//
+// Plans (EXPLAIN QUERY PLAN on SQLite, EXPLAIN on PostgreSQL 15 with the same tables and indexes):
+//   the grouped sums, clientid = ? AND Fakturadatum >= ? AND Fakturadatum <= ? GROUP BY Kundnummer
+//       SQLite: SEARCH Kundres USING INDEX kundres_ix2 (clientid=?) UNION ALL the same on kundresark_ix2,
+//               USE TEMP B-TREE FOR GROUP BY, joined by an AUTOMATIC COVERING INDEX (Kundnummer=?)
+//       PostgreSQL: Parallel Append of Seq Scan on kundres and Index Scan using kundresark_ix2,
+//       HashAggregate,
+//               Merge Left Join with an Index Only Scan using kundreg_ix1
+//   one customer's sum (kundfordran), clientid = ? AND Kundnummer = ? AND Fakturadatum between
+//       SQLite: SEARCH Kundres USING INDEX kundres_ix2 (clientid=? AND Kundnummer=? AND Fakturadatum>? AND
+//               Fakturadatum<?)
+//       PostgreSQL: Aggregate -> Index Scan using kundres_ix2 (all four conditions in the index)
+//   the customers, clientid = ? AND Kundnummer between ? ORDER BY Kundnummer
+//       SQLite: SEARCH k USING INDEX kundreg_ix1 (clientid=? AND Kundnummer>? AND Kundnummer<?)
 // Run: ./build/bench/bench_kundlista
 #include "benchmiljo.h"
 #include "core/databas.h"
@@ -70,26 +85,41 @@ int main(int argc, char** argv) {
     Kundurval alla;
     alla.from.clear();
     alla.medEjAktiva = true;
+    Bardatabas bar(benchfil(s));
+    const Kundurvalsfraga fragaAlla = kundurvalsfraga(s, alla, true);
+    const Kundurvalsfraga fragaStandard = kundurvalsfraga(s, Kundurval{}, true);
+    Barfraga barAlla(bar, fragaAlla.sql);
+    Barfraga barStandard(bar, fragaStandard.sql);
+
     benchmark::RegisterBenchmark("komplettlista/urval_med_omsattning", [&](benchmark::State& st) {
-        for (auto _ : st) {
-            const QList<Kundrad> k = valjkunder(s, alla, true);
-            if (k.size() != kunder) st.SkipWithError("fel antal kunder");
-            benchmark::DoNotOptimize(k);
-        }
+        sidaVidSida(
+            st,
+            [&] {
+                const QList<Kundrad> k = valjkunder(s, alla, true);
+                if (k.size() != kunder) st.SkipWithError("fel antal kunder");
+                benchmark::DoNotOptimize(k);
+            },
+            [&] { barAlla.kor(fragaAlla.varden); });
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("komplettlista/urval_och_sidor", [&](benchmark::State& st) {
-        for (auto _ : st) {
-            Rityta c(s);
-            ritakomplettlista(s, c, valjkunder(s, alla, true));
-            benchmark::DoNotOptimize(c.antalsidor());
-        }
+        sidaVidSida(
+            st,
+            [&] {
+                Rityta c(s);
+                ritakomplettlista(s, c, valjkunder(s, alla, true));
+                benchmark::DoNotOptimize(c.antalsidor());
+            },
+            [&] { barAlla.kor(fragaAlla.varden); });
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("komplettlista/standardurval_och_sidor", [&](benchmark::State& st) {
-        for (auto _ : st) {
-            Rityta c(s);
-            ritakomplettlista(s, c, valjkunder(s, Kundurval{}, true));
-            benchmark::DoNotOptimize(c.antalsidor());
-        }
+        sidaVidSida(
+            st,
+            [&] {
+                Rityta c(s);
+                ritakomplettlista(s, c, valjkunder(s, Kundurval{}, true));
+                benchmark::DoNotOptimize(c.antalsidor());
+            },
+            [&] { barStandard.kor(fragaStandard.varden); });
     })->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,16 @@
-// Pricing times: 50,000 products priced for one customer whose two templates hold 200 rows (group rows of
+// Customer prices: 50,000 products priced for one customer whose two templates hold 200 rows (group rows of
 // several code lengths, product rows, a campaign on some products), as a customer price list does; and one
-// order row (the template load and the product read) on the embedded database.
+// order row (the template load and the product read) on the embedded database. Each beside its bare query:
+// the same SELECTs through SQLite alone.
+//
+// Plans (EXPLAIN QUERY PLAN on SQLite, EXPLAIN on PostgreSQL 15 with the same tables and indexes):
+//   the products, clientid = ? ORDER BY Prodnummer
+//       SQLite: SEARCH Produktreg USING INDEX produktreg_ix1 (clientid=?), no sort
+//       PostgreSQL: Index Scan using produktreg_ix1
+//   the template rows, clientid = ? AND (Rabattmallnr = ? OR Rabattmallnr = ?)
+//       SQLite: SEARCH Rabattmall USING INDEX rabattmall_ix1 (clientid=? AND Rabattmallnr=?) (the OR as IN),
+//               USE TEMP B-TREE FOR ORDER BY (200 rows)
+//       PostgreSQL: Seq Scan on rabattmall (200 rows: cheaper than the index)
 // Run: ./build/bench/bench_kundpris
 #include "pricing/kundpris.h"
 #include "benchmiljo.h"
@@ -11,7 +21,6 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <vector>
 
 namespace {
 
@@ -80,65 +89,64 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The rule alone: the products already read, the templates read once.
-    const Resultat alla =
-        serverlasning(s,
-                      QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ? ORDER BY Prodnummer")
-                          .arg(prisproduktkolumner),
-                      {s.klientid});
-    std::vector<std::pair<QString, Prisprodukt>> produkter;
-    const Prisproduktlasare las(alla);
-    for (int i = 0; i < alla.antal(); ++i)
-        produkter.emplace_back(las.prodnummer(i), las(i));
-    benchmark::RegisterBenchmark("Kundprissattning/50000_produkter_200_mallrader", [&](benchmark::State& st) {
-        const Kundprissattning k(s);
-        for (auto _ : st) {
-            Money summa;
-            for (const auto& [nr, p] : produkter)
-                summa += k.pris(nr, p).pris;
-            benchmark::DoNotOptimize(summa);
-        }
-        st.SetItemsProcessed(st.iterations() * int64_t(produkter.size()));
+    const QString produkter =
+        QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ? ORDER BY Prodnummer")
+            .arg(prisproduktkolumner);
+    const QString mallrader = QStringLiteral(
+        "SELECT Rabattmallnr, Mallbeskrivning, Produktgrupp, Produktnummer, Prislista, Rabatt, "
+        "Fastpris, Fron, Tom FROM Rabattmall WHERE clientid = ? AND (Rabattmallnr = ? OR "
+        "Rabattmallnr = ?) ORDER BY COALESCE(Produktgrupp, '') DESC, COALESCE(Produktnummer, '')");
+    Bardatabas bar(benchfil(s));
+    Barfraga barProdukter(bar, produkter);
+    Barfraga barMall(bar, mallrader);
+    Barfraga barProdukt(
+        bar,
+        QStringLiteral(
+            "SELECT * FROM Produktreg WHERE clientid = ? AND Prodnummer = ? ORDER BY Prodnummer LIMIT 1"));
+
+    // A customer price list: the templates, every product read straight into its price values and priced.
+    // The bare query is the read of the products.
+    benchmark::RegisterBenchmark("Kundprislista/50000_produkter_200_mallrader", [&](benchmark::State& st) {
+        sidaVidSida(
+            st,
+            [&] {
+                const Kundprissattning k(s);
+                Money summa;
+                int antal = 0;
+                prisaprodukter(s, k, [&](const QString&, const Prisprodukt&, const Kundprisresultat& r) {
+                    summa += r.pris;
+                    ++antal;
+                });
+                if (antal != antalProdukter) st.SkipWithError("fel antal produkter");
+                benchmark::DoNotOptimize(summa);
+            },
+            [&] { barProdukter.kor({s.klientid}); });
     })->Unit(benchmark::kMillisecond);
 
-    // A customer price list from the database: the templates, one read of every product, the prices.
-    benchmark::RegisterBenchmark("Kundprislista/SQLite_50000_produkter", [&](benchmark::State& st) {
-        for (auto _ : st) {
-            const Kundprissattning k(s);
-            const Resultat r = serverlasning(
-                s,
-                QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ? ORDER BY Prodnummer")
-                    .arg(prisproduktkolumner),
-                {s.klientid});
-            const Prisproduktlasare las(r);
-            Money summa;
-            for (int i = 0; i < r.antal(); ++i)
-                summa += k.pris(las.prodnummer(i), las(i)).pris;
-            benchmark::DoNotOptimize(summa);
-        }
-        st.SetItemsProcessed(st.iterations() * antalProdukter);
-    })->Unit(benchmark::kMillisecond);
-
-    // The read alone, to tell the database's share from the pricing's.
-    benchmark::RegisterBenchmark("Produktlasning/SQLite_50000_produkter", [&](benchmark::State& st) {
-        for (auto _ : st) {
-            const Resultat r = serverlasning(
-                s,
-                QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ? ORDER BY Prodnummer")
-                    .arg(prisproduktkolumner),
-                {s.klientid});
-            benchmark::DoNotOptimize(r.antal());
-        }
+    // The same read into the rows of a result (what a routine gets from serverlasning), without pricing.
+    benchmark::RegisterBenchmark("Produktlasning/Resultat_50000_produkter", [&](benchmark::State& st) {
+        sidaVidSida(
+            st, [&] { benchmark::DoNotOptimize(serverlasning(s, produkter, {s.klientid}).antal()); },
+            [&] { barProdukter.kor({s.klientid}); });
     })->Unit(benchmark::kMillisecond);
 
     // One order row as the order window prices it: the templates loaded again, the product read and priced.
-    benchmark::RegisterBenchmark("Orderrad/SQLite", [&](benchmark::State& st) {
+    // The bare queries are the template read and the product read.
+    benchmark::RegisterBenchmark("Orderrad/mallar_och_produkt", [&](benchmark::State& st) {
         int i = 0;
-        for (auto _ : st) {
-            const Rabattrader rader = laddarabattmall(s, s.aktkundrabattmall, s.aktkundnummer);
-            const Kundprisresultat r = beraknakundpris(s, prodnummer((i++ * 7919) % antalProdukter), rader);
-            benchmark::DoNotOptimize(r);
-        }
+        QString nr;
+        sidaVidSida(
+            st,
+            [&] {
+                nr = prodnummer((i++ * 7919) % antalProdukter);
+                const Rabattrader rader = laddarabattmall(s, s.aktkundrabattmall, s.aktkundnummer);
+                const Kundprisresultat r = beraknakundpris(s, nr, rader);
+                benchmark::DoNotOptimize(r);
+            },
+            [&] {
+                barMall.kor({s.klientid, s.aktkundrabattmall, s.aktkundnummer});
+                barProdukt.kor({s.klientid, nr});
+            });
     })->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);

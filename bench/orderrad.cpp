@@ -1,13 +1,26 @@
 // Row entry in the order window's cart: one product number typed and Enter, as the counter staff do it all
 // day: the product lookup, the customer's template price, the row filled and recomputed, the totals of the
-// cart. 50,000 products, a customer with 200 template rows, a cart of 200 rows, the embedded database. The
-// last measurement takes the same Enter through the order window itself (grid, header and totals fields).
+// cart. 50,000 products, a customer with 200 template rows, carts of 200 and 2,000 rows, the embedded
+// database. The last measurement takes the same Enter through the order window itself (grid, header and
+// totals fields).
+//
+// The bare queries of an Enter, through SQLite alone: the product read by its number on the database file,
+// and on a cart of the same size in memory the new row's INSERT and the totals as SQL adds them up
+// (SELECT SUM(Summa), SUM(SummaMM)); the routine keeps its totals up to date instead, so its time stays
+// flat as the cart grows while the bare sum grows with it.
+//
+// Plans (EXPLAIN QUERY PLAN on SQLite, EXPLAIN on PostgreSQL 15):
+//   the product, clientid = ? AND Prodnummer = ?
+//       SQLite: SEARCH Produktreg USING INDEX produktreg_ix1 (clientid=? AND Prodnummer=?)
+//       PostgreSQL: Limit -> Index Scan using produktreg_ix1
+//   the cart (the work database is SQLite in memory): its row by rowid, SEARCH kundvagn USING INTEGER PRIMARY
+//       KEY (rowid=?); the totals one row of kept sums, SCAN kundvagnsumma (one row)
 // Run: ./build/bench/bench_orderrad
 #include "benchmiljo.h"
 #include "core/databas.h"
-#include "orders/kundvagn.h"
 #include "orders/fonster/kundvagnsmodell.h"
 #include "orders/fonster/orderreg.h"
+#include "orders/kundvagn.h"
 #include "orders/radberakning.h"
 #include "orders/radinmatning.h"
 #include "orders/summering.h"
@@ -87,77 +100,154 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // A cart of 200 priced rows.
     Kundmallar mallar;
     Bladdring b;
-    for (int i = 0; i < antalVagnrader; ++i) {
-        Kundvagnsrad r;
-        Radinmatning in;
-        in.produktcell = prodnummer(i * 211);
-        in.momstyp = QStringLiteral("1");
-        if (auto id = nyrad(s, KolProduktnummer, in.produktcell)) r = *lasrad(s, *id);
-        radinmatning(s, r, in, b, mallar);
-    }
-    if (antalrader(s) != antalVagnrader || mallar.lasningar() != 1) {
-        std::fprintf(stderr, "kundvagnen fylldes inte\n");
-        return 1;
-    }
-
-    // One row typed on the grid's empty last line and Enter, then the totals; the row is taken away again so
-    // that the cart stays at 200 rows.
-    int i = 0;
-    benchmark::RegisterBenchmark("Orderrad/Enter_50000_produkter_200_rader", [&](benchmark::State& st) {
-        for (auto _ : st) {
+    // The cart takes the size a measurement asks for, with priced rows.
+    auto fyllvagn = [&](int rader) {
+        const std::vector<Kundvagnsrad> alla = lasrader(s);
+        for (size_t k = size_t(rader); k < alla.size(); ++k)
+            raderarad(s, alla[k].id);
+        for (int i = antalrader(s); i < rader; ++i) {
             Kundvagnsrad r;
             Radinmatning in;
-            in.produktcell = prodnummer((i++ * 7919) % antalProdukter);
+            in.produktcell = prodnummer(i * 211 % antalProdukter);
             in.momstyp = QStringLiteral("1");
-            const auto id = nyrad(s, KolProduktnummer, in.produktcell);
-            r = *lasrad(s, *id);
-            const Inmatningsresultat res = radinmatning(s, r, in, b, mallar);
-            const auto t = summeravagnen(s, in.momstyp, QStringLiteral("0"), QString());
-            benchmark::DoNotOptimize(t);
-            if (res.utfall != Inmatningsutfall::Fylld) st.SkipWithError("raden fylldes inte");
-            st.PauseTiming();
-            raderarad(s, res.radid);
-            st.ResumeTiming();
+            if (auto id = nyrad(s, KolProduktnummer, in.produktcell)) r = *lasrad(s, *id);
+            radinmatning(s, r, in, b, mallar);
         }
-    })->Unit(benchmark::kMillisecond);
+        return antalrader(s) == rader;
+    };
 
-    // A quantity typed on a row of the cart: the recomputation and the totals.
-    const std::vector<Kundvagnsrad> rader = lasrader(s);
-    int j = 0;
-    benchmark::RegisterBenchmark("Orderrad/Antal_omrakning_200_rader", [&](benchmark::State& st) {
-        const Radvillkor v = radvillkor(s);
-        for (auto _ : st) {
-            const int64_t id = rader[size_t(j++ % antalVagnrader)].id;
-            sattcell(s, id, KolAntal, QString::number(1 + j % 5));
-            Kundvagnsrad r = *lasrad(s, id);
-            const Radberakning rb = radberakning(r, KolAntal, v);
-            skrivrad(s, r, rb.skrivna);
-            const auto t = summeravagnen(s, QStringLiteral("1"), QStringLiteral("0"), QString());
-            benchmark::DoNotOptimize(t);
-        }
-    })->Unit(benchmark::kMillisecond);
+    // The bare side: the product on the database file, a cart of its own in memory.
+    Bardatabas bar(benchfil(s));
+    Barfraga barProdukt(
+        bar,
+        QStringLiteral(
+            "SELECT * FROM Produktreg WHERE clientid = ? AND Prodnummer = ? ORDER BY Prodnummer LIMIT 1"));
+    Bardatabas barvagn(QStringLiteral(":memory:"));
+    barvagn.kor(
+        "CREATE TABLE kundvagn (Produktnummer TEXT, Produktnamn TEXT, Antal REAL, apris REAL, Summa REAL, "
+        "SummaMM REAL, Anteckning TEXT)");
+    Barfraga barRad(barvagn,
+                    QStringLiteral("INSERT INTO kundvagn (Produktnummer, Produktnamn, Antal, apris, Summa, "
+                                   "SummaMM) VALUES (?, 'Färg', 1, 100, 100, 125)"));
+    Barfraga barSumma(barvagn, QStringLiteral("SELECT SUM(Summa), SUM(SummaMM) FROM kundvagn"));
+    Barfraga barAntal(barvagn,
+                      QStringLiteral("UPDATE kundvagn SET Antal = ?, Summa = 100 * ?, SummaMM = 125 * ? "
+                                     "WHERE rowid = ?"));
+    Barfraga barBort(barvagn, QStringLiteral("DELETE FROM kundvagn WHERE rowid = last_insert_rowid()"));
+    auto fyllbarvagn = [&](int rader) {
+        barvagn.kor("DELETE FROM kundvagn");
+        for (int i = 0; i < rader; ++i)
+            barRad.kor({prodnummer(i)});
+    };
+    QString nr;
+    auto barEnter = [&] {
+        barProdukt.kor({s.klientid, nr});
+        barRad.kor({nr});
+        barSumma.kor();
+    };
+
+    // One row typed on the grid's empty last line and Enter, then the totals; the row is taken away again
+    // (untimed) so that the cart keeps its size.
+    int i = 0;
+    benchmark::RegisterBenchmark("Orderrad/Enter_50000_produkter",
+                                 [&](benchmark::State& st) {
+                                     const int rader = int(st.range(0));
+                                     if (!fyllvagn(rader) || mallar.lasningar() != 1)
+                                         st.SkipWithError("kundvagnen fylldes inte");
+                                     fyllbarvagn(rader);
+                                     int64_t radid = 0;
+                                     sidaVidSida(
+                                         st,
+                                         [&] {
+                                             Kundvagnsrad r;
+                                             Radinmatning in;
+                                             nr = prodnummer((i++ * 7919) % antalProdukter);
+                                             in.produktcell = nr;
+                                             in.momstyp = QStringLiteral("1");
+                                             const auto id = nyrad(s, KolProduktnummer, in.produktcell);
+                                             r = *lasrad(s, *id);
+                                             const Inmatningsresultat res = radinmatning(s, r, in, b, mallar);
+                                             const auto t =
+                                                 summeravagnen(s, in.momstyp, QStringLiteral("0"), QString());
+                                             benchmark::DoNotOptimize(t);
+                                             if (res.utfall != Inmatningsutfall::Fylld)
+                                                 st.SkipWithError("raden fylldes inte");
+                                             radid = res.radid;
+                                         },
+                                         barEnter,
+                                         [&] {
+                                             raderarad(s, radid);
+                                             barBort.kor();
+                                         });
+                                 })
+        ->Arg(200)
+        ->Arg(2000)
+        ->Unit(benchmark::kMillisecond);
+
+    // A quantity typed on a row of the cart: the recomputation and the totals. Bare: the row's UPDATE and the
+    // totals summed.
+    benchmark::RegisterBenchmark("Orderrad/Antal_omrakning",
+                                 [&](benchmark::State& st) {
+                                     const int rader = int(st.range(0));
+                                     if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
+                                     fyllbarvagn(rader);
+                                     const std::vector<Kundvagnsrad> vagn = lasrader(s);
+                                     const Radvillkor v = radvillkor(s);
+                                     int j = 0;
+                                     sidaVidSida(
+                                         st,
+                                         [&] {
+                                             const int64_t id = vagn[size_t(j++ % rader)].id;
+                                             sattcell(s, id, KolAntal, QString::number(1 + j % 5));
+                                             Kundvagnsrad r = *lasrad(s, id);
+                                             const Radberakning rb = radberakning(r, KolAntal, v);
+                                             skrivrad(s, r, rb.skrivna);
+                                             const auto t = summeravagnen(s, QStringLiteral("1"),
+                                                                          QStringLiteral("0"), QString());
+                                             benchmark::DoNotOptimize(t);
+                                         },
+                                         [&] {
+                                             const int antal = 1 + j % 5;
+                                             barAntal.kor({antal, antal, antal, 1 + j % rader});
+                                             barSumma.kor();
+                                         });
+                                 })
+        ->Arg(200)
+        ->Arg(2000)
+        ->Unit(benchmark::kMillisecond);
 
     // The same Enter in the window: the product number typed on the grid's empty last line, Enter, the row
     // and the totals shown; the row is deleted again outside the measurement.
-    fonster.Data1->select();
-    benchmark::RegisterBenchmark("Orderrad/Enter_i_fonstret_200_rader", [&](benchmark::State& st) {
-        for (auto _ : st) {
-            const int rad = fonster.Data1->antalVagnrader();
-            fonster.orderrader->setCurrentIndex(fonster.Data1->index(rad, KolProduktnummer));
-            fonster.Data1->setData(fonster.Data1->index(rad, KolProduktnummer),
-                                   prodnummer((i++ * 7919) % antalProdukter), Qt::EditRole);
-            int enter = 13;
-            fonster.orderrader_KeyPress(enter);
-            benchmark::DoNotOptimize(fonster.Totaltfalt);
-            st.PauseTiming();
-            if (fonster.Data1->antalVagnrader() != antalVagnrader + 1) st.SkipWithError("raden fylldes inte");
-            fonster.raderaRad(rad);
-            st.ResumeTiming();
-        }
-    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(
+        "Orderrad/Enter_i_fonstret",
+        [&](benchmark::State& st) {
+            const int rader = int(st.range(0));
+            if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
+            fyllbarvagn(rader);
+            fonster.Data1->select();
+            sidaVidSida(
+                st,
+                [&] {
+                    const int rad = fonster.Data1->antalVagnrader();
+                    nr = prodnummer((i++ * 7919) % antalProdukter);
+                    fonster.orderrader->setCurrentIndex(fonster.Data1->index(rad, KolProduktnummer));
+                    fonster.Data1->setData(fonster.Data1->index(rad, KolProduktnummer), nr, Qt::EditRole);
+                    int enter = 13;
+                    fonster.orderrader_KeyPress(enter);
+                    benchmark::DoNotOptimize(fonster.Totaltfalt);
+                },
+                barEnter,
+                [&] {
+                    if (fonster.Data1->antalVagnrader() != rader + 1) st.SkipWithError("raden fylldes inte");
+                    fonster.raderaRad(rader);
+                    barBort.kor();
+                });
+        })
+        ->Arg(200)
+        ->Arg(2000)
+        ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,20 @@
-// Lookup times on the embedded database: products by number, name and bar code with 50,000 products of
-// the company among three companies, customers by number and name with 5,000 customers of the company.
+// Lookups on the embedded database: products by number, name and bar code with 50,000 products of the
+// company among three companies, customers by number and name with 5,000 customers of the company. Each
+// lookup is timed beside its bare query (the same SELECT with the same values, through SQLite alone).
+//
+// Plans (EXPLAIN QUERY PLAN on SQLite, EXPLAIN on PostgreSQL 15 with the same tables and indexes):
+//   Prodnummer = ?      SQLite: SEARCH Produktreg USING INDEX produktreg_ix1 (clientid=? AND Prodnummer=?)
+//                       PostgreSQL: Limit -> Index Scan using produktreg_ix1
+//   Prodnamn >= ?       SQLite: SEARCH Produktreg USING INDEX produktreg_ix2 (clientid=? AND Prodnamn>?)
+//                       PostgreSQL: Limit -> Index Scan using produktreg_ix2
+//   Eankod = ?          SQLite: SEARCH Produktreg USING INDEX produktreg_ix3 (clientid=? AND Eankod=?)
+//                       PostgreSQL: Limit -> Index Scan using produktreg_ix3
+//   Kundnummer >= ?     SQLite: SEARCH Kundreg USING INDEX kundreg_ix1 (clientid=? AND Kundnummer>?)
+//                       PostgreSQL: Limit -> Index Scan using kundreg_ix1
+//   Kundnamn >= ?, ORDER BY Kundnamn, Kundnummer
+//                       SQLite: SEARCH Kundreg USING INDEX kundreg_ix2 (clientid=? AND Kundnamn>?),
+//                               USE TEMP B-TREE FOR RIGHT PART OF ORDER BY (the customers of one name)
+//                       PostgreSQL: Limit -> Incremental Sort (presorted Kundnamn) -> Index Scan kundreg_ix2
 // Run: ./build/bench/bench_uppslag
 #include "benchmiljo.h"
 #include "core/databas.h"
@@ -57,14 +72,28 @@ void fyll(Session& s) {
     t.commit();
 }
 
-template <typename Uppslag> void mat(benchmark::State& state, int antal, Uppslag uppslag) {
+const QString produktfraga =
+    QStringLiteral("SELECT * FROM Produktreg WHERE clientid = ? AND %1 ORDER BY %2 LIMIT 1");
+const QString kundfraga =
+    QStringLiteral("SELECT * FROM Kundreg WHERE clientid = ? AND %1 ORDER BY %2 LIMIT 1");
+
+// A lookup of a random one of antal and its bare query with the same value.
+template <typename Uppslag, typename Bar>
+void mat(benchmark::State& state, int antal, Uppslag uppslag, Bar bar) {
     std::mt19937 slump(42);
     std::uniform_int_distribution<int> val(0, antal - 1);
-    for (auto _ : state) {
-        const QString svar = uppslag(val(slump));
-        if (svar != QLatin1String("JA")) state.SkipWithError("inte funnen");
-        benchmark::DoNotOptimize(svar);
-    }
+    int i = 0;
+    sidaVidSida(
+        state,
+        [&] {
+            i = val(slump);
+            const QString svar = uppslag(i);
+            if (svar != QLatin1String("JA")) state.SkipWithError("inte funnen");
+            benchmark::DoNotOptimize(svar);
+        },
+        [&] {
+            if (bar(i) != 1) state.SkipWithError("bar fråga utan svar");
+        });
 }
 
 } // namespace
@@ -76,39 +105,85 @@ int main(int argc, char** argv) {
     benchsession(s, katalog);
     fyll(s);
 
-    benchmark::RegisterBenchmark("hamtaprodukt/Prodnummer", [&s](benchmark::State& st) {
-        mat(st, produkterPerForetag,
-            [&s](int i) { return hamtaprodukt(s, prodnummer(i), QStringLiteral("Prodnummer"), QString()); });
+    Bardatabas bar(benchfil(s));
+    const QString klient = s.klientid;
+    Barfraga barNummer(bar, produktfraga.arg(QStringLiteral("Prodnummer = ?"), QStringLiteral("Prodnummer")));
+    Barfraga barNamn(bar, produktfraga.arg(QStringLiteral("Prodnamn >= ?"), QStringLiteral("Prodnamn")));
+    Barfraga barEan(bar, produktfraga.arg(QStringLiteral("Eankod = ?"), QStringLiteral("Eankod")));
+    Barfraga barNasta(bar, produktfraga.arg(QStringLiteral("Prodnummer > ?"), QStringLiteral("Prodnummer")));
+    Barfraga barKund(bar, kundfraga.arg(QStringLiteral("Kundnummer >= ?"), QStringLiteral("Kundnummer")));
+    Barfraga barKundnamn(
+        bar, kundfraga.arg(QStringLiteral("Kundnamn >= ?"), QStringLiteral("Kundnamn, Kundnummer")));
+    Barfraga barKundnasta(bar,
+                          kundfraga.arg(QStringLiteral("Kundnamn >= ? AND (Kundnamn > ? OR Kundnummer > ?)"),
+                                        QStringLiteral("Kundnamn, Kundnummer")));
+
+    benchmark::RegisterBenchmark("hamtaprodukt/Prodnummer", [&](benchmark::State& st) {
+        mat(
+            st, produkterPerForetag,
+            [&s](int i) { return hamtaprodukt(s, prodnummer(i), QStringLiteral("Prodnummer"), QString()); },
+            [&](int i) {
+                return barNummer.kor({klient, prodnummer(i)});
+            });
     });
-    benchmark::RegisterBenchmark("hamtaprodukt/Prodnamn", [&s](benchmark::State& st) {
-        mat(st, produkterPerForetag,
-            [&s](int i) { return hamtaprodukt(s, prodnamn(i), QStringLiteral("Prodnamn"), QString()); });
+    benchmark::RegisterBenchmark("hamtaprodukt/Prodnamn", [&](benchmark::State& st) {
+        mat(
+            st, produkterPerForetag,
+            [&s](int i) { return hamtaprodukt(s, prodnamn(i), QStringLiteral("Prodnamn"), QString()); },
+            [&](int i) {
+                return barNamn.kor({klient, prodnamn(i)});
+            });
     });
-    benchmark::RegisterBenchmark("hamtaprodukt/EANKod", [&s](benchmark::State& st) {
-        mat(st, produkterPerForetag,
-            [&s](int i) { return hamtaprodukt(s, eankod(i), QStringLiteral("EANKod"), QString()); });
+    benchmark::RegisterBenchmark("hamtaprodukt/EANKod", [&](benchmark::State& st) {
+        mat(
+            st, produkterPerForetag,
+            [&s](int i) { return hamtaprodukt(s, eankod(i), QStringLiteral("EANKod"), QString()); },
+            [&](int i) {
+                return barEan.kor({klient, eankod(i)});
+            });
     });
-    benchmark::RegisterBenchmark("hamtaprodukt/Prodnummer_Framat", [&s](benchmark::State& st) {
-        mat(st, produkterPerForetag - 1, [&s](int i) {
-            return hamtaprodukt(s, prodnummer(i), QStringLiteral("Prodnummer"), QStringLiteral("Framåt"));
-        });
+    benchmark::RegisterBenchmark("hamtaprodukt/Prodnummer_Framat", [&](benchmark::State& st) {
+        mat(
+            st, produkterPerForetag - 1,
+            [&s](int i) {
+                return hamtaprodukt(s, prodnummer(i), QStringLiteral("Prodnummer"), QStringLiteral("Framåt"));
+            },
+            [&](int i) {
+                return barNasta.kor({klient, prodnummer(i)});
+            });
     });
-    benchmark::RegisterBenchmark("hamtakund/Kundnummer", [&s](benchmark::State& st) {
-        mat(st, kunderPerForetag,
-            [&s](int i) { return hamtakund(s, kundnummer(i), QStringLiteral("Kundnummer"), QString()); });
+    benchmark::RegisterBenchmark("hamtakund/Kundnummer", [&](benchmark::State& st) {
+        mat(
+            st, kunderPerForetag,
+            [&s](int i) { return hamtakund(s, kundnummer(i), QStringLiteral("Kundnummer"), QString()); },
+            [&](int i) {
+                return barKund.kor({klient, kundnummer(i)});
+            });
     });
-    benchmark::RegisterBenchmark("hamtakund/Kundnamn", [&s](benchmark::State& st) {
-        mat(st, kunderPerForetag,
-            [&s](int i) { return hamtakund(s, kundnamn(i), QStringLiteral("Kundnamn"), QString()); });
+    benchmark::RegisterBenchmark("hamtakund/Kundnamn", [&](benchmark::State& st) {
+        mat(
+            st, kunderPerForetag,
+            [&s](int i) { return hamtakund(s, kundnamn(i), QStringLiteral("Kundnamn"), QString()); },
+            [&](int i) {
+                return barKundnamn.kor({klient, kundnamn(i)});
+            });
     });
-    // Browsing forward through customers who share a name (four customers per name).
-    benchmark::RegisterBenchmark("hamtakund/Kundnamn_Framat", [&s](benchmark::State& st) {
-        mat(st, kunderPerForetag, [&s](int i) {
-            hamtakund(s, kundnummer(i), QStringLiteral("Kundnummer"), QString());
-            const QString svar =
-                hamtakund(s, s.aktkundnamn, QStringLiteral("Kundnamn"), QStringLiteral("Framåt"));
-            return svar == QLatin1String("Finns ej") ? QStringLiteral("JA") : svar;
-        });
+    // Browsing forward through customers who share a name (four customers per name): the number lookup and
+    // the step, each beside its bare query.
+    benchmark::RegisterBenchmark("hamtakund/Kundnamn_Framat", [&](benchmark::State& st) {
+        mat(
+            st, kunderPerForetag,
+            [&s](int i) {
+                hamtakund(s, kundnummer(i), QStringLiteral("Kundnummer"), QString());
+                const QString svar =
+                    hamtakund(s, s.aktkundnamn, QStringLiteral("Kundnamn"), QStringLiteral("Framåt"));
+                return svar == QLatin1String("Finns ej") ? QStringLiteral("JA") : svar;
+            },
+            [&](int i) {
+                barKund.kor({klient, kundnummer(i)});
+                barKundnasta.kor({klient, kundnamn(i), kundnamn(i), kundnummer(i)});
+                return 1;
+            });
     });
 
     benchmark::Initialize(&argc, argv);

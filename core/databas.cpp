@@ -356,13 +356,19 @@ bool Radlasning::arNull(int k) const {
 QVariant Radlasning::varde(int k) const {
     return l_->varde(k);
 }
+// Texts, numbers and nulls of SQLite are read without a QVariant in between; the rest as Resultat reads them.
 QString Radlasning::text(int k) const {
-    return faltText(l_->varde(k));
+    QString t;
+    return l_->text(k, t) ? t : faltText(l_->varde(k));
 }
 double Radlasning::tal(int k) const {
-    return faltTal(l_->varde(k));
+    double d = 0;
+    return l_->tal(k, d) ? d : faltTal(l_->varde(k));
 }
 Money Radlasning::belopp(int k) const {
+    double d = 0;
+    bool heltal = false;
+    if (l_->tal(k, d, &heltal)) return heltal ? Money::kronor(int64_t(d)) : Money::franDouble(d);
     return Money::franVariant(hamtafalt(l_->varde(k), u"T"));
 }
 

@@ -354,6 +354,40 @@ QVariant Satskorning::varde(int k) const {
     return sqlitevarde(sqlite3_column_value(stmt_, k));
 }
 
+bool Satskorning::text(int k, QString& ut) const {
+    if (!stmt_ || k < 0) return false;
+    switch (sqlite3_column_type(stmt_, k)) {
+    case SQLITE_TEXT:
+        ut = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, k)),
+                               sqlite3_column_bytes(stmt_, k));
+        return true;
+    case SQLITE_NULL:
+        ut = QString();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Satskorning::tal(int k, double& ut, bool* heltal) const {
+    if (!stmt_ || k < 0) return false;
+    if (heltal) *heltal = false;
+    switch (sqlite3_column_type(stmt_, k)) {
+    case SQLITE_FLOAT:
+        ut = sqlite3_column_double(stmt_, k);
+        return true;
+    case SQLITE_INTEGER:
+        ut = double(sqlite3_column_int64(stmt_, k));
+        if (heltal) *heltal = true;
+        return true;
+    case SQLITE_NULL:
+        ut = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
 int Satskorning::andrade() const {
     if (stmt_) return sqlite3_changes(h_);
     return q_->numRowsAffected();

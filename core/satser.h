@@ -58,6 +58,9 @@ struct Satskorning {
     bool nasta();
     bool arNull(int kolumn) const;
     QVariant varde(int kolumn) const;
+    // Straight from SQLite without a QVariant: false when the value is not of that kind (or on PostgreSQL).
+    bool text(int kolumn, QString& ut) const;
+    bool tal(int kolumn, double& ut, bool* heltal = nullptr) const;
     // Rows the statement changed.
     int andrade() const;
     // The remaining rows into a result.

@@ -34,7 +34,7 @@ Money kundfordranarkiv(const Session& s, const QString& kundnummer) {
     return summa(s, QStringLiteral("kundresark"), kundnummer);
 }
 
-QList<Kundrad> valjkunder(const Session& s, const Kundurval& u, bool medOmsattning) {
+Kundurvalsfraga kundurvalsfraga(const Session& s, const Kundurval& u, bool medOmsattning) {
     const QString nyckel = u.namnordning ? QStringLiteral("k.Kundnamn") : QStringLiteral("k.Kundnummer");
     Parametrar p;
     QString fran = QStringLiteral("Kundreg k");
@@ -65,16 +65,20 @@ QList<Kundrad> valjkunder(const Session& s, const Kundurval& u, bool medOmsattni
         villkor += QStringLiteral(" AND k.%1 = ?").arg(QLatin1String(kolumn));
         p << *varde;
     }
-    // Read row by row into the list, each column found once.
-    Radlasning r(
-        s,
+    return {
         QStringLiteral(
             "SELECT k.Kundnamn, k.Kundnummer, k.Adress1, k.Adress2, k.Postnummer, k.Ort, k.Land, k.Telefon, "
             "k.Telefax, k.Kontaktperson, k.Kreditdagar, k.Rabatt, k.Rabattmall, k.Grundnominering, k.Regnr, "
             "k.Kundtyp, k.Kundgrupp, k.Levadress1, k.Levadress2, k.Levadress3, %1 AS omsattning "
             "FROM %2 WHERE %3 ORDER BY %4")
             .arg(oms, fran, villkor, nyckel),
-        p);
+        p};
+}
+
+QList<Kundrad> valjkunder(const Session& s, const Kundurval& u, bool medOmsattning) {
+    // Read row by row into the list; the columns come in the order of the statement.
+    const Kundurvalsfraga f = kundurvalsfraga(s, u, medOmsattning);
+    Radlasning r(s, f.sql, f.varden);
     enum {
         Namn,
         Nummer,

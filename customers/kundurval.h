@@ -33,6 +33,12 @@ inline const QString urvalsgrans = QStringLiteral("\u00B7");
 // order. medOmsattning: each customer's turnover is summed in the same query. Throws DbFel when the read
 // fails.
 QList<Kundrad> valjkunder(const Session& s, const Kundurval& u, bool medOmsattning = false);
+// The statement valjkunder runs and its values.
+struct Kundurvalsfraga {
+    QString sql;
+    QList<QVariant> varden;
+};
+Kundurvalsfraga kundurvalsfraga(const Session& s, const Kundurval& u, bool medOmsattning);
 
 // The sum of a customer's open invoices (Kundres), respectively paid invoices (kundresark), dated from
 // arsborjan through arbetsdatum, both inclusive; 0 when there are none. Throws DbFel when the read fails.

@@ -79,18 +79,14 @@ Prisprodukt prisprodukt(const Aktuellaposter& a) {
 
 namespace {
 
-// A money column as Resultat::belopp reads it.
-Money belopp(const QVariant& v) {
-    try {
-        return Money::franVariant(hamtafalt(v, u"T"));
-    } catch (const DbFel&) {
-        return {};
-    }
-}
-
-QString text(const QVariant& v) {
-    return v.isNull() ? QString() : faltText(v);
-}
+// A row of a Resultat read as a Radlasning reads its row.
+struct Resultatrad {
+    const Resultat& r;
+    int rad;
+    QString text(int k) const { return faltText(r.varde(rad, k)); }
+    Money belopp(int k) const { return Money::franVariant(hamtafalt(r.varde(rad, k), u"T")); }
+    double tal(int k) const { return faltTal(r.varde(rad, k)); }
+};
 
 } // namespace
 
@@ -110,18 +106,26 @@ template <class Las> Prisproduktlasare::Kolumner Prisproduktlasare::kolumner(Las
     return k;
 }
 
-template <class Varde> Prisprodukt Prisproduktlasare::las(const Kolumner& k, Varde varde) {
-    auto v = [&varde](int kolumn) { return kolumn < 0 ? QVariant() : varde(kolumn); };
+template <class Rad> Prisprodukt Prisproduktlasare::las(const Kolumner& k, const Rad& rad) {
+    // A value that cannot be read counts as 0.
+    auto belopp = [&rad](int kolumn) {
+        try {
+            return kolumn < 0 ? Money() : rad.belopp(kolumn);
+        } catch (const DbFel&) {
+            return Money();
+        }
+    };
+    auto text = [&rad](int kolumn) { return kolumn < 0 ? QString() : rad.text(kolumn); };
     Prisprodukt p;
     for (int i = 1; i <= 7; ++i)
-        p.utpris[i] = belopp(v(k.utpris[i]));
-    p.inpris = belopp(v(k.inpris));
-    p.grupp = text(v(k.grupp));
-    p.rabattfran = text(v(k.fran));
-    p.rabatttill = text(v(k.till));
+        p.utpris[i] = belopp(k.utpris[i]);
+    p.inpris = belopp(k.inpris);
+    p.grupp = text(k.grupp);
+    p.rabattfran = text(k.fran);
+    p.rabatttill = text(k.till);
     // A campaign list that cannot be read gives no campaign.
     try {
-        p.rabattpris = k.rabattpris < 0 ? 0 : int(std::llround(faltTal(v(k.rabattpris))));
+        p.rabattpris = k.rabattpris < 0 ? 0 : int(std::llround(rad.tal(k.rabattpris)));
     } catch (const DbFel&) {
         p.rabattpris = -1;
     }
@@ -132,11 +136,11 @@ Prisproduktlasare::Prisproduktlasare(const Resultat& r)
     : r_(r), k_(kolumner([&r](QAnyStringView n) { return r.harKolumn(n) ? r.kolumnindex(n) : -1; })) {}
 
 QString Prisproduktlasare::prodnummer(int rad) const {
-    return k_.prodnummer < 0 ? QString() : text(r_.varde(rad, k_.prodnummer));
+    return k_.prodnummer < 0 ? QString() : faltText(r_.varde(rad, k_.prodnummer));
 }
 
 Prisprodukt Prisproduktlasare::operator()(int rad) const {
-    return las(k_, [this, rad](int kolumn) { return r_.varde(rad, kolumn); });
+    return las(k_, Resultatrad{r_, rad});
 }
 
 Prisprodukt prisprodukt(const Resultat& r, int rad) {
@@ -153,7 +157,7 @@ void prisaprodukter(
     const auto kol = Prisproduktlasare::kolumner([&l](QAnyStringView n) { return l.kolumn(n); });
     while (l.nasta()) {
         const QString nr = l.text(kol.prodnummer);
-        const Prisprodukt p = Prisproduktlasare::las(kol, [&l](int kolumn) { return l.varde(kolumn); });
+        const Prisprodukt p = Prisproduktlasare::las(kol, l);
         f(nr, p, k.pris(nr, p));
     }
 }

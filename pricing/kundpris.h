@@ -44,8 +44,8 @@ public:
         int prodnummer, utpris[8], inpris, grupp, fran, till, rabattpris;
     };
     template <class Las> static Kolumner kolumner(Las kolumn);
-    // The price values of a row whose columns read(k) gives.
-    template <class Varde> static Prisprodukt las(const Kolumner& k, Varde varde);
+    // The price values of a row that reads its columns as Radlasning does (text, belopp, tal).
+    template <class Rad> static Prisprodukt las(const Kolumner& k, const Rad& rad);
 
 private:
     const Resultat& r_;
