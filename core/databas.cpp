@@ -236,11 +236,11 @@ Kolumner::Kolumner(QStringList namn) : namn_(std::move(namn)) {
     for (int i = 0; i < namn_.size(); ++i) {
         size_t plats = vikthash(namn_[i]) & (storlek - 1);
         while (tabell_[plats] >= 0) {
-            // The first of two columns of one name is the one a name finds.
+            // Of two columns of one name (a join), a name finds the last, as it always has.
             if (QString::compare(namn_[tabell_[plats]], namn_[i], Qt::CaseInsensitive) == 0) break;
             plats = (plats + 1) & (storlek - 1);
         }
-        if (tabell_[plats] < 0) tabell_[plats] = i;
+        tabell_[plats] = i;
     }
 }
 

@@ -196,6 +196,11 @@ TEST_F(DataatkomstDb, BehallnaSatserSerAndradTabell) {
     ASSERT_TRUE(r.ok()) << r.fel().toStdString();
     EXPECT_EQ(r.text(0, u"extra"), QStringLiteral("ny"));
     EXPECT_EQ(r.text(0, QLatin1String("KUNDNAMN")), QStringLiteral("Ett"));
+    // Of two columns of one name, the name finds the last.
+    const Resultat tva = serverlasning(
+        s(), QStringLiteral("SELECT Kundnamn, Extra AS kundnamn FROM kundreg WHERE ClientID = ?"),
+        {s().klientid});
+    EXPECT_EQ(tva.text(0, u"Kundnamn"), QStringLiteral("ny"));
     // A statement that fails is reported every time, and a sound one still runs after it.
     for (int i = 0; i < 2; ++i)
         EXPECT_FALSE(serverlasning(s(), QStringLiteral("SELECT Finnsinte FROM kundreg WHERE ClientID = ?"),
