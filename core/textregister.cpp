@@ -56,12 +56,19 @@ QList<Standardserie> standardserier(const QString& rakenskapsid) {
 }
 
 void skapastandardserier(const Session& s, const QList<Standardserie>& serier) {
+    // Only the series the company lacks: an existing counter goes on from where it is, or numbers already
+    // handed out would be handed out again.
     Transaktion t(s);
-    serverskrivning(s, QStringLiteral("DELETE FROM nummerserier WHERE clientid = ?"), {s.klientid});
-    for (const Standardserie& serie : serier)
+    for (const Standardserie& serie : serier) {
+        const Resultat finns = serverlasning(
+            s, QStringLiteral("SELECT 1 FROM nummerserier WHERE clientid = ? AND Serienamn = ? LIMIT 1"),
+            {s.klientid, serie.namn});
+        if (!finns.ok()) throw DbFel(finns.fel());
+        if (!finns.tom()) continue;
         serverskrivning(
             s, QStringLiteral("INSERT INTO nummerserier (clientid, Serienamn, Next1) VALUES (?, ?, ?)"),
             {s.klientid, serie.namn, serie.start});
+    }
     t.commit();
 }
 

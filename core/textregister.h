@@ -16,9 +16,9 @@ struct Standardserie {
 // The twelve series of the standard set; the voucher series is that of the fiscal year given.
 QList<Standardserie> standardserier(const QString& rakenskapsid);
 
-// Deletes every number series of the company, the voucher series of all fiscal years among them, and
-// writes the series given, each with its start value. One transaction: a failing write leaves the series
-// as they were. Throws DbFel.
+// Adds those of the series given that the company lacks, each with its start value; existing series, the
+// voucher series of other fiscal years among them, stay as they are. One transaction: a failing write
+// leaves the series as they were. Throws DbFel.
 void skapastandardserier(const Session& s, const QList<Standardserie>& serier);
 
 // Adds one series with the next number 1. Throws DbFel.

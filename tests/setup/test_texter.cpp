@@ -1,7 +1,7 @@
 // The number-series and text-register window driven as a user: the standard set of series, a single
 // added series, the next number, and the three registers edited in their grids.
-#include "core/nummerserie.h"
 #include "core/fonster/texter.h"
+#include "core/nummerserie.h"
 #include "setupmiljo.h"
 
 #include <QComboBox>
@@ -156,12 +156,24 @@ TEST_F(TexterDb, StandardsetetSkrivsBaraEfterBekraftelse) {
     QTest::mouseClick(w->enskild, Qt::LeftButton);
     dialogtest::svaraJa();
     QTest::mouseClick(w->skapa, Qt::LeftButton);
-    EXPECT_EQ(serierna(), standardset2010); // every counter anew; earlier years' voucher series gone
+    // Only the missing series are added: a used counter and an earlier year's voucher series go on as
+    // they were, so no number is handed out twice.
+    auto vantade = standardset2010;
+    vantade[u"Nästa fakturanummer"_s] = 55000;
+    vantade[u"Nästa verifnummer 2009"_s] = 99;
+    vantade[u"Egen serie"_s] = 7;
+    vantade[u"Nästa offertnummer"_s] = 1;
+    EXPECT_EQ(serierna(), vantade);
     EXPECT_EQ(serierna(u"ANNAN"_s), (std::map<QString, double>{{u"Nästa fakturanummer"_s, 123}}));
     EXPECT_EQ(w->Nummercombo->count(), 3); // the list is the one of the opening
 
     EXPECT_GE(valj(w->Nummercombo, u"Nästa fakturanummer"_s), 0);
-    EXPECT_EQ(w->nnr->text(), u"10000"_s);
+    EXPECT_EQ(w->nnr->text(), u"55000"_s);
+
+    // Pressed again: nothing changes.
+    dialogtest::svaraJa();
+    QTest::mouseClick(w->skapa, Qt::LeftButton);
+    EXPECT_EQ(serierna(), vantade);
 }
 
 TEST_F(TexterDb, VerifserienFarAretDetVidOppningen) {
