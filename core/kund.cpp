@@ -2,6 +2,7 @@
 
 #include "core/databas.h"
 #include "core/postfalt.h"
+#include "core/postlas.h"
 
 namespace {
 
@@ -148,6 +149,7 @@ void sparakund(const Session& s, const QString& kundnummer) {
                             int(s.aktkundserieantal),
                             s.aktkundseriesenast};
     Transaktion t(s);
+    lasposten(s, QStringLiteral("Kundreg"), kundnummer);
     serverskrivning(s, QStringLiteral("DELETE FROM Kundreg WHERE Kundnummer = ? AND clientid = ?"),
                     {kundnummer, s.klientid});
     serverskrivning(

@@ -3,6 +3,7 @@
 #include "core/databas.h"
 #include "core/inmatning.h"
 #include "core/postfalt.h"
+#include "core/postlas.h"
 #include "core/specialversion.h"
 
 #include <QPair>
@@ -199,14 +200,20 @@ void sparaproduktreg(const Session& s, QString& prodnummer, const QString& lage)
     // The stored row is replaced in place, which keeps its Antal as it stands at this moment; a stock move
     // of another workstation waits for the row and then adds to the saved one. A product not stored yet is
     // inserted.
+    // A delayed price is one row per product and date: the save writes that row, never the product's
+    // other future prices.
     Transaktion t(s);
+    lasposten(s, tabell, fordrojd ? prodnummer + QLatin1Char('|') + s.aktproddatum : prodnummer);
     Parametrar uppdatering = varden;
     uppdatering << s.klientid << prodnummer;
-    const int andrade =
-        serverskrivning(s,
-                        QStringLiteral("UPDATE %1 SET %2 WHERE clientid = ? AND Prodnummer = ?")
-                            .arg(tabell, satt.join(QStringLiteral(", "))),
-                        uppdatering);
+    QString villkor = QStringLiteral("clientid = ? AND Prodnummer = ?");
+    if (fordrojd) {
+        villkor += QStringLiteral(" AND datum = ?");
+        uppdatering << s.aktproddatum;
+    }
+    const int andrade = serverskrivning(
+        s, QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tabell, satt.join(QStringLiteral(", ")), villkor),
+        uppdatering);
     if (andrade == 0) {
         Parametrar ny{s.klientid};
         ny += varden;

@@ -1,6 +1,7 @@
 #include "orders/sparaorder.h"
 
 #include "core/databas.h"
+#include "core/postlas.h"
 
 #include <QTime>
 
@@ -45,6 +46,7 @@ void sparaorder(const Session& s, const Postningshuvud& h, const Vagn& vagn,
 
     const QString sql = insattningssats(u"Ordrar"_s, kolumner);
     Transaktion t(s);
+    lasposten(s, u"Ordrar"_s, h.Ordernummer);
     serverskrivning(s, u"DELETE FROM Ordrar WHERE Ordernummer = ? AND clientid = ?"_s,
                     {h.Ordernummer, s.klientid});
     for (const QList<QVariant>& rad : rader)

@@ -3,6 +3,7 @@
 #include "core/databas.h"
 #include "core/falt.h"
 #include "core/inmatning.h"
+#include "core/postlas.h"
 #include "core/produkt.h"
 #include "core/specialversion.h"
 #include "core/talformat.h"
@@ -192,6 +193,9 @@ QString sparaprodukten(Session& s, const Produktfalt& f, bool fordrojd,
 
     try {
         Transaktion t(s);
+        // Before the read of the stored row, so that it is not overtaken by another workstation's save.
+        lasposten(s, fordrojd ? fordrojdTabell : produkttabell,
+                  fordrojd ? nummer + QLatin1Char('|') + s.aktproddatum : nummer);
         bool fanns = false;
         if (!fordrojd) {
             const Resultat r = serverlasning(

@@ -155,6 +155,21 @@ TEST_F(ProduktDb, SparaSkriverPostenITabellenForLaget) {
     EXPECT_EQ(r.text(0, u"datum"_s), u"2010-08-01"_s);
     EXPECT_EQ(r.text(0, u"Prodnamn"_s), u"Lack, blank"_s);
 
+    // A second date is a second future price; saving one date again leaves the other as it was.
+    s().aktproddatum = u"2010-09-01"_s;
+    s().aktprodutpris(1) = Money::kronor(90);
+    sparaproduktreg(s(), u"P1"_s, u"Fördröjd"_s);
+    s().aktproddatum = u"2010-08-01"_s;
+    s().aktprodutpris(1) = Money::kronor(80);
+    sparaproduktreg(s(), u"P1"_s, u"Fördröjd"_s);
+    r = serverlasning(s(), u"SELECT datum, Utpris1 FROM fordrojd WHERE clientid = ? ORDER BY datum"_s,
+                      {s().klientid});
+    ASSERT_EQ(r.antal(), 2);
+    EXPECT_EQ(r.text(0, u"datum"_s), u"2010-08-01"_s);
+    EXPECT_EQ(r.belopp(0, u"Utpris1"_s), Money::kronor(80));
+    EXPECT_EQ(r.text(1, u"datum"_s), u"2010-09-01"_s);
+    EXPECT_EQ(r.belopp(1, u"Utpris1"_s), Money::kronor(90));
+
     // With the client key "WWW" the web data is written.
     s().aktprodlongnamn = u"Blank lack"_s;
     sparaproduktreg(s(), u"P1"_s, u""_s);

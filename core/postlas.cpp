@@ -1,0 +1,18 @@
+#include "core/postlas.h"
+
+#include "core/databas.h"
+
+void lasposten(const Session& s, const QString& tabell, const QString& nyckel) {
+    if (serverbackend(s) == Backend::PostgreSQL) {
+        // A transaction-scoped lock: released by the commit or the rollback, never left behind.
+        QString post = nyckel;
+        while (post.endsWith(QLatin1Char(' ')))
+            post.chop(1);
+        serverskrivningMedSvar(s, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?), hashtext(?))"),
+                               {tabell.toLower(), s.klientid.toLower() + QLatin1Char('|') + post.toLower()});
+        return;
+    }
+    // A write that changes nothing still takes the database's write lock, waiting for another writer as any
+    // write does; taken before the save reads anything, so no read of the save sees an older state.
+    serverskrivning(s, QStringLiteral("DELETE FROM %1 WHERE 1 = 0").arg(tabell));
+}

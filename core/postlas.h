@@ -1,0 +1,14 @@
+#pragma once
+// Saves of one record from several workstations at once: each save replaces the record whole (a delete and
+// inserts, or an update and maybe an insert), so two of them must not interleave or the record is stored
+// twice. lasposten, called first inside the save's Transaktion, makes every other save of the same record
+// wait until this one is committed or rolled back; saves of other records go on.
+#include <QString>
+
+struct Session;
+
+// Holds the lock of one record (a table and its key in the logged-in company) until the open transaction
+// ends. The key compares as the server compares texts: letter case and trailing blanks do not count. On the
+// embedded database the whole database is locked for writing, which also keeps what the save reads next from
+// going stale. Throws DbFel.
+void lasposten(const Session& s, const QString& tabell, const QString& nyckel);
