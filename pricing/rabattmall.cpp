@@ -23,8 +23,8 @@ Rabattrader laddarabattmall(const Session& s, const QString& rabattmall, const Q
             "Fastpris, Fron, Tom FROM Rabattmall WHERE clientid = ? AND (Rabattmallnr = ? OR "
             "Rabattmallnr = ?) ORDER BY COALESCE(Produktgrupp, '') DESC, COALESCE(Produktnummer, '')"),
         {s.klientid, rabattmall, kundnummer});
-    rader.reserve(std::min(r.antal(), maxRabattrader));
-    for (int i = 0; i < r.antal() && int(rader.size()) < maxRabattrader; ++i) {
+    rader.reserve(size_t(r.antal()));
+    for (int i = 0; i < r.antal(); ++i) {
         if (!rabattradGaller(r.text(i, QStringLiteral("Fron")), r.text(i, QStringLiteral("Tom")),
                              s.arbetsdatum))
             continue;

@@ -6,12 +6,9 @@
 
 #include <QString>
 
-// At most this many rows are taken; further valid rows are left out.
-inline constexpr int maxRabattrader = 999;
-
 // Reads the company's rows of both templates once, ordered for the price rule: group rows by group code
 // descending (ABC before AB before A), then the rows without a group code by product number. Only the rows
-// valid on the work date are kept. Both numbers empty, or a failing read, give no rows.
+// valid on the work date are kept, however many there are. Both numbers empty, or a failing read, give no rows.
 Rabattrader laddarabattmall(const Session& s, const QString& rabattmall, const QString& kundnummer);
 
 // A row is valid from Fron to Tom, both days included; an empty Fron means 1999-01-01 and an empty Tom

@@ -99,6 +99,19 @@ TEST_F(RabattmallladdningDb, GiltigaRaderPaArbetsdatum) {
     EXPECT_EQ(laddarabattmall(s(), QStringLiteral("M"), QString()).size(), 1u);
 }
 
+TEST_F(RabattmallladdningDb, EnStorMallRaknasHel) {
+    // 1200 product rows: the last, P1199, must still price its product.
+    {
+        Transaktion t(s());
+        for (int i = 0; i < 1200; ++i)
+            rad(QStringLiteral("STOR"), {}, QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')), 1, 5);
+        t.commit();
+    }
+    const Rabattrader r = laddarabattmall(s(), QStringLiteral("STOR"), QString());
+    ASSERT_EQ(r.size(), 1200u);
+    EXPECT_EQ(r.back().produktnummer, QStringLiteral("P1199"));
+}
+
 TEST(Rabattmallgiltighet, DatumJamforsSomText) {
     EXPECT_TRUE(rabattradGaller(QString(), QString(), QStringLiteral("2010-06-18")));
     EXPECT_FALSE(rabattradGaller(QStringLiteral("2010-06-19"), QString(), QStringLiteral("2010-06-18")));
