@@ -1,6 +1,7 @@
 #include "core/databas.h"
 
 #include "core/falt.h"
+#include "core/programkatalog.h"
 #include "core/satser.h"
 #include "core/svci.h"
 
@@ -176,6 +177,8 @@ QSqlDatabase serveranslutning(const Session& s, const QString& databas) {
         db.setDatabaseName(dbnamn);
         db.setConnectOptions(QStringLiteral("connect_timeout=10"));
     } else {
+        // The name becomes a file name: it must not lead out of the program folder.
+        if (!giltigtDatabasnamn(dbnamn)) throw DbFel(ogiltigtDatabasnamn(dbnamn));
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), namn);
         db.setDatabaseName(QDir(s.programkatalog).filePath(dbnamn + QStringLiteral(".db")));
         // Several copies of the program may share the file: wait for the other writer instead of failing.

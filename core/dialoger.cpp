@@ -106,6 +106,15 @@ std::optional<QString> inmatning(const QString& text, const QString& titel, cons
     return visaren() ? visaren()->inmatning(text, titel, forval) : std::nullopt;
 }
 
+std::optional<QString> losenord(const QString& text, const QString& titel) {
+    if (testlage().aktiv) {
+        const QString s = nastaSvar(QStringLiteral("losenord"), titel, text).value_or(QString());
+        if (s.startsWith(u"text:")) return s.mid(5);
+        return std::nullopt;
+    }
+    return visaren() ? visaren()->losenord(text, titel) : std::nullopt;
+}
+
 } // namespace dialog
 
 namespace dialogtest {

@@ -27,6 +27,8 @@ QString oppnaFil(const QString& titel, const QString& katalog = {}, const QStrin
 QString sparaFil(const QString& titel, const QString& katalog = {}, const QString& filter = {});
 // A text typed into a small input box; nothing when the user cancels.
 std::optional<QString> inmatning(const QString& text, const QString& titel, const QString& forval = {});
+// The same for a password: what is typed is not shown.
+std::optional<QString> losenord(const QString& text, const QString& titel);
 
 // How the dialogs are shown. The window library supplies the desktop's message boxes and file dialogs
 // (core/fonster/dialogrutor.h); without it a message goes to standard error and every question is answered
@@ -42,6 +44,7 @@ public:
     virtual QString sparaFil(const QString& titel, const QString& katalog, const QString& filter) = 0;
     virtual std::optional<QString> inmatning(const QString& text, const QString& titel,
                                              const QString& forval) = 0;
+    virtual std::optional<QString> losenord(const QString& text, const QString& titel) = 0;
 };
 void sattVisare(std::unique_ptr<Visare> visare);
 
@@ -51,7 +54,8 @@ void sattVisare(std::unique_ptr<Visare> visare);
 namespace dialogtest {
 
 struct Visat {
-    QString typ; // "meddelande", "bekrafta", "jaNej", "jaNejAvbryt", "oppnaFil", "sparaFil", "inmatning"
+    QString typ; // "meddelande", "bekrafta", "jaNej", "jaNejAvbryt", "oppnaFil", "sparaFil", "inmatning",
+                 // "losenord"
     QString titel;
     QString text;
 };
@@ -64,7 +68,7 @@ void aterstall();
 void svaraJa();
 void svaraNej();
 void svaraFil(const QString& vag);
-void svaraText(const QString& text);
+void svaraText(const QString& text); // an input box or a password box
 const QList<Visat>& visade();
 QStringList visadeTexter();
 void rensaVisade();

@@ -2,6 +2,7 @@
 
 #include "core/inloggning.h"
 #include "core/installningsfiler.h"
+#include "core/programkatalog.h"
 #include "core/session.h"
 #include "core/specialversion.h"
 
@@ -31,6 +32,9 @@ Specialknapp specialknapp(const QString& klientnyckel) {
 
 QString sparalokalinstallningar(Session& s, const QString& odbckalla, const QString& databasnamn,
                                 const Stationsfiltexter& station) {
+    // Checked before anything is written: the name becomes a file of the program folder.
+    if (!giltigtDatabasnamn(databasnamn)) return ogiltigtDatabasnamn(databasnamn);
+    if (!giltigtDatabasnamn(station.databasnamn)) return ogiltigtDatabasnamn(station.databasnamn);
     QStringList fel;
     if (!skrivlocalcfg(s.programkatalog, odbckalla, databasnamn)) fel.append(localcfgNamn);
     if (!skrivlanguagecfg(s.programkatalog, s.spraknamn)) fel.append(languagecfgNamn);

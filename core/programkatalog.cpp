@@ -15,3 +15,16 @@ QString hamtaprogramkatalog(const QStringList& argument) {
     if (!env.isEmpty()) return utanAvslutandeSnedstreck(env);
     return utanAvslutandeSnedstreck(QCoreApplication::applicationDirPath());
 }
+
+bool giltigtDatabasnamn(const QString& namn) {
+    const QString n = namn.trimmed();
+    return n != QLatin1String(".") && n != QLatin1String("..") && !n.contains(QLatin1Char('/')) &&
+           !n.contains(QLatin1Char('\\')) && !n.contains(QChar(0));
+}
+
+QString ogiltigtDatabasnamn(const QString& namn) {
+    return QStringLiteral(
+               "Databasnamnet \"%1\" kan inte användas: det får inte innehålla / eller \\ och inte vara "
+               ". eller .., eftersom databasen ska ligga i programmets mapp.")
+        .arg(namn.trimmed());
+}

@@ -8,5 +8,12 @@ QString hamtaprogramkatalog(const QStringList& argument = {});
 // Removes one trailing separator ("/" or "\"), as the program folder is always written without one.
 QString utanAvslutandeSnedstreck(QString katalog);
 
+// A database name (Databasename) that names a file of the program folder and nothing else: no "/" or "\",
+// not "." or "..", so no setting can put a database or company file outside the folder. Empty is valid
+// (the standard name).
+bool giltigtDatabasnamn(const QString& namn);
+// The message that refuses such a name.
+QString ogiltigtDatabasnamn(const QString& namn);
+
 // Does nothing; kept because the supplier register calls it.
 inline void tomrutin(const QString&, const QString&) {}

@@ -1,5 +1,7 @@
 #include "documents/foretagsfil.h"
 
+#include "core/programkatalog.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -14,8 +16,7 @@ using namespace Qt::StringLiterals;
 
 QString foretagsfilvag(const Session& s) {
     const QString namn = s.databasnamn.trimmed();
-    if (namn.isEmpty() || namn == u"."_s || namn == u".."_s || namn.contains(u'/') || namn.contains(u'\\'))
-        return {};
+    if (namn.isEmpty() || !giltigtDatabasnamn(namn)) return {};
     return QDir(s.programkatalog).filePath(u"data/"_s + namn + u".mdb"_s);
 }
 

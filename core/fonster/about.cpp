@@ -3,6 +3,7 @@
 #include "core/dialoger.h"
 #include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
+#include "core/inloggning.h"
 #include "core/installation.h"
 #include "core/installningsfil.h"
 #include "core/menyval.h"
@@ -343,6 +344,19 @@ void About::TU_Click() {
 }
 
 void About::Spara_Click() {
+    // Before a login anybody at the workstation could reach these files, so the installation's master
+    // password is asked for first.
+    if (s_.behorighetsniva == 0) {
+        const auto losen = dialog::losenord(
+            QStringLiteral("Ange installationens huvudlösenord för att spara inställningarna:"),
+            QStringLiteral("Huvudlösenord"));
+        if (!losen) return;
+        if (!arHuvudlosen(s_.programkatalog, *losen)) {
+            dialog::meddelande(QStringLiteral("Fel huvudlösenord. Inställningarna sparades inte."),
+                               QStringLiteral("Felmeddelande"), dialog::Ikon::Varning);
+            return;
+        }
+    }
     Stationsfiltexter t;
     t.faktura = invoiceprr->text();
     t.standard = Standardprr->text();

@@ -67,6 +67,13 @@ public:
         if (!ok) return std::nullopt;
         return svar;
     }
+    std::optional<QString> losenord(const QString& text, const QString& titel) override {
+        bool ok = false;
+        const QString svar =
+            QInputDialog::getText(QApplication::activeWindow(), titel, text, QLineEdit::Password, {}, &ok);
+        if (!ok) return std::nullopt;
+        return svar;
+    }
 };
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "core/databas.h"
+#include "core/programkatalog.h"
 #include "testmiljo.h"
 
+#include <QFile>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -268,6 +271,27 @@ TEST(Dataatkomst, OdefinieradDatakallaGerInbyggdDatabasIProgramkatalogen) {
     m.s.databasnamn = QStringLiteral("Foretag1");
     serverskrivning(m.s, QStringLiteral("CREATE TABLE t (a int)"));
     EXPECT_TRUE(QFile::exists(m.katalog() + QStringLiteral("/Foretag1.db")));
+}
+
+TEST(Dataatkomst, DatabasnamnUtanforProgramkatalogenNekas) {
+    TestMiljo m;
+    if (m.backend() != Backend::SQLite) GTEST_SKIP();
+    m.s.odbckalla = QStringLiteral("Finnsinte");
+    QTemporaryDir utanfor;
+    for (const QString& namn : {QStringLiteral("../utanfor"), utanfor.path() + QStringLiteral("/x"),
+                                QStringLiteral("a\\b"), QStringLiteral("..")}) {
+        m.s.databasnamn = namn;
+        try {
+            serverskrivning(m.s, QStringLiteral("CREATE TABLE t (a int)"));
+            ADD_FAILURE() << "öppnades: " << namn.toStdString();
+        } catch (const DbFel& e) {
+            EXPECT_TRUE(e.text().startsWith(QStringLiteral("Databasnamnet"))) << e.text().toStdString();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(m.katalog() + QStringLiteral("/../utanfor.db")));
+    EXPECT_FALSE(QFile::exists(utanfor.path() + QStringLiteral("/x.db")));
+    for (const char* namn : {"Foretag1", "", "Färg AB", "a..b"})
+        EXPECT_TRUE(giltigtDatabasnamn(QString::fromUtf8(namn))) << namn;
 }
 
 } // namespace

@@ -6,14 +6,15 @@
 #include "core/fonster/login.h"
 #include "core/fonster/ordermen.h"
 #include "core/fonster/redmen.h"
-#include "core/skrivarlista.h"
 #include "core/fonster/startmeny.h"
+#include "core/skrivarlista.h"
 #include "core/stationsinstallningar.h"
 #include "loginmiljo.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -275,8 +276,36 @@ TEST_F(AboutDb, FrantInloggningenSparasArbetsplatsfilenForSkrivetKlientid) {
     QTest::keyClicks(a->billprr, QStringLiteral("9"));
     QTest::mouseClick(a->packoption, Qt::LeftButton);
     QTest::mouseClick(a->butikoption, Qt::LeftButton);
+
+    // Before a login the files are saved only for the installation's master password.
+    const QString stationsfil = stationsfilvag(katalog(), QStringLiteral("NY"));
+    const QString localcfg = katalog() + QStringLiteral("/local.cfg");
+    QFile::remove(localcfg);
+    QTest::mouseClick(a->Spara, Qt::LeftButton); // the password box cancelled
+    dialogtest::svaraText(QStringLiteral("gissat"));
     QTest::mouseClick(a->Spara, Qt::LeftButton);
-    EXPECT_TRUE(visat().isEmpty());
+    ASSERT_EQ(dialogtest::visade().size(), 3);
+    EXPECT_EQ(dialogtest::visade()[0].typ, QStringLiteral("losenord"));
+    EXPECT_EQ(dialogtest::visade()[1].typ, QStringLiteral("losenord"));
+    EXPECT_EQ(visat().last(), QStringLiteral("Fel huvudlösenord. Inställningarna sparades inte."));
+    EXPECT_FALSE(QFile::exists(stationsfil));
+    EXPECT_FALSE(QFile::exists(localcfg));
+
+    // A database name that leads out of the program folder is refused before anything is written.
+    const QString dbnamn = a->dbnamn->text();
+    a->dbnamn->setText(QStringLiteral("../utanfor"));
+    dialogtest::svaraText(testHuvudlosen);
+    QTest::mouseClick(a->Spara, Qt::LeftButton);
+    const QStringList fel = visat();
+    ASSERT_EQ(fel.size(), 2);
+    EXPECT_TRUE(fel[1].startsWith(QStringLiteral("Databasnamnet \"../utanfor\" kan inte användas")));
+    EXPECT_FALSE(QFile::exists(stationsfil));
+    EXPECT_FALSE(QFile::exists(localcfg));
+    a->dbnamn->setText(dbnamn);
+
+    dialogtest::svaraText(testHuvudlosen);
+    QTest::mouseClick(a->Spara, Qt::LeftButton);
+    EXPECT_EQ(visat().size(), 1); // the password box only
 
     const QByteArray fil = filinnehall(stationsfilvag(katalog(), QStringLiteral("NY")));
     EXPECT_TRUE(fil.startsWith("Invoice=12\r\n"));
@@ -305,6 +334,7 @@ TEST_F(AboutDb, StandarddokumentetValjerAlternativ) {
                 {"Invoice", "Fakturaoption", "Invoice"},
                 {"Annat", "Fakturaoption", "Invoice"}};
     s().klientid = QStringLiteral("STD");
+    s().behorighetsniva = 1; // logged in: no master password is asked for
     for (const Fall& f : fall) {
         s().standarddokument = QString::fromLatin1(f.dokument);
         About a(s());
