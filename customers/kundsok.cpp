@@ -1,6 +1,7 @@
 #include "customers/kundsok.h"
 
 #include "core/databas.h"
+#include "core/falt.h"
 #include "customers/kundkort.h"
 #include "schema/tabeller.h"
 
@@ -17,8 +18,10 @@ int hamptaplista(const Session& s, const QString& text, const QString& nyckel, b
 
     if (!lokaldatabas(s).tables().contains(kundsoktabell, Qt::CaseInsensitive))
         skapaarbetstabell(s, kundsoktabell);
-    Parametrar p{s.klientid, text, text + QStringLiteral("zzzzz")};
-    QString villkor = QStringLiteral("clientid = ? AND %1 >= ? AND %1 < ?").arg(kolumn);
+    // A prefix condition: an upper bound such as the text + "zzzzz" would leave out å, ä and ö, which sort
+    // after z.
+    Parametrar p{s.klientid, borjarMedVarde(text)};
+    QString villkor = QStringLiteral("clientid = ? AND %1").arg(borjarMedVillkor(serverbackend(s), kolumn));
     if (!medEjAktiva) {
         // A customer without a type is active: only "Ej aktiv" marks an inactive one.
         villkor += QStringLiteral(" AND COALESCE(Kundtyp, '') <> ?");
@@ -38,7 +41,9 @@ int hamptaplista(const Session& s, const QString& text, const QString& nyckel, b
     Transaktion t(lokaldatabas(s));
     lokalskrivning(s, QStringLiteral("DELETE FROM kundreg"));
     for (int i = 0; i < r.antal(); ++i) {
-        auto f = [&](const char* namn, int hogst = -1) { return r.text(i, QLatin1String(namn)).left(hogst); };
+        auto f = [&](const char* namn, int hogst = -1) {
+            return kapaText(r.text(i, QLatin1String(namn)), hogst);
+        };
         lokalskrivning(
             s,
             QStringLiteral(

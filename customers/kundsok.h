@@ -10,7 +10,7 @@ inline const QString kundsoktabell = QStringLiteral("kundreg");
 inline constexpr int kundsokgrans = 1000;
 
 // Empties the work table and fills it with at most 1000 customers whose key column (nyckel "Kundnamn",
-// "Kundnummer" or "Postnummer") is at least the text and below the text followed by "zzzzz", in key order,
+// "Kundnummer" or "Postnummer") begins with the text, letter case ignored, in key order,
 // without inactive customers unless medEjAktiva. Gives the number of rows. Throws DbFel when the read or the
 // work table fails (an unknown key too).
 int hamptaplista(const Session& s, const QString& text, const QString& nyckel, bool medEjAktiva);

@@ -80,6 +80,11 @@ TEST_F(KundlistaDb, SokningarPaBorjanAvNyckeln) {
     kund(u"21"_s, u"Acke"_s, k, {u"50101"_s, u"Butik"_s});
     kund(u"3"_s, u"abo'Neill"_s, k, {u"411"_s, QString()});
     kund(u"9"_s, u"Ab Annan"_s, k, {u"41101"_s, QString()}, u"ANNAN"_s);
+    // Å, ä and ö sort after z: a prefix finds them, and so does an empty search.
+    kund(u"40"_s, u"Färghuset AB"_s, k, {u"60103"_s, QString()});
+    kund(u"41"_s, u"Zäta"_s, k, {u"60104"_s, QString()});
+    kund(u"42"_s, u"Öbergs Måleri"_s, k, {u"60105"_s, QString()});
+    kund(u"43"_s, u"50%_rabatt"_s, k, {u"60106"_s, QString()});
     struct Fall {
         const char* nyckel;
         QString text;
@@ -91,7 +96,13 @@ TEST_F(KundlistaDb, SokningarPaBorjanAvNyckeln) {
         {"Kundnamn", u"abo'"_s, false, {u"3"_s}},
         {"Kundnummer", u"2"_s, true, {u"200"_s, u"21"_s, u"210"_s}},
         {"Postnummer", u"411"_s, false, {u"3"_s, u"210"_s}},
-        {"Kundnamn", QString(), false, {u"210"_s, u"3"_s, u"21"_s}},
+        {"Kundnamn", QString(), false, {u"43"_s, u"210"_s, u"3"_s, u"21"_s, u"40"_s, u"41"_s, u"42"_s}},
+        {"Kundnamn", u"F"_s, false, {u"40"_s}},
+        {"Kundnamn", u"fä"_s, false, {u"40"_s}},
+        {"Kundnamn", u"Z"_s, false, {u"41"_s}},
+        {"Kundnamn", u"ö"_s, false, {u"42"_s}},
+        {"Kundnamn", u"50%"_s, false, {u"43"_s}},
+        {"Kundnamn", u"5_"_s, false, {}}, // LIKE's characters stand for themselves
         {"Kundnamn", u"xxxx"_s, false, {}},
     };
     for (const Fall& f : fall) {
