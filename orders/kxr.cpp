@@ -35,6 +35,14 @@ QString radtext(const Kundvagnsrad& r) {
     return r.produktnummer + QString(lucka1, u' ') + antal + QString(lucka2, u' ') + belopp;
 }
 
+// A text for the register: control characters (line breaks, tabs and the like) become blanks, so a
+// product name cannot break the register's lines.
+QString utanStyrtecken(QString text) {
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control) c = u' ';
+    return text;
+}
+
 } // namespace
 
 QByteArray kxrmeddelande(const Postningshuvud& h, const Vagn& vagn) {
@@ -42,11 +50,11 @@ QByteArray kxrmeddelande(const Postningshuvud& h, const Vagn& vagn) {
     {
         QXmlStreamWriter w(&kropp);
         w.writeStartElement(u"sale"_s);
-        w.writeTextElement(u"cashier"_s, h.Varref);
+        w.writeTextElement(u"cashier"_s, utanStyrtecken(h.Varref));
         double antalart = 0;
         for (const Kundvagnsrad& r : vagn) {
-            w.writeTextElement(u"text"_s, r.produktnamn);
-            w.writeTextElement(u"text"_s, radtext(r));
+            w.writeTextElement(u"text"_s, utanStyrtecken(r.produktnamn));
+            w.writeTextElement(u"text"_s, utanStyrtecken(radtext(r)));
             // The running count is kept whole, halves to the even number, after each row.
             antalart = std::nearbyint(antalart + r.antal);
         }

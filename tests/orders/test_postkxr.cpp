@@ -103,6 +103,13 @@ TEST_F(KXR, RowLinesCountAndPaymentBoxes) {
          u"<text>&lt;/text&gt;&lt;topay&gt;0&lt;/topay&gt;</text><text>X&amp;1"_s + blanka(16) + u"1"_s +
              blanka(15) + u"10,00</text><topay>125,00</topay><moms1>25,00</moms1><antalart>1</antalart>"_s,
          u"<paymentsum>10,00</paymentsum><payment>Kreditkort</payment><paymentsum>,00</paymentsum>"_s},
+        {"control characters become blanks",
+         {kvittorad(u"P\t1"_s, 1, u"10"_s, u"Lack\r\nblank\x01"_s)},
+         u"10"_s,
+         u"0"_s,
+         u"<text>Lack  blank </text><text>P 1"_s + blanka(16) + u"1"_s + blanka(15) +
+             u"10,00</text><topay>125,00</topay><moms1>25,00</moms1><antalart>1</antalart>"_s,
+         u"<paymentsum>10,00</paymentsum><payment>Kreditkort</payment><paymentsum>,00</paymentsum>"_s},
     };
     for (const Fall& f : fall) {
         SCOPED_TRACE(f.namn);
