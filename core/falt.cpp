@@ -50,3 +50,10 @@ QString sqlvarde(QString& text) {
     if (apostrof >= 0) text[apostrof] = QLatin1Char(' ');
     return text;
 }
+
+QString kapaText(const QString& text, qsizetype hogst) {
+    if (hogst < 0 || text.size() <= hogst) return text;
+    qsizetype n = hogst;
+    if (n > 0 && text[n - 1].isHighSurrogate()) --n;
+    return text.left(n);
+}

@@ -13,5 +13,9 @@ double faltTal(const QVariant& varde);
 // "'" a blank. Only for numbers typed with a decimal comma; free texts are bound as typed.
 QString sqlvarde(QString& text);
 
+// The text cut to at most hogst UTF-16 units (a column's width) on a whole character: a character outside
+// the basic plane (an emoji) that would be split is left out whole.
+QString kapaText(const QString& text, qsizetype hogst);
+
 // Reads a number typed or stored with a decimal comma or point; false when the text is no number.
 bool lasTal(QStringView text, double& ut);

@@ -1,6 +1,7 @@
 #include "customers/levadress.h"
 
 #include "core/databas.h"
+#include "core/falt.h"
 #include "core/leverantor.h"
 #include "core/nummerserie.h"
 
@@ -13,8 +14,8 @@ void sparalevadress(const Session& s, const QString& ordernummer, const QString&
         s,
         QStringLiteral("INSERT INTO Levadress (clientid, Ordernummer, Levadress1, Levadress2, Levadress3) "
                        "VALUES (?, ?, ?, ?, ?)"),
-        {s.klientid, ordernummer, rad1.left(levadressBredd), rad2.left(levadressBredd),
-         rad3.left(levadressBredd)});
+        {s.klientid, ordernummer, kapaText(rad1, levadressBredd), kapaText(rad2, levadressBredd),
+         kapaText(rad3, levadressBredd)});
     t.commit();
 }
 

@@ -3,6 +3,7 @@
 #include "core/bokorder.h"
 #include "core/databas.h"
 #include "core/dialoger.h"
+#include "core/falt.h"
 #include "core/inmatning.h"
 #include "core/installation.h"
 #include "core/installningsfil.h"
@@ -81,7 +82,7 @@ void anpassaTexter(const QString& tabell, const QStringList& kolumner, QList<QVa
             throw DbFel(u"%1 \"%2\" är längre än %3 tecken och kan inte sparas. Inget har sparats."_s.arg(
                             kolumner[i], text, QString::number(k->bredd)),
                         felkod::OgiltigtVarde);
-        rad[i] = text.left(k->bredd);
+        rad[i] = kapaText(text, k->bredd);
     }
 }
 

@@ -81,7 +81,7 @@ std::optional<Radprodukt> radensprodukt(Session& s, const QString& prodnr) {
     if (s.aktprodnummer.compare(prodnr.trimmed(), Qt::CaseInsensitive) != 0) return std::nullopt;
     Radprodukt p;
     p.nummer = s.aktprodnummer;
-    p.namn = s.aktprodnamn.left(bredd(QStringLiteral("Produktnamn")));
+    p.namn = kapaText(s.aktprodnamn, bredd(QStringLiteral("Produktnamn")));
     p.inpris = s.aktprodinpris;
     p.prisfaktor = s.aktprodprisfaktor;
     return p;

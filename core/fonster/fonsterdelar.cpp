@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -13,6 +14,14 @@
 
 QPushButton* knapp(QWidget* foralder, const QString& namn, const QString& text) {
     return namngiven(new QPushButton(text, foralder), namn);
+}
+
+void sattMaxlangd(QLineEdit* e, int hogst) {
+    e->setMaxLength(hogst);
+    // The box cuts on UTF-16 units; a high surrogate left at the end is half a character.
+    QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString& t) {
+        if (!t.isEmpty() && t.back().isHighSurrogate()) e->setText(t.chopped(1));
+    });
 }
 
 QPushButton* bannerknapp(QWidget* foralder, const QString& text, const QString& namn) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QMenuBar;
 class QPushButton;
 class QVBoxLayout;
@@ -24,6 +25,10 @@ template <class T> T* namngiven(T* w, const QString& namn) {
 }
 // A push button with its system name and caption.
 QPushButton* knapp(QWidget* foralder, const QString& namn, const QString& text);
+
+// Lets a text box take at most hogst UTF-16 units (its column's width), cut on a whole character: a text
+// set or typed that would split a character outside the basic plane (an emoji) loses that character whole.
+void sattMaxlangd(QLineEdit* e, int hogst);
 
 // The banner button across the top of a window (vaBtn1, or the name given).
 QPushButton* bannerknapp(QWidget* foralder, const QString& text,

@@ -14,7 +14,7 @@
 QLineEdit* kundruta(QWidget* foralder, const QString& namn, int hogst, const QString& text) {
     auto* e = new QLineEdit(text, foralder);
     e->setObjectName(namn);
-    if (hogst > 0) e->setMaxLength(hogst);
+    if (hogst > 0) sattMaxlangd(e, hogst);
     return e;
 }
 

@@ -40,6 +40,25 @@ TEST(Sqlvarde, ByterForstaKommaOchApostrof) {
     }
 }
 
+TEST(KapaText, KaparPaHelaTecken) {
+    const QString emoji = QStringLiteral("\U0001F3A8");
+    struct Fall {
+        QString text;
+        qsizetype hogst;
+        QString vantat;
+    } fall[] = {
+        {QStringLiteral("abc"), 5, QStringLiteral("abc")},
+        {QStringLiteral("abcdef"), 3, QStringLiteral("abc")},
+        {QStringLiteral("ab") + emoji, 3, QStringLiteral("ab")}, // the emoji would be split
+        {QStringLiteral("ab") + emoji + QStringLiteral("c"), 4, QStringLiteral("ab") + emoji},
+        {emoji, 1, QString()},
+        {QStringLiteral("åäö"), 2, QStringLiteral("åä")},
+        {QStringLiteral("abc"), -1, QStringLiteral("abc")},
+    };
+    for (const Fall& f : fall)
+        EXPECT_EQ(kapaText(f.text, f.hogst), f.vantat) << f.text.toStdString() << " " << f.hogst;
+}
+
 TEST(Programkatalog, UtanAvslutandeSnedstreck) {
     EXPECT_EQ(utanAvslutandeSnedstreck(QStringLiteral("C:\\")), QStringLiteral("C:"));
     EXPECT_EQ(utanAvslutandeSnedstreck(QStringLiteral("/opt/brisko/")), QStringLiteral("/opt/brisko"));

@@ -217,6 +217,25 @@ TEST_F(KundrDb, NyKundSparasUtanFragaMedTextSomSkriven) {
     EXPECT_EQ(r.text(0, QStringLiteral("Bankgiro")), QString());
 }
 
+TEST_F(KundrDb, NamnKapasPaHelaTecken) {
+    serie(QStringLiteral("Nästa kundnr"), 500);
+    Kundr& k = kort();
+    klicka(k.nykund);
+    // 34 letters and an emoji: the box takes 35 UTF-16 units, the emoji needs two.
+    const QString namn = QString(34, u'a') + QStringLiteral("\U0001F3A8 Måleri");
+    k.Kundnamn->setFocus();
+    k.Kundnamn->selectAll();
+    k.Kundnamn->insert(namn); // pasted
+    EXPECT_EQ(k.Kundnamn->text(), QString(34, u'a'));
+    klicka(k.Spara);
+    const QString lagrat = kolumn(QStringLiteral("500"), QStringLiteral("Kundnamn"));
+    EXPECT_EQ(lagrat, QString(34, u'a'));
+    EXPECT_FALSE(lagrat.toUtf8().contains("\xef\xbf\xbd")); // no replacement character
+    // 33 letters and the emoji fit whole.
+    k.Kundnamn->setText(QString(33, u'a') + QStringLiteral("\U0001F3A8x"));
+    EXPECT_EQ(k.Kundnamn->text(), QString(33, u'a') + QStringLiteral("\U0001F3A8"));
+}
+
 TEST_F(KundrDb, NyKundTarNummerOchSokerIngentingILagetNy) {
     serie(QStringLiteral("Nästa kundnr"), 500);
     kund(QStringLiteral("120"), QStringLiteral("Anna Färg"),

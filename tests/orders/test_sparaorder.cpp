@@ -76,3 +76,13 @@ TEST_F(SparaorderDb, EttMisslyckatSparandeLamnarOrdernSomDenVar) {
     EXPECT_THROW(sparaorder(s(), huvud(), {vagnrad(u"P2"_s, 1), vagnrad(u"P3"_s, 1)}), DbFel);
     EXPECT_EQ(lagrade(), QStringList{u"P1"_s});
 }
+
+TEST_F(SparaorderDb, LangaTexterKapasPaHelaTecken) {
+    // The product name column takes 80 UTF-16 units; an emoji at the edge is left out whole.
+    const QString namn = QString(79, u'a') + u"\U0001F3A8 pensel"_s;
+    sparaorder(s(), huvud(), {vagnrad(u"P1"_s, 1, namn)});
+    const Resultat r = serverlasning(
+        s(), u"SELECT Produktnamn FROM Ordrar WHERE clientid = ? AND Ordernummer = '1001'"_s, {s().klientid});
+    ASSERT_EQ(r.antal(), 1);
+    EXPECT_EQ(r.text(0, u"Produktnamn"_s), QString(79, u'a'));
+}
