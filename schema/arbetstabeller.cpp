@@ -68,7 +68,7 @@ const QList<Tabelldef>& arbetstabelldefinitioner() {
         // Orders, purchase orders and the cash report
         // The documents the collective-invoicing summary marked ("X") for one invoice
         lokal(u"orderspec"_s, {t(u"ID"), t(u"DATUM"), t(u"MARKNING"), t(u"STATUS"), f(u"summa")}),
-        lokal(u"kundvagn"_s, {h(u"Ordning"),      t(u"Produktnummer"), t(u"Produktnamn"),
+        lokal(u"kundvagn"_s, {f(u"Ordning"),      t(u"Produktnummer"), t(u"Produktnamn"),
                               f(u"Antal"),        t(u"Enhet"),         t(u"Antiförpackning"),
                               t(u"pgrupp"),       b(u"Inpris"),        f(u"Rest"),
                               t(u"Anteckning"),   f(u"Prisfaktor"),    b(u"apris"),

@@ -1,4 +1,6 @@
 // The stored order: the cart replaces the rows stored under the order's number, in one transaction.
+#include "documents/dokumentrader.h"
+#include "orders/kundvagn.h"
 #include "orders/sparaorder.h"
 #include "test_postmiljo.h"
 
@@ -85,4 +87,28 @@ TEST_F(SparaorderDb, LangaTexterKapasPaHelaTecken) {
         s(), u"SELECT Produktnamn FROM Ordrar WHERE clientid = ? AND Ordernummer = '1001'"_s, {s().klientid});
     ASSERT_EQ(r.antal(), 1);
     EXPECT_EQ(r.text(0, u"Produktnamn"_s), QString(79, u'a'));
+}
+
+TEST_F(SparaorderDb, InfogadRadStarKvarMellanSinaGrannar) {
+    // The cart of a loaded order, keys 1 to 6, and a row inserted above row 5.
+    for (int i = 1; i <= 6; ++i)
+        lokalskrivning(s(), u"INSERT INTO kundvagn (Ordning, Produktnummer) VALUES (?, ?)"_s,
+                       {i, u"R%1"_s.arg(i)});
+    double steg = 0;
+    const int64_t id = infogarad(s(), infogaordning(5.0, steg));
+    lokalskrivning(s(), u"UPDATE kundvagn SET Produktnummer = 'NY' WHERE rowid = ?"_s, {qlonglong(id)});
+    const QStringList vantade{u"R1"_s, u"R2"_s, u"R3"_s, u"R4"_s, u"NY"_s, u"R5"_s, u"R6"_s};
+
+    // The key keeps its fraction in the cart.
+    const Resultat r = lokallasning(s(), u"SELECT Ordning FROM kundvagn WHERE rowid = ?"_s, {qlonglong(id)});
+    EXPECT_DOUBLE_EQ(r.tal(0, u"Ordning"_s), 4.999);
+
+    // The print reads it there ...
+    QStringList utskrift;
+    for (const Dokumentrad& d : lasdokumentrader(s(), true))
+        utskrift << d.Produktnummer;
+    EXPECT_EQ(utskrift, vantade);
+    // ... and the save stores it there.
+    sparaorder(s(), huvud(), lasrader(s(), true));
+    EXPECT_EQ(lagrade(), vantade);
 }
