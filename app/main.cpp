@@ -44,16 +44,48 @@ int definieraDatakalla(const QString& katalog, const QStringList& arg) {
     return 0;
 }
 
+// A fault that a window's handler did not catch is shown as a message and the program goes on, instead of
+// ending without a word.
+class Program : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* mottagare, QEvent* handelse) override {
+        try {
+            return QApplication::notify(mottagare, handelse);
+        } catch (const DbFel& e) {
+            visaFel(e.text());
+        } catch (const Installationsfel& e) {
+            visaFel(e.text());
+        } catch (const std::exception& e) {
+            visaFel(QString::fromLocal8Bit(e.what()));
+        }
+        return false;
+    }
+    static void visaFel(const QString& text) {
+        dialog::meddelande(text, QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    Program app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brisko"));
     const QStringList arg = app.arguments();
     static Session session;
     session.programkatalog = hamtaprogramkatalog(arg);
-    QDir().mkpath(session.programkatalog);
-    if (arg.contains(QStringLiteral("--datakalla"))) return definieraDatakalla(session.programkatalog, arg);
+    if (!skapaProgramkatalog(session.programkatalog)) {
+        std::fprintf(stderr, "Programmets mapp %s kan inte skapas.\n", qPrintable(session.programkatalog));
+        return 1;
+    }
+    if (arg.contains(QStringLiteral("--datakalla"))) {
+        try {
+            return definieraDatakalla(session.programkatalog, arg);
+        } catch (const Installationsfel& e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.text()));
+            return 1;
+        }
+    }
 
     installeraDialogrutor();
     registreraAllaFonster();
@@ -72,7 +104,9 @@ int main(int argc, char** argv) {
         serveranslutning(session);
         forberedDatabas(session);
     } catch (const DbFel& e) {
-        dialog::meddelande(e.text(), QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
+        Program::visaFel(e.text());
+    } catch (const Installationsfel& e) {
+        Program::visaFel(e.text());
     }
 
     Foretag foretag(session);
@@ -81,7 +115,9 @@ int main(int argc, char** argv) {
         try {
             forberedDatabas(session);
         } catch (const DbFel& e) {
-            dialog::meddelande(e.text(), QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
+            Program::visaFel(e.text());
+        } catch (const Installationsfel& e) {
+            Program::visaFel(e.text());
         }
     });
     foretag.show();

@@ -165,7 +165,12 @@ QSqlDatabase serveranslutning(const Session& s, const QString& databas) {
         if (db.open()) return minns(db);
         throw DbFel(QStringLiteral("Databasen kan inte nås: %1").arg(db.lastError().text()));
     }
-    const auto kalla = Installation(s.programkatalog).datakalla(s.odbckalla);
+    std::optional<Datakalla> kalla;
+    try {
+        kalla = Installation(s.programkatalog).datakalla(s.odbckalla);
+    } catch (const Installationsfel& e) {
+        throw DbFel(e.text());
+    }
     const QString namn = nyttNamn(QStringLiteral("server"));
     QSqlDatabase db;
     if (kalla && kalla->typ == Backend::PostgreSQL) {
@@ -179,8 +184,12 @@ QSqlDatabase serveranslutning(const Session& s, const QString& databas) {
     } else {
         // The name becomes a file name: it must not lead out of the program folder.
         if (!giltigtDatabasnamn(dbnamn)) throw DbFel(ogiltigtDatabasnamn(dbnamn));
+        const QString fil = QDir(s.programkatalog).filePath(dbnamn + QStringLiteral(".db"));
+        // Business data and password hashes: readable by the owner alone. SQLite gives its -wal and -shm
+        // files the mode of the database file.
+        skapaPrivatFil(fil);
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), namn);
-        db.setDatabaseName(QDir(s.programkatalog).filePath(dbnamn + QStringLiteral(".db")));
+        db.setDatabaseName(fil);
         // Several copies of the program may share the file: wait for the other writer instead of failing.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
     }
@@ -438,7 +447,11 @@ QString borjarMedVillkor(Backend b, const QString& kolumn) {
 }
 
 QString borjarMedVarde(const QString& text) {
+    // Trailing blanks do not count, as in every comparison of texts: PostgreSQL's text columns drop them
+    // from the stored side, so a typed "Lack  " must find "Lack  " there as it does on SQLite.
     QString v = text;
+    while (v.endsWith(QLatin1Char(' ')))
+        v.chop(1);
     v.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     v.replace(QLatin1Char('%'), QLatin1String("\\%"));
     v.replace(QLatin1Char('_'), QLatin1String("\\_"));

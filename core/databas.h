@@ -155,7 +155,8 @@ QString insattningssats(const QString& tabell, const QStringList& kolumner);
 QString texttyp(Backend b);
 // A condition "column begins with the bound value", letter case ignored ("f" finds "Färg").
 QString borjarMedVillkor(Backend b, const QString& kolumn);
-// The value to bind to borjarMedVillkor: the typed text with LIKE's own characters made literal.
+// The value to bind to borjarMedVillkor: the typed text with LIKE's own characters made literal; its
+// trailing blanks do not count.
 QString borjarMedVarde(const QString& text);
 
 // A group of writes that is saved whole or not at all. Nested scopes join the outer transaction; if an

@@ -2,12 +2,16 @@
 
 #include "core/installningsfil.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <fcntl.h>
 #include <sodium.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -17,26 +21,56 @@ void initieraSodium() {
     if (sodium_init() < 0) throw std::runtime_error("libsodium kunde inte startas");
 }
 
+QString skadadNyckel(const QString& vag) {
+    return QStringLiteral("Nyckelfilen %1 är skadad: den ska innehålla en nyckel på %2 byte. Ta bort filen; "
+                          "ange sedan datakällans lösenord på nytt (brisko --datakalla NAMN) och logga in "
+                          "med lösenordet, eftersom sparade lösenord inte längre kan läsas.")
+        .arg(QDir::toNativeSeparators(vag))
+        .arg(crypto_secretbox_KEYBYTES);
+}
+
+// Reads the whole key file; nothing when it does not exist.
+std::optional<QByteArray> lasNyckelfil(const QString& vag) {
+    QFile f(vag);
+    if (!f.exists()) return std::nullopt;
+    if (!f.open(QIODevice::ReadOnly))
+        throw Installationsfel(
+            QStringLiteral("Nyckelfilen %1 kan inte läsas: %2. Kontrollera filens rättigheter.")
+                .arg(QDir::toNativeSeparators(vag), f.errorString()));
+    const QByteArray k = f.readAll();
+    if (k.size() != qsizetype(crypto_secretbox_KEYBYTES)) throw Installationsfel(skadadNyckel(vag));
+    return k;
+}
+
 QByteArray anvandarnyckel() {
     initieraSodium();
     const QString vag = Installation::nyckelfil();
-    QFile f(vag);
-    if (f.exists()) {
-        if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("Nyckelfilen kan inte läsas");
-        QByteArray k = f.readAll();
-        if (k.size() == crypto_secretbox_KEYBYTES) return k;
-        throw std::runtime_error("Nyckelfilen är skadad");
-    }
-    QDir().mkpath(QFileInfo(vag).absolutePath());
+    if (auto k = lasNyckelfil(vag)) return *k;
+    const QString mapp = QFileInfo(vag).absolutePath();
+    if (!QDir().mkpath(mapp))
+        throw Installationsfel(
+            QStringLiteral("Mappen %1 för nyckelfilen kan inte skapas.").arg(QDir::toNativeSeparators(mapp)));
     QByteArray k(crypto_secretbox_KEYBYTES, '\0');
     crypto_secretbox_keygen(reinterpret_cast<unsigned char*>(k.data()));
-    // Made readable by the owner alone before the key is written into it.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw std::runtime_error("Nyckelfilen kan inte skapas");
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(k);
-    f.close();
-    return k;
+    // Written whole into a file of its own, owner-only from its creation, and then linked into place: a crash
+    // or a full disk leaves no short key file, and of two programs starting at once the first key stays.
+    const QByteArray tmp =
+        QFile::encodeName(vag + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid()));
+    const QByteArray mal = QFile::encodeName(vag);
+    const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool skriven = fd >= 0 && ::write(fd, k.constData(), size_t(k.size())) == k.size() && ::fsync(fd) == 0;
+    if (fd >= 0) skriven = ::close(fd) == 0 && skriven;
+    const bool lankad = skriven && ::link(tmp.constData(), mal.constData()) == 0;
+    const int lankfel = errno;
+    ::unlink(tmp.constData());
+    if (lankad) return k;
+    if (skriven && lankfel == EEXIST) {
+        if (auto annan = lasNyckelfil(vag)) return *annan; // another program made it just now
+    }
+    throw Installationsfel(
+        QStringLiteral("Nyckelfilen %1 kan inte skapas (är disken full?). Inga lösenord har "
+                       "sparats.")
+            .arg(QDir::toNativeSeparators(vag)));
 }
 
 } // namespace
@@ -66,6 +100,9 @@ std::optional<QString> oppnaSkyddadText(const QString& skyddad) {
     return QString::fromUtf8(klar);
 }
 
+Installationsfel::Installationsfel(const QString& text)
+    : std::runtime_error(text.toStdString()), text_(text) {}
+
 Installation::Installation(QString programkatalog) : katalog_(std::move(programkatalog)) {}
 
 QString Installation::filvag() const {
@@ -92,10 +129,28 @@ void Installation::skriv(const QString& nyckel, const QString& varde) {
 
 std::optional<Datakalla> Installation::datakalla(const QString& namn) const {
     if (namn.trimmed().isEmpty()) return std::nullopt;
+    QFile fil_(filvag());
+    if (fil_.exists() && !fil_.open(QIODevice::ReadOnly))
+        throw Installationsfel(
+            QStringLiteral(
+                "Installationens inställningar (%1) kan inte läsas: %2. Datakällan \"%3\" kan inte "
+                "användas förrän filen kan läsas.")
+                .arg(QDir::toNativeSeparators(filvag()), fil_.errorString(), namn.trimmed()));
+    fil_.close();
     const Installningsfil fil = Installningsfil::las(filvag());
     const QString pre = QStringLiteral("datakalla.%1.").arg(namn.trimmed());
-    const QString typ = fil.varde(pre + QStringLiteral("typ"));
-    if (typ.compare(QLatin1String("postgres"), Qt::CaseInsensitive) != 0) return std::nullopt;
+    // Only a name with no line at all in the file means the embedded database.
+    if (!fil.harNyckelMedPrefix(pre)) return std::nullopt;
+    const auto oanvandbar = [&](const QString& varfor) {
+        return Installationsfel(
+            QStringLiteral("Datakällan \"%1\" i %2 kan inte användas: %3. Definiera den på "
+                           "nytt med brisko --datakalla %1.")
+                .arg(namn.trimmed(), QDir::toNativeSeparators(filvag()), varfor));
+    };
+    const QString typ = fil.varde(pre + QStringLiteral("typ")).trimmed();
+    if (typ.compare(QLatin1String("postgres"), Qt::CaseInsensitive) != 0)
+        throw oanvandbar(typ.isEmpty() ? QStringLiteral("typen saknas")
+                                       : QStringLiteral("typen \"%1\" är okänd").arg(typ));
     Datakalla k;
     k.typ = Backend::PostgreSQL;
     k.host = fil.varde(pre + QStringLiteral("host"));
@@ -103,7 +158,11 @@ std::optional<Datakalla> Installation::datakalla(const QString& namn) const {
     if (k.port <= 0) k.port = 5432;
     k.anvandare = fil.varde(pre + QStringLiteral("anvandare"));
     const QString skyddat = fil.varde(pre + QStringLiteral("losen"));
-    if (!skyddat.isEmpty()) k.losen = oppnaSkyddadText(skyddat).value_or(QString());
+    if (!skyddat.isEmpty()) {
+        const auto losen = oppnaSkyddadText(skyddat);
+        if (!losen) throw oanvandbar(QStringLiteral("lösenordet kan inte läsas med denna användares nyckel"));
+        k.losen = *losen;
+    }
     return k;
 }
 

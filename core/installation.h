@@ -4,8 +4,20 @@
 // is kept enciphered with a key of the workstation's user (its own file, mode 0600), never in clear.
 #include <QString>
 #include <optional>
+#include <stdexcept>
 
 enum class Backend { SQLite, PostgreSQL };
+
+// The user's key file or a data source of the installation cannot be used. The text says which file and
+// what to do, for the user.
+class Installationsfel : public std::runtime_error {
+public:
+    explicit Installationsfel(const QString& text);
+    QString text() const { return text_; }
+
+private:
+    QString text_;
+};
 
 struct Datakalla {
     Backend typ = Backend::SQLite;
@@ -20,7 +32,9 @@ public:
     explicit Installation(QString programkatalog);
 
     // The data source of that name, or nothing: a name the installation does not define means the
-    // embedded database of the program folder.
+    // embedded database of the program folder. A source the installation defines but that cannot be used
+    // (an unknown type, a password that cannot be deciphered, an unreadable installation.cfg) throws
+    // Installationsfel: it never falls back to the embedded database.
     std::optional<Datakalla> datakalla(const QString& namn) const;
     void sparaDatakalla(const QString& namn, const Datakalla& kalla);
 
@@ -34,7 +48,8 @@ public:
     bool kontrolleraLosen(const QString& nyckel, const QString& losen) const;
 
     QString filvag() const;
-    // The user's key file: BRISKO_NYCKELFIL, else ~/.config/brisko/nyckel. Made on first use.
+    // The user's key file: BRISKO_NYCKELFIL, else ~/.config/brisko/nyckel. Made on first use, owner-only
+    // from the start and whole or not at all; a damaged one throws Installationsfel.
     static QString nyckelfil();
 
 private:
@@ -49,5 +64,6 @@ QString losenhash(const QString& losen);
 bool losenhashStammer(const QString& hash, const QString& losen);
 
 // Enciphers and deciphers a text with the user's key (libsodium secretbox); used for saved passwords.
+// Throw Installationsfel when the key file cannot be read or made.
 QString skyddaText(const QString& klartext);
 std::optional<QString> oppnaSkyddadText(const QString& skyddad);

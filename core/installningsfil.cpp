@@ -29,6 +29,15 @@ qsizetype Installningsfil::hitta(const QString& nyckel) const {
     return -1;
 }
 
+bool Installningsfil::harNyckelMedPrefix(const QString& prefix) const {
+    for (const QString& rad : rader_) {
+        const qsizetype lika = rad.indexOf(QLatin1Char('='));
+        if (lika > 0 && QStringView(rad).left(lika).trimmed().startsWith(prefix, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 QString Installningsfil::varde(const QString& nyckel) const {
     const qsizetype i = hitta(nyckel);
     if (i < 0) return {};
@@ -47,12 +56,12 @@ void Installningsfil::satt(const QString& nyckel, const QString& varde) {
 bool Installningsfil::skriv(const QString& filvag, bool privat) const {
     QSaveFile fil(filvag);
     if (!fil.open(QIODevice::WriteOnly)) return false;
+    // The secrets in it are enciphered; the owner-only mode keeps even those out of other users' reach. Set
+    // on the new file before anything is written into it.
+    if (privat && !fil.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return false;
     for (const QString& r : rader_) {
         fil.write(r.toUtf8());
         fil.write("\r\n");
     }
-    if (!fil.commit()) return false;
-    // The secrets in it are enciphered; the owner-only mode keeps even those out of other users' reach.
-    if (privat) QFile::setPermissions(filvag, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    return fil.commit();
 }

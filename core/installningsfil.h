@@ -9,9 +9,11 @@ public:
     static Installningsfil las(const QString& filvag);
     bool fanns() const { return fanns_; }
     QString varde(const QString& nyckel) const;
+    // True when some key of the file begins with prefix (letter case ignored).
+    bool harNyckelMedPrefix(const QString& prefix) const;
     void satt(const QString& nyckel, const QString& varde);
     // Writes the whole file at once (a new file renamed over the old), so a crash never leaves half a file.
-    // privat: readable by the owner alone.
+    // privat: readable by the owner alone, from the moment the file is made.
     bool skriv(const QString& filvag, bool privat = false) const;
 
 private:

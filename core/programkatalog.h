@@ -8,6 +8,12 @@ QString hamtaprogramkatalog(const QStringList& argument = {});
 // Removes one trailing separator ("/" or "\"), as the program folder is always written without one.
 QString utanAvslutandeSnedstreck(QString katalog);
 
+// Makes the program folder (and the folders above it that are missing) readable by the owner alone; a
+// folder that exists already keeps its mode. False when it cannot be made.
+bool skapaProgramkatalog(const QString& katalog);
+// Makes an empty file readable by the owner alone, unless the file exists already.
+void skapaPrivatFil(const QString& vag);
+
 // A database name (Databasename) that names a file of the program folder and nothing else: no "/" or "\",
 // not "." or "..", so no setting can put a database or company file outside the folder. Empty is valid
 // (the standard name).

@@ -85,6 +85,33 @@ TEST_F(DataatkomstDb, BorjarMedHittarNamnMedSvenskaTecken) {
     EXPECT_EQ(antal(QStringLiteral("100")), 2);
 }
 
+TEST_F(DataatkomstDb, AvslutandeBlankaRaknasIntePaNagonSida) {
+    lagg(s().klientid, QStringLiteral("1"), QStringLiteral("Lack  "));
+    lagg(s().klientid, QStringLiteral("2"), QStringLiteral("Lackfärg"));
+    lagg(s().klientid, QStringLiteral("3"), QStringLiteral("Lack blank"));
+    const QString villkor = borjarMedVillkor(miljo->backend(), QStringLiteral("Kundnamn"));
+    auto hittade = [&](const QString& sokt, const QString& jamforelse) {
+        const Resultat r = serverlasning(
+            s(),
+            QStringLiteral("SELECT Kundnummer FROM kundreg WHERE ClientID = ? AND %1 ORDER BY Kundnummer")
+                .arg(jamforelse),
+            {s().klientid, sokt});
+        QStringList n;
+        for (int i = 0; i < r.antal(); ++i)
+            n << r.text(i, QStringLiteral("Kundnummer"));
+        return n.join(QLatin1Char(','));
+    };
+    const QString lika = QStringLiteral("Kundnamn = ?");
+    // The exact name, with or without its blanks, on both sides.
+    EXPECT_EQ(hittade(QStringLiteral("Lack  "), lika), QStringLiteral("1"));
+    EXPECT_EQ(hittade(QStringLiteral("Lack"), lika), QStringLiteral("1"));
+    EXPECT_EQ(hittade(QStringLiteral("lack "), lika), QStringLiteral("1"));
+    // The name typed into a search that lists the names beginning with it.
+    EXPECT_EQ(hittade(borjarMedVarde(QStringLiteral("Lack  ")), villkor), QStringLiteral("1,2,3"));
+    EXPECT_EQ(hittade(borjarMedVarde(QStringLiteral("Lack b")), villkor), QStringLiteral("3"));
+    EXPECT_EQ(hittade(borjarMedVarde(QStringLiteral("lack bl  ")), villkor), QStringLiteral("3"));
+}
+
 TEST_F(DataatkomstDb, ForetagHallsIsar) {
     lagg(QStringLiteral("A"), QStringLiteral("10"), QStringLiteral("Anna"));
     lagg(QStringLiteral("B"), QStringLiteral("10"), QStringLiteral("Bertil"));

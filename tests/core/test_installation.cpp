@@ -1,6 +1,10 @@
+#include "core/databas.h"
 #include "core/installation.h"
 #include "core/installningsfil.h"
+#include "core/programkatalog.h"
+#include "testmiljo.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -52,6 +56,119 @@ TEST(Installation, LosenhashKontrolleras) {
     EXPECT_FALSE(inst.kontrolleraLosen(QStringLiteral("huvudlosen"), QStringLiteral("sesam")));
     inst.sattHemlighet(QStringLiteral("x"), QStringLiteral("y"));
     EXPECT_EQ(inst.hemlighet(QStringLiteral("x")).value_or(QString()), QStringLiteral("y"));
+}
+
+// Points the user's key file elsewhere for one test.
+class Nyckelfil {
+public:
+    Nyckelfil() : fore_(qgetenv("BRISKO_NYCKELFIL")) { qputenv("BRISKO_NYCKELFIL", vag().toLocal8Bit()); }
+    ~Nyckelfil() { qputenv("BRISKO_NYCKELFIL", fore_); }
+    QString vag() const { return dir_.path() + QStringLiteral("/brisko/nyckel"); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray fore_;
+};
+
+constexpr auto andra = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                       QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+TEST(Nyckelfil, SkapasHelOchBaraForAgaren) {
+    Nyckelfil n;
+    const QString skyddad = skyddaText(QStringLiteral("abc"));
+    QFile f(n.vag());
+    EXPECT_EQ(f.size(), 32);
+    EXPECT_EQ(f.permissions() & andra, QFileDevice::Permissions{});
+    // Nothing else is left beside it.
+    EXPECT_EQ(QDir(QFileInfo(n.vag()).path()).entryList(QDir::Files), QStringList{QStringLiteral("nyckel")});
+    EXPECT_EQ(oppnaSkyddadText(skyddad).value_or(QString()), QStringLiteral("abc"));
+}
+
+TEST(Nyckelfil, SkadadFilGerMeddelandeOmFilenOchInteAvbrott) {
+    Nyckelfil n;
+    QTemporaryDir katalog;
+    Datakalla k;
+    k.typ = Backend::PostgreSQL;
+    k.host = QStringLiteral("127.0.0.1");
+    k.port = 1;
+    k.losen = QStringLiteral("hemligt");
+    Installation(katalog.path()).sparaDatakalla(QStringLiteral("Server"), k);
+    for (const QByteArray& innehall : {QByteArray(), QByteArray("kort")}) {
+        QFile f(n.vag());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(innehall);
+        f.close();
+        // The data layer reports it as a failing step, which the windows show; nothing is thrown past it.
+        Session s;
+        s.programkatalog = katalog.path();
+        s.odbckalla = QStringLiteral("Server");
+        const Resultat r = serverlasning(s, QStringLiteral("SELECT 1"));
+        EXPECT_FALSE(r.ok());
+        EXPECT_TRUE(r.fel().contains(QDir::toNativeSeparators(n.vag()))) << r.fel().toStdString();
+        EXPECT_TRUE(r.fel().contains(QStringLiteral("Ta bort filen"))) << r.fel().toStdString();
+        EXPECT_THROW(skyddaText(QStringLiteral("x")), Installationsfel);
+        stangAnslutningar();
+    }
+    // The damaged file is left for the user to look at, not silently replaced.
+    EXPECT_EQ(QFile(n.vag()).size(), 4);
+}
+
+TEST(Installation, DefinieradMenOanvandbarDatakallaArEttFel) {
+    QTemporaryDir katalog;
+    Installation inst(katalog.path());
+    Installningsfil fil;
+    fil.satt(QStringLiteral("datakalla.Server.typ"), QStringLiteral("oracle"));
+    fil.satt(QStringLiteral("datakalla.Trasig.host"), QStringLiteral("db.lokal")); // its type line lost
+    fil.satt(QStringLiteral("datakalla.Chiffer.typ"), QStringLiteral("postgres"));
+    fil.satt(QStringLiteral("datakalla.Chiffer.losen"), QStringLiteral("aW50ZSBldHQgY2hpZmZlciBhbGxz"));
+    ASSERT_TRUE(fil.skriv(inst.filvag(), true));
+    for (const char* namn : {"Server", "trasig", "Chiffer"})
+        EXPECT_THROW(inst.datakalla(QString::fromLatin1(namn)), Installationsfel) << namn;
+    // A name the installation does not define is the embedded database.
+    EXPECT_FALSE(inst.datakalla(QStringLiteral("Lokal")).has_value());
+
+    // At login: an error, and no embedded database made in its place.
+    Session s;
+    s.programkatalog = katalog.path();
+    s.odbckalla = QStringLiteral("Server");
+    const Resultat r = serverlasning(s, QStringLiteral("SELECT 1"));
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.fel().contains(QStringLiteral("Datakällan \"Server\""))) << r.fel().toStdString();
+    EXPECT_FALSE(QFile::exists(katalog.path() + QStringLiteral("/Brisko.db")));
+
+    // An installation.cfg that cannot be read is no empty one.
+    QFile::setPermissions(inst.filvag(), QFileDevice::Permissions{});
+    QFile prov(inst.filvag());
+    if (prov.open(QIODevice::ReadOnly)) GTEST_SKIP() << "körs som root: filen kan läsas ändå";
+    EXPECT_THROW(inst.datakalla(QStringLiteral("Lokal")), Installationsfel);
+}
+
+TEST(Filrattigheter, DataOchHemligheterBaraForAgaren) {
+    QTemporaryDir dir;
+    // The program folder the program makes.
+    const QString katalog = dir.path() + QStringLiteral("/ny/brisko");
+    ASSERT_TRUE(skapaProgramkatalog(katalog));
+    EXPECT_EQ(QFile(katalog).permissions() & andra, QFileDevice::Permissions{});
+    EXPECT_EQ(QFile(dir.path() + QStringLiteral("/ny")).permissions() & andra, QFileDevice::Permissions{});
+
+    // installation.cfg, rewritten too.
+    Installation inst(katalog);
+    inst.sattLosenhash(QStringLiteral("huvudlosen"), QStringLiteral("Sesam"));
+    inst.sattLosenhash(QStringLiteral("huvudlosen"), QStringLiteral("Sesam2"));
+    EXPECT_EQ(QFile(inst.filvag()).permissions() & andra, QFileDevice::Permissions{});
+
+    // The embedded database and its -wal and -shm files.
+    Session s;
+    s.programkatalog = katalog;
+    s.odbckalla = QStringLiteral("Finnsinte");
+    serverskrivning(s, QStringLiteral("CREATE TABLE t (a int)"));
+    serverskrivning(s, QStringLiteral("INSERT INTO t VALUES (1)"));
+    for (const char* fil : {"/Brisko.db", "/Brisko.db-wal", "/Brisko.db-shm"}) {
+        const QString vag = katalog + QString::fromLatin1(fil);
+        ASSERT_TRUE(QFile::exists(vag)) << fil;
+        EXPECT_EQ(QFile(vag).permissions() & andra, QFileDevice::Permissions{}) << fil;
+    }
+    stangAnslutningar();
 }
 
 TEST(Installningsfil, BevararOkandaRaderOchSkiftlage) {
