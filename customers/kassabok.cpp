@@ -47,7 +47,11 @@ Kassalasning laskassabok(const Session& s, const QString& from, const QString& t
     Parametrar p{s.klientid, from, tom};
     if (!stid.isEmpty()) {
         sats += u" AND (Text = ? OR %1)"_s.arg(borjarMedVillkor(serverbackend(s), u"Text"_s));
-        p << stid << borjarMedVarde(stid + u' ');
+        // The station's own lines: its id alone, or its id, a blank and a text. The blank stands before the
+        // pattern's "%", where it counts (a search text's trailing blanks do not).
+        QString monster = borjarMedVarde(stid);
+        monster.insert(monster.size() - 1, u' ');
+        p << stid << monster;
     }
     sats += ordning == Kassaordning::Kvittonummer ? u" ORDER BY Rakningsnummer"_s : u" ORDER BY Varref"_s;
     const Resultat r = serverlasning(s, sats, p);
