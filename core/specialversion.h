@@ -22,6 +22,7 @@ inline const QString ZB = QStringLiteral("ZB");                 // invoice witho
 inline const QString Pellvik = QStringLiteral("Pellvik");       // delivery note's fixed address place
 inline const QString Postgiro = QStringLiteral("Postgiro");     // invoices printed on the giro form
 inline const QString Tjolmo = QStringLiteral("Tjolmo");         // service receipt without package column
+inline const QString Sorbyn = QStringLiteral("Sorbyn");         // quote with the price factor as unit
 
 inline bool virkmo(const QString& nyckel) {
     return nyckel == Virkmo;
@@ -56,6 +57,9 @@ inline bool postgiro(const QString& nyckel) {
 inline bool tjolmo(const QString& nyckel) {
     return nyckel == Tjolmo;
 }
+inline bool sorbyn(const QString& nyckel) {
+    return nyckel == Sorbyn;
+}
 
 inline bool virkmo(const Foretagsinstallningar& f) {
     return virkmo(f.ftgspecialversion);
@@ -89,6 +93,9 @@ inline bool postgiro(const Foretagsinstallningar& f) {
 }
 inline bool tjolmo(const Foretagsinstallningar& f) {
     return tjolmo(f.ftgspecialversion);
+}
+inline bool sorbyn(const Foretagsinstallningar& f) {
+    return sorbyn(f.ftgspecialversion);
 }
 
 } // namespace specialversion

@@ -29,7 +29,8 @@ Money belopp(const QVariant& v) {
 QList<Dokumentrad> lasdokumentrader(const Session& s, bool efterOrdning) {
     const Resultat r = lokallasning(
         s, u"SELECT Produktnummer, Produktnamn, Enhet, Anteckning, Antiförpackning, Antal, Rest, Prisfaktor, "
-           "Rabatt, apris, aprismm, Caenhetspris, CaMM, Perenhet, Summa, SummaMM FROM kundvagn ORDER BY "_s +
+           "Rabatt, apris, aprismm, Caenhetspris, CaMM, Perenhet, Summa, SummaMM, Enhetspris FROM kundvagn "
+           "ORDER BY "_s +
                (efterOrdning ? u"Ordning, rowid"_s : u"rowid"_s));
     QList<Dokumentrad> rader;
     for (int i = 0; i < r.antal(); ++i) {
@@ -51,6 +52,7 @@ QList<Dokumentrad> lasdokumentrader(const Session& s, bool efterOrdning) {
         d.Perenhet = belopp(r.varde(i, 13));
         d.Summa = belopp(r.varde(i, 14));
         d.SummaMM = belopp(r.varde(i, 15));
+        d.Enhetspris = belopp(r.varde(i, 16));
         rader.append(d);
     }
     return rader;

@@ -12,6 +12,7 @@ struct Dokumentrad {
     QString Antiforpackning; // Antiförpackning: the quantity per package, as stored
     double Antal = 0, Rest = 0, Prisfaktor = 0, Rabatt = 0;
     Money apris, aprismm, Caenhetspris, CaMM, Perenhet, Summa, SummaMM;
+    Money Enhetspris;          // the unit price as order entry keeps it
     bool caprisSaknas = false; // Caenhetspris is empty
 };
 

@@ -7,6 +7,7 @@
 #include "documents/dokumentrader.h"
 #include "documents/fakturasida.h"
 #include "pricing/avrundning.h"
+#include "printing/utskrposition.h"
 
 #include <QDate>
 #include <QHash>
@@ -16,55 +17,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Produktdel {
-    QString namn;
-    double prisfaktor = 0;
-};
-
-// A composite row "A+B" of client Virkmo: A before the first "+", B the rest.
-bool sammansatt(const Session& s, const Dokumentrad& r) {
-    return specialversion::virkmo(s) && r.Produktnummer.contains(u'+');
-}
-
-// The products that the composite rows of the document name, read with one statement for the whole print.
-QHash<QString, Produktdel> lasdelar(const Session& s, const QList<Dokumentrad>& rader) {
-    QHash<QString, Produktdel> delar;
-    QStringList nummer;
-    for (const Dokumentrad& r : rader) {
-        if (!sammansatt(s, r)) continue;
-        const qsizetype plus = r.Produktnummer.indexOf(u'+');
-        nummer << r.Produktnummer.left(plus) << r.Produktnummer.mid(plus + 1);
-    }
-    nummer.removeDuplicates();
-    if (nummer.isEmpty()) return delar;
-    Parametrar p{s.klientid};
-    for (const QString& n : nummer)
-        p << n;
-    const Resultat r = serverlasning(
-        s,
-        u"SELECT Prodnummer, Prodnamn, Prisfaktor FROM Produktreg WHERE clientid = ? AND Prodnummer IN (%1)"_s
-            .arg(platshallare(nummer.size())),
-        p);
-    for (int i = 0; i < r.antal(); ++i) {
-        const QString k = jamforelsenyckel(r.text(i, u"Prodnummer"_s));
-        if (delar.contains(k)) continue;
-        double pf = 0;
-        try {
-            pf = r.tal(i, u"Prisfaktor"_s);
-        } catch (const DbFel&) {
-        }
-        // The register's price factor as three decimals, as the product record holds it.
-        delar.insert(k, {r.text(i, u"Prodnamn"_s), textTal(formatera(pf, u"##0.000"))});
-    }
-    return delar;
-}
+// The invoice's composite rows: the part's price factor with three decimals, the price apris, and a part the
+// register lacks showing the product looked up before it. The full order confirmation reports such a part.
+const Fakturasida::Delform fakturadelar{true, true, false};
+const Fakturasida::Delform bekraftelsedelar{true, true, true};
 
 class Fakturautskrift : public Fakturasida {
 public:
-    Fakturautskrift(Session& s, Skrivare& p, const Dokumenthuvud& h) : Fakturasida(s, p, h) {
+    // bekraftelse: client Virkmo's full order confirmation, laid out as the invoice.
+    Fakturautskrift(Session& s, Skrivare& p, const Dokumenthuvud& h, bool bekraftelse = false)
+        : Fakturasida(s, p, h), bekraftelse_(bekraftelse) {
         rader_ = lasdokumentrader(s, h.efterOrdning);
-        delar_ = lasdelar(s, rader_);
-        nuvarande_ = {s.aktprodnamn, s.aktprodprisfaktor};
+        lasdelar(rader_);
         kreditdagarTal_ = lasTal(h.Kreditdagar.trimmed(), kreditdagar_);
         if (!kreditdagarTal_) kreditdagar_ = 0;
         momstyp_ = textTal(h.Momstyp);
@@ -74,8 +38,8 @@ public:
         int y = sidhuvud(true);
         if (h_.extraforst) skrivaextratexten(y);
         for (const Dokumentrad& r : rader_) {
-            if (sammansatt(s_, r))
-                sammansattrad(r, y);
+            if (sammansatt(r))
+                sammansattrad(r, y, bekraftelse_ ? bekraftelsedelar : fakturadelar);
             else
                 vanligrad(r, y);
             y = avrundaJamnt(y + l_.tal(73));
@@ -85,6 +49,7 @@ public:
         Dokumentutfall u;
         u.restfinns = restfinns_;
         u.skriven = p_.avsluta();
+        rapporteraSaknadeDelar();
         return u;
     }
 
@@ -105,6 +70,17 @@ private:
         return t;
     }
     bool kronor() const { return s_.aktkundvaluta.size() < 2 || s_.aktkundvaluta == u"SEK"_s; }
+    // The total as printed: the confirmation shows a total in kronor cut to whole kronor, downwards.
+    Money tryckttotal() const {
+        if (!bekraftelse_ || !kronor()) return dokumenttotal();
+        const int64_t ra = h_.Totaltfalt.ra(), krona = Money::kronor(1).ra();
+        return Money::franRa((ra >= 0 ? ra / krona : -((-ra + krona - 1) / krona)) * krona);
+    }
+    // The confirmation counts an extra discount below one krona as none.
+    bool extrarabatt() const {
+        const Money m = h_.Extrarabattfalt;
+        return bekraftelse_ ? m >= Money::kronor(1) || m <= Money::kronor(-1) : !m.arNoll();
+    }
     bool exklusiveMoms() const { return momstyp_ == 0 || momstyp_ == 1; }
 
     // ------------------------------------------------------------------ page header
@@ -131,7 +107,11 @@ private:
 
     int sidhuvud(bool forstasida) {
         p_.skrivtypsnittrubrik();
-        l_.mm(titel(forstasida), 1);
+        // The confirmation's title stands 10 mm left of the invoice's, on every page.
+        if (bekraftelse_)
+            l_.mm(u"Orderbekräftelse"_s, l_.X(1) - 10, l_.Y(1));
+        else
+            l_.mm(titel(forstasida), 1);
         p_.skrivtypsnittnormal();
         l_.mm(l_.etikett(2) + u": "_s, 2);
         l_.mm(nummer7(h_.utskriftsnummer), 3);
@@ -155,9 +135,12 @@ private:
         l_.mm(prefix_ + h_.Erref, 16);
         l_.mm(l_.etikett(17), 17);
         l_.mm(prefix_ + h_.Ertordernr, 18);
-        const int levrad = virkmo ? 27 : 17, levsteg = virkmo ? 4 : 3;
-        l_.mm(u"Levdatum"_s, l_.X(levrad), l_.Y(levrad) + levsteg);
-        l_.mm(prefix_ + h_.levdatum, l_.X(levrad + 1), l_.Y(levrad + 1) + levsteg);
+        // The confirmation shows neither the delivery date nor the due date and the order number.
+        if (!bekraftelse_) {
+            const int levrad = virkmo ? 27 : 17, levsteg = virkmo ? 4 : 3;
+            l_.mm(u"Levdatum"_s, l_.X(levrad), l_.Y(levrad) + levsteg);
+            l_.mm(prefix_ + h_.levdatum, l_.X(levrad + 1), l_.Y(levrad + 1) + levsteg);
+        }
         l_.mm(l_.etikett(19), 19);
         l_.mm(prefix_ + h_.markning, 20);
         l_.mm(u"ErtRegnr"_s, l_.X(19), l_.Y(19) + 4);
@@ -169,10 +152,12 @@ private:
         l_.mm(l_.etikett(25), 25);
         l_.mm(betalningsvillkor(), 26);
         forfallodatum_ = forfallodag();
-        l_.mm(l_.etikett(27), 27);
-        l_.mm(prefix_ + forfallodatum_, 28);
-        l_.mm(l_.etikett(29), 29);
-        l_.mm(prefix_ + h_.Ordernummer, 30);
+        if (!bekraftelse_) {
+            l_.mm(l_.etikett(27), 27);
+            l_.mm(prefix_ + forfallodatum_, 28);
+            l_.mm(l_.etikett(29), 29);
+            l_.mm(prefix_ + h_.Ordernummer, 30);
+        }
         const int rubrik = helmm(l_.tal(74));
         kolumnrubriker(forstasida, rubrik);
         p_.skrivtypsnittnormal();
@@ -268,43 +253,6 @@ private:
         }
     }
 
-    // A part of a composite product: the register's name and price factor; a part the register does not
-    // hold shows the product looked up before it.
-    Produktdel del(const QString& nummer) {
-        const auto it = delar_.constFind(jamforelsenyckel(nummer));
-        if (it != delar_.constEnd()) nuvarande_ = *it;
-        return nuvarande_;
-    }
-
-    void dellinje(const QString& nummer, const Produktdel& d, const Dokumentrad& r, int y) {
-        l_.tw(nummer, l_.X(32), y);
-        l_.tw(d.namn, l_.X(34), y);
-        l_.tw(formatera(d.prisfaktor, u"##0.000"), l_.X(36), y);
-        l_.tw(r.Enhet, l_.X(38), y);
-        l_.twHoger(enkeltal(r.Antal), l_.X(40), y);
-        const QString vikt = formatera(r.Antal * d.prisfaktor, u"##0.000") + u"kg"_s;
-        // " = " and the weight, the weight ending the width of " = " right of the column.
-        l_.twFran(u" = "_s + vikt, long(l_.X(40) + 16) * 57 - avrundaJamnt(p_.textbredd(vikt)), y);
-    }
-
-    void sammansattrad(const Dokumentrad& r, int& y) {
-        y += 2;
-        const qsizetype plus = r.Produktnummer.indexOf(u'+');
-        const QString a = r.Produktnummer.left(plus), b = r.Produktnummer.mid(plus + 1);
-        const Produktdel db = del(b);
-        const Produktdel da = del(a);
-        dellinje(a, da, r, y);
-        y += 4;
-        dellinje(b, db, r, y);
-        y += 4;
-        l_.belopp(formatera(r.apris, u"#######.00"), l_.X(44) + 1, y);
-        l_.twHoger(formatera(r.Antal * (da.prisfaktor + db.prisfaktor), u"##0.000") + u"kg"_s, l_.X(40) + 20,
-                   y);
-        l_.belopp(formatera(r.Summa, u"######0.00"), l_.X(77), y);
-        l_.tw(QString(46, u'_'), l_.X(38) + 1, y);
-        y += 2;
-    }
-
     // ------------------------------------------------------------------ totals and the end of the document
     // A line at its label row's own y when the layout gives one below 10 mm, else following the rows.
     int rad(int k, int foljande) const { return l_.Y(k) > 10 ? l_.Y(k) : foljande; }
@@ -335,22 +283,22 @@ private:
             total = l_.etikett(82) + u' ' + s_.aktkundvaluta;
         l_.tw(total, l_.X(82), y);
         y = rad(83, y);
-        l_.twHoger(standard(dokumenttotal()), l_.X(83), y);
+        l_.twHoger(standard(tryckttotal()), l_.X(83), y);
         // Extra discount, or the rounding to whole kronor between the sum line and the VAT line
-        if (!h_.Extrarabattfalt.arNoll()) {
+        if (extrarabatt()) {
             y = rad(84, y - 10);
             l_.tw(l_.etikett(84), l_.X(84), y);
             y = rad(85, y);
             l_.twHoger(standard(h_.Extrarabattfalt), l_.X(85), y);
         } else if (kronkund) {
             y = rad(84, y - 10);
-            // Prices including VAT hold the VAT in the sum already.
-            const Money avrundning =
-                h_.Totaltfalt - h_.Ordersummafalt - (exklusiveMoms() ? h_.Momsfalt : Money{});
+            // What the rounding to whole kronor added; prices including VAT hold the VAT in the sum already.
+            const Money ojamnt =
+                h_.Ordersummafalt - h_.Extrarabattfalt + (exklusiveMoms() ? h_.Momsfalt : Money{});
             if (specialversion::virkmo(s_) && !h_.Handpenningoption) {
                 l_.tw(u"Öresutjämning"_s, l_.X(84), y);
                 y = rad(85, y);
-                l_.twHoger(standard(avrundning), l_.X(85), y);
+                l_.twHoger(standard(tryckttotal() - ojamnt), l_.X(85), y);
             }
         }
         // What is left to pay after the deposit
@@ -365,17 +313,7 @@ private:
             skrivfakturafot();
             p_.sattSkala(Skala::Twips);
         }
-        // Bottom lines
-        const auto centrerad = [this](const QString& t, int k) {
-            const long x = avrundaJamnt((90.0 - t.size() / 2.0) * 57.0);
-            if (x != 0) l_.twFran(t, x, l_.Y(k));
-        };
-        centrerad(s_.ftgkomment1, 45);
-        centrerad(s_.ftgkomment2, 46);
-        l_.tw(h_.kopiatext, l_.X(48), l_.Y(48));
-        l_.tw(l_.etikett(49), l_.X(49), l_.Y(49));
-        l_.tw(h_.Varref, l_.X(50), l_.Y(50));
-        l_.tw(l_.etikett(86) + u' ' + QString::number(p_.sidnummer()), l_.X(86), l_.Y(86));
+        slutrader();
         // The pre-printed giro slip
         l_.tw(u"Fakturanr."_s + nummer7(h_.utskriftsnummer), l_.X(87), l_.Y(87));
         l_.tw(u"Senast :  "_s + forfallodatum_, l_.X(95), l_.Y(95));
@@ -385,12 +323,11 @@ private:
         l_.tw(h_.adress1, l_.X(91), l_.Y(91));
         l_.tw(h_.adress2, l_.X(92), l_.Y(92));
         l_.tw(h_.postnummer + u' ' + h_.Ort, l_.X(93), l_.Y(93));
-        l_.twHoger(standard(dokumenttotal()), l_.X(88), l_.Y(88));
+        l_.twHoger(standard(tryckttotal()), l_.X(88), l_.Y(88));
     }
 
     QList<Dokumentrad> rader_;
-    QHash<QString, Produktdel> delar_;
-    Produktdel nuvarande_;
+    bool bekraftelse_ = false;
     QString prefix_, forfallodatum_;
     double kreditdagar_ = 0;
     bool kreditdagarTal_ = false;
@@ -402,5 +339,11 @@ private:
 
 Dokumentutfall skrivfaktura(Session& s, Skrivare& p, const Dokumenthuvud& h) {
     Fakturautskrift f(s, p, h);
+    return f.skriv();
+}
+
+Dokumentutfall skrivfullorderbekraftelse(Session& s, Skrivare& p, const Dokumenthuvud& h) {
+    if (!layoutForUtskrift(s, fakturatyp)) return {};
+    Fakturautskrift f(s, p, h, true);
     return f.skriv();
 }

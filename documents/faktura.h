@@ -9,3 +9,9 @@
 #include "printing/skrivare.h"
 
 Dokumentutfall skrivfaktura(Session& s, Skrivare& p, const Dokumenthuvud& h);
+
+// Client Virkmo's full order confirmation: the invoice's layout and page parts under the title
+// "Orderbekräftelse", without delivery date, due date and order number in the header, and with the total cut
+// to whole kronor for a customer in kronor and the rounding line. Nothing is printed when the layout cannot
+// be read (the user is told).
+Dokumentutfall skrivfullorderbekraftelse(Session& s, Skrivare& p, const Dokumenthuvud& h);

@@ -12,6 +12,7 @@
 #include "documents/foljesedel.h"
 #include "documents/kontantkvitto.h"
 #include "documents/kvittoremsa.h"
+#include "documents/orderbekraftelse.h"
 #include "documents/plocksedel.h"
 #include "orders/arkiv.h"
 #include "orders/bokorderfakt.h"
@@ -610,6 +611,9 @@ Ordertryck& ordertryck() {
         u.skrivkvittoremsa = skrivkvittoremsa;
         u.skrivkontantkvitto = skrivkontantkvitto;
         u.skrivplocksedel = skrivplocksedel;
+        u.skrivoffert = skrivoffert;
+        u.skrivorderbekraftelse = skrivorderbekraftelse;
+        u.skrivfullorderbekraftelse = skrivfullorderbekraftelse;
         return u;
     }();
     return t;

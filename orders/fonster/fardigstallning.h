@@ -36,10 +36,8 @@ Dokumenthuvud dokumenthuvud(Orderreg& o);
 // copies are numbered, by n - 1 with a blank in front ("Kopia " gives "Kopia  1").
 QString kopietext(int n, const QString& forsta, const QString& senare, bool numrerad = true);
 
-// The prints that the roads call, one copy per call. The invoice, the delivery note, the receipt strip, the
-// full-page receipt and the pick list are set from the start; the prints that other parts of the program
-// provide (the quote, the order confirmations) are set by them, and a print that is not set prints nothing
-// while its road posts as usual.
+// The prints that the roads call, one copy per call: every document of the order window's print types.
+// A test may put a print of its own in their place.
 struct Ordertryck {
     using Tryck = std::function<Dokumentutfall(Session&, Skrivare&, const Dokumenthuvud&)>;
     Tryck skrivfaktura, skrivfoljesedel, skrivkvittoremsa;

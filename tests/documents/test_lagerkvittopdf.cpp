@@ -1,7 +1,9 @@
-// The pick list, the full-page cash receipt and the service receipt printed to PDF files and read back with
-// pdftotext: every row once, in order, on the pages it belongs to. BRISKO_DOKUMENT_PDF_KATALOG names a
-// folder to keep the files in.
+// The pick list, the full-page cash receipt, the service receipt, the quote and the confirmations printed to
+// PDF files and read back with pdftotext: every row once, in order, on the pages it belongs to.
+// BRISKO_DOKUMENT_PDF_KATALOG names a folder to keep the files in.
+#include "documents/faktura.h"
 #include "documents/kontantkvitto.h"
+#include "documents/orderbekraftelse.h"
 #include "documents/plocksedel.h"
 #include "documents/servicekvitto.h"
 #include "dokumentmiljo.h"
@@ -128,6 +130,35 @@ TEST_F(LagerkvittoPdfDb, Servicekvitto) {
     EXPECT_TRUE(sidor[1].contains(u"Faktura"_s));
     EXPECT_TRUE(sidor[1].contains(u"Förfallodatum"_s));
     EXPECT_EQ(sidor.join(u' ').count(u"Styrelsens säte: Målarby"_s), 2); // the foot of each page
+}
+
+TEST_F(LagerkvittoPdfDb, OffertOchOrderbekraftelser) {
+    Dokumenthuvud h = pdfhuvud();
+    h.kopiatext = u"Original"_s;
+    h.Ordersummafalt = Money::franDouble(148140);
+    const QStringList offert = pdfsidor(u"offert.pdf"_s, [&](Skrivare& p) { return skrivoffert(s(), p, h); });
+    ASSERT_EQ(offert.size(), 2);
+    raderna(offert, [](int i) { return i <= 32 ? 1 : 2; });
+    EXPECT_TRUE(offert[0].contains(u"Offert"_s) && offert[1].contains(u"Offert"_s));
+    EXPECT_TRUE(offert[1].contains(u"148 140,00"_s));
+    EXPECT_TRUE(offert[1].contains(u"Moms tillkommer dessa priser"_s));
+
+    const QStringList bekraftelse =
+        pdfsidor(u"orderbekraftelse.pdf"_s, [&](Skrivare& p) { return skrivorderbekraftelse(s(), p, h); });
+    ASSERT_EQ(bekraftelse.size(), 2);
+    raderna(bekraftelse, [](int i) { return i <= 32 ? 1 : 2; });
+    EXPECT_TRUE(bekraftelse[1].contains(u"Orderbekräftelse"_s));
+
+    s().ftgspecialversion = u"Virkmo"_s;
+    h.Momsfalt = Money::franDouble(37035);
+    h.Totaltfalt = Money::franDouble(185175);
+    const QStringList full = pdfsidor(u"fullorderbekraftelse.pdf"_s,
+                                      [&](Skrivare& p) { return skrivfullorderbekraftelse(s(), p, h); });
+    ASSERT_EQ(full.size(), 2);
+    raderna(full, [](int i) { return i <= 32 ? 1 : 2; });
+    EXPECT_TRUE(full[1].contains(u"Orderbekräftelse"_s));
+    EXPECT_TRUE(full[1].contains(u"Öresutjämning"_s));
+    EXPECT_TRUE(full[1].contains(u"185 175,00"_s));
 }
 
 } // namespace

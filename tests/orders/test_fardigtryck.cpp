@@ -18,6 +18,7 @@ protected:
         s().skrivarepacksedel = 3;
         s().skrivarefoljesedel = 4;
         s().skrivarerakning = 5;
+        s().skrivarestandard = 6;
         // What the pick list is given and where it is printed.
         ordertryck().skrivplocksedel = [this](Session& s, Skrivare& p, const Dokumenthuvud& h) {
             plock.append({s.aktivskrivare, h.restmarkering, h.kopiatext, h.utskriftsnummer});
@@ -35,6 +36,26 @@ protected:
         for (const Ritpost& p : d.allaTexter())
             t << p.text;
         return t;
+    }
+
+    // The confirmation of an order printed from the window: the texts of each copy.
+    QList<QStringList> bekraftelser() {
+        Orderreg& o = order(u"10"_s, {{u"P1"_s, u"2"_s}});
+        skrivut(o.Orderbekraftelseoption);
+        EXPECT_TRUE(dialogtest::visade().isEmpty());
+        EXPECT_EQ(s().aktivskrivare, s().skrivarestandard);
+        EXPECT_EQ(kolumn(u"SELECT DISTINCT Ordertyp FROM Ordrar WHERE Ordernummer = '1001'"_s, u"Ordertyp"_s),
+                  QStringList{u"Standard"_s});
+        QList<QStringList> kopior;
+        for (const Dokument& d : inspelning.dokument)
+            kopior << texterI(d);
+        if (kopior.size() == 2) {
+            EXPECT_TRUE(kopior[0].contains(u"Orderbekräftelse"_s) &&
+                        kopior[1].contains(u"Orderbekräftelse"_s));
+            EXPECT_TRUE(kopior[0].contains(u"Original"_s));
+            EXPECT_TRUE(kopior[1].contains(u"Kopia  1"_s));
+        }
+        return kopior;
     }
 
     struct Plock {
@@ -143,6 +164,41 @@ TEST_F(FardigtryckDb, PlocklistanSkrivsOchOrdernSparas) {
               (QStringList{u"P1"_s, u"P2"_s}));
     EXPECT_EQ(antal(u"Kundres"_s), 0);
     EXPECT_TRUE(vagn().empty());
+}
+
+// The quote road: one copy labelled "Original" on the delivery-note printer, and the order stored as a
+// quote.
+TEST_F(FardigtryckDb, OffertenSkrivsOchSparasSomOffert) {
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"2"_s}});
+    skrivut(o.Offertoption);
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+    ASSERT_EQ(inspelning.dokument.size(), 1);
+    const QStringList t = texterI(inspelning.dokument[0]);
+    EXPECT_TRUE(t.contains(u"Offert"_s));
+    EXPECT_TRUE(t.contains(u"Original"_s));
+    EXPECT_TRUE(t.contains(u"   1001"_s));
+    EXPECT_TRUE(t.contains(u"Täckfärg vit 3L"_s));
+    EXPECT_EQ(s().aktivskrivare, 4);
+    EXPECT_EQ(kolumn(u"SELECT DISTINCT Ordertyp FROM Ordrar WHERE Ordernummer = '1001'"_s, u"Ordertyp"_s),
+              QStringList{u"Offert"_s});
+    EXPECT_EQ(vagn().size(), 1u); // the window keeps the quote
+}
+
+// The confirmation road: two copies of the ordinary confirmation, and the order stored as a standard order.
+TEST_F(FardigtryckDb, OrderbekraftelsenSkrivsITvaKopior) {
+    const QList<QStringList> kopior = bekraftelser();
+    ASSERT_EQ(kopior.size(), 2);
+    for (const QStringList& t : kopior)
+        EXPECT_FALSE(t.contains(u"ErtRegnr"_s));
+}
+
+// Client Virkmo gets the full confirmation, laid out as the invoice with the customer's registration number.
+TEST_F(FardigtryckDb, VirkmoFarDenFullstandigaOrderbekraftelsen) {
+    s().ftgspecialversion = u"Virkmo"_s;
+    const QList<QStringList> kopior = bekraftelser();
+    ASSERT_EQ(kopior.size(), 2);
+    for (const QStringList& t : kopior)
+        EXPECT_TRUE(t.contains(u"ErtRegnr"_s));
 }
 
 } // namespace
