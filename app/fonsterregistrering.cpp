@@ -10,6 +10,7 @@
 #include "printing/fonster/skriv.h"
 #include "printing/fonster/utskrifter.h"
 #include "products/fonster/registrering.h"
+#include "recipes/fonster/registrering.h"
 #include "schema/fonster/tabelunder.h"
 
 void registreraAllaFonster() {
@@ -27,4 +28,5 @@ void registreraAllaFonster() {
     registreraOrderfonster();   // Orderreg
     registreraProduktfonster(); // Prod10, prodlista, Altlev, Prodgruppf, Lagerlogg, bytesskema
     registreraImportfonster();  // Standardimport, synkro, ImportFarliggods, Importfardigprodukt
+    registreraReceptfonster();  // recept
 }

@@ -19,6 +19,7 @@ struct Session : Foretagsinstallningar,
     QString programkatalog; // the program folder, never ending in "/"
     QString odbckalla;      // data source of the server database (local.cfg, ODBCSource)
     // databasnamn (the server database) is a workstation setting: Stationsinstallningar.
+    QString receptdatabasnamn = QStringLiteral("recept"); // the recipe database on the same data source
 
     // Login
     QString klientid; // company key, condition of nearly every statement
@@ -53,6 +54,9 @@ struct Session : Foretagsinstallningar,
     // The extra text of the order in progress (the Extratext window): printed with the order, never stored
     // with it; a new order empties it.
     QString orderextratext;
+
+    // The recipe code the recipe window last looked for in a recipe mode; the remark window writes its remark.
+    QString aktreceptnr;
 
     // Result of the last error classification (hanterafel).
     int felstatus = 0;

@@ -14,6 +14,7 @@ QPointF mm(int x, int y) {
 void Rityta::startdokument() {
     dok_ = Dokument();
     klart_ = false;
+    borjar();
     andrat();
 }
 
@@ -30,6 +31,7 @@ void Rityta::slutdokument() {
 void Rityta::visadokument(const Dokument& d) {
     dok_ = d;
     klart_ = true;
+    borjar();
     andrat();
 }
 

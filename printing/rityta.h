@@ -64,6 +64,8 @@ public:
 protected:
     // The window redraws when the document changes.
     virtual void andrat() {}
+    // A new document begins (startdokument, or a finished one taken from a paper print).
+    virtual void borjar() {}
 
 private:
     void typsnitt(const char* namn, double storlek, bool fet);

@@ -34,6 +34,10 @@ void Sidyta::andrat() {
     emit dokumentAndrat();
 }
 
+void Sidyta::borjar() {
+    emit nyttDokument();
+}
+
 void Sidyta::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
@@ -90,6 +94,7 @@ skriv::skriv(Session& s, QWidget* foralder) : QWidget(foralder, Qt::Window), s_(
     connect(utskrift, &QPushButton::clicked, this, &skriv::utskrift_clicked);
     connect(Avbryta, &QPushButton::clicked, this, &skriv::Avbryta_clicked);
     connect(vsPrinter, &Sidyta::dokumentAndrat, this, &skriv::dokument_andrat);
+    connect(vsPrinter, &Sidyta::nyttDokument, operation, &QLabel::clear);
 
     // Load: centred on the screen, page 1 shown.
     resize(vsPrinter->width() + 180, 760);
@@ -120,11 +125,17 @@ void skriv::dokument_andrat() {
 }
 
 void skriv::utskrift_clicked() {
+    const bool sats = operation->text() == satsutskrift;
+    if (sats) {
+        bool ok = true;
+        emit satsutskriftSkrivs(ok);
+        if (!ok) return;
+    }
     vsPrinter->skrivutdokument();
     hide();
-    if (operation->text() == satsutskrift) {
-        emit satsutskriftPagar();
+    if (sats) {
         operation->clear();
+        emit satsutskriftPagar();
     }
 }
 

@@ -3,8 +3,10 @@
 // buttons that print the document or close the window. The window stays loaded; its buttons hide it.
 //
 // Hand-overs: a window that puts a pending operation in the label `operation` connects to the signal that
-// concerns it. The recipe window listens for satsutskriftPagar() (the batch sheet was printed); the
-// booking-order window for avslutat() (the preview was closed without printing).
+// concerns it. The recipe window listens for satsutskriftSkrivs() (the batch sheet is about to be printed:
+// it takes the batch number and draws the sheet with it) and satsutskriftPagar() (the batch sheet was
+// printed); the booking-order window for avslutat() (the preview was closed without printing). A new
+// document on the canvas empties the label: a pending operation belongs to the document it was set for.
 #include "core/session.h"
 #include "printing/forhandsgranskning.h"
 #include "printing/rityta.h"
@@ -29,9 +31,12 @@ public:
 
 signals:
     void dokumentAndrat();
+    // A new document replaces the one shown.
+    void nyttDokument();
 
 protected:
     void andrat() override;
+    void borjar() override;
     void paintEvent(QPaintEvent*) override;
 
 private:
@@ -59,6 +64,8 @@ public:
     static inline const QString satsutskriftpagar = QStringLiteral("Satsutskrift pågår");
 
 signals:
+    // The batch sheet is about to be printed; a receiver that clears ok stops the print (the preview stays).
+    void satsutskriftSkrivs(bool& ok);
     // The batch sheet was printed: the recipe window sets its status to satsutskriftpagar.
     void satsutskriftPagar();
     // The window was closed without printing: the booking-order window forgets its pending operation.

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the windows of the recipes: recept (through the guarded login window).
+void registreraReceptfonster();
