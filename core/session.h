@@ -55,7 +55,8 @@ struct Session : Foretagsinstallningar,
     // with it; a new order empties it.
     QString orderextratext;
 
-    // The recipe code the recipe window last looked for in a recipe mode; the remark window writes its remark.
+    // The recipe code the recipe window last looked for in a recipe mode; the remark window writes its
+    // remark.
     QString aktreceptnr;
 
     // Result of the last error classification (hanterafel).

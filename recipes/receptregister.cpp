@@ -27,7 +27,8 @@ struct Produktuppgift {
 // The product of a recipe line in the logged-in company's register, by its exact number.
 Produktuppgift produkt(const Session& s, const QString& prodnr) {
     const Resultat r = serverlasning(
-        s, u"SELECT Prodnamn, Antal, bestallningspunkt FROM Produktreg WHERE clientid = ? AND Prodnummer = ?"_s,
+        s,
+        u"SELECT Prodnamn, Antal, bestallningspunkt FROM Produktreg WHERE clientid = ? AND Prodnummer = ?"_s,
         {s.klientid, prodnr});
     if (r.tom()) return {};
     return {true, r.text(0, u"Prodnamn"_s), r.tal(0, u"Antal"_s), r.tal(0, u"bestallningspunkt"_s)};
@@ -44,8 +45,8 @@ QStringList hamtaaktivarecept(const Session& s) {
 }
 
 QStringList hamtainnerecept(const Session& s) {
-    const Resultat r = recept(
-        s, u"SELECT DISTINCT receptnr, Receptnamn, status FROM recept ORDER BY receptnr LIMIT 5000"_s);
+    const Resultat r =
+        recept(s, u"SELECT DISTINCT receptnr, Receptnamn, status FROM recept ORDER BY receptnr LIMIT 5000"_s);
     return poster(r, [&](int i) { return r.text(i, u"receptnr"_s) + u"/  "_s + r.text(i, u"status"_s); });
 }
 
@@ -149,9 +150,9 @@ void spararecept(const Session& s, const Recepthuvud& huvud, const Arbetstabell&
     const QString db = s.receptdatabasnamn;
     Transaktion t(s, db);
     serverskrivning(s, u"DELETE FROM recept WHERE receptnr = ?"_s, {huvud.receptnr}, db);
-    const QString sql = insattningssats(u"recept"_s, {u"receptnr"_s, u"ordning"_s, u"Receptnamn"_s, u"fargkod"_s,
-                                                      u"Prodnr"_s, u"Version"_s, u"status"_s, u"lagertyp"_s,
-                                                      u"SIKod"_s, u"Vikt"_s, u"Stvikt1"_s, u"Extratext"_s});
+    const QString sql = insattningssats(
+        u"recept"_s, {u"receptnr"_s, u"ordning"_s, u"Receptnamn"_s, u"fargkod"_s, u"Prodnr"_s, u"Version"_s,
+                      u"status"_s, u"lagertyp"_s, u"SIKod"_s, u"Vikt"_s, u"Stvikt1"_s, u"Extratext"_s});
     int c = 0;
     for (const Receptrad& rad : rader)
         serverskrivning(s, sql,

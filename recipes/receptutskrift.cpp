@@ -152,9 +152,9 @@ void ritaSatsark(const Session& s, Rityta& c, const Satsarkdata& d) {
 }
 
 bool receptutskrift(Session& s) {
-    const Resultat r = serverlasning(
-        s, u"SELECT DISTINCT receptnr, Receptnamn, Version FROM recept ORDER BY receptnr"_s, {},
-        s.receptdatabasnamn);
+    const Resultat r =
+        serverlasning(s, u"SELECT DISTINCT receptnr, Receptnamn, Version FROM recept ORDER BY receptnr"_s, {},
+                      s.receptdatabasnamn);
     if (r.tom()) return false;
     Rityta* c = forhandsgranskning(s);
     if (!c) return false;
@@ -179,8 +179,8 @@ bool receptutskrift(Session& s) {
 
 bool ingarIRecept(Session& s, const QString& prodnr) {
     Timglas timglas;
-    const Resultat r = serverlasning(s, u"SELECT receptnr, Receptnamn FROM recept WHERE Prodnr = ?"_s, {prodnr},
-                                     s.receptdatabasnamn);
+    const Resultat r = serverlasning(s, u"SELECT receptnr, Receptnamn FROM recept WHERE Prodnr = ?"_s,
+                                     {prodnr}, s.receptdatabasnamn);
     if (r.tom()) return false;
     Rityta* c = forhandsgranskning(s);
     if (!c) return false;

@@ -19,9 +19,9 @@ void flytta(const Session& s, const QString& prodnr, double vikt, const QString&
         {vikt, s.klientid, prodnr});
     if (r.tom()) return;
     const double antal = vikt / r.tal(0, u"Prisfaktor"_s);
-    serverskrivning(s,
-                    insattningssats(u"lagerlogg"_s, {u"clientid"_s, u"prodnr"_s, u"Datum"_s, u"ID"_s, u"Antal"_s}),
-                    {s.klientid, prodnr, s.arbetsdatum, id, -antal});
+    serverskrivning(
+        s, insattningssats(u"lagerlogg"_s, {u"clientid"_s, u"prodnr"_s, u"Datum"_s, u"ID"_s, u"Antal"_s}),
+        {s.klientid, prodnr, s.arbetsdatum, id, -antal});
 }
 
 QString logid(const QString& satsnr) {
@@ -49,8 +49,8 @@ void sparasats(const Session& s, int64_t satsnr, const Sats& sats, bool lagerupp
     int c = 0;
     for (const Receptrad& rad : sats.rader)
         serverskrivning(s, sql,
-                        {nr, ++c, sats.receptnr, sats.receptnamn.left(satsnamnLangd), rad.prodnr, rad.lagertyp,
-                         s.arbetsdatum, rad.satsvikt, sats.exvikt, rad.extratext},
+                        {nr, ++c, sats.receptnr, sats.receptnamn.left(satsnamnLangd), rad.prodnr,
+                         rad.lagertyp, s.arbetsdatum, rad.satsvikt, sats.exvikt, rad.extratext},
                         db);
     if (lageruppdatering)
         for (const Receptrad& rad : sats.rader)

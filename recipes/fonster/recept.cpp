@@ -30,6 +30,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -120,6 +121,9 @@ recept::recept(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
     TDBGrid1 = namngiven(new QTableView(this), u"TDBGrid1"_s);
     TDBGrid1->setModel(Data1);
     TDBGrid1->verticalHeader()->setDefaultSectionSize(20);
+    TDBGrid1->verticalHeader()->hide();
+    TDBGrid1->setTextElideMode(Qt::ElideNone); // the stock alarm is a bar, cut at the column's edge
+    TDBGrid1->setMinimumHeight(px(3300));
     TDBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                               QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     auto* delegat = new Rutnatsdelegat(TDBGrid1);
@@ -300,7 +304,7 @@ recept::recept(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
     connect(Forpackning2, &QComboBox::activated, this, [this](int i) { Forpackning_Click(2, i); });
     connect(Data1, &Receptmodell::cellAndrad, this, &recept::cellAndrad);
 
-    resize(px(12300), px(8310));
+    resize(px(12300), std::max(px(8310), sizeHint().height()));
     centreraSomDenAr(this);
     nollarecept();
     bytLage();
@@ -328,7 +332,8 @@ void recept::nollarecept() {
     Utskriftstatus->clear();
     Receptnamn->clear();
     version->clear();
-    for (QLineEdit* e : {Fritext, overskott, satsvikt, packtext1, packtext2, ant1, Ant2, forp1, forp2, Tol1, tol2})
+    for (QLineEdit* e :
+         {Fritext, overskott, satsvikt, packtext1, packtext2, ant1, Ant2, forp1, forp2, Tol1, tol2})
         e->clear();
     sum1->clear();
     sum2->clear();
@@ -354,7 +359,8 @@ void recept::sattKolumner() {
     bredd(K::Larm, 500);
     bredd(K::Prodnr, 1200);
     bredd(K::Namn, l == Lage::Register ? 2800 : 2700);
-    bredd(K::Text, l == Lage::Sats ? 2700 : 2800);
+    // The stock type needs room for "Uppdateras EJ"; the text gives it up in the batch mode.
+    bredd(K::Text, l == Lage::Sats ? 2000 : 2800);
     bredd(K::ReceptVikt, l == Lage::Register ? 1200 : 1000);
     bredd(K::Satsvikt, l == Lage::Historik ? 1200 : 1000);
     bredd(K::SpecVikt, 1000);
@@ -482,7 +488,8 @@ void recept::ladda() {
         version->setText(l.huvud.version);
         fargkod->setEditText(l.huvud.fargkod);
         if (lage() != Lage::Historik) {
-            forp1->setText(formatera(l.huvud.stvikt1, u"0.###############"));
+            // No package weight stored reads as an empty box rather than a weight of 0.
+            if (l.huvud.stvikt1 != 0) forp1->setText(formatera(l.huvud.stvikt1, u"0.###############"));
             Status->setChecked(l.huvud.vilande);
             Skyddsinfo->setEditText(l.huvud.sikod);
         }
@@ -537,7 +544,8 @@ void recept::spararecept_Click() {
     }
     if (nykod_ == u"Ny") {
         for (const QString& post : receptlista_)
-            if (receptkodAvPost(post) == kod && !dialog::bekrafta(u"Vill du verkligen skriva över befintlig recept ?"_s))
+            if (receptkodAvPost(post) == kod &&
+                !dialog::bekrafta(u"Vill du verkligen skriva över befintlig recept ?"_s))
                 return;
     }
     bekraftaCell();
@@ -546,8 +554,10 @@ void recept::spararecept_Click() {
         return;
     }
     nykod_.clear();
-    if (Receptnamn->text().size() > receptnamnLangd) Receptnamn->setText(Receptnamn->text().left(receptnamnLangd));
-    if (fargkod->currentText().size() > fargkodLangd) fargkod->setEditText(fargkod->currentText().left(fargkodLangd));
+    if (Receptnamn->text().size() > receptnamnLangd)
+        Receptnamn->setText(Receptnamn->text().left(receptnamnLangd));
+    if (fargkod->currentText().size() > fargkodLangd)
+        fargkod->setEditText(fargkod->currentText().left(fargkodLangd));
     Recepthuvud h;
     h.receptnr = kod;
     h.receptnamn = Receptnamn->text();
@@ -627,7 +637,7 @@ void recept::summarecept() {
 }
 
 Forpackningsrutor recept::lasRutor() const {
-    return {satsvikt->text(), ant1->text(),  forp1->text(), Tol1->text(), sum1->text(), packtext1->text(),
+    return {satsvikt->text(), ant1->text(),  forp1->text(), Tol1->text(), sum1->text(),     packtext1->text(),
             Ant2->text(),     forp2->text(), tol2->text(),  sum2->text(), packtext2->text()};
 }
 
@@ -706,8 +716,8 @@ void recept::cellAndrad(int rad, int kolumn) {
         summarecept();
     } else if (kolumn == Receptmodell::SpecVikt) {
         const auto extra = lasAntal(overskott->text());
-        const auto onskad =
-            extra ? onskadAvSpecvikt(rader_[rad], *extra, ::receptviktsumma(rader_)) : std::optional<double>();
+        const auto onskad = extra ? onskadAvSpecvikt(rader_[rad], *extra, ::receptviktsumma(rader_))
+                                  : std::optional<double>();
         if (!onskad) {
             rader_[rad].specvikt = 0;
             return;
@@ -785,7 +795,8 @@ void recept::Utskrift_Click() {
     if (l != Lage::Sats) return;
     // The sheet is drawn: it waits for its print as this batch.
     vantandeArk_ = d;
-    vantandeSats_ = Sats{Receptkod->currentText(), Receptnamn->text(), lasAntal(overskott->text()).value_or(0), rader_};
+    vantandeSats_ =
+        Sats{Receptkod->currentText(), Receptnamn->text(), lasAntal(overskott->text()).value_or(0), rader_};
     skriven_ = false;
     f->operation->setText(skriv::satsutskrift);
     if (forhandsvisning_ != f) {
@@ -830,9 +841,9 @@ void recept::satskommit() {
             sparasats(s_, satsnummer_, sats, lagerupoption->isChecked());
         } catch (const DbFel& e) {
             Utskriftstatus->clear();
-            dialog::meddelande(
-                u"Sats %1 kunde inte sparas och inget lager har dragits: "_s.arg(satsnummer_) + e.text(),
-                u"Felmeddelande"_s, dialog::Ikon::Kritisk);
+            dialog::meddelande(u"Sats %1 kunde inte sparas och inget lager har dragits: "_s.arg(satsnummer_) +
+                                   e.text(),
+                               u"Felmeddelande"_s, dialog::Ikon::Kritisk);
             return;
         }
     }

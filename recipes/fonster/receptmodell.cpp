@@ -38,7 +38,8 @@ QVariant Receptmodell::data(const QModelIndex& i, int roll) const {
 }
 
 QVariant Receptmodell::headerData(int sektion, Qt::Orientation o, int roll) const {
-    if (o != Qt::Horizontal || roll != Qt::DisplayRole) return QAbstractTableModel::headerData(sektion, o, roll);
+    if (o != Qt::Horizontal || roll != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(sektion, o, roll);
     static const char* rubriker[] = {"Larm",     "prodnr",   "Namn",     "Text",      "ReceptVikt",
                                      "Satsvikt", "SpecVikt", "Lagertyp", "LagerSaldo"};
     return sektion >= 0 && sektion < Antal ? QString::fromLatin1(rubriker[sektion]) : QVariant();
