@@ -28,5 +28,5 @@ void registreraAllaFonster() {
     registreraOrderfonster();   // Orderreg
     registreraProduktfonster(); // Prod10, prodlista, Altlev, Prodgruppf, Lagerlogg, bytesskema
     registreraImportfonster();  // Standardimport, synkro, ImportFarliggods, Importfardigprodukt
-    registreraReceptfonster();  // recept
+    registreraReceptfonster();  // recept, Omtappning, Skyddsinformation, ReceptAnmärkningar, Farliggods
 }

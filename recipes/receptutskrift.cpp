@@ -5,6 +5,7 @@
 #include "core/timglas.h"
 #include "printing/dokument.h"
 #include "printing/forhandsgranskning.h"
+#include "recipes/ritmm.h"
 #include "recipes/satsberakning.h"
 
 #include <cmath>
@@ -13,26 +14,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int mm(double v) {
-    return int(std::lround(v * 57));
-}
+using ritmm::mm;
+using ritmm::text;
 
 void linje(Rityta& c, double x1, double y1, double x2, double y2) {
-    c.X1 = mm(x1);
-    c.Y1 = mm(y1);
-    c.X2 = mm(x2);
-    c.Y2 = mm(y2);
-    c.ritafigur(1);
+    ritmm::figur(c, 1, x1, y1, x2, y2);
 }
 
 // A figure whose text ends at 76 mm.
 void hogerstall(Rityta& c, const QString& text, double y) {
     const int bredd = int(std::lround(mmTillTwips(textbreddMm(text, c.typsnitt()))));
     c.visatext(text, 4332 - bredd, mm(y));
-}
-
-void text(Rityta& c, const QString& t, double x, double y) {
-    c.visatext(t, mm(x), mm(y));
 }
 
 void linjering(Rityta& c, bool satsblad) {

@@ -118,16 +118,28 @@ void andraForpackningsantal(Forpackningsrutor& f) {
     }
 }
 
-void forpackningsval(Forpackningsrutor& f, int n, const QString& post, const QList<double>& toleranser) {
-    Rad r = rad(f, n);
+Forpackningspost tolkaForpackning(const QString& post) {
+    Forpackningspost p;
     const qsizetype d = post.indexOf(u"- "_s) + 1; // positions from 1, 0 when absent
     const qsizetype k = post.indexOf(u"Kg"_s) + 1;
-    if (k - d - 2 >= 0 && d + 1 <= post.size()) r.forp = post.mid(d + 1, k - d - 2);
-    if (const qsizetype bak = post.size() - k - 2; bak >= 0) r.packtext = post.right(bak);
+    if (k - d - 2 >= 0 && d + 1 <= post.size()) p.vikt = post.mid(d + 1, k - d - 2);
+    if (const qsizetype bak = post.size() - k - 2; bak >= 0) p.emb = post.right(bak);
     bool ok = false;
     const int plats = post.left(2).trimmed().toInt(&ok);
-    if (ok && plats >= 0 && plats <= 100)
-        r.tol = plats == 0 || plats >= toleranser.size() ? QString() : formatera(toleranser[plats], kortast);
+    if (ok && plats >= 0 && plats <= 100) p.plats = plats;
+    return p;
+}
+
+QString toleranstext(const QList<double>& toleranser, int plats) {
+    return plats <= 0 || plats >= toleranser.size() ? QString() : formatera(toleranser[plats], kortast);
+}
+
+void forpackningsval(Forpackningsrutor& f, int n, const QString& post, const QList<double>& toleranser) {
+    Rad r = rad(f, n);
+    const Forpackningspost p = tolkaForpackning(post);
+    if (p.vikt) r.forp = *p.vikt;
+    if (p.emb) r.packtext = *p.emb;
+    if (p.plats) r.tol = toleranstext(toleranser, *p.plats);
     paketrad(f, n);
 }
 

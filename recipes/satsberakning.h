@@ -43,6 +43,16 @@ std::optional<double> onskadAvSpecvikt(const Receptrad& rad, double extra, doubl
 // The second package count of the scaling: when line 1 and both fill weights are set and line 2 has no
 // count, line 2 gets as many packages as make up the rest of the wanted weight.
 void andraForpackningsantal(Forpackningsrutor& f);
+// A package entry as the package boxes offer it ("1 - 5Kg Burk"): its fill weight ("5"), its package type
+// ("Burk") and its list position (1). A part the text does not hold is left out.
+struct Forpackningspost {
+    std::optional<QString> vikt, emb;
+    std::optional<int> plats;
+};
+Forpackningspost tolkaForpackning(const QString& post);
+// The tolerance of a list position as a text ("" for position 0 or one past the list).
+QString toleranstext(const QList<double>& toleranser, int plats);
+
 // A package chosen on line 1 or 2 ("1 - 5Kg Burk"): its fill weight, package type and tolerance (from
 // toleranser, by the entry's position; index 0 unused), then the package line.
 void forpackningsval(Forpackningsrutor& f, int rad, const QString& post, const QList<double>& toleranser);

@@ -12,6 +12,14 @@
 
 #include <QCoreApplication>
 
+// Every text of a printed document, page after page.
+inline QStringList texter(const Dokument& d) {
+    QStringList t;
+    for (const Ritpost& p : d.allaTexter())
+        t.append(p.text);
+    return t;
+}
+
 class ReceptmiljoDb : public DbTest {
 protected:
     void SetUp() override {

@@ -21,13 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList texter(const Dokument& d) {
-    QStringList t;
-    for (const Ritpost& p : d.allaTexter())
-        t.append(p.text);
-    return t;
-}
-
 class ReceptDb : public ReceptmiljoDb {
 protected:
     void SetUp() override {
