@@ -484,65 +484,32 @@ Parametrar uppdateringsvarden(const Produktskrivning& w) {
     return p;
 }
 
-// A new product is created whole: what the line does not give is empty or 0.
-const QStringList nyaKolumner{u"clientid"_s,
-                              u"Prodnummer"_s,
-                              u"Prodnamn"_s,
-                              u"Produktgrupp"_s,
-                              u"Produkttyp"_s,
-                              u"Antiforpack"_s,
-                              u"Konto"_s,
-                              u"Leverantor"_s,
-                              u"Bestallningsnummer"_s,
-                              u"Eankod"_s,
-                              u"Enhet"_s,
-                              u"Komment1"_s,
-                              u"Prisfaktor"_s,
-                              u"Inpris"_s,
-                              u"Grundpris"_s,
-                              u"Grundprisrab"_s,
-                              u"Utpris1"_s,
-                              u"Utpris2"_s,
-                              u"Utpris3"_s,
-                              u"Utpris4"_s,
-                              u"Utpris5"_s,
-                              u"Utpris6"_s,
-                              u"Utpris7"_s,
-                              u"Lageradress"_s,
-                              u"Bestallningspunkt"_s,
-                              u"Prislista"_s,
-                              u"Rabattfran"_s,
-                              u"Rabatttill"_s,
-                              u"Rabattpris"_s,
-                              u"Antal"_s,
-                              u"Brytpunkt"_s,
-                              u"Brytlista"_s,
-                              u"Vikt"_s,
-                              u"Bladderaktiv"_s,
-                              u"Bildid"_s,
-                              u"Ejrabatt"_s};
+// A new product is created whole: the columns a line sets, what the line does not give empty or 0, and
+// the columns only a new product gets.
+const QStringList nyaKolumner = QStringList{u"clientid"_s} + uppdateradeKolumner +
+                                QStringList{u"Produkttyp"_s, u"Lageradress"_s, u"Bestallningspunkt"_s,
+                                            u"Prislista"_s,  u"Rabattfran"_s,  u"Rabatttill"_s,
+                                            u"Rabattpris"_s, u"Antal"_s,       u"Brytpunkt"_s,
+                                            u"Brytlista"_s,  u"Vikt"_s,        u"Bladderaktiv"_s,
+                                            u"Bildid"_s,     u"Ejrabatt"_s};
 
 Parametrar nyaVarden(const Session& s, const Produktskrivning& w) {
     const QString tom = u""_s;
-    Parametrar p{s.klientid,
-                 w.nummer,
-                 w.namn.value_or(tom),
-                 w.grupp.value_or(tom),
-                 tom,
-                 w.antiforp.value_or(tom),
-                 w.konto.value_or(tom),
-                 w.leverantor,
-                 w.bestallningsnummer,
-                 w.eankod.value_or(tom),
-                 w.enhet.value_or(tom),
-                 w.komment1,
-                 w.prisfaktor.value_or(0),
-                 QVariant::fromValue(w.inpris),
-                 QVariant::fromValue(w.grundpris.value_or(Money())),
-                 w.grundprisrab.value_or(0)};
-    for (int n = 1; n <= 7; ++n)
-        p << QVariant::fromValue(w.utpris[n]);
-    p << tom << 0.0 << 0 << tom << tom << 0 << 0.0 << 0.0 << 0 << 0.0 << 0 << tom << 0;
+    Parametrar p{s.klientid};
+    // A value the line leaves to the stored product is empty or 0 for a new one.
+    const Parametrar satta = uppdateringsvarden(w);
+    for (qsizetype i = 0; i < satta.size(); ++i) {
+        const QVariant& v = satta[i];
+        if (v.isValid())
+            p << v;
+        else if (uppdateradeKolumner[i] == u"Grundpris"_s)
+            p << QVariant::fromValue(Money());
+        else if (uppdateradeKolumner[i] == u"Prisfaktor"_s || uppdateradeKolumner[i] == u"Grundprisrab"_s)
+            p << 0.0;
+        else
+            p << tom;
+    }
+    p << tom << tom << 0.0 << 0 << tom << tom << 0 << 0.0 << 0.0 << 0 << 0.0 << 0 << tom << 0;
     return p;
 }
 

@@ -337,11 +337,8 @@ bool Standardimport::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-Importrutin Standardimport::rutinen() const {
-    Importrutin r;
-    r.rutinnamn = rutinnamn->currentText();
-    r.filnamn = filename->text();
-    const std::pair<QString*, QLineEdit*> rutor[] = {
+QList<std::pair<QString*, QLineEdit*>> Standardimport::rutinrutor(Importrutin& r) const {
+    return {
         {&r.pdnst, pdnst},           {&r.pdnl, pdnl},
         {&r.pdnamnst, pdnamnst},     {&r.pdnamnl, pdnamnl},
         {&r.enhetst, enhetst},       {&r.enhetl, enhetl},
@@ -357,7 +354,13 @@ Importrutin Standardimport::rutinen() const {
         {&r.prefix, prefix},         {&r.Konto, Konto},
         {&r.Prodgrl, Prodgrl},       {&r.grupprefix, grupprefix},
     };
-    for (const auto& [falt, ruta] : rutor)
+}
+
+Importrutin Standardimport::rutinen() const {
+    Importrutin r;
+    r.rutinnamn = rutinnamn->currentText();
+    r.filnamn = filename->text();
+    for (const auto& [falt, ruta] : rutinrutor(r))
         *falt = ruta->text();
     r.prisore = prisoreoption->isChecked();
     r.momspris = momsoption->isChecked();
@@ -382,23 +385,8 @@ Importrutin Standardimport::rutinen() const {
 void Standardimport::visaRutin(const Importrutin& r) {
     rutinnamn->setEditText(r.rutinnamn);
     filename->setText(r.filnamn);
-    const std::pair<const QString*, QLineEdit*> rutor[] = {
-        {&r.pdnst, pdnst},           {&r.pdnl, pdnl},
-        {&r.pdnamnst, pdnamnst},     {&r.pdnamnl, pdnamnl},
-        {&r.enhetst, enhetst},       {&r.enhetl, enhetl},
-        {&r.gprisst, gprisst},       {&r.gprisl, gprisl},
-        {&r.inprst, inprst},         {&r.inprl, inprl},
-        {&r.prisfaktst, prisfaktst}, {&r.prisfaktl, prisfaktl},
-        {&r.antist, antist},         {&r.antil, antil},
-        {&r.prgruppst, prgruppst},   {&r.prgruppl, prgruppl},
-        {&r.eanst, eanst},           {&r.eanl, eanl},
-        {&r.utpris1st, utpris1st},   {&r.utpris1l, utpris1l},
-        {&r.Enhet, Enhet},           {&r.Leverantor, Leverantor},
-        {&r.Prisfaktor, Prisfaktor}, {&r.Grundrab, Grundrab},
-        {&r.prefix, prefix},         {&r.Konto, Konto},
-        {&r.Prodgrl, Prodgrl},       {&r.grupprefix, grupprefix},
-    };
-    for (const auto& [falt, ruta] : rutor)
+    Importrutin kopia = r;
+    for (const auto& [falt, ruta] : rutinrutor(kopia))
         ruta->setText(*falt);
     prisoreoption->setChecked(r.prisore);
     momsoption->setChecked(r.momspris);

@@ -58,6 +58,8 @@ private:
     void visaRad(const Radrutor& rutor, int med) override;
     void forlopp(int klara, int totalt) override;
     void rensaTal(QLineEdit* ruta);
+    // The routine's boxes and the values of a routine they show.
+    QList<std::pair<QString*, QLineEdit*>> rutinrutor(Importrutin& r) const;
     Session& s_;
     QButtonGroup* bearbetning_;
     bool kor_ = false;
