@@ -8,6 +8,15 @@ Money boxbelopp(const QString& text) {
     return Money::tolka(text, m) ? m : ledandebelopp(text);
 }
 
+std::optional<Money> lasbetalningsbox(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return Money{};
+    qsizetype i = (t[0] == u'-' || t[0] == u'+') ? 1 : 0;
+    if (i < t.size() && (t[i] == u',' || t[i] == u'.')) ++i;
+    if (i >= t.size() || !t[i].isDigit()) return std::nullopt;
+    return boxbelopp(t);
+}
+
 QString beloppVidKryss(const QString& totaltext, Money total, const QString& annatBelopp) {
     if (ledandetal(annatBelopp) != 0) return taltext(total - boxbelopp(annatBelopp));
     return totaltext;

@@ -9,6 +9,10 @@
 
 // The amount a payment box holds: the whole text when it is a number, else its leading digits.
 Money boxbelopp(const QString& text);
+// The one reader of the payment boxes (cash, card, deposit) wherever their amounts are used: an empty box
+// is 0, a text that begins with an amount ("1000 kr") is that amount, and a text that holds no amount
+// gives nothing, so the sale can be refused before anything is numbered.
+std::optional<Money> lasbetalningsbox(const QString& text);
 
 // The amount a payment way's box gets when its check box is ticked: the total less the other way's amount
 // when that box holds a number other than 0, else the total as shown.

@@ -15,6 +15,7 @@
 #include "documents/orderbekraftelse.h"
 #include "documents/plocksedel.h"
 #include "orders/arkiv.h"
+#include "orders/betalning.h"
 #include "orders/bokorderfakt.h"
 #include "orders/edifact.h"
 #include "orders/folje.h"
@@ -221,7 +222,7 @@ void sparaIVag(Orderreg& o, const Postningshuvud& h, const Vagn& vagn,
 
 std::optional<Handpenningrad> handpenning(Orderreg& o) {
     if (!o.Handpenningoption->isChecked()) return std::nullopt;
-    const Money hp = Money::franText(o.HP->text());
+    const Money hp = lasbetalningsbox(o.HP->text()).value_or(Money{});
     return Handpenningrad{hp, hp * o.session().momssatser[4], o.kortoption->isChecked()};
 }
 
@@ -246,11 +247,11 @@ void kassaboksrader(Korning& k, int64_t nr, const QString& varref) {
     const double moms4 = k.s.momssatser[4];
     const QString nummer = QString::number(nr);
     if (o.kontantbet->isChecked()) {
-        const Money b = Money::franText(o.kontantbelopp->text());
+        const Money b = lasbetalningsbox(o.kontantbelopp->text()).value_or(Money{});
         kassabokreg(k.s, nummer, u"Kontant"_s, varref, b, b * moms4);
     }
     if (o.kortoption->isChecked()) {
-        const Money b = Money::franText(o.kortbelopp->text());
+        const Money b = lasbetalningsbox(o.kortbelopp->text()).value_or(Money{});
         kassabokreg(k.s, nummer, u"Kort"_s, varref, b, b * moms4);
     }
 }
@@ -427,7 +428,9 @@ void fakturavag(Korning& k) {
         aterstallEfterStation(k);
         try {
             raderaspec(s);
-        } catch (const DbFel&) {
+        } catch (const DbFel& e) {
+            // The invoice is done; only the merge list's marks are left, and the user should know.
+            visafel(u"Markeringarna i sammanfogningslistan kunde inte tas bort: "_s + e.text());
         }
         oppnaFonster(u"Ordersamman"_s, s);
         return;
@@ -694,7 +697,7 @@ Dokumenthuvud dokumenthuvud(Orderreg& o) {
     h.Totaltfalt = Money::franText(o.Totaltfalt->text());
     h.Extrarabattfalt = Money::franText(o.Extrarabattfalt->text());
     h.Momslabel = o.Momslabel->text();
-    h.HP = Money::franText(o.HP->text());
+    h.HP = lasbetalningsbox(o.HP->text()).value_or(Money{});
     h.exrabatt = o.exrabatt->text();
     h.betin = o.betin->text();
     h.vaxel = o.vaxel->text();
@@ -709,6 +712,23 @@ Dokumenthuvud dokumenthuvud(Orderreg& o) {
     return h;
 }
 
+// The print a road makes and the document's name, for the road the window's print type chooses; nothing
+// for a print type without a road.
+std::optional<std::pair<const Ordertryck::Tryck*, QString>> valtTryck(Orderreg& o, const Session& s) {
+    const Ordertryck& t = ordertryck();
+    if (o.Rakningoption->isChecked())
+        return std::pair{s.harkvittorems == 1 ? &t.skrivkvittoremsa : &t.skrivkontantkvitto, u"Kvittot"_s};
+    if (o.Foljesedeloption->isChecked()) return std::pair{&t.skrivfoljesedel, u"Följesedeln"_s};
+    if (o.Fakturaoption->isChecked() || o.Handpenningoption->isChecked())
+        return std::pair{&t.skrivfaktura, u"Fakturan"_s};
+    if (o.Plocklistaoption->isChecked()) return std::pair{&t.skrivplocksedel, u"Plocksedeln"_s};
+    if (o.Offertoption->isChecked()) return std::pair{&t.skrivoffert, u"Offerten"_s};
+    if (o.Orderbekraftelseoption->isChecked())
+        return std::pair{specialversion::virkmo(s) ? &t.skrivfullorderbekraftelse : &t.skrivorderbekraftelse,
+                         u"Orderbekräftelsen"_s};
+    return std::nullopt;
+}
+
 void utskrift(Orderreg& o) {
     if (o.fardigstalls) return;
     Session& s = o.session();
@@ -718,6 +738,33 @@ void utskrift(Orderreg& o) {
     if (o.Varref->text().isEmpty()) {
         dialog::meddelande(u"Obligatorisk 'Vår referens'!"_s, meddelandetitel, dialog::Ikon::Kritisk);
         o.Varref->setFocus();
+        return;
+    }
+    // Every payment box in use must hold an amount before any number is taken: the receipt, the cash book
+    // and the deposit row all read the same amount.
+    struct Box {
+        bool anvands;
+        QLineEdit* ruta;
+        const char16_t* namn;
+    } boxar[] = {{o.kontantbet->isChecked(), o.kontantbelopp, u"Kontant"},
+                 {o.kortoption->isChecked(), o.kortbelopp, u"Kort"},
+                 {o.Handpenningoption->isChecked(), o.HP, u"Handpenning"}};
+    for (const Box& b : boxar) {
+        if (!b.anvands || lasbetalningsbox(b.ruta->text())) continue;
+        dialog::meddelande(
+            u"\"%1\" i rutan %2 är inget belopp. Skriv beloppet i kronor, till exempel 125,50."_s.arg(
+                b.ruta->text(), QString::fromUtf16(b.namn)),
+            meddelandetitel, dialog::Ikon::Kritisk);
+        b.ruta->setFocus();
+        return;
+    }
+    // A document whose print this installation does not have is not made at all: no number is taken and
+    // nothing is saved or posted without its print.
+    if (const auto tryck = valtTryck(o, s); tryck && !*tryck->first) {
+        dialog::meddelande(tryck->second +
+                               u" kan inte skrivas ut i denna version. Inget har numrerats, sparats "
+                               u"eller bokförts."_s,
+                           meddelandetitel, dialog::Ikon::Kritisk);
         return;
     }
     Upptagen upptagen(o);

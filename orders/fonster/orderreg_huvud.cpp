@@ -10,6 +10,7 @@
 #include "core/specialversion.h"
 #include "customers/fonster/levadressf.h"
 #include "orders/fonster/kundvagnsmodell.h"
+#include "orders/fonster/orderregkrokar.h"
 #include "orders/orderhuvud.h"
 #include "orders/ordertal.h"
 
@@ -41,11 +42,9 @@ void Orderreg::nollaorder() {
     s_.prodlistaanrop.clear();
     vaxel->clear();
     betin->clear();
-    s_.aktkundgrupp.clear();
-    s_.aktkundrabattmall.clear();
-    s_.aktkundnummer.clear();
-    s_.aktkundtelefon.clear();
-    s_.aktkundregnr.clear();
+    // The whole previous customer goes: a currency or price group left behind would price and convert
+    // the next sale, a cash sale too, as that customer's.
+    nollakund(s_);
     v->clear();
     kundtelefon.clear();
     s_.prislistanr = 0;
@@ -269,6 +268,20 @@ void Orderreg::FoljOption_Click() {
 
 void Orderreg::Ordernummer_Enter() {
     const QString nummer = Ordernummer->text();
+    // A stored document becomes the window's own only when it is loaded: without a loader the window keeps
+    // its new document, so Spara and Utskrift can never replace or invoice away an order it has not shown.
+    const Orderregkrokar& k = orderregkrokar();
+    const bool historik = fnummer->text() == QStringLiteral("Historiksök");
+    const bool laddare =
+        OrdOption->isChecked() ? bool(historik ? k.historikhamta : k.orderhamta) : bool(k.foljehamta);
+    if (!laddare) {
+        visaMeddelande(
+            QStringLiteral("Sparade dokument kan inte hämtas i denna version: dokument %1 har inte "
+                           "hämtats, och fönstret arbetar vidare med ett nytt dokument.")
+                .arg(nummer),
+            QStringLiteral("Meddelande"));
+        return;
+    }
     if (OrdOption->isChecked()) {
         valj(Kreditoption);
         Ordernummer->setText(nummer);

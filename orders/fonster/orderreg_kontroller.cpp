@@ -1,6 +1,8 @@
 // The order window's controls, their layout and their captions in the session's language.
 #include "orders/fonster/orderreg.h"
 
+#include "core/dialoger.h"
+
 #include "core/databas.h"
 #include "core/fonster/fonsterdelar.h"
 #include "core/skarmtexter.h"
@@ -188,7 +190,10 @@ void Orderreg::byggKontroller() {
     if (!lokaldatabas(s_).tables().contains(kundvagnstabell, Qt::CaseInsensitive)) {
         try {
             skapaarbetstabell(s_, kundvagnstabell);
-        } catch (const DbFel&) {
+        } catch (const DbFel& e) {
+            // Without it no row can be entered: said at once rather than at the first row.
+            dialog::meddelande(QStringLiteral("Orderradernas arbetstabell kunde inte skapas: ") + e.text(),
+                               QStringLiteral("Fel"), dialog::Ikon::Kritisk);
         }
     }
     Data1 = namngiven(new Kundvagnsmodell(s_, this), QStringLiteral("Data1"));

@@ -169,7 +169,8 @@ void Orderreg::Infoga_Click() {
     }
     try {
         infogarad(s_, infogaordning(ordning, infogasteg));
-    } catch (const DbFel&) {
+    } catch (const DbFel& e) {
+        visaMeddelande(QStringLiteral("Raden kunde inte infogas: ") + e.text(), QStringLiteral("Fel"));
     }
     Data1->select();
 }

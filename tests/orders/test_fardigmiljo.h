@@ -34,6 +34,12 @@ protected:
         OrderfonsterDb::SetUp();
         kopplafardigstallning();
         sparatTryck = ordertryck();
+        // The prints that other parts of the program supply: here they print nothing and succeed.
+        for (Ordertryck::Tryck* t :
+             {&ordertryck().skrivkontantkvitto, &ordertryck().skrivplocksedel, &ordertryck().skrivoffert,
+              &ordertryck().skrivorderbekraftelse, &ordertryck().skrivfullorderbekraftelse})
+            if (!*t)
+                *t = [](Session&, Skrivare&, const Dokumenthuvud&) { return Dokumentutfall{false, true}; };
         serie(u"Nästa ordernummer"_s, 1001);
         serie(u"Nästa Fakturanummer"_s, 5001);
         serie(u"Nästa räkningsnummer"_s, 7001);

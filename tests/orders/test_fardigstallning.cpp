@@ -145,6 +145,19 @@ TEST_F(FardigstallningDb, KontrollernaStopparInnanNagotNummerTas) {
     EXPECT_EQ(nasta(u"Nästa räkningsnummer"_s), 7001);
     EXPECT_EQ(antal(u"Kassabok"_s), 0);
 
+    // A ticked payment way whose box holds no amount.
+    dialogtest::rensaVisade();
+    klicka(o.kontantbet);
+    o.kontantbelopp->setText(u"tusen"_s);
+    klicka(o.Utskrift);
+    const QStringList belopp = dialogtest::visadeTexter();
+    ASSERT_EQ(belopp.size(), 1);
+    EXPECT_TRUE(belopp[0].startsWith(u"\"tusen\" i rutan Kontant är inget belopp"_s))
+        << belopp[0].toStdString();
+    EXPECT_EQ(nasta(u"Nästa räkningsnummer"_s), 7001);
+    EXPECT_EQ(antal(u"Kassabok"_s), 0);
+    klicka(o.kontantbet);
+
     // A delivery note for a customer without credit.
     dialogtest::rensaVisade();
     skriv(o.Kundnummer, u"20"_s);
@@ -155,6 +168,40 @@ TEST_F(FardigstallningDb, KontrollernaStopparInnanNagotNummerTas) {
     EXPECT_EQ(nasta(u"Nästa Följesedelnummer"_s), 3001);
     EXPECT_TRUE(inspelning.dokument.isEmpty());
     EXPECT_FALSE(vagn().empty());
+}
+
+TEST_F(FardigstallningDb, DokumentUtanUtskriftGorsInteAlls) {
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
+    const QString fore = allaTabeller();
+    struct Fall {
+        Ordertryck::Tryck Ordertryck::*tryck;
+        QRadioButton* typ;
+        const char16_t* namn;
+    } fall[] = {{&Ordertryck::skrivoffert, o.Offertoption, u"Offerten"},
+                {&Ordertryck::skrivplocksedel, o.Plocklistaoption, u"Plocksedeln"},
+                {&Ordertryck::skrivorderbekraftelse, o.Orderbekraftelseoption, u"Orderbekräftelsen"},
+                {&Ordertryck::skrivkontantkvitto, o.Rakningoption, u"Kvittot"}};
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(QString::fromUtf16(f.namn).toStdString());
+        const Ordertryck::Tryck sparat = ordertryck().*f.tryck;
+        ordertryck().*f.tryck = {};
+        dialogtest::rensaVisade();
+        if (f.typ == o.Rakningoption) {
+            klicka(f.typ);
+            klicka(o.kontantbet);
+        }
+        skrivut(f.typ);
+        const QStringList visat = dialogtest::visadeTexter();
+        ASSERT_EQ(visat.size(), 1);
+        EXPECT_EQ(
+            visat[0],
+            QString::fromUtf16(f.namn) +
+                u" kan inte skrivas ut i denna version. Inget har numrerats, sparats eller bokförts."_s);
+        EXPECT_EQ(allaTabeller(), fore);
+        EXPECT_EQ(nasta(u"Nästa ordernummer"_s), 1001);
+        EXPECT_EQ(vagn().size(), 1u);
+        ordertryck().*f.tryck = sparat;
+    }
 }
 
 TEST_F(FardigstallningDb, AvbojdFakturaLamnarAllaTabellerOchOrdern) {

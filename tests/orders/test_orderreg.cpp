@@ -2,6 +2,7 @@
 // numbers and quantities typed into the grid, Enter, and the window's buttons.
 #include "core/fonster/aktivering.h"
 #include "core/fonster/fonster.h"
+#include "orders/fonster/fardigstallning.h"
 #include "orders/fonster/kundvagnsmodell.h"
 #include "orders/fonster/orderfonster.h"
 #include "orders/fonster/orderreg.h"
@@ -89,10 +90,22 @@ TEST_F(OrderregDb, NyOrderTommerHuvudVagnOchStallerStandardvarden) {
     EXPECT_EQ(o.HP->text(), QString());
     EXPECT_EQ(o.Totaltfalt->text(), u"0,00"_s);
     EXPECT_FALSE(o.oppnalada->isEnabled());
-    // Only five fields of the customer looked up before are emptied.
+    // The customer looked up before is gone whole.
     EXPECT_EQ(s().aktkundnummer, QString());
-    EXPECT_EQ(s().aktkundnamn, u"Färghuset AB"_s);
+    EXPECT_EQ(s().aktkundnamn, QString());
+    EXPECT_EQ(s().aktkundkreditdagar, 0);
     EXPECT_EQ(s().prislistanr, 0);
+}
+
+TEST_F(OrderregDb, KontantforsaljningEfterEurokundHarIngenValuta) {
+    kund(u"30"_s, u"Peinture SA"_s, {u"Valuta"_s}, {u"EUR"_s});
+    Orderreg& o = medKund(u"30"_s);
+    ASSERT_EQ(s().aktkundvaluta, u"EUR"_s);
+    klicka(o.nolla);
+    klicka(o.Kontantoption);
+    // The cash sale is in kronor: nothing of the euro customer's currency is left to convert it with.
+    EXPECT_EQ(s().aktkundvaluta, QString());
+    EXPECT_EQ(s().aktkundnummer, QString());
 }
 
 TEST_F(OrderregDb, StationensMomskodOchSaknadSerie) {
@@ -444,6 +457,16 @@ TEST_F(OrderregDb, InfogaStallerNyaRaderOvanforDenAktuella) {
     EXPECT_DOUBLE_EQ(*vagn().back().ordning, -0.003);
 }
 
+TEST_F(OrderregDb, MisslyckadInfogningVisasForAnvandaren) {
+    Orderreg& o = medKund();
+    dialogtest::rensaVisade();
+    lokalskrivning(s(), u"DROP TABLE kundvagn"_s);
+    klicka(o.Infoga);
+    const QStringList visat = dialogtest::visadeTexter();
+    ASSERT_EQ(visat.size(), 1);
+    EXPECT_TRUE(visat[0].startsWith(u"Raden kunde inte infogas: "_s)) << visat[0].toStdString();
+}
+
 TEST_F(OrderregDb, RaderadRadRaknarOmSummorna) {
     Orderreg& o = medKund();
     cell(0, KolProduktnummer, u"P1"_s);
@@ -514,6 +537,24 @@ TEST_F(OrderregDb, LagratDokumentViaNummretGarTillLaddarna) {
     EXPECT_EQ(laddade, (QStringList{u"order 77"_s, u"order 78"_s, u"följesedel 12"_s, u"historik 5"_s}));
     EXPECT_FALSE(o.Utskrift->isEnabled());
     EXPECT_FALSE(o.Spara->isEnabled());
+}
+
+TEST_F(OrderregDb, LagradOrderUtanLaddareLamnasOrord) {
+    rad(u"Ordrar"_s, {u"Ordernummer"_s, u"Produktnummer"_s}, {u"77"_s, u"GAMMAL"_s});
+    kopplafardigstallning();
+    Orderreg& o = oppna();
+    dialogtest::rensaVisade();
+    skriv(o.Ordernummer, u"77"_s);
+    const QStringList visat = dialogtest::visadeTexter();
+    ASSERT_EQ(visat.size(), 1);
+    EXPECT_TRUE(visat[0].startsWith(u"Sparade dokument kan inte hämtas"_s)) << visat[0].toStdString();
+    EXPECT_EQ(o.nyorderflagga, -1);
+    // Spara stores the window's new document under a number of its own; the stored order stays.
+    klicka(o.Spara);
+    const Resultat r = serverlasning(
+        s(), u"SELECT Produktnummer FROM Ordrar WHERE clientid = ? AND Ordernummer = '77'"_s, {s().klientid});
+    ASSERT_EQ(r.antal(), 1);
+    EXPECT_EQ(r.text(0, u"Produktnummer"_s), u"GAMMAL"_s);
 }
 
 TEST_F(OrderregDb, RaderaordernFragarForst) {

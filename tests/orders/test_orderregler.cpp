@@ -1,5 +1,6 @@
 // The rules of a cart row on plain values: the row amounts of each order format after an edit, the row
 // filled from a priced product, the cursor rule, the cleaning of typed cells and the inserted row's key.
+#include "orders/betalning.h"
 #include "orders/kundvagn.h"
 #include "orders/orderhuvud.h"
 #include "orders/ordertal.h"
@@ -387,4 +388,24 @@ TEST(Saljarkod, KodenMasteStammaExaktOchListanSlutarVidForstaTommaKod) {
     EXPECT_FALSE(saljarnamn(lista, QStringLiteral("ba")));
     EXPECT_FALSE(saljarnamn(lista, QStringLiteral("cc")));
     EXPECT_FALSE(saljarnamn(lista, QString()));
+}
+
+TEST(Betalningsbox, EnLasareForRutorna) {
+    struct Fall {
+        const char* text;
+        std::optional<Money> vantat;
+    } fall[] = {
+        {"", Money{}},
+        {"  ", Money{}},
+        {"125,50", Money::franRa(1255000)},
+        {"1000 kr", Money::kronor(1000)},
+        {"500 kr", Money::kronor(500)},
+        {"-50", Money::kronor(-50)},
+        {",5", Money::franRa(5000)},
+        {"kr 100", std::nullopt},
+        {"abc", std::nullopt},
+        {"-", std::nullopt},
+    };
+    for (const Fall& f : fall)
+        EXPECT_EQ(lasbetalningsbox(QString::fromUtf8(f.text)), f.vantat) << f.text;
 }
