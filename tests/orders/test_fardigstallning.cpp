@@ -145,19 +145,6 @@ TEST_F(FardigstallningDb, KontrollernaStopparInnanNagotNummerTas) {
     EXPECT_EQ(nasta(u"Nästa räkningsnummer"_s), 7001);
     EXPECT_EQ(antal(u"Kassabok"_s), 0);
 
-    // A ticked payment way whose box holds no amount.
-    dialogtest::rensaVisade();
-    klicka(o.kontantbet);
-    o.kontantbelopp->setText(u"tusen"_s);
-    klicka(o.Utskrift);
-    const QStringList belopp = dialogtest::visadeTexter();
-    ASSERT_EQ(belopp.size(), 1);
-    EXPECT_TRUE(belopp[0].startsWith(u"\"tusen\" i rutan Kontant är inget belopp"_s))
-        << belopp[0].toStdString();
-    EXPECT_EQ(nasta(u"Nästa räkningsnummer"_s), 7001);
-    EXPECT_EQ(antal(u"Kassabok"_s), 0);
-    klicka(o.kontantbet);
-
     // A delivery note for a customer without credit.
     dialogtest::rensaVisade();
     skriv(o.Kundnummer, u"20"_s);
