@@ -1,6 +1,7 @@
 #include "core/installation.h"
 
 #include "core/installningsfil.h"
+#include "core/session.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -214,4 +215,17 @@ bool Installation::harLosenhash(const QString& nyckel) const {
 
 bool Installation::kontrolleraLosen(const QString& nyckel, const QString& losen) const {
     return losenhashStammer(las(QStringLiteral("hash.") + nyckel), losen);
+}
+
+QString installningsvarde(const Session& s, const QString& nyckel) {
+    return Installningsfil::las(Installation(s.programkatalog).filvag()).varde(nyckel).trimmed();
+}
+
+bool utmapp(const Session& s, const QString& nyckel, const QString& standardnamn, QString& mapp,
+            QString& fel) {
+    mapp = installningsvarde(s, nyckel);
+    if (mapp.isEmpty()) mapp = QDir(s.programkatalog).filePath(standardnamn);
+    if (QFileInfo(mapp).isDir() || QDir().mkpath(mapp)) return true;
+    fel = QStringLiteral("Mappen %1 saknas och kan inte skapas.").arg(QDir::toNativeSeparators(mapp));
+    return false;
 }

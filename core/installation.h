@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
+struct Session;
+
 enum class Backend { SQLite, PostgreSQL };
 
 // The user's key file or a data source of the installation cannot be used. The text says which file and
@@ -67,3 +69,11 @@ bool losenhashStammer(const QString& hash, const QString& losen);
 // Throw Installationsfel when the key file cannot be read or made.
 QString skyddaText(const QString& klartext);
 std::optional<QString> oppnaSkyddadText(const QString& skyddad);
+
+// A value of the installation's settings (installation.cfg).
+QString installningsvarde(const Session& s, const QString& nyckel);
+// A folder of the installation for files to outside systems: installation.cfg key nyckel, default the folder
+// standardnamn in the program folder. Made when it is missing; false (with a message in fel) when it cannot
+// be.
+bool utmapp(const Session& s, const QString& nyckel, const QString& standardnamn, QString& mapp,
+            QString& fel);

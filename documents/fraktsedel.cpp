@@ -4,7 +4,7 @@
 #include "core/falt.h"
 #include "core/talformat.h"
 #include "core/timglas.h"
-#include "documents/foretagsfil.h"
+#include "core/foretagsfil.h"
 #include "printing/utskriftsenhet.h"
 
 #include <QHash>

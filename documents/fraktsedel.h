@@ -2,7 +2,7 @@
 // The freight bill of an order with dangerous goods ("Fraktsedel", "Innehåller farlig gods"): one line per
 // ADR code, description and packaging with the number of packages and their gross weight, and the total
 // gross weight, at fixed places. The goods' data and the order's delivery address come from the company's
-// local file (documents/foretagsfil.h). It numbers, stores and changes nothing.
+// local file (core/foretagsfil.h). It numbers, stores and changes nothing.
 #include "documents/dokumenthuvud.h"
 #include "documents/dokumentrader.h"
 #include "documents/dokumentutskrift.h"

@@ -5,7 +5,7 @@
 #include "core/specialversion.h"
 #include "core/talformat.h"
 #include "customers/levadress.h"
-#include "documents/foretagsfil.h"
+#include "core/foretagsfil.h"
 #include "orders/ordertal.h"
 
 #include <QDateTime>

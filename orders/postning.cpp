@@ -91,19 +91,6 @@ bool godkannutlamning(const Utlamning& u) {
     return dialog::fragaJaNej(u.fel + u"\n\nVill du ändå avsluta försäljningen?"_s, u"Varning!"_s, true);
 }
 
-QString installningsvarde(const Session& s, const QString& nyckel) {
-    return Installningsfil::las(Installation(s.programkatalog).filvag()).varde(nyckel).trimmed();
-}
-
-bool utmapp(const Session& s, const QString& nyckel, const QString& standardnamn, QString& mapp,
-            QString& fel) {
-    mapp = installningsvarde(s, nyckel);
-    if (mapp.isEmpty()) mapp = QDir(s.programkatalog).filePath(standardnamn);
-    if (QFileInfo(mapp).isDir() || QDir().mkpath(mapp)) return true;
-    fel = u"Mappen %1 saknas och kan inte skapas."_s.arg(QDir::toNativeSeparators(mapp));
-    return false;
-}
-
 Utlamning skrivnyfil(const QString& mapp, const QString& bas, const QString& andelse,
                      const QByteArray& data) {
     Utlamning u;

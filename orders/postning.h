@@ -3,6 +3,7 @@
 // the cart. The routines take these plain values, so the order window, the finishing step and the tests
 // call them alike, and one posting can run them all inside one transaction (Transaktion from
 // core/databas.h: every routine below joins the caller's transaction when there is one).
+#include "core/installation.h"
 #include "core/money.h"
 #include "core/session.h"
 #include "orders/kundvagn.h"
@@ -82,13 +83,6 @@ struct Utlamning {
 // same. True when it went through or the user chose to go on.
 bool godkannutlamning(const Utlamning& u);
 
-// A folder of the installation for files to outside systems: installation.cfg key nyckel, default the folder
-// standardnamn in the program folder. Made when it is missing; false (with a message in fel) when it cannot
-// be.
-bool utmapp(const Session& s, const QString& nyckel, const QString& standardnamn, QString& mapp,
-            QString& fel);
 // Writes data as a new file <bas>.<andelse> in mapp. An earlier file of that name is kept: the new one then
 // gets the next free name <bas>_2.<andelse>, <bas>_3.<andelse>, ...
 Utlamning skrivnyfil(const QString& mapp, const QString& bas, const QString& andelse, const QByteArray& data);
-// A value of the installation's settings (installation.cfg).
-QString installningsvarde(const Session& s, const QString& nyckel);

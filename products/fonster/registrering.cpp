@@ -6,6 +6,7 @@
 #include "products/fonster/lagerlogg.h"
 #include "products/fonster/prod10.h"
 #include "products/fonster/prodgruppf.h"
+#include "products/fonster/pris_utskrifter.h"
 #include "products/fonster/prodlista.h"
 
 void registreraProduktfonster() {
@@ -17,6 +18,8 @@ void registreraProduktfonster() {
                       [](Session& s, QWidget* p) { return new Prodgruppf(s, p); });
     registreraFonster(QStringLiteral("Lagerlogg"),
                       [](Session& s, QWidget* p) { return new Lagerlogg(s, p); });
+    registreraFonster(QStringLiteral("Pris_utskrifter"),
+                      [](Session& s, QWidget* p) { return new Pris_utskrifter(s, p); });
     registreraFonster(QStringLiteral("bytesskema"),
                       [](Session& s, QWidget* p) { return new bytesskema(s, p); });
 }

@@ -1,7 +1,7 @@
 // The freight bill with dangerous goods: the goods and the delivery address from the company's local file,
 // read once for both copies; entries by ADR code, description and packaging; page breaks with "Sida n"; the
 // two copies on the dangerous-goods printer.
-#include "documents/foretagsfil.h"
+#include "core/foretagsfil.h"
 #include "documents/fraktsedel.h"
 #include "dokumentmiljo.h"
 

@@ -1,6 +1,6 @@
 // A whole sale finished from the order window as the counter staff finish it: rows typed into the grid, a
 // print type chosen, Utskrift pressed, the invoice approved or refused; then what the company's tables hold.
-#include "documents/foretagsfil.h"
+#include "core/foretagsfil.h"
 #include "orders/kundres.h"
 #include "test_fardigmiljo.h"
 #include "test_postmiljo.h"

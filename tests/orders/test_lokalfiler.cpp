@@ -4,7 +4,7 @@
 // the installation has not supplied the file.
 #include "core/nummerserie.h"
 #include "customers/levadress.h"
-#include "documents/foretagsfil.h"
+#include "core/foretagsfil.h"
 #include "orders/lokalfiler.h"
 #include "test_postmiljo.h"
 

@@ -1,4 +1,4 @@
-#include "documents/foretagsfil.h"
+#include "core/foretagsfil.h"
 
 #include "core/programkatalog.h"
 
@@ -211,6 +211,51 @@ Filrader lasforetagsfil(const Session& s, const QString& tabell, const QStringLi
     while (q.next()) {
         QVariantList rad;
         for (int k = 0; k < kolumner.size(); ++k)
+            rad << q.value(k);
+        ut.rader.append(rad);
+    }
+    return ut;
+}
+
+Filrader lasforetagsfilfraga(const Session& s, const QStringList& tabeller, const QString& sql,
+                             const QVariantList& p) {
+    Filrader ut;
+    const QString fil = foretagsfilvag(s);
+    if (fil.isEmpty() || !QFileInfo(fil).isFile()) return ut;
+    Filanslutning f(fil, false, 5000);
+    QSqlDatabase& db = f.db();
+    if (!db.isOpen()) {
+        ut.status = felstatus(db.lastError());
+        ut.feltext = db.lastError().text();
+        return ut;
+    }
+    for (const QString& tabell : tabeller) {
+        QList<Filkolumn> info;
+        QSqlError fel;
+        if (!tabellkolumner(db, tabell, info, fel)) {
+            ut.status = felstatus(fel);
+            ut.feltext = fel.text();
+            return ut;
+        }
+        if (info.isEmpty()) return ut;
+    }
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant& v : p)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        ut.status = felstatus(q.lastError());
+        ut.feltext = q.lastError().text();
+        return ut;
+    }
+    const QSqlRecord rec = q.record();
+    for (int k = 0; k < rec.count(); ++k)
+        ut.kolumner << rec.fieldName(k);
+    ut.ok = true;
+    ut.status = Filstatus::ok;
+    while (q.next()) {
+        QVariantList rad;
+        for (int k = 0; k < rec.count(); ++k)
             rad << q.value(k);
         ut.rader.append(rad);
     }

@@ -60,6 +60,12 @@ struct Filrader {
 Filrader lasforetagsfil(const Session& s, const QString& tabell, const QStringList& kolumner,
                         const QString& nyckel, const QStringList& varden);
 
+// Reads with a statement of the program's own over the company file, for a read that joins tables. The
+// tables the statement reads are named, so a file without one of them gives status saknas; the values are
+// bound. The rows of every company: the statement itself restricts them where a table has ClientID.
+Filrader lasforetagsfilfraga(const Session& s, const QStringList& tabeller, const QString& sql,
+                             const QVariantList& p = {});
+
 // One row to append: the columns and their values in the order they are set.
 using Filrad = QList<QPair<QString, QVariant>>;
 

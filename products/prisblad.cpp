@@ -1,0 +1,85 @@
+#include "products/prisblad.h"
+
+#include "core/installation.h"
+
+#include <QDir>
+#include <QFile>
+#include <xlsxwriter.h>
+
+using namespace Qt::StringLiterals;
+
+void Prisblad::lagg(const QString& kundnummer, const QList<Kundprisrad>& rader) {
+    if (kundnummer != kundnummer_) rader_.clear();
+    kundnummer_ = kundnummer;
+    rader_ += rader;
+}
+
+void Prisblad::rensa() {
+    kundnummer_.clear();
+    rader_.clear();
+}
+
+bool Prisblad::spara(const QString& fil, QString& fel) const {
+    const QString tillfallig = fil + u".tmp"_s;
+    QFile::remove(tillfallig);
+    const QByteArray namn = QFile::encodeName(tillfallig);
+    lxw_workbook* bok = workbook_new(namn.constData());
+    if (!bok) {
+        fel = u"Filen %1 kunde inte skapas."_s.arg(QDir::toNativeSeparators(fil));
+        return false;
+    }
+    lxw_worksheet* blad = workbook_add_worksheet(bok, nullptr);
+    lxw_format* fet = workbook_add_format(bok);
+    format_set_bold(fet);
+    worksheet_set_column(blad, 0, 12, 12, nullptr);
+    worksheet_set_column(blad, 1, 1, 14, nullptr);
+    for (lxw_col_t k = 0; k <= 16; ++k) {
+        worksheet_write_blank(blad, 0, k, fet);
+        worksheet_write_blank(blad, 1, k, fet);
+    }
+    auto text = [blad](lxw_row_t r, lxw_col_t k, const QString& t, lxw_format* f = nullptr) {
+        if (!t.isEmpty()) worksheet_write_string(blad, r, k, t.toUtf8().constData(), f);
+    };
+    if (!kundnummer_.isEmpty() || !rader_.isEmpty()) {
+        text(0, 0, u"Prislista Kundnummer"_s + kundnummer_, fet);
+        const QStringList rubriker{u"Produktnr"_s, u"Prodnamn"_s, u"Antal i förp."_s,
+                                   u"Enhet"_s,     u"Pris"_s,     u"Ca.Pris"_s};
+        for (int k = 0; k < rubriker.size(); ++k)
+            text(1, lxw_col_t(k), rubriker[k], fet);
+    }
+    lxw_row_t rad = 2;
+    for (const Kundprisrad& r : rader_) {
+        text(rad, 0, r.prodnummer);
+        text(rad, 1, r.prodnamn);
+        bool tal = false;
+        const double forp = QString(r.antiforpack).replace(u',', u'.').trimmed().toDouble(&tal);
+        if (tal)
+            worksheet_write_number(blad, rad, 2, forp, nullptr);
+        else
+            text(rad, 2, r.antiforpack);
+        text(rad, 3, r.enhet);
+        worksheet_write_number(blad, rad, 4, r.kundpris.toDouble(), nullptr);
+        // The list price in whole kronor, halves upwards.
+        worksheet_write_number(blad, rad, 5, double(r.listpris.avrundad(0).ra() / Money::skala), nullptr);
+        ++rad;
+    }
+    if (workbook_close(bok) != LXW_NO_ERROR) {
+        QFile::remove(tillfallig);
+        fel = u"Filen %1 kunde inte skrivas."_s.arg(QDir::toNativeSeparators(fil));
+        return false;
+    }
+    QFile::remove(fil);
+    if (!QFile::rename(tillfallig, fil)) {
+        QFile::remove(tillfallig);
+        fel = u"Filen %1 kunde inte sparas."_s.arg(QDir::toNativeSeparators(fil));
+        return false;
+    }
+    return true;
+}
+
+QString prisbladsnamn(const Session& s, const QString& kundnummer) {
+    if (!kundnummer.isEmpty() && !giltigtFilnamnsnummer(kundnummer)) return {};
+    QString mapp, fel;
+    if (!utmapp(s, u"mapp.priser"_s, u"PRISER"_s, mapp, fel)) return {};
+    return QDir(mapp).filePath(u"PRISER"_s + kundnummer.trimmed() + s.arbetsdatum + u".xlsx"_s);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The frame that the price and stock lists share (products/prislistor.h): the product selection and the
+// page frame with its row position, the blank line after every five rows and the page break.
+#include "core/databas.h"
+#include "products/prislistor.h"
+
+#include <QList>
+#include <functional>
+
+#include "printing/skrivare.h"
+
+// The company's products of the group's range (Produktgrupp fron..tom), or of the product type typed in
+// Prodgrupp when the list selects by type and vtyp is ticked; villkor adds a condition with its values.
+Resultat listurval(const Session& s, const Prislisteval& v, const Gruppfynd& g, bool typTillaten,
+                   const QString& gruppordning, const QString& typordning, const QString& villkor,
+                   const Parametrar& villkorsvarden);
+// "Prodnummer" in number order, else "Prodnamn"; and the frame's order, the group first.
+QString namnEllerNummer(const Prislisteval& v);
+QString standardordning(const Prislisteval& v);
+
+struct Kolumnrubrik {
+    QString text;
+    int x;
+    int dy = 0; // above (negative) or below the row of heads
+};
+
+class Listram {
+public:
+    struct Installning {
+        Installning(QList<Kolumnrubrik> r) : rubriker(std::move(r)) {}
+        QList<Kolumnrubrik> rubriker;
+        QList<Kolumnrubrik> fortsattning; // the heads of later pages, when they differ
+        int forstaRad = 60; // the first row of the first page
+        int steg = 4;       // a printed row
+        int gap = 4;        // the blank line after every five rows
+        int grans = 270;    // past this y the page ends
+        int nySidaRad = 24; // the first row of a later page
+        std::function<void(Skrivare&)> rubrikfont = [](Skrivare& p) { p.skrivtypsnittfet(); };
+        std::function<void(Skrivare&)> radfont = [](Skrivare& p) { p.skrivtypsnittnormal(); };
+    };
+    Listram(Session& s, Skrivare& p, Installning i);
+
+    // The company heading of the first page: the company at (20, 10), the title, two blanks and the
+    // group number at (titelX, titelY), the group name at (20, 20), the work date at (150, 20).
+    void forstaRubrik(const QString& titel, const Gruppfynd& g, int titelX = 150, int titelY = 10);
+    // The column heads at y0 in the heads' font; then the rows' font.
+    void kolumnrubriker(int y0);
+    // A row was printed at y.
+    void radUtskriven();
+    // After each product, printed or left out: the page break past the limit, then the blank line.
+    void nastaProdukt();
+    // The group heading of a list grouped by product group, when the product's group differs from the
+    // last one.
+    void gruppRubrik(const QVariant& produktgrupp, std::function<void()> rubrikfont,
+                     std::function<void()> radfont);
+    // An amount ending on the edge kant at y; an empty text prints nothing.
+    void belopp(const QString& text, double kant, int y, double delare = 55);
+    // "Sida n" at (90, 275) on the last page, and the document to the printer.
+    void avsluta();
+
+    int y;
+    int rader = 0; // printed since the last blank line, group heading or page start
+
+private:
+    void sidnummer();
+    Session& s_;
+    Skrivare& p_;
+    Installning i_;
+    QString aktuellGrupp_;
+};

@@ -1,0 +1,420 @@
+#include "products/prislistor.h"
+
+#include "core/databas.h"
+#include "core/talformat.h"
+#include "core/timglas.h"
+#include "pricing/avrundning.h"
+#include "printing/skrivare.h"
+#include "products/prislisteram.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+Gruppfynd gruppuppslag(const Session& s, const QString& prodgrupp) {
+    Gruppfynd g;
+    const QList<Prodgrupp>& l = s.prodgrupplista;
+    for (int rad = 1; rad <= 500; ++rad) {
+        const bool laddad = rad <= l.size();
+        const QString kod = laddad ? l[rad - 1].grupp : QString();
+        if (kod != prodgrupp) continue;
+        g.rad = rad;
+        if (laddad) {
+            const Prodgrupp& p = l[rad - 1];
+            g.gruppnamn = p.gruppnamn;
+            g.gruppnummer = p.gruppnummer;
+            g.fron = p.fron;
+            g.tom = p.tom;
+        }
+        break;
+    }
+    return g;
+}
+
+int hogerstalld(const QString& text, double kant, double delare) {
+    // The width is measured as the window's font shows it on a 96-dpi screen (15 twips to a pixel), not in
+    // the printer's font: the columns were laid out that way.
+    static const QImage skarm = [] {
+        QImage b(1, 1, QImage::Format_RGB32);
+        b.setDotsPerMeterX(3780);
+        b.setDotsPerMeterY(3780);
+        return b;
+    }();
+    QFont f(u"MS Sans Serif"_s);
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    const double twips = QFontMetricsF(f, &skarm).horizontalAdvance(text) * 15.0;
+    return int(std::nearbyint(kant - twips / delare));
+}
+
+bool utanforPrislistan(const QVariant& prislista, bool allt) {
+    if (allt) return false;
+    if (prislista.isNull()) return true;
+    const QString t = prislista.toString().trimmed();
+    if (t.isEmpty()) return true;
+    return t.toDouble() != 0;
+}
+
+// ------------------------------------------------------------------------------------------ the frame
+
+Resultat listurval(const Session& s, const Prislisteval& v, const Gruppfynd& g, bool typTillaten,
+                   const QString& gruppordning, const QString& typordning, const QString& villkor,
+                   const Parametrar& villkorsvarden) {
+    const bool typ = typTillaten && v.prodtyp;
+    QString sql = u"SELECT * FROM Produktreg WHERE clientid = ? AND "_s;
+    Parametrar p{s.klientid};
+    if (typ) {
+        sql += u"Produkttyp = ?"_s;
+        p << v.prodgrupp;
+    } else {
+        sql += u"Produktgrupp >= ? AND Produktgrupp <= ?"_s;
+        p << g.fron << g.tom;
+    }
+    if (!villkor.isEmpty()) {
+        sql += u" AND "_s + villkor;
+        p += villkorsvarden;
+    }
+    sql += u" ORDER BY "_s + (typ ? typordning : gruppordning);
+    return serverlasning(s, sql, p);
+}
+
+QString namnEllerNummer(const Prislisteval& v) {
+    return v.nummerordning ? u"Prodnummer"_s : u"Prodnamn"_s;
+}
+
+QString standardordning(const Prislisteval& v) {
+    return u"Produktgrupp, "_s + namnEllerNummer(v);
+}
+
+Listram::Listram(Session& s, Skrivare& p, Installning i) : y(i.forstaRad), s_(s), p_(p), i_(std::move(i)) {}
+
+void Listram::forstaRubrik(const QString& titel, const Gruppfynd& g, int titelX, int titelY) {
+    p_.skrivtypsnittrubrik();
+    p_.skrivtext(s_.ftglogonamn, 20, 10);
+    p_.skrivtext(titel + u"  "_s + g.gruppnummer, titelX, titelY);
+    p_.skrivtext(g.gruppnamn, 20, 20);
+    p_.skrivtypsnittnormal();
+    p_.skrivtext(s_.arbetsdatum, 150, 20);
+}
+
+void Listram::kolumnrubriker(int y0) {
+    if (i_.rubrikfont) i_.rubrikfont(p_);
+    const bool senare = p_.sidnummer() > 1 && !i_.fortsattning.isEmpty();
+    for (const Kolumnrubrik& k : senare ? i_.fortsattning : i_.rubriker)
+        p_.skrivtext(k.text, k.x, y0 + k.dy);
+    if (i_.radfont) i_.radfont(p_);
+}
+
+void Listram::radUtskriven() {
+    y += i_.steg;
+    ++rader;
+}
+
+void Listram::nastaProdukt() {
+    if (y > i_.grans) {
+        sidnummer();
+        p_.nysida();
+        kolumnrubriker(20);
+        rader = 0;
+        y = i_.nySidaRad;
+    }
+    if (rader > 4) {
+        y += i_.gap;
+        rader = 0;
+    }
+}
+
+void Listram::sidnummer() {
+    p_.skrivtext(u"Sida "_s + QString::number(p_.sidnummer()), 90, 275);
+}
+
+void Listram::avsluta() {
+    sidnummer();
+    p_.avsluta();
+}
+
+void Listram::belopp(const QString& text, double kant, int rady, double delare) {
+    if (text.isEmpty()) return;
+    p_.skrivtext(text, hogerstalld(text, kant, delare), rady);
+}
+
+void Listram::gruppRubrik(const QVariant& produktgrupp, std::function<void()> rubrikfont,
+                          std::function<void()> radfont) {
+    if (produktgrupp.isNull()) return;
+    QString kod = produktgrupp.toString();
+    // Trailing blanks and control characters are no part of the code.
+    while (!kod.isEmpty() && kod.back().unicode() < 33)
+        kod.chop(1);
+    if (kod == aktuellGrupp_) return;
+    aktuellGrupp_ = kod;
+    const Gruppfynd g = gruppuppslag(s_, kod);
+    rubrikfont();
+    p_.skrivtext(g.gruppnamn + u' ' + (g.rad > 0 && g.rad <= s_.prodgrupplista.size() ? kod : QString()), 11,
+                 y + 2);
+    radfont();
+    y += 6;
+    rader = 0;
+}
+
+// ------------------------------------------------------------------------------------------ the lists
+
+namespace {
+
+QString antalText(const QVariant& v) {
+    if (v.isNull() || v.toString().trimmed().isEmpty()) return {};
+    return formatera(v.toDouble(), u"0.###############");
+}
+
+} // namespace
+
+Listresultat skrivbristlista(Session& s, const Prislisteval& v, const Gruppfynd& g) {
+    Listresultat res;
+    const Resultat r = listurval(s, v, g, false, standardordning(v), {}, {}, {});
+    if (r.tom()) return res;
+    Timglas timglas;
+    Skrivare p(s);
+    Listram ram(s, p,
+                {{{u"Produktnummer"_s, 20}, {u"Produktnamn"_s, 65}, {u"Förp."_s, 115}, {u"Enh."_s, 127},
+                  {u"Inpris"_s, 143}, {u"Antal"_s, 172}}});
+    ram.forstaRubrik(u"Bristlista"_s, g);
+    ram.kolumnrubriker(55);
+    for (int i = 0; i < r.antal(); ++i) {
+        const bool med = !utanforPrislistan(r.varde(i, u"Prislista"_s), v.allt) &&
+                         r.tal(i, u"Antal"_s) <= r.tal(i, u"Bestallningspunkt"_s);
+        if (med) {
+            p.skrivtext(r.text(i, u"Prodnummer"_s), 20, ram.y);
+            p.skrivtext(r.text(i, u"Prodnamn"_s), 65, ram.y);
+            p.skrivtext(r.text(i, u"Antiforpack"_s), 120, ram.y);
+            p.skrivtext(r.text(i, u"Enhet"_s), 127, ram.y);
+            Money inpris = r.belopp(i, u"Inpris"_s) * r.tal(i, u"Prisfaktor"_s);
+            avrundahalvkrona(inpris, s.ftgejavrundning);
+            ram.belopp(formatera(inpris, u"Standard"), 154, ram.y);
+            ram.belopp(formatera(r.tal(i, u"Antal"_s), u"#######.0"), 180, ram.y);
+            ram.radUtskriven();
+        }
+        ram.nastaProdukt();
+    }
+    ram.avsluta();
+    res.utskriven = true;
+    return res;
+}
+
+Listresultat skrivinternlista(Session& s, const Prislisteval& v, const Gruppfynd& g) {
+    Listresultat res;
+    const Resultat r = listurval(s, v, g, true, namnEllerNummer(v), u"Prodnummer"_s, {}, {});
+    if (r.tom()) return res;
+    Timglas timglas;
+    Skrivare p(s);
+    Listram ram(s, p,
+                {{{u"Produktnummer"_s, 20}, {u"Produktnamn"_s, 65}, {u"Förp."_s, 115}, {u"Enh."_s, 127},
+                  {u"Inpris"_s, 144}, {u"Antal"_s, 160}, {u"Värde"_s, 180}}});
+    ram.forstaRubrik(u"Internlista"_s, g);
+    ram.kolumnrubriker(55);
+    double mangd = 0;
+    for (int i = 0; i < r.antal(); ++i) {
+        if (!utanforPrislistan(r.varde(i, u"Prislista"_s), v.allt)) {
+            const Money inpris = r.belopp(i, u"Inpris"_s);
+            const double antal = r.tal(i, u"Antal"_s);
+            const double prisfaktor = r.tal(i, u"Prisfaktor"_s);
+            const double varde = inpris.toDouble() * antal * prisfaktor;
+            p.skrivtext(r.text(i, u"Komment1"_s).left(7), 2, ram.y);
+            p.skrivtext(r.text(i, u"Prodnummer"_s), 20, ram.y);
+            p.skrivtext(r.text(i, u"Prodnamn"_s), 65, ram.y);
+            p.skrivtext(r.text(i, u"Antiforpack"_s), 117, ram.y);
+            p.skrivtext(r.text(i, u"Enhet"_s), 127, ram.y);
+            ram.belopp(formatera(inpris, u"Standard"), 154, ram.y);
+            ram.belopp(formatera(antal, u"#######"), 165, ram.y);
+            if (varde != 0) ram.belopp(formatera(varde, u"Standard"), 194, ram.y);
+            mangd += antal * prisfaktor;
+            res.lopandesumma += Money::franDouble(varde);
+            ram.radUtskriven();
+        }
+        ram.nastaProdukt();
+    }
+    p.skrivtypsnittnormal();
+    p.skrivtext(u"Summa"_s, 160, ram.y + 5);
+    ram.belopp(formatera(res.lopandesumma, u"Standard"), 194, ram.y + 5);
+    if (s.ftgspecialversion == u"Virkmo") {
+        p.skrivtext(u"Vikt"_s, 160, ram.y + 10);
+        ram.belopp(formatera(mangd, u"Standard"), 194, ram.y + 10);
+    }
+    ram.avsluta();
+    res.utskriven = true;
+    return res;
+}
+
+Listresultat skrivinventeringslista(Session& s, const Prislisteval& v, const Gruppfynd& g) {
+    Listresultat res;
+    if (g.rad < 1 || g.rad > 490) return res;
+    const Resultat r = listurval(s, v, g, true, standardordning(v), namnEllerNummer(v),
+                                 v.exkluderaNoll ? u"Antal > 0"_s : QString(), {});
+    if (r.tom()) return res;
+    Timglas timglas;
+    Skrivare p(s);
+    Listram::Installning inst{{{u"Produktnummer"_s, 20},
+                               {u"Produktnamn"_s, 65},
+                               {u"Förp."_s, 115},
+                               {u"Enh."_s, 127},
+                               {u"Inpris"_s, 139},
+                               {u"Antal"_s, 155}}};
+    inst.forstaRad = 48;
+    inst.steg = 8;
+    inst.gap = 4;
+    inst.grans = 260;
+    inst.nySidaRad = 28;
+    Listram ram(s, p, inst);
+    ram.forstaRubrik(u"Inventeringslista"_s, g, 140, 1);
+    ram.kolumnrubriker(40);
+    for (int i = 0; i < r.antal(); ++i) {
+        if (!utanforPrislistan(r.varde(i, u"Prislista"_s), v.allt)) {
+            p.skrivtext(r.text(i, u"Prodnummer"_s), 20, ram.y);
+            p.skrivtext(r.text(i, u"Prodnamn"_s), 65, ram.y);
+            p.skrivtext(r.text(i, u"Antiforpack"_s), 120, ram.y);
+            p.skrivtext(r.text(i, u"Enhet"_s), 127, ram.y);
+            ram.belopp(formatera(r.belopp(i, u"Inpris"_s) * r.tal(i, u"Prisfaktor"_s), u"Standard"), 154,
+                       ram.y);
+            p.skrivtext(antalText(r.varde(i, u"Antal"_s)), 155, ram.y);
+            p.skrivtext(QString(30, u'_'), 155, ram.y);
+            ram.radUtskriven();
+        }
+        ram.nastaProdukt();
+    }
+    ram.avsluta();
+    res.utskriven = true;
+    return res;
+}
+
+namespace {
+
+// The price columns of the approximate list, by its form and the company's client key.
+struct Cirkakolumner {
+    QString rubrik1, rubrik2;
+    int x2 = 166;
+    std::function<QString(const Resultat&, int)> pris1, pris2;
+};
+
+Cirkakolumner cirkakolumner(const Session& s, bool netto) {
+    const double moms = 1 + s.momssatser[1];
+    auto listpris = [](const Resultat& r, int i, int lista) {
+        return r.belopp(i, u"Utpris"_s + QString::number(lista)) * r.tal(i, u"Prisfaktor"_s);
+    };
+    auto halv = [&s, moms, listpris](int lista) {
+        return [&s, moms, listpris, lista](const Resultat& r, int i) {
+            Money m = listpris(r, i, lista) * moms;
+            return formatera(avrundahalvkrona(m, s.ftgejavrundning), u"Standard");
+        };
+    };
+    auto rak = [listpris](int lista) {
+        return [listpris, lista](const Resultat& r, int i) {
+            return formatera(listpris(r, i, lista), u"Standard");
+        };
+    };
+    const QString& k = s.ftgspecialversion;
+    if (netto) return {u"Netto"_s, u"CA:"_s, 170, halv(2), halv(1)};
+    if (k == u"Strykarp") return {u"Rek.pris"_s, u"Netto"_s, 170, halv(1), halv(2)};
+    if (k == u"Tjolmo" || k == u"TOV") return {u"Rek.pris"_s, u"Ink.Moms"_s, 166, rak(1), rak(2)};
+    if (k == u"Hjulmark") return {u"Rek.pris"_s, u"Ink.Moms"_s, 166, rak(1), {}};
+    return {u"Rek.pris"_s, u"Ink.Moms"_s, 166, rak(1), halv(1)};
+}
+
+} // namespace
+
+Listresultat skrivcirkalista(Session& s, const Prislisteval& v, const Gruppfynd& g) {
+    Listresultat res;
+    const Resultat r = listurval(s, v, g, true, standardordning(v), u"Prodnummer"_s, {}, {});
+    if (r.tom()) return res;
+    Timglas timglas;
+    Skrivare p(s);
+    const Cirkakolumner k = cirkakolumner(s, v.netto);
+    Listram::Installning inst{{{u"Produktnummer"_s, 20},
+                               {u"Produktnamn"_s, 65},
+                               {u"Förp."_s, 115},
+                               {u"Enh."_s, 127},
+                               {k.rubrik1, 140},
+                               {k.rubrik2, k.x2}}};
+    inst.grans = 258;
+    Listram ram(s, p, inst);
+    ram.forstaRubrik(u"Prislista"_s, g);
+    ram.kolumnrubriker(55);
+    for (int i = 0; i < r.antal(); ++i) {
+        ram.gruppRubrik(r.varde(i, u"Produktgrupp"_s), [&p] { p.skrivtypsnittfet(); },
+                        [&p] { p.skrivtypsnittnormal(); });
+        if (!utanforPrislistan(r.varde(i, u"Prislista"_s), v.allt)) {
+            p.skrivtext(r.text(i, u"Prodnummer"_s), 20, ram.y);
+            p.skrivtext(r.text(i, u"Prodnamn"_s), 65, ram.y);
+            p.skrivtext(r.text(i, u"Antiforpack"_s), 120, ram.y);
+            p.skrivtext(r.text(i, u"Enhet"_s), 127, ram.y);
+            ram.belopp(k.pris1(r, i), 154, ram.y);
+            if (k.pris2) ram.belopp(k.pris2(r, i), 180, ram.y);
+            ram.radUtskriven();
+        }
+        ram.nastaProdukt();
+    }
+    ram.avsluta();
+    res.utskriven = true;
+    return res;
+}
+
+Listresultat skrivsamtligalista(Session& s, const Prislisteval& v, const Gruppfynd& g) {
+    Listresultat res;
+    // Komment1 begins with the date of the product's last price change; notes that begin with a letter
+    // sort after "a" and fall out.
+    const Resultat r = listurval(s, v, g, true, standardordning(v), standardordning(v),
+                                 v.forandrade ? u"Komment1 >= ? AND Komment1 < ?"_s : QString(),
+                                 v.forandrade ? Parametrar{v.prisdat, u"a"_s} : Parametrar{});
+    if (r.tom()) return res;
+    Timglas timglas;
+    Skrivare p(s);
+    const bool bred = !v.lista[3] && !v.lista[4] && !v.lista[5];
+    const double f = bred ? 1.2 : 1.0;
+    auto fx = [f](double n) { return int(std::nearbyint(n * f)); };
+    const std::array<int, 6> rubrikX{fx(101), fx(116), fx(133), 150, 167, 183};
+    const std::array<double, 6> kant{108 * f, 123 * f, 140 * f, 157, 174, 191};
+    auto rubrikfont = [&p, bred] { bred ? p.skrivtypsnittfet() : p.skrivtypsnittlitenfet(); };
+    auto radfont = [&p, bred] { bred ? p.skrivtypsnittnormal() : p.skrivtypsnittliten(); };
+
+    Listram::Installning inst{{{u"Produktnummer"_s, 15},
+                               {u"Produktnamn"_s, fx(38)},
+                               {u"Förp."_s, fx(80)},
+                               {u"Enh."_s, fx(93)}}};
+    for (int k = 0; k < 6; ++k) {
+        if (!v.lista[k]) continue;
+        inst.rubriker.append({v.moms[k] ? u"Ink.moms"_s : u"Ex.Moms"_s, rubrikX[k], -4});
+        inst.rubriker.append({u"Utpris"_s + QString::number(k + 1), rubrikX[k]});
+    }
+    inst.steg = 3;
+    inst.gap = 3;
+    inst.rubrikfont = [rubrikfont](Skrivare&) { rubrikfont(); };
+    inst.radfont = [radfont](Skrivare&) { radfont(); };
+    Listram ram(s, p, inst);
+    ram.forstaRubrik(u"Prislista"_s, g);
+    ram.kolumnrubriker(55);
+    const double moms = 1 + s.momssatser[1];
+    for (int i = 0; i < r.antal(); ++i) {
+        ram.gruppRubrik(r.varde(i, u"Produktgrupp"_s), rubrikfont, radfont);
+        if (!utanforPrislistan(r.varde(i, u"Prislista"_s), v.allt)) {
+            p.skrivtext(r.text(i, u"Prodnummer"_s), 15, ram.y);
+            p.skrivtext(r.text(i, u"Prodnamn"_s), fx(38), ram.y);
+            p.skrivtext(r.text(i, u"Antiforpack"_s), fx(85), ram.y);
+            p.skrivtext(r.text(i, u"Enhet"_s), fx(93), ram.y);
+            for (int k = 0; k < 6; ++k) {
+                if (!v.lista[k]) continue;
+                const QString kolumn = u"Utpris"_s + QString::number(k + 1);
+                // A product without a list-1 price prints nothing in that column.
+                if (k == 0 && r.text(i, kolumn).isEmpty()) continue;
+                Money pris = r.belopp(i, kolumn);
+                if (v.moms[k]) pris = pris * moms;
+                avrundationdel(pris, s.ftgejavrundning);
+                ram.belopp(formatera(pris, u"Standard"), kant[k], ram.y, 80);
+            }
+            ram.radUtskriven();
+        }
+        ram.nastaProdukt();
+    }
+    ram.avsluta();
+    res.utskriven = true;
+    return res;
+}
