@@ -6,7 +6,8 @@
 namespace {
 
 // One conversion with iconv; a character the target lacks is replaced by repl and skipped in the input.
-QByteArray konvertera(const QByteArray& in, const char* fran, const char* till, int steg, const QByteArray& repl) {
+QByteArray konvertera(const QByteArray& in, const char* fran, const char* till, int steg,
+                      const QByteArray& repl) {
     iconv_t cd = iconv_open(till, fran);
     if (cd == reinterpret_cast<iconv_t>(-1)) return {};
     QByteArray ut(in.size() * 4 + 16, Qt::Uninitialized);

@@ -29,8 +29,9 @@ bool giltigtFilnamnsnummer(const QString& kundnummer) {
 namespace {
 
 bool kundenFinns(const Session& s, const QString& kundnummer) {
-    const Resultat r = serverlasning(s, u"SELECT Kundnummer FROM Kundreg WHERE clientid = ? AND Kundnummer = ?"_s,
-                                     {s.klientid, kundnummer});
+    const Resultat r =
+        serverlasning(s, u"SELECT Kundnummer FROM Kundreg WHERE clientid = ? AND Kundnummer = ?"_s,
+                      {s.klientid, kundnummer});
     return !r.tom();
 }
 
@@ -168,8 +169,8 @@ QString prifilnamn(const QString& kundnummer) {
     return kundnummer.trimmed().left(8) + u".pri"_s;
 }
 
-bool skrivprifil(const QString& mapp, const QString& kundnummer, const QList<Kundprisrad>& rader, bool borjaOm,
-                 QString& fel) {
+bool skrivprifil(const QString& mapp, const QString& kundnummer, const QList<Kundprisrad>& rader,
+                 bool borjaOm, QString& fel) {
     if (!giltigtFilnamnsnummer(kundnummer)) {
         fel = u"Kundnumret %1 kan inte bli ett filnamn."_s.arg(kundnummer);
         return false;
@@ -180,7 +181,8 @@ bool skrivprifil(const QString& mapp, const QString& kundnummer, const QList<Kun
     QFile f(QDir(mapp).filePath(prifilnamn(kundnummer)));
     if (!f.open(QIODevice::WriteOnly | (borjaOm ? QIODevice::Truncate : QIODevice::Append)) ||
         f.write(data) != data.size() || !f.flush()) {
-        fel = u"Prisfilen %1 kunde inte skrivas: %2"_s.arg(QDir::toNativeSeparators(f.fileName()), f.errorString());
+        fel = u"Prisfilen %1 kunde inte skrivas: %2"_s.arg(QDir::toNativeSeparators(f.fileName()),
+                                                           f.errorString());
         return false;
     }
     return true;
@@ -195,15 +197,14 @@ int raderaprifiler(const QString& mapp) {
 }
 
 bool skrivforaviseradepriser(Session& s, const Gruppfynd& g, const QString& kundnummer, QString& fel) {
-    const Filrader kund = lasforetagsfil(
-        s, u"kundreg"_s,
-        {u"Kundnamn"_s, u"Adress1"_s, u"Adress2"_s, u"postnummer"_s, u"ort"_s, u"telefon"_s, u"telEfax"_s,
-         u"grundnominering"_s, u"rabattmall"_s},
-        u"Kundnummer"_s, {kundnummer});
+    const Filrader kund =
+        lasforetagsfil(s, u"kundreg"_s,
+                       {u"Kundnamn"_s, u"Adress1"_s, u"Adress2"_s, u"postnummer"_s, u"ort"_s, u"telefon"_s,
+                        u"telEfax"_s, u"grundnominering"_s, u"rabattmall"_s},
+                       u"Kundnummer"_s, {kundnummer});
     if (!kund.ok) {
-        fel = kund.status == Filstatus::saknas
-                  ? u"Företagsfilen eller dess kundregister saknas."_s
-                  : u"Företagsfilen kunde inte läsas: %1"_s.arg(kund.feltext);
+        fel = kund.status == Filstatus::saknas ? u"Företagsfilen eller dess kundregister saknas."_s
+                                               : u"Företagsfilen kunde inte läsas: %1"_s.arg(kund.feltext);
         return false;
     }
     if (kund.rader.isEmpty()) {
@@ -250,11 +251,11 @@ std::optional<double> hamtakundprisaccess(const Session& s, QString& prodnummer,
     int kampanjlista = 0;
     trimma(prodnummer);
     if (!prodnummer.isEmpty()) {
-        const Filrader r = lasforetagsfil(s, u"Produktreg"_s,
-                                          {u"Utpris1"_s, u"Utpris2"_s, u"Utpris3"_s, u"Utpris4"_s, u"Utpris5"_s,
-                                           u"Utpris6"_s, u"Utpris7"_s, u"Rabattfrån"_s, u"Rabatttill"_s,
-                                           u"Rabattpris"_s},
-                                          u"Prodnummer"_s, {prodnummer});
+        const Filrader r =
+            lasforetagsfil(s, u"Produktreg"_s,
+                           {u"Utpris1"_s, u"Utpris2"_s, u"Utpris3"_s, u"Utpris4"_s, u"Utpris5"_s,
+                            u"Utpris6"_s, u"Utpris7"_s, u"Rabattfrån"_s, u"Rabatttill"_s, u"Rabattpris"_s},
+                           u"Prodnummer"_s, {prodnummer});
         if (!r.ok) {
             fel = r.status == Filstatus::saknas ? u"Företagsfilen eller dess produktregister saknas."_s
                                                 : u"Företagsfilen kunde inte läsas: %1"_s.arg(r.feltext);

@@ -51,8 +51,8 @@ QByteArray prirad(const Kundprisrad& r);
 QString prifilnamn(const QString& kundnummer);
 // Appends the lines to the customer's price file in mapp (borjaOm: the file starts empty). False with the
 // reason in fel when the folder or the file cannot be written.
-bool skrivprifil(const QString& mapp, const QString& kundnummer, const QList<Kundprisrad>& rader, bool borjaOm,
-                 QString& fel);
+bool skrivprifil(const QString& mapp, const QString& kundnummer, const QList<Kundprisrad>& rader,
+                 bool borjaOm, QString& fel);
 // Removes the program's own price files (*.pri) of the folder; nothing else there is touched.
 int raderaprifiler(const QString& mapp);
 

@@ -30,11 +30,11 @@ public:
         Installning(QList<Kolumnrubrik> r) : rubriker(std::move(r)) {}
         QList<Kolumnrubrik> rubriker;
         QList<Kolumnrubrik> fortsattning; // the heads of later pages, when they differ
-        int forstaRad = 60; // the first row of the first page
-        int steg = 4;       // a printed row
-        int gap = 4;        // the blank line after every five rows
-        int grans = 270;    // past this y the page ends
-        int nySidaRad = 24; // the first row of a later page
+        int forstaRad = 60;               // the first row of the first page
+        int steg = 4;                     // a printed row
+        int gap = 4;                      // the blank line after every five rows
+        int grans = 270;                  // past this y the page ends
+        int nySidaRad = 24;               // the first row of a later page
         std::function<void(Skrivare&)> rubrikfont = [](Skrivare& p) { p.skrivtypsnittfet(); };
         std::function<void(Skrivare&)> radfont = [](Skrivare& p) { p.skrivtypsnittnormal(); };
     };

@@ -177,8 +177,12 @@ Listresultat skrivbristlista(Session& s, const Prislisteval& v, const Gruppfynd&
     Timglas timglas;
     Skrivare p(s);
     Listram ram(s, p,
-                {{{u"Produktnummer"_s, 20}, {u"Produktnamn"_s, 65}, {u"Förp."_s, 115}, {u"Enh."_s, 127},
-                  {u"Inpris"_s, 143}, {u"Antal"_s, 172}}});
+                {{{u"Produktnummer"_s, 20},
+                  {u"Produktnamn"_s, 65},
+                  {u"Förp."_s, 115},
+                  {u"Enh."_s, 127},
+                  {u"Inpris"_s, 143},
+                  {u"Antal"_s, 172}}});
     ram.forstaRubrik(u"Bristlista"_s, g);
     ram.kolumnrubriker(55);
     for (int i = 0; i < r.antal(); ++i) {
@@ -209,8 +213,13 @@ Listresultat skrivinternlista(Session& s, const Prislisteval& v, const Gruppfynd
     Timglas timglas;
     Skrivare p(s);
     Listram ram(s, p,
-                {{{u"Produktnummer"_s, 20}, {u"Produktnamn"_s, 65}, {u"Förp."_s, 115}, {u"Enh."_s, 127},
-                  {u"Inpris"_s, 144}, {u"Antal"_s, 160}, {u"Värde"_s, 180}}});
+                {{{u"Produktnummer"_s, 20},
+                  {u"Produktnamn"_s, 65},
+                  {u"Förp."_s, 115},
+                  {u"Enh."_s, 127},
+                  {u"Inpris"_s, 144},
+                  {u"Antal"_s, 160},
+                  {u"Värde"_s, 180}}});
     ram.forstaRubrik(u"Internlista"_s, g);
     ram.kolumnrubriker(55);
     double mangd = 0;
@@ -340,8 +349,8 @@ Listresultat skrivcirkalista(Session& s, const Prislisteval& v, const Gruppfynd&
     ram.forstaRubrik(u"Prislista"_s, g);
     ram.kolumnrubriker(55);
     for (int i = 0; i < r.antal(); ++i) {
-        ram.gruppRubrik(r.varde(i, u"Produktgrupp"_s), [&p] { p.skrivtypsnittfet(); },
-                        [&p] { p.skrivtypsnittnormal(); });
+        ram.gruppRubrik(
+            r.varde(i, u"Produktgrupp"_s), [&p] { p.skrivtypsnittfet(); }, [&p] { p.skrivtypsnittnormal(); });
         if (!utanforPrislistan(r.varde(i, u"Prislista"_s), v.allt)) {
             p.skrivtext(r.text(i, u"Prodnummer"_s), 20, ram.y);
             p.skrivtext(r.text(i, u"Prodnamn"_s), 65, ram.y);
@@ -376,10 +385,8 @@ Listresultat skrivsamtligalista(Session& s, const Prislisteval& v, const Gruppfy
     auto rubrikfont = [&p, bred] { bred ? p.skrivtypsnittfet() : p.skrivtypsnittlitenfet(); };
     auto radfont = [&p, bred] { bred ? p.skrivtypsnittnormal() : p.skrivtypsnittliten(); };
 
-    Listram::Installning inst{{{u"Produktnummer"_s, 15},
-                               {u"Produktnamn"_s, fx(38)},
-                               {u"Förp."_s, fx(80)},
-                               {u"Enh."_s, fx(93)}}};
+    Listram::Installning inst{
+        {{u"Produktnummer"_s, 15}, {u"Produktnamn"_s, fx(38)}, {u"Förp."_s, fx(80)}, {u"Enh."_s, fx(93)}}};
     for (int k = 0; k < 6; ++k) {
         if (!v.lista[k]) continue;
         inst.rubriker.append({v.moms[k] ? u"Ink.moms"_s : u"Ex.Moms"_s, rubrikX[k], -4});

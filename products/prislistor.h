@@ -16,16 +16,16 @@
 #include <array>
 
 struct Prislisteval {
-    QString prodgrupp;           // Prodgrupp: a group code, or a product type while prodtyp is set
-    bool prodtyp = false;        // vtyp
-    bool nummerordning = false;  // nummeroption; the window starts in name order
-    bool allt = false;           // "Inkl. ej prislista art."
-    bool forandrade = false;     // prisoption "Förändrade priser"
-    QString prisdat;             // "Förändrade efter"
+    QString prodgrupp;          // Prodgrupp: a group code, or a product type while prodtyp is set
+    bool prodtyp = false;       // vtyp
+    bool nummerordning = false; // nummeroption; the window starts in name order
+    bool allt = false;          // "Inkl. ej prislista art."
+    bool forandrade = false;    // prisoption "Förändrade priser"
+    QString prisdat;            // "Förändrade efter"
     std::array<bool, 6> lista{true, true, true, true, true, true}; // li1 to li6
-    std::array<bool, 6> moms{};  // m1 to m6
-    bool netto = false;          // spoption
-    bool exkluderaNoll = false;  // exkluderaoption "Exkludera om antal = 0"
+    std::array<bool, 6> moms{};                                    // m1 to m6
+    bool netto = false;                                            // spoption
+    bool exkluderaNoll = false;                                    // exkluderaoption "Exkludera om antal = 0"
 };
 
 // The product group a list prints: rows 1 to 500 of prodgrupplista are searched for the code as typed

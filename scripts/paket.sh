@@ -4,7 +4,7 @@ BRISKO_PAKET=(
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libsqlite3-dev libsodium-dev libxlsxwriter-dev libzint-dev
   libgtest-dev libbenchmark-dev
-  postgresql fonts-liberation2 poppler-utils xvfb xauth nodejs
+  postgresql fonts-liberation2 poppler-utils xvfb xauth nodejs python3-openpyxl
 )
 
 installera_paket() {

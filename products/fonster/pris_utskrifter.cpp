@@ -90,8 +90,8 @@ Pris_utskrifter::Pris_utskrifter(Session& session, QWidget* parent)
     vanster->setRowStretch(8, 1);
 
     auto* mitt = new QVBoxLayout;
-    for (QPushButton* b :
-         {Samtligautskrift, Cirkautskrift, Internutskrift, Kundutskrift, Inventeringslistaknapp, Bristlist, Avbryt})
+    for (QPushButton* b : {Samtligautskrift, Cirkautskrift, Internutskrift, Kundutskrift,
+                           Inventeringslistaknapp, Bristlist, Avbryt})
         mitt->addWidget(b);
     mitt->addStretch(1);
 

@@ -30,7 +30,8 @@ private:
     Prislisteval val() const;
     // Looks the group up, shows its name at once, runs the list; the focus goes back to Prodgrupp unless
     // the list says otherwise.
-    void korLista(Listresultat (*lista)(Session&, const Prislisteval&, const Gruppfynd&), bool fokusTillbaka = true);
+    void korLista(Listresultat (*lista)(Session&, const Prislisteval&, const Gruppfynd&),
+                  bool fokusTillbaka = true);
     void Kundutskrift_Click();
     void Inventeringslista_Click();
     void Command1_Click();
