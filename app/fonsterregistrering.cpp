@@ -12,6 +12,7 @@
 #include "products/fonster/registrering.h"
 #include "recipes/fonster/registrering.h"
 #include "schema/fonster/tabelunder.h"
+#include "statistics/fonster/statistikfonster.h"
 
 void registreraAllaFonster() {
     // Each folder adds its windows here, one line per window:
@@ -29,4 +30,5 @@ void registreraAllaFonster() {
     registreraProduktfonster(); // Prod10, prodlista, Altlev, Prodgruppf, Lagerlogg, bytesskema
     registreraImportfonster();  // Standardimport, synkro, ImportFarliggods, Importfardigprodukt
     registreraReceptfonster();  // recept, Omtappning, Skyddsinformation, ReceptAnmärkningar, Farliggods
+    registreraStatistikfonster(); // orderstat
 }

@@ -4,12 +4,10 @@
 #include "core/talformat.h"
 #include "core/timglas.h"
 #include "pricing/avrundning.h"
+#include "printing/fonsterbredd.h"
 #include "printing/skrivare.h"
 #include "products/prislisteram.h"
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QImage>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -32,22 +30,6 @@ Gruppfynd gruppuppslag(const Session& s, const QString& prodgrupp) {
         break;
     }
     return g;
-}
-
-int hogerstalld(const QString& text, double kant, double delare) {
-    // The width is measured as the window's font shows it on a 96-dpi screen (15 twips to a pixel), not in
-    // the printer's font: the columns were laid out that way.
-    static const QImage skarm = [] {
-        QImage b(1, 1, QImage::Format_RGB32);
-        b.setDotsPerMeterX(3780);
-        b.setDotsPerMeterY(3780);
-        return b;
-    }();
-    QFont f(u"MS Sans Serif"_s);
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    const double twips = QFontMetricsF(f, &skarm).horizontalAdvance(text) * 15.0;
-    return int(std::nearbyint(kant - twips / delare));
 }
 
 bool utanforPrislistan(const QVariant& prislista, bool allt) {

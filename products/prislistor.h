@@ -11,6 +11,7 @@
 //     skrivbristlista(s, v, g);
 #include "core/money.h"
 #include "core/session.h"
+#include "printing/fonsterbredd.h"
 
 #include <QString>
 #include <array>
@@ -39,10 +40,6 @@ struct Gruppfynd {
     int rad = 0;
 };
 Gruppfynd gruppuppslag(const Session& s, const QString& prodgrupp);
-
-// The x (whole millimetres) at which an amount ends on the edge kant: kant - w / delare, w the text's width
-// in twips in the window's own font (MS Sans Serif 8.25 bold), halves to the even millimetre.
-int hogerstalld(const QString& text, double kant, double delare = 55);
 
 // Whether a product's Prislista mark leaves it out of a list: any value but 0, or none at all, unless the
 // list includes the products that are not on the price list.

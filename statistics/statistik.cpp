@@ -1,0 +1,660 @@
+#include "statistics/statistik.h"
+
+#include "core/databas.h"
+#include "core/dialoger.h"
+#include "core/foretagsfil.h"
+#include "core/kund.h"
+#include "core/talformat.h"
+#include "core/timglas.h"
+#include "printing/fonsterbredd.h"
+#include "printing/forhandsgranskning.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <atomic>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The edges of the money columns, in twips.
+constexpr int kantForsaljning = 5985, kantInkop = 7695, kantFortjanst = 9405, kantMarginal = 10545;
+const QString summor =
+    u"SUM(Antal * Prisfaktor * apris) AS SummaBelopp, SUM(Antal * Prisfaktor * Inpris) AS Summainkop"_s;
+const QString antalsumma = u"SUM(Antal) AS Summaantal"_s;
+
+// A figure as it is printed: two decimals. The totals add these, not the unrounded sums.
+Money tryckt(double summa) {
+    return Money::franDouble(summa).avrundad(2);
+}
+
+// One run of a statistic on the preview canvas: the line counter, the money columns and the totals.
+class Korning {
+public:
+    Korning(Rityta& c, int forstaRad) : c(c), rad(forstaRad) {}
+    Rityta& c;
+    int rad;
+    Money forsaljning, inkop, fortjanst;
+
+    int y() const { return 57 * rad; }
+    void text(const QString& t, int x) { c.visatext(t, x, y()); }
+    void hoger(const QString& t, int kant, int yy) {
+        if (!t.isEmpty()) c.visatext(t, hogerstalld(t, kant, 1), yy);
+    }
+    void marginal(Money vinst, Money salj, int yy) {
+        // No margin where there are no sales: the cell stays empty.
+        if (salj == Money()) return;
+        hoger(formatera(vinst.toDouble() / salj.toDouble() * 100, u"####.00"), kantMarginal, yy);
+    }
+    // The sales figure, and with a purchase the purchase, profit and margin, added to the totals.
+    void pengar(Money salj, std::optional<Money> ink) {
+        hoger(formatera(salj, u"Standard"), kantForsaljning, y());
+        forsaljning += salj;
+        if (!ink) return;
+        const Money vinst = salj - *ink;
+        hoger(formatera(*ink, u"Standard"), kantInkop, y());
+        hoger(formatera(vinst, u"Standard"), kantFortjanst, y());
+        marginal(vinst, salj, y());
+        inkop += *ink;
+        fortjanst += vinst;
+    }
+    void nasta() {
+        rad += 5;
+        // A new page repeats nothing: no title, heading or column heads.
+        if (rad > 240) {
+            c.nysida();
+            rad = 18;
+        }
+    }
+    // The rule, "Totalt " and the totals; alla false: the sales total only.
+    void totaler(bool alla, int kant = kantForsaljning) {
+        c.visatypsnittnormal();
+        c.visatext(QString(60, u'_'), 2280, 57 * (rad - 3));
+        rad += 6;
+        text(u"Totalt "_s, 3990);
+        hoger(formatera(forsaljning, u"Standard"), kant, y());
+        if (!alla) return;
+        hoger(formatera(inkop, u"Standard"), kantInkop, y());
+        hoger(formatera(fortjanst, u"Standard"), kantFortjanst, y());
+        marginal(fortjanst, forsaljning, y());
+    }
+    void slut() { c.slutdokument(); }
+};
+
+QString period(const Statistikval& v) {
+    return u"Period : "_s + v.from + u" - "_s + v.tom;
+}
+
+// The right-hand heading: the title, the statistic's name and the work date at x X, the period at 2280.
+void hogerRubrik(Rityta& c, const Session& s, const Statistikval& v, int X, const QString& namn) {
+    c.visatypsnittrubrik();
+    c.visatext(u"Statistik"_s, X, 57);
+    c.visatypsnittnormal();
+    c.visatext(namn, X, 399);
+    c.visatext(s.arbetsdatum, X, 912);
+    c.visatext(period(v), 2280, 1140);
+}
+
+// The left-hand heading: the title, the period at 570 and one filter line in the large font.
+void vansterRubrik(Rityta& c, const Statistikval& v, const QString& filter) {
+    c.visatypsnittrubrik();
+    c.visatext(u"Statistik"_s, 7980, 57);
+    c.visatypsnittnormal();
+    c.visatext(period(v), 570, 1140);
+    c.visatypsnittrubrik();
+    c.visatext(filter, 570, 1425);
+}
+
+// The customer block of the current customer, when a customer number was typed.
+void kundblock(Rityta& c, const Session& s, const QString& kundnr, int X) {
+    if (kundnr.isEmpty()) return;
+    c.visatypsnittnormal();
+    const QStringList rader{kundnr,
+                            s.aktkundnamn,
+                            s.aktkundadress1,
+                            s.aktkundadress2,
+                            s.aktkundpostnummer + u' ' + s.aktkundort,
+                            u"Telefon: "_s + s.aktkundtelefon,
+                            u"Telefax: "_s + s.aktkundtelefax};
+    for (int i = 0; i < rader.size(); ++i)
+        c.visatext(rader[i], X, 1140 + 228 * i);
+}
+
+struct Rubrik {
+    QString text;
+    int x;
+};
+// The column heads on a line: the labels given, then the money heads unless the statistic has its own.
+void kolumnrubriker(Rityta& c, int rad, const QList<Rubrik>& etiketter, bool pengar = true) {
+    c.visatypsnittfet();
+    for (const Rubrik& r : etiketter)
+        c.visatext(r.text, r.x, 57 * rad);
+    if (pengar) {
+        c.visatext(u"Försäljn."_s, 5244, 57 * rad);
+        c.visatext(u"Inköp"_s, 7182, 57 * rad);
+        c.visatext(u"Förtjänst"_s, 8664, 57 * rad);
+    }
+}
+
+// The preview's canvas with a new document begun; nullptr when the program has no preview.
+Rityta* nyttDokument(Session& s) {
+    Rityta* c = forhandsgranskning(s);
+    if (c) c->startdokument();
+    return c;
+}
+
+// A selection on Orderarkiv of the company and the period; villkor adds conditions with their values.
+Resultat arkivurval(const Session& s, const Statistikval& v, const QString& kolumner, const QString& villkor,
+                    const Parametrar& varden, const QString& grupp, const QString& ordning) {
+    QString sql = u"SELECT "_s + kolumner +
+                  u" FROM Orderarkiv WHERE clientid = ? AND Regdatum >= ? AND Regdatum <= ?"_s + villkor;
+    if (!grupp.isEmpty()) sql += u" GROUP BY "_s + grupp;
+    if (!ordning.isEmpty()) sql += u" ORDER BY "_s + ordning;
+    return serverlasning(s, sql, Parametrar{s.klientid, v.from, v.tom} + varden);
+}
+
+void hamtaKund(Session& s, const QString& kundnr) {
+    // The lookup's answer is not read; a failing lookup is passed over.
+    try {
+        hamtakund(s, kundnr, u"Kundnummer"_s, QString());
+    } catch (const DbFel&) {
+    }
+}
+
+// Draws the rows of a statistic with one label column (or more) and the four money columns.
+struct Etikett {
+    QString kolumn;
+    int x;
+};
+void pengarader(Korning& k, const Resultat& r, const QList<Etikett>& etiketter, bool antal = false) {
+    for (int i = 0; i < r.antal(); ++i) {
+        k.c.visatypsnittnormal();
+        for (const Etikett& e : etiketter)
+            k.text(r.text(i, e.kolumn), e.x);
+        if (antal) k.hoger(formatera(r.tal(i, u"Summaantal"_s), u"#######"), 4275, k.y());
+        k.pengar(tryckt(r.tal(i, u"SummaBelopp"_s)), tryckt(r.tal(i, u"Summainkop"_s)));
+        k.nasta();
+    }
+}
+
+// The per-customer statistics 1, 2, 3 and 10 share their heading and their course.
+struct Kunddef {
+    QString namn;
+    int rubrikrad, forstaRad;
+    QList<Rubrik> rubriker;
+    QList<Etikett> etiketter;
+    bool antal = false;
+    bool hoppaNollforsaljning = false;
+    bool kundForeUrval = false;
+};
+
+bool kundstatistik(Session& s, const Statistikval& v, const Kunddef& d, const Resultat& r,
+                   const std::function<void(Rityta&)>& extra = {}) {
+    if (r.tom()) return false;
+    if (!d.kundForeUrval) hamtaKund(s, v.kundnr);
+    Rityta* c = nyttDokument(s);
+    if (!c) return false;
+    hogerRubrik(*c, s, v, 7980, d.namn);
+    kundblock(*c, s, v.kundnr, 7980);
+    if (extra) extra(*c);
+    kolumnrubriker(*c, d.rubrikrad, d.rubriker);
+    Korning k(*c, d.forstaRad);
+    for (int i = 0; i < r.antal(); ++i) {
+        const Money salj = tryckt(r.tal(i, u"SummaBelopp"_s));
+        // A product whose sales add up to nothing is left out where the statistic says so.
+        if (d.hoppaNollforsaljning && salj == Money()) continue;
+        c->visatypsnittnormal();
+        for (const Etikett& e : d.etiketter)
+            k.text(r.text(i, e.kolumn), e.x);
+        if (d.antal) k.hoger(formatera(r.tal(i, u"Summaantal"_s), u"#######"), 4275, k.y());
+        k.pengar(salj, tryckt(r.tal(i, u"Summainkop"_s)));
+        k.nasta();
+    }
+    k.totaler(true);
+    k.slut();
+    return true;
+}
+
+} // namespace
+
+std::optional<Gruppvillkor> prefixvillkor(const QString& prodgr, const QString& ht) {
+    bool ok = false;
+    const int n = ht.trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+    if (n >= ht.size() && n > 0) {
+        const QString borjan = prodgr.left(n);
+        return Gruppvillkor{u" AND pgrupp >= ? AND pgrupp <= ?"_s, {borjan, borjan + u"ZZZZ"_s}};
+    }
+    return Gruppvillkor{u" AND pgrupp = ?"_s, {prodgr}};
+}
+
+std::optional<QString> kalenderarsregel(const QString& databasnamn, const QString& lamnad,
+                                        const QString& annan) {
+    if (!databasnamn.startsWith(u"ZK")) return std::nullopt;
+    if (lamnad.left(4) == annan.left(4)) return std::nullopt;
+    if (annan.size() < 4 || lamnad.size() < 4) return std::nullopt;
+    return lamnad.left(4) + annan.mid(4);
+}
+
+// ------------------------------------------------------------------------------------ 1, 2, 3, 10
+
+bool kundstatgrupp(Session& s, const Statistikval& v) {
+    Timglas timglas;
+    hamtaKund(s, v.kundnr);
+    const Resultat r =
+        arkivurval(s, v, u"pgrupp, "_s + summor, v.kundnr.isEmpty() ? QString() : u" AND Kundnummer = ?"_s,
+                   v.kundnr.isEmpty() ? Parametrar{} : Parametrar{v.kundnr}, u"pgrupp"_s, u"pgrupp"_s);
+    return kundstatistik(
+        s, v, {u"Produktgrupp"_s, 50, 55, {{u"Prod.gr."_s, 2280}}, {{u"pgrupp"_s, 2280}}, false, false, true},
+        r);
+}
+
+bool kundstatprod(Session& s, const Statistikval& v) {
+    Timglas timglas;
+    const Resultat r =
+        arkivurval(s, v, u"Produktnummer, "_s + summor + u", "_s + antalsumma, u" AND Kundnummer = ?"_s,
+                   {v.kundnr}, u"Produktnummer"_s, u"Produktnummer"_s);
+    return kundstatistik(s, v,
+                         {u"Produktgrupp"_s,
+                          56,
+                          60,
+                          {{u"Prod.nr."_s, 2280}, {u"Antal"_s, 3990}},
+                          {{u"Produktnummer"_s, 2280}},
+                          true,
+                          true},
+                         r);
+}
+
+bool kundstatrad(Session& s, const Statistikval& v) {
+    Timglas timglas;
+    hamtaKund(s, v.kundnr);
+    QString villkor = u" AND Kundnummer = ?"_s;
+    Parametrar p{v.kundnr};
+    if (const auto g = prefixvillkor(v.prodgr, v.ht)) {
+        villkor += g->sql;
+        p += g->varden;
+    }
+    const Resultat r =
+        arkivurval(s, v, u"Produktnummer, IDnummer, Rakningsnummer, "_s + summor + u", "_s + antalsumma,
+                   villkor, p, u"Produktnummer, IDnummer, Rakningsnummer"_s, u"Produktnummer"_s);
+    return kundstatistik(s, v,
+                         {u"Produkt"_s,
+                          60,
+                          64,
+                          {{u"Prod.nr."_s, 1140}, {u"Faktnr."_s, 2850}, {u"Antal"_s, 3990}},
+                          {{u"Produktnummer"_s, 1140}, {u"Rakningsnummer"_s, 2850}},
+                          true,
+                          false,
+                          true},
+                         r, [&v](Rityta& c) { c.visatext(u"Prodgr: "_s + v.prodgr, 7980, 2964); });
+}
+
+bool kundstatlevprod(Session& s, const Statistikval& v) {
+    Timglas timglas;
+    const Resultat r = serverlasning(
+        s,
+        u"SELECT o.Produktnummer AS Produktnummer, SUM(o.Antal * o.Prisfaktor * o.apris) AS SummaBelopp, "
+        u"SUM(o.Antal * o.Prisfaktor * o.Inpris) AS Summainkop, SUM(o.Antal) AS Summaantal "
+        u"FROM Orderarkiv o JOIN Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = o.clientid "
+        u"WHERE o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= ? AND o.Kundnummer = ? AND p.Leverantor "
+        u"= ? "
+        u"GROUP BY o.Produktnummer ORDER BY o.Produktnummer"_s,
+        {s.klientid, v.from, v.tom, v.kundnr, v.salj});
+    return kundstatistik(s, v,
+                         {u"Produktgrupp"_s,
+                          56,
+                          60,
+                          {{u"Prod.nr."_s, 2280}, {u"Antal"_s, 3990}},
+                          {{u"Produktnummer"_s, 2280}},
+                          true},
+                         r, [&v](Rityta& c) { c.visatext(u"Leverantör : "_s + v.salj, 2280, 1368); });
+}
+
+// ------------------------------------------------------------------------------------ 4, 5, 6
+
+namespace {
+
+bool gruppstatistik(Session& s, const Statistikval& v, const Resultat& r, int X, const QString& namn,
+                    const QString& urvalsrad, const QString& etikett, bool antal) {
+    if (r.tom()) return false;
+    Rityta* c = nyttDokument(s);
+    if (!c) return false;
+    hogerRubrik(*c, s, v, X, namn);
+    if (!urvalsrad.isNull()) c->visatext(urvalsrad, X, 1140);
+    QList<Rubrik> rubriker{{antal ? u"Prod.nr."_s : u"Prod.gr."_s, 2280}};
+    if (antal) rubriker.append({u"Antal"_s, 3990});
+    kolumnrubriker(*c, 35, rubriker);
+    Korning k(*c, 40);
+    pengarader(k, r, {{etikett, 2280}}, antal);
+    k.totaler(true);
+    k.slut();
+    return true;
+}
+
+} // namespace
+
+bool prodgrstat(Session& s, const Statistikval& v) {
+    Timglas timglas;
+    QString villkor;
+    Parametrar p;
+    if (v.inklusive == Statistikval::Inklusive::Kassa) {
+        villkor = u" AND Rakningstyp = ?"_s;
+        p << u"Kvitto"_s;
+    } else if (v.inklusive == Statistikval::Inklusive::Kredit) {
+        villkor = u" AND Rakningstyp = ?"_s;
+        p << u"Faktura"_s;
+    }
+    const Resultat r = arkivurval(s, v, u"pgrupp, "_s + summor, villkor, p, u"pgrupp"_s, {});
+    return gruppstatistik(s, v, r, 7980, u"Produktgrupp"_s, u"Kundnr: "_s + v.kundnr, u"pgrupp"_s, false);
+}
+
+bool prodgrstatprod(Session& s, const Statistikval& v) {
+    Timglas timglas;
+    const Resultat r = arkivurval(s, v, u"Produktnummer, "_s + summor + u", "_s + antalsumma,
+                                  u" AND pgrupp >= ? AND pgrupp <= ?"_s, {v.prodgr, v.prodgr + u"ZZZZZZZZ"_s},
+                                  u"Produktnummer"_s, u"Produktnummer"_s);
+    return gruppstatistik(s, v, r, 8550, u"Produktgrupp"_s, QString(), u"Produktnummer"_s, true);
+}
+
+bool prodgrstatsalj(Session& s, const Statistikval& v) {
+    // Reads the older company files: the archive file (or, for a database of one calendar year, the file
+    // of the period's year) and the company file, where the work table TILLF is made again.
+    const QString foretag = foretagsfilvag(s);
+    if (foretag.isEmpty()) return false;
+    QString kalla;
+    if (s.databasnamn.startsWith(u"ZK")) {
+        const QString ar = v.from.mid(2, 2);
+        // The year comes from typed text: only two digits may become part of a file name.
+        if (!QRegularExpression(u"^[0-9]{2}$"_s).match(ar).hasMatch()) return false;
+        kalla = foretag.chopped(4) + ar + u".mdb"_s;
+    } else {
+        kalla = foretag.chopped(4) + u"a.mdb"_s;
+    }
+    if (!QFileInfo::exists(foretag) || !QFileInfo::exists(kalla)) return false;
+    static std::atomic<int> raknare{0};
+    const QString namn = u"statistik6_%1"_s.arg(++raknare);
+    Resultat rader;
+    QList<QVariantList> lista;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, namn);
+        db.setDatabaseName(foretag);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec(u"DROP TABLE IF EXISTS tillf"_s);
+            q.prepare(u"ATTACH DATABASE ? AS kalla"_s);
+            q.addBindValue(kalla);
+            if (q.exec()) {
+                q.prepare(u"CREATE TABLE TILLF AS SELECT produktgrupp, kundnummer, "
+                          u"SUM(antal * prisfaktor * apris) AS SummaBelopp, "
+                          u"SUM(antal * prisfaktor * inpris) AS \"Summainköp\" FROM kalla.orderarkiv "
+                          u"WHERE \"räkningsdatum\" >= ? AND \"räkningsdatum\" <= ? "
+                          u"GROUP BY produktgrupp, kundnummer ORDER BY produktgrupp"_s);
+                q.addBindValue(v.from);
+                q.addBindValue(v.tom);
+                q.exec();
+                q.exec(u"DETACH DATABASE kalla"_s);
+            }
+            q.prepare(u"SELECT t.produktgrupp, t.SummaBelopp, t.\"Summainköp\" FROM tillf t "
+                      u"JOIN kundreg k ON k.kundnummer = t.kundnummer WHERE k.\"säljare\" = ? "
+                      u"ORDER BY t.produktgrupp"_s);
+            q.addBindValue(v.salj);
+            if (q.exec())
+                while (q.next())
+                    lista.append({q.value(0), q.value(1), q.value(2)});
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(namn);
+    if (lista.isEmpty()) return false;
+    Rityta* c = nyttDokument(s);
+    if (!c) return false;
+    hogerRubrik(*c, s, v, 7980, u"Produktgrupp/säljare"_s);
+    c->visatext(u"Säljare: "_s + v.salj, 7980, 1140);
+    kolumnrubriker(*c, 35, {{u"Prod.gr."_s, 2280}});
+    Korning k(*c, 40);
+    for (const QVariantList& rad : lista) {
+        c->visatypsnittnormal();
+        k.text(rad[0].toString(), 2280);
+        k.pengar(tryckt(rad[1].toDouble()), tryckt(rad[2].toDouble()));
+        k.nasta();
+    }
+    k.totaler(true);
+    k.slut();
+    return true;
+}
+
+// ------------------------------------------------------------------------------------ 7, 8, 9
+
+bool gruppvarref(Session& s, const Statistikval& v) {
+    Timglas timglas;
+    const Resultat r =
+        arkivurval(s, v, u"pgrupp, "_s + summor, v.kundnr.isEmpty() ? QString() : u" AND Varreferens = ?"_s,
+                   v.kundnr.isEmpty() ? Parametrar{} : Parametrar{v.kundnr}, u"pgrupp"_s, u"pgrupp"_s);
+    if (r.tom()) return false;
+    Rityta* c = nyttDokument(s);
+    if (!c) return false;
+    hogerRubrik(*c, s, v, 7980, u"Vår referens statistik"_s);
+    if (!v.kundnr.isEmpty()) c->visatext(v.kundnr, 7980, 1140);
+    kolumnrubriker(*c, 50, {{u"Prod.gr."_s, 2280}});
+    Korning k(*c, 55);
+    pengarader(k, r, {{u"pgrupp"_s, 2280}});
+    k.totaler(true);
+    k.slut();
+    return true;
+}
+
+bool sammvarref(Session& s, const Statistikval& v) {
+    Timglas timglas;
+    const Resultat r =
+        arkivurval(s, v, u"Varreferens, "_s + summor, {}, {}, u"Varreferens"_s, u"Varreferens"_s);
+    if (!r.ok()) {
+        dialog::meddelande(u"Statistiken kunde inte läsas: "_s + r.fel(), u"Felmeddelande"_s);
+        return false;
+    }
+    if (r.tom()) return false;
+    Rityta* c = nyttDokument(s);
+    if (!c) return false;
+    vansterRubrik(*c, v, v.prodgr);
+    c->visatypsnittfet();
+    kolumnrubriker(*c, 34, {{u"Varref"_s, 570}});
+    Korning k(*c, 40);
+    for (int i = 0; i < r.antal(); ++i) {
+        c->visatypsnittnormal();
+        k.text(r.text(i, u"Varreferens"_s), 570);
+        const Money salj = tryckt(r.tal(i, u"SummaBelopp"_s));
+        // A customer group left in its box shows the sales only.
+        k.pengar(salj,
+                 v.kg.isEmpty() ? std::optional<Money>(tryckt(r.tal(i, u"Summainkop"_s))) : std::nullopt);
+        k.nasta();
+    }
+    k.totaler(true);
+    k.slut();
+    return true;
+}
+
+bool vemsomharkopt(Session& s, const Statistikval& v) {
+    Timglas timglas;
+    const Resultat r =
+        arkivurval(s, v, u"Produktnummer, Kundnamn, "_s + summor + u", "_s + antalsumma,
+                   u" AND Produktnummer = ?"_s, {v.prodnummer}, u"Produktnummer, Kundnamn"_s, u"Kundnamn"_s);
+    if (r.tom()) return false;
+    Rityta* c = nyttDokument(s);
+    if (!c) return false;
+    hogerRubrik(*c, s, v, 7410, u"Köpare av "_s + v.prodnummer);
+    kolumnrubriker(*c, 35, {{u"Kund."_s, 570}, {u"Antal"_s, 3990}});
+    Korning k(*c, 40);
+    for (int i = 0; i < r.antal(); ++i) {
+        c->visatypsnittnormal();
+        k.text(r.text(i, u"Kundnamn"_s), 570);
+        k.hoger(formatera(r.tal(i, u"Summaantal"_s), u"#######"), 4560, k.y());
+        k.pengar(tryckt(r.tal(i, u"SummaBelopp"_s)), tryckt(r.tal(i, u"Summainkop"_s)));
+        k.nasta();
+    }
+    k.totaler(true);
+    k.slut();
+    return true;
+}
+
+// ------------------------------------------------------------------------------------ 11, 12, 13
+
+QString raknakundgrupp(Session& s, QString& kundnummer, const QString& kg) {
+    const qsizetype apostrof = kundnummer.indexOf(u'\'');
+    if (apostrof >= 0) kundnummer = kundnummer.left(apostrof) + u"Ö"_s;
+    const Resultat r =
+        serverlasning(s, u"SELECT Kundgrupp, Kundnamn FROM Kundreg WHERE clientid = ? AND Kundnummer = ?"_s,
+                      {s.klientid, kundnummer});
+    if (r.tom()) return u"Nej"_s;
+    s.aktkundgrupp = r.text(0, u"Kundgrupp"_s);
+    s.aktkundnamn = r.text(0, u"Kundnamn"_s);
+    return kg == s.aktkundgrupp ? u"JA"_s : u"Nej"_s;
+}
+
+std::optional<Money> hamptakundstatistik(const Session& s, const Statistikval& v, const QString& kundnummer) {
+    Money summa;
+    for (const QString& tabell : {u"Kundres"_s, u"kundresark"_s}) {
+        const Resultat r =
+            serverlasning(s,
+                          u"SELECT SUM(Fakturabelopp) AS summa FROM %1 WHERE clientid = ? AND Kundnummer = ? "
+                          u"AND Fakturadatum >= ? AND Fakturadatum <= ?"_s.arg(tabell),
+                          {s.klientid, kundnummer, v.from, v.tom});
+        if (!r.ok()) return std::nullopt;
+        summa += r.belopp(0, u"summa"_s);
+    }
+    return summa;
+}
+
+namespace {
+
+Resultat rankning(const Session& s, const Statistikval& v, bool medNamn, bool medGrupp) {
+    QString villkor;
+    Parametrar p;
+    if (!v.kundnr.isEmpty()) {
+        villkor += u" AND Kundnummer >= ? AND Kundnummer <= ?"_s;
+        p << v.kundnr << v.kundnrtom;
+    }
+    if (medGrupp && !v.prodgr.isEmpty()) {
+        if (const auto g = prefixvillkor(v.prodgr, v.ht)) {
+            villkor += g->sql;
+            p += g->varden;
+        }
+    }
+    const QString grupp = medNamn ? u"Kundnummer, Kundnamn"_s : u"Kundnummer"_s;
+    return arkivurval(s, v, grupp + u", "_s + summor, villkor, p, grupp, u"SummaBelopp DESC"_s);
+}
+
+} // namespace
+
+bool kundforsstat(Session& s, const Statistikval& v) {
+    Timglas timglas;
+    const Resultat r = rankning(s, v, true, true);
+    if (r.tom()) return false;
+    Rityta* c = nyttDokument(s);
+    if (!c) return false;
+    vansterRubrik(*c, v, v.prodgr);
+    kolumnrubriker(*c, 34, {{u"Kundnr"_s, 570}, {u"Kundnamn"_s, 1710}});
+    Korning k(*c, 40);
+    for (int i = 0; i < r.antal(); ++i) {
+        c->visatypsnittnormal();
+        QString nr = r.text(i, u"Kundnummer"_s);
+        if (!v.kg.isEmpty() && raknakundgrupp(s, nr, v.kg) != u"JA") continue;
+        k.text(r.text(i, u"Kundnummer"_s), 570);
+        k.text(r.text(i, u"Kundnamn"_s), 1710);
+        const Money salj = tryckt(r.tal(i, u"SummaBelopp"_s));
+        // With a customer group the rows show the sales only.
+        k.pengar(salj,
+                 v.kg.isEmpty() ? std::optional<Money>(tryckt(r.tal(i, u"Summainkop"_s))) : std::nullopt);
+        k.nasta();
+    }
+    k.totaler(true);
+    k.slut();
+    return true;
+}
+
+bool Kontostat(Session& s, const Statistikval& v) {
+    Timglas timglas;
+    const Resultat r = serverlasning(
+        s,
+        u"SELECT o.Produktnummer AS Produktnummer, o.Regdatum AS Regdatum, o.Produktnamn AS Produktnamn, "
+        u"o.Rakningsnummer AS Rakningsnummer, p.Konto AS Konto, o.Antal * o.apris * o.Prisfaktor AS summa "
+        u"FROM Orderarkiv o JOIN Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = o.clientid "
+        u"WHERE o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= ? AND p.Konto = ? "
+        u"ORDER BY o.Rakningsnummer"_s,
+        {s.klientid, v.from, v.tom, v.kontonr});
+    if (!r.ok()) {
+        dialog::meddelande(u"Statistiken kunde inte läsas: "_s + r.fel(), u"Felmeddelande"_s);
+        return false;
+    }
+    if (r.tom()) return false;
+    Rityta* c = nyttDokument(s);
+    if (!c) return false;
+    hogerRubrik(*c, s, v, 7980, u"Per konto"_s);
+    c->visatext(u"Konto : "_s + v.kontonr, 2280, 1368);
+    kolumnrubriker(*c, 56,
+                   {{u"Prod.nr."_s, 570},
+                    {u"Produktnamn"_s, 1710},
+                    {u"Konto"_s, 4560},
+                    {u"Räkningsnr"_s, 5700},
+                    {u"Datum"_s, 6840},
+                    {u"Summa"_s, 8550}},
+                   false);
+    Korning k(*c, 60);
+    for (int i = 0; i < r.antal(); ++i) {
+        c->visatypsnittnormal();
+        k.text(r.text(i, u"Produktnummer"_s), 570);
+        k.text(r.text(i, u"Produktnamn"_s), 1710);
+        k.text(r.text(i, u"Konto"_s), 4560);
+        k.text(r.text(i, u"Rakningsnummer"_s), 5700);
+        k.text(r.text(i, u"Regdatum"_s), 6840);
+        // A line without an amount prints none and adds nothing.
+        if (!r.varde(i, u"summa"_s).isNull()) {
+            const Money summa = tryckt(r.tal(i, u"summa"_s));
+            k.hoger(formatera(summa, u"Standard"), 9690, k.y());
+            k.forsaljning += summa;
+        }
+        k.nasta();
+    }
+    k.totaler(false, 9690);
+    k.slut();
+    return true;
+}
+
+bool Kundresstat(Session& s, const Statistikval& v) {
+    Timglas timglas;
+    const Resultat r = rankning(s, v, false, false);
+    if (!r.ok()) {
+        dialog::meddelande(u"Statistiken kunde inte läsas: "_s + r.fel(), u"Felmeddelande"_s);
+        return false;
+    }
+    if (r.tom()) return false;
+    Rityta* c = nyttDokument(s);
+    if (!c) return false;
+    vansterRubrik(*c, v, v.kg);
+    kolumnrubriker(*c, 34, {{u"Kundnr"_s, 570}, {u"Kundnamn"_s, 1710}, {u"Försäljn."_s, 5244}}, false);
+    Korning k(*c, 40);
+    for (int i = 0; i < r.antal(); ++i) {
+        c->visatypsnittnormal();
+        QString nr = r.text(i, u"Kundnummer"_s);
+        const QString svar = raknakundgrupp(s, nr, v.kg);
+        if (!v.kg.isEmpty() && svar != u"JA") continue;
+        const std::optional<Money> summa = hamptakundstatistik(s, v, r.text(i, u"Kundnummer"_s));
+        if (!summa) {
+            // The ledger could not be read: the run ends here, with what was drawn so far.
+            k.slut();
+            dialog::meddelande(u"Kundreskontran kunde inte läsas."_s, u"Felmeddelande"_s);
+            return true;
+        }
+        k.text(r.text(i, u"Kundnummer"_s), 570);
+        k.text(s.aktkundnamn, 1710);
+        k.hoger(formatera(*summa, u"0.####"), kantForsaljning, k.y());
+        k.forsaljning += *summa;
+        k.nasta();
+    }
+    k.totaler(false);
+    k.slut();
+    return true;
+}

@@ -1,0 +1,401 @@
+// The sales statistics: the shared report frame (money columns, totals of the printed figures, page break),
+// the selections of the thirteen statistics, and the window that chooses and runs them.
+#include "core/dialoger.h"
+#include "core/fonster/fonster.h"
+#include "printing/forhandsgranskning.h"
+#include "schema/tabeller.h"
+#include "statistics/fonster/orderstat.h"
+#include "statistics/statistik.h"
+#include "testmiljo.h"
+
+#include "core/fonster/fonsterdelar.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class StatistikDb : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        skapaallatabeller(s());
+        s().arbetsdatum = u"2010-06-18"_s;
+        duk = std::make_unique<Rityta>(s());
+        sattForhandsvisare([this](Session&) { return duk.get(); });
+        dialogtest::rensaVisade();
+    }
+    void TearDown() override {
+        sattForhandsvisare({});
+        duk.reset();
+        DbTest::TearDown();
+    }
+    // One archived line.
+    void arkiv(const QString& datum, const QString& kund, const QString& prod, const QString& grupp,
+               double antal, double apris, double inpris, const QString& typ = u"Faktura"_s,
+               const QString& varref = {}, const QString& kundnamn = {}, const QString& faktnr = u"1"_s,
+               double prisfaktor = 1) {
+        rad(u"Orderarkiv"_s,
+            {u"Regdatum"_s, u"Kundnummer"_s, u"Produktnummer"_s, u"pgrupp"_s, u"Antal"_s, u"apris"_s,
+             u"Inpris"_s, u"Rakningstyp"_s, u"Varreferens"_s, u"Kundnamn"_s, u"Rakningsnummer"_s,
+             u"Prisfaktor"_s, u"Produktnamn"_s},
+            {datum, kund, prod, grupp, antal, apris, inpris, typ, varref, kundnamn, faktnr, prisfaktor,
+             u"Namn "_s + prod});
+    }
+    Statistikval period() {
+        Statistikval v;
+        v.from = u"2010-01-01"_s;
+        v.tom = u"2010-12-31"_s;
+        v.ht = u"2"_s;
+        return v;
+    }
+    QList<Ritpost> sida(int n) { return duk->dokument().texter(n); }
+    // A copy: the page's list of texts is made for each call.
+    std::optional<Ritpost> hitta(int sidan, const QString& text) {
+        for (const Ritpost& p : duk->dokument().texter(sidan))
+            if (p.text == text) return p;
+        return std::nullopt;
+    }
+    // The texts drawn on a line (y in twips = 57 x line), left to right.
+    QStringList linje(int sidan, int rad) {
+        QList<Ritpost> pa;
+        for (const Ritpost& p : duk->dokument().texter(sidan))
+            if (std::lround(mmTillTwips(p.pos.y())) == 57 * rad) pa.append(p);
+        std::sort(pa.begin(), pa.end(),
+                  [](const Ritpost& a, const Ritpost& b) { return a.pos.x() < b.pos.x(); });
+        QStringList t;
+        for (const Ritpost& p : pa)
+            t << p.text;
+        return t;
+    }
+    std::unique_ptr<Rityta> duk;
+};
+
+// ------------------------------------------------------------------------------------ the frame
+
+TEST_F(StatistikDb, TotalernaSummerarDeTrycktaBeloppenOchMarginalen) {
+    // 1 234,567 and 1 000,004 print as 1 234,57 and 1 000,00; the profit as 234,57.
+    arkiv(u"2010-03-01"_s, u"K1"_s, u"P1"_s, u"10"_s, 1, 1234.567, 1000.004);
+    arkiv(u"2010-03-02"_s, u"K1"_s, u"P2"_s, u"20"_s, 1, 200, 199); // margin 0,5 %
+    arkiv(u"2010-03-03"_s, u"K1"_s, u"P3"_s, u"30"_s, 1, 0, 5);     // no sales: no margin
+    ASSERT_TRUE(prodgrstat(s(), period()));
+    EXPECT_EQ(linje(1, 35), (QStringList{u"Prod.gr."_s, u"Försäljn."_s, u"Inköp"_s, u"Förtjänst"_s}));
+    QStringList rader;
+    for (int r : {40, 45, 50})
+        rader << linje(1, r).join(u'|');
+    rader.sort();
+    EXPECT_EQ(rader, (QStringList{u"10|1 234,57|1 000,00|234,57|19,00"_s, u"20|200,00|199,00|1,00|,50"_s,
+                                  u"30|0,00|5,00|-5,00"_s}));
+    // Rule on line 52 (55 - 3), totals on 61.
+    EXPECT_EQ(linje(1, 52), QStringList{QString(60, u'_')});
+    EXPECT_EQ(linje(1, 61),
+              (QStringList{u"Totalt "_s, u"1 434,57"_s, u"1 204,00"_s, u"230,57"_s, u"16,07"_s}));
+    EXPECT_EQ(hitta(1, u"Statistik"_s)->typsnitt.storlek, 18);
+    EXPECT_NE(hitta(1, u"Period : 2010-01-01 - 2010-12-31"_s), std::nullopt);
+}
+
+TEST_F(StatistikDb, SidbrytningEfterRad240UtanRubrikerPaNastaSida) {
+    for (int i = 0; i < 42; ++i)
+        arkiv(u"2010-03-01"_s, u"K1"_s, u"P"_s, u"G%1"_s.arg(i, 2, 10, QLatin1Char('0')), 1, 10, 5);
+    ASSERT_TRUE(gruppvarref(s(), period())); // from line 55: 38 rows on the first page
+    EXPECT_EQ(linje(1, 240).value(0), u"G37"_s);
+    EXPECT_EQ(linje(2, 18).value(0), u"G38"_s);
+    EXPECT_EQ(hitta(2, u"Prod.gr."_s), std::nullopt);
+    EXPECT_EQ(linje(2, 33).value(0), u"G41"_s);
+    EXPECT_EQ(linje(2, 35), QStringList{QString(60, u'_')});
+    EXPECT_EQ(linje(2, 44).value(0), u"Totalt "_s);
+}
+
+TEST_F(StatistikDb, TomtUrvalRitarIngentingOchLamnarForhandsgranskningen) {
+    duk->startdokument();
+    duk->visatext(u"förra"_s, 100, 100);
+    duk->slutdokument();
+    Statistikval v = period();
+    v.from = u"2010-12-31"_s;
+    v.tom = u"2010-01-01"_s; // later first day than last
+    arkiv(u"2010-03-01"_s, u"K1"_s, u"P1"_s, u"10"_s, 1, 10, 5);
+    for (auto* stat : {kundstatgrupp, prodgrstat, prodgrstatprod, gruppvarref, sammvarref, kundforsstat})
+        EXPECT_FALSE(stat(s(), v));
+    EXPECT_NE(hitta(1, u"förra"_s), std::nullopt);
+}
+
+TEST(Statistik, PrefixregelnOchKalenderarsregeln) {
+    struct Fall {
+        const char *prodgr, *ht;
+        const char* sql;
+        QList<QVariant> varden;
+    } fall[] = {
+        {"12", "2", " AND pgrupp >= ? AND pgrupp <= ?", {u"12"_s, u"12ZZZZ"_s}},
+        {"1234", "2", " AND pgrupp >= ? AND pgrupp <= ?", {u"12"_s, u"12ZZZZ"_s}},
+        {"12", "0", " AND pgrupp = ?", {u"12"_s}},
+        {"12", "01", " AND pgrupp = ?", {u"12"_s}},
+        {"", "2", " AND pgrupp >= ? AND pgrupp <= ?", {u""_s, u"ZZZZ"_s}},
+    };
+    for (const Fall& f : fall) {
+        const auto g = prefixvillkor(QString::fromLatin1(f.prodgr), QString::fromLatin1(f.ht));
+        ASSERT_TRUE(g) << f.prodgr << f.ht;
+        EXPECT_EQ(g->sql, QString::fromLatin1(f.sql)) << f.prodgr << f.ht;
+        EXPECT_EQ(g->varden, f.varden) << f.prodgr << f.ht;
+    }
+    EXPECT_FALSE(prefixvillkor(u"12"_s, u"x"_s));
+
+    EXPECT_EQ(kalenderarsregel(u"ZK2010"_s, u"2009-07-01"_s, u"2010-03-31"_s), u"2009-03-31"_s);
+    EXPECT_EQ(kalenderarsregel(u"ZK2010"_s, u"2010-03-31"_s, u"2009-07-01"_s), u"2010-07-01"_s);
+    EXPECT_FALSE(kalenderarsregel(u"Brisko"_s, u"2009-07-01"_s, u"2010-03-31"_s));
+    EXPECT_FALSE(kalenderarsregel(u"zk"_s, u"2009-07-01"_s, u"2010-03-31"_s));
+    EXPECT_FALSE(kalenderarsregel(u"ZK"_s, u"2009-07-01"_s, u"201"_s));
+}
+
+// ------------------------------------------------------------------------------------ the statistics
+
+TEST_F(StatistikDb, GruppstatistikKassaKreditOchBada) {
+    arkiv(u"2010-03-01"_s, u"K1"_s, u"P1"_s, u"10"_s, 2, 100, 60, u"Kvitto"_s);
+    arkiv(u"2010-03-01"_s, u"K2"_s, u"P1"_s, u"10"_s, 1, 100, 60, u"Faktura"_s);
+    arkiv(u"2010-12-31"_s, u"K2"_s, u"P2"_s, u"20"_s, 1, 50, 20, u"Faktura"_s); // the last day counts
+    arkiv(u"2011-01-01"_s, u"K2"_s, u"P2"_s, u"20"_s, 1, 50, 20, u"Faktura"_s);
+    rad(u"Orderarkiv"_s, {u"Regdatum"_s, u"pgrupp"_s, u"Antal"_s, u"apris"_s, u"Prisfaktor"_s},
+        {u"2010-03-01"_s, u"10"_s, 9, 100, 1}, u"ANNAN"_s);
+    struct Fall {
+        Statistikval::Inklusive val;
+        const char* total;
+    } fall[] = {{Statistikval::Inklusive::Kassa, "200,00"},
+                {Statistikval::Inklusive::Kredit, "150,00"},
+                {Statistikval::Inklusive::Bada, "350,00"}};
+    for (const Fall& f : fall) {
+        Statistikval v = period();
+        v.inklusive = f.val;
+        v.kundnr = u"K7"_s; // only printed
+        ASSERT_TRUE(prodgrstat(s(), v));
+        const int sista = f.val == Statistikval::Inklusive::Kassa ? 51 : 56; // one row or two
+        EXPECT_EQ(linje(1, sista).value(1), QString::fromLatin1(f.total)) << f.total;
+        EXPECT_NE(hitta(1, u"Kundnr: K7"_s), std::nullopt);
+    }
+}
+
+TEST_F(StatistikDb, PerKundProduktHopparOverNollforsaljningOchVisarKundblocket) {
+    rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s, u"Adress1"_s, u"Postnummer"_s, u"Ort"_s},
+        {u"K1"_s, u"Måleri AB"_s, u"Gatan 1"_s, u"12345"_s, u"Orten"_s});
+    arkiv(u"2010-03-01"_s, u"K1"_s, u"P1"_s, u"10"_s, 3, 10, 5);
+    arkiv(u"2010-03-01"_s, u"K1"_s, u"P2"_s, u"10"_s, 1, 10, 5);
+    arkiv(u"2010-03-02"_s, u"K1"_s, u"P2"_s, u"10"_s, -1, 10, 5); // sold and credited
+    arkiv(u"2010-03-01"_s, u"K2"_s, u"P3"_s, u"10"_s, 1, 10, 5);
+    Statistikval v = period();
+    v.kundnr = u"K1"_s;
+    ASSERT_TRUE(kundstatprod(s(), v));
+    EXPECT_EQ(linje(1, 60), (QStringList{u"P1"_s, u"3"_s, u"30,00"_s, u"15,00"_s, u"15,00"_s, u"50,00"_s}));
+    EXPECT_TRUE(linje(1, 65).isEmpty()); // P2 added up to nothing
+    EXPECT_EQ(linje(1, 71).value(1), u"30,00"_s);
+    EXPECT_NE(hitta(1, u"Måleri AB"_s), std::nullopt);
+    EXPECT_NE(hitta(1, u"12345 Orten"_s), std::nullopt);
+    EXPECT_EQ(std::lround(mmTillTwips(hitta(1, u"K1"_s)->pos.y())), 1140);
+
+    // Statistic 1 without a customer: every customer, no customer block.
+    v.kundnr.clear();
+    ASSERT_TRUE(kundstatgrupp(s(), v));
+    EXPECT_EQ(linje(1, 55).value(1), u"40,00"_s);
+    EXPECT_EQ(hitta(1, u"Måleri AB"_s), std::nullopt);
+}
+
+TEST_F(StatistikDb, RadsammanstallningPerFakturaOchGruppprefix) {
+    arkiv(u"2010-03-01"_s, u"K1"_s, u"P1"_s, u"12"_s, 1, 10, 5, u"Faktura"_s, {}, {}, u"100"_s);
+    arkiv(u"2010-03-05"_s, u"K1"_s, u"P1"_s, u"12A"_s, 2, 10, 5, u"Faktura"_s, {}, {}, u"101"_s);
+    arkiv(u"2010-03-05"_s, u"K1"_s, u"P9"_s, u"13"_s, 2, 10, 5, u"Faktura"_s, {}, {}, u"101"_s);
+    Statistikval v = period();
+    v.kundnr = u"K1"_s;
+    v.prodgr = u"12"_s;
+    ASSERT_TRUE(kundstatrad(s(), v));
+    QStringList rader{linje(1, 64).mid(0, 3).join(u'|'), linje(1, 69).mid(0, 3).join(u'|')};
+    rader.sort();
+    EXPECT_EQ(rader, (QStringList{u"P1|100|1"_s, u"P1|101|2"_s}));
+    EXPECT_EQ(hitta(1, u"P9"_s), std::nullopt);
+    EXPECT_NE(hitta(1, u"Prodgr: 12"_s), std::nullopt);
+}
+
+TEST_F(StatistikDb, VarReferensOchVemHarKopt) {
+    arkiv(u"2010-03-01"_s, u"K1"_s, u"P1"_s, u"10"_s, 1, 100, 50, u"Faktura"_s, u"ANNA"_s, u"Bygg AB"_s);
+    arkiv(u"2010-03-01"_s, u"K2"_s, u"P1"_s, u"10"_s, 2, 100, 50, u"Faktura"_s, u"BO"_s, u"Adam AB"_s);
+    arkiv(u"2010-03-01"_s, u"K3"_s, u"P2"_s, u"20"_s, 1, 10, 5, u"Faktura"_s, u"CARL"_s, u"Cesar AB"_s);
+    Statistikval v = period();
+    ASSERT_TRUE(sammvarref(s(), v));
+    EXPECT_EQ(linje(1, 40).value(0), u"ANNA"_s);
+    EXPECT_EQ(linje(1, 45).value(0), u"BO"_s);
+    EXPECT_EQ(linje(1, 50), (QStringList{u"CARL"_s, u"10,00"_s, u"5,00"_s, u"5,00"_s, u"50,00"_s}));
+    // A customer group left in its box: sales only, zero purchase and profit in the totals.
+    v.kg = u"X"_s;
+    ASSERT_TRUE(sammvarref(s(), v));
+    EXPECT_EQ(linje(1, 40), (QStringList{u"ANNA"_s, u"100,00"_s}));
+    EXPECT_EQ(linje(1, 61).mid(1, 3), (QStringList{u"310,00"_s, u"0,00"_s, u"0,00"_s}));
+
+    v = period();
+    v.kundnr = u"BO"_s;
+    ASSERT_TRUE(gruppvarref(s(), v));
+    EXPECT_EQ(linje(1, 55).value(1), u"200,00"_s);
+    EXPECT_NE(hitta(1, u"BO"_s), std::nullopt);
+
+    v = period();
+    v.prodnummer = u"P1"_s;
+    ASSERT_TRUE(vemsomharkopt(s(), v));
+    EXPECT_EQ(linje(1, 40).mid(0, 3), (QStringList{u"Adam AB"_s, u"2"_s, u"200,00"_s}));
+    EXPECT_EQ(linje(1, 45).value(0), u"Bygg AB"_s);
+    EXPECT_NE(hitta(1, u"Köpare av P1"_s), std::nullopt);
+    v.prodnummer.clear();
+    EXPECT_FALSE(vemsomharkopt(s(), v));
+}
+
+TEST_F(StatistikDb, KundrankningMedKundgruppOchReskontrasumma) {
+    rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s, u"Kundgrupp"_s}, {u"K1"_s, u"Ett AB"_s, u"A"_s});
+    rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s, u"Kundgrupp"_s}, {u"K2"_s, u"Två AB"_s, u"B"_s});
+    arkiv(u"2010-03-01"_s, u"K1"_s, u"P1"_s, u"10"_s, 1, 100, 50, u"Faktura"_s, {}, u"Ett AB"_s);
+    arkiv(u"2010-03-01"_s, u"K2"_s, u"P1"_s, u"10"_s, 3, 100, 50, u"Faktura"_s, {}, u"Två AB"_s);
+    rad(u"Kundres"_s, {u"Kundnummer"_s, u"Fakturanummer"_s, u"Fakturadatum"_s, u"Fakturabelopp"_s},
+        {u"K1"_s, u"1"_s, u"2010-03-01"_s, 12500});
+    rad(u"kundresark"_s, {u"Kundnummer"_s, u"Fakturanummer"_s, u"Fakturadatum"_s, u"Fakturabelopp"_s},
+        {u"K1"_s, u"2"_s, u"2010-04-01"_s, 0.5});
+    Statistikval v = period();
+    ASSERT_TRUE(kundforsstat(s(), v));
+    EXPECT_EQ(linje(1, 40).mid(0, 3), (QStringList{u"K2"_s, u"Två AB"_s, u"300,00"_s})); // best first
+    EXPECT_EQ(linje(1, 45).value(0), u"K1"_s);
+
+    v.kg = u"A"_s;
+    ASSERT_TRUE(kundforsstat(s(), v));
+    EXPECT_EQ(linje(1, 40), (QStringList{u"K1"_s, u"Ett AB"_s, u"100,00"_s}));
+    EXPECT_EQ(linje(1, 51), (QStringList{u"Totalt "_s, u"100,00"_s, u"0,00"_s, u"0,00"_s, u",00"_s}));
+    v.kg = u"a"_s; // the group is compared exactly
+    ASSERT_TRUE(kundforsstat(s(), v));
+    EXPECT_TRUE(linje(1, 40).isEmpty());
+
+    v = period();
+    ASSERT_TRUE(Kundresstat(s(), v));
+    EXPECT_EQ(linje(1, 40), (QStringList{u"K2"_s, u"Två AB"_s, u"0"_s}));
+    EXPECT_EQ(linje(1, 45), (QStringList{u"K1"_s, u"Ett AB"_s, u"12500,5"_s}));
+    EXPECT_EQ(linje(1, 56), (QStringList{u"Totalt "_s, u"12 500,50"_s}));
+
+    QString nr = u"K1'x"_s;
+    EXPECT_EQ(raknakundgrupp(s(), nr, u"A"_s), u"Nej"_s);
+    EXPECT_EQ(nr, u"K1Ö"_s);
+}
+
+TEST_F(StatistikDb, KontostatistikPerRadOchLeverantor) {
+    rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Konto"_s, u"Leverantor"_s}, {u"P1"_s, u"3010"_s, u"LEV1"_s});
+    rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Konto"_s, u"Leverantor"_s}, {u"P2"_s, u"3020"_s, u"LEV2"_s});
+    arkiv(u"2010-03-01"_s, u"K1"_s, u"P1"_s, u"10"_s, 1, 10, 5, u"Faktura"_s, {}, {}, u"9"_s);
+    arkiv(u"2010-03-01"_s, u"K1"_s, u"P1"_s, u"10"_s, 2, 10, 5, u"Faktura"_s, {}, {}, u"10"_s);
+    arkiv(u"2010-03-01"_s, u"K1"_s, u"P2"_s, u"10"_s, 2, 10, 5, u"Faktura"_s, {}, {}, u"10"_s);
+    Statistikval v = period();
+    v.kontonr = u"3010"_s;
+    ASSERT_TRUE(Kontostat(s(), v));
+    EXPECT_EQ(linje(1, 60),
+              (QStringList{u"P1"_s, u"Namn P1"_s, u"3010"_s, u"10"_s, u"2010-03-01"_s, u"20,00"_s}));
+    EXPECT_EQ(linje(1, 65).value(3), u"9"_s); // invoice numbers sort as text
+    EXPECT_EQ(linje(1, 76), (QStringList{u"Totalt "_s, u"30,00"_s}));
+
+    v = period();
+    v.kundnr = u"K1"_s;
+    v.salj = u"LEV2"_s;
+    ASSERT_TRUE(kundstatlevprod(s(), v));
+    EXPECT_EQ(linje(1, 60).mid(0, 3), (QStringList{u"P2"_s, u"2"_s, u"20,00"_s}));
+    EXPECT_NE(hitta(1, u"Leverantör : LEV2"_s), std::nullopt);
+}
+
+TEST_F(StatistikDb, ProduktstatistikMedPrefix) {
+    for (const char* g : {"12", "12A", "129", "13"})
+        arkiv(u"2010-03-01"_s, u"K1"_s, u"P"_s + QString::fromLatin1(g), QString::fromLatin1(g), 1, 10, 5);
+    Statistikval v = period();
+    v.prodgr = u"12"_s;
+    ASSERT_TRUE(prodgrstatprod(s(), v));
+    EXPECT_EQ(linje(1, 40).value(0), u"P12"_s);
+    EXPECT_EQ(linje(1, 50).value(0), u"P12A"_s);
+    EXPECT_EQ(linje(1, 61).value(1), u"30,00"_s); // not 13
+    EXPECT_EQ(std::lround(mmTillTwips(hitta(1, u"Statistik"_s)->pos.x())), 8550);
+}
+
+// ------------------------------------------------------------------------------------ the window
+
+class OrderstatDb : public StatistikDb {
+protected:
+    void SetUp() override {
+        StatistikDb::SetUp();
+        s().arsborjan = u"2010-01-01"_s;
+        f = new orderstat(s());
+        f->show();
+    }
+    void TearDown() override {
+        delete f;
+        StatistikDb::TearDown();
+    }
+    template <class T> T* c(const QString& namn) {
+        T* w = f->findChild<T*>(namn);
+        EXPECT_TRUE(w) << namn.toStdString();
+        return w;
+    }
+    QStringList synligaKnappar() {
+        QStringList ut;
+        for (QPushButton* b : f->findChildren<QPushButton*>())
+            if (b->isVisible() && b->objectName() != u"Avsluta" && b->objectName() != u"titel")
+                ut << b->objectName();
+        return ut;
+    }
+    orderstat* f = nullptr;
+};
+
+TEST_F(OrderstatDb, ValetVisarStatistikensRutorOchEnKnapp) {
+    EXPECT_TRUE(synligaKnappar().isEmpty());
+    EXPECT_TRUE(c<QWidget>(u"spec"_s)->isVisible());
+    EXPECT_FALSE(c<QLineEdit>(u"FROM"_s)->isVisible());
+    c<QRadioButton>(u"Kund_gruppoption"_s)->click();
+    QTest::keyClicks(c<QLineEdit>(u"Kundnr"_s), u"K1"_s);
+    c<QRadioButton>(u"Kund_prodoption"_s)->click();
+    EXPECT_EQ(synligaKnappar(), QStringList{u"kundstatprod"_s});
+    EXPECT_EQ(c<QPushButton>(u"kundstatprod"_s)->pos(), QPoint(px(8500), px(4600)));
+    EXPECT_EQ(c<QLineEdit>(u"Kundnr"_s)->text(), u"K1"_s);
+    EXPECT_FALSE(c<QWidget>(u"spec"_s)->isVisible());
+    EXPECT_EQ(c<QLineEdit>(u"FROM"_s)->text(), u"2010-01-01"_s);
+    EXPECT_EQ(c<QLineEdit>(u"tom"_s)->text(), u"2010-06-18"_s);
+
+    c<QRadioButton>(u"Kundprodlevoption"_s)->click();
+    EXPECT_EQ(c<QLabel>(u"säljl"_s)->text(), u"Leverantör"_s);
+    c<QRadioButton>(u"Prodgrstatvarrefoption"_s)->click();
+    EXPECT_EQ(c<QLabel>(u"säljl"_s)->text(), u"Säljare"_s);
+    EXPECT_FALSE(c<QLabel>(u"säljl"_s)->isVisible());
+    EXPECT_TRUE(c<QLineEdit>(u"Kundnr"_s)->isVisible());
+    EXPECT_FALSE(c<QRadioButton>(u"prodgrstatsäljoption"_s)->isEnabled());
+    c<QRadioButton>(u"prodgroption"_s)->click();
+    EXPECT_TRUE(c<QWidget>(u"inklusive"_s)->isVisible());
+    EXPECT_TRUE(c<QRadioButton>(u"bådaoption"_s)->isChecked());
+}
+
+TEST_F(OrderstatDb, DatumkompletteringOchKnappenSomKorStatistiken) {
+    arkiv(u"2010-03-01"_s, u"K1"_s, u"P1"_s, u"10"_s, 1, 10, 5);
+    c<QRadioButton>(u"kundforsstatoption"_s)->click();
+    auto* from = c<QLineEdit>(u"FROM"_s);
+    from->clear();
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Space);
+    EXPECT_EQ(from->text(), u"2010-"_s);
+    QTest::keyClick(from, Qt::Key_Space);
+    EXPECT_EQ(from->text(), u"2010-06-"_s);
+    QTest::keyClick(from, Qt::Key_Space);
+    EXPECT_EQ(from->text(), u"2010-06-18"_s);
+    from->setText(u"2010-01-01"_s);
+    c<QPushButton>(u"kundforsstat"_s)->click();
+    EXPECT_NE(hitta(1, u"K1"_s), std::nullopt);
+    EXPECT_FALSE(c<QPushButton>(u"kundforsstat"_s)->isVisible()); // chosen again before it runs again
+}
+
+TEST_F(OrderstatDb, OrdermenynsStatistikknappOppnarFonstret) {
+    registreraFonster(u"orderstat"_s, [](Session& ses, QWidget* p) { return new orderstat(ses, p); });
+    QWidget* w = oppnaFonster(u"orderstat"_s, s());
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->objectName(), u"orderstat"_s);
+    EXPECT_FALSE(w->isModal());
+    w->close();
+}
+
+} // namespace
