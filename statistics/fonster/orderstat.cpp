@@ -64,14 +64,15 @@ orderstat::orderstat(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     setFixedSize(px(10785), px(6000));
 
     titel = placera(knapp(this, u"titel"_s, s_.programtitel + u" - Orderstatistik"_s), 720, 60, 9315, 555);
-    Frame1 = placera(namngiven(new QGroupBox(u"Statistiktyp"_s, this), u"Frame1"_s), 7020, 840, 3735, 3435);
+    // The frame starts further left than the form had it, so the longest caption fits in this font.
+    Frame1 = placera(namngiven(new QGroupBox(u"Statistiktyp"_s, this), u"Frame1"_s), 6480, 840, 4275, 3435);
     QFont smal = f;
     smal.setBold(false);
     for (int i = 0; i < 13; ++i) {
         auto* o = new QRadioButton(QString::fromUtf8(statistiker[i].text), Frame1);
         o->setObjectName(QString::fromUtf8(statistiker[i].option));
         o->setFont(smal);
-        placera(o, 180, 240 + 240 * i, 3500, 240);
+        placera(o, 120, 240 + 240 * i, 4100, 240);
         optioner.append(o);
         auto* b =
             knapp(this, QString::fromUtf8(statistiker[i].knapp), QString::fromUtf8(statistiker[i].knapptext));
@@ -106,9 +107,9 @@ orderstat::orderstat(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     prodgrl = etikett("prodgrl", u"Produktgrupp"_s, 540, 2040);
     prodgr = ruta("prodgr", 1680, 2040, 1300);
     h = etikett("h", u"Hänsyn till"_s, 3060, 2040);
-    ht = ruta("ht", 3900, 2040, 240);
+    ht = ruta("ht", 4200, 2040, 300);
     ht->setText(u"2"_s);
-    t = etikett("t", u"tecken"_s, 4140, 2040);
+    t = etikett("t", u"tecken"_s, 4560, 2040);
     Prodnummerl = etikett("Prodnummerl", u"Produktnr"_s, 540, 2400);
     Prodnummer = ruta("Prodnummer", 1665, 2400, 1800);
     saljl = etikett("säljl", u"Säljare"_s, 540, 2760);
@@ -126,7 +127,6 @@ orderstat::orderstat(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     badaoption = placera(namngiven(new QRadioButton(u"Både"_s, inklusive), u"bådaoption"_s), 120, 760, 1200);
     badaoption->setChecked(true);
     Picture1 = placera(namngiven(new QLabel(this), u"Picture1"_s), 3540, 4500, 1095, 1335);
-    Picture1->setFrameShape(QFrame::StyledPanel);
     Avsluta = placera(knapp(this, u"Avsluta"_s, u"Avsluta"_s), 8520, 5040, 1815, 315);
 
     // Load: the period runs from the first day of the fiscal year to the work date.
