@@ -21,8 +21,10 @@ inline const QString QVD = QStringLiteral("QVD");               // agent commiss
 inline const QString ZB = QStringLiteral("ZB");                 // invoice without delivery address
 inline const QString Pellvik = QStringLiteral("Pellvik");       // delivery note's fixed address place
 inline const QString Postgiro = QStringLiteral("Postgiro");     // invoices printed on the giro form
-inline const QString Tjolmo = QStringLiteral("Tjolmo");         // service receipt without package column
-inline const QString Sorbyn = QStringLiteral("Sorbyn");         // quote with the price factor as unit
+inline const QString Tjolmo = QStringLiteral("Tjolmo"); // no package column on the service receipt; list 2 on the approximate list
+inline const QString Sorbyn = QStringLiteral("Sorbyn");     // quote with the price factor as unit
+inline const QString TOV = QStringLiteral("TOV");           // as Tjolmo on the approximate list
+inline const QString Hjulmark = QStringLiteral("Hjulmark"); // approximate list without a VAT column
 
 inline bool virkmo(const QString& nyckel) {
     return nyckel == Virkmo;
@@ -59,6 +61,13 @@ inline bool tjolmo(const QString& nyckel) {
 }
 inline bool sorbyn(const QString& nyckel) {
     return nyckel == Sorbyn;
+}
+
+inline bool tjolmoEllerTov(const QString& nyckel) {
+    return nyckel == Tjolmo || nyckel == TOV;
+}
+inline bool hjulmark(const QString& nyckel) {
+    return nyckel == Hjulmark;
 }
 
 inline bool virkmo(const Foretagsinstallningar& f) {

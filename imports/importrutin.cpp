@@ -2,7 +2,7 @@
 
 #include "core/falt.h"
 #include "core/taltext.h"
-#include "documents/foretagsfil.h"
+#include "core/foretagsfil.h"
 
 #include <QFileInfo>
 #include <QSqlError>

@@ -1,6 +1,7 @@
 #include "products/prislistor.h"
 
 #include "core/databas.h"
+#include "core/specialversion.h"
 #include "core/talformat.h"
 #include "core/timglas.h"
 #include "pricing/avrundning.h"
@@ -228,7 +229,7 @@ Listresultat skrivinternlista(Session& s, const Prislisteval& v, const Gruppfynd
     p.skrivtypsnittnormal();
     p.skrivtext(u"Summa"_s, 160, ram.y + 5);
     ram.belopp(formatera(res.lopandesumma, u"Standard"), 194, ram.y + 5);
-    if (s.ftgspecialversion == u"Virkmo") {
+    if (specialversion::virkmo(s)) {
         p.skrivtext(u"Vikt"_s, 160, ram.y + 10);
         ram.belopp(formatera(mangd, u"Standard"), 194, ram.y + 10);
     }
@@ -305,9 +306,9 @@ Cirkakolumner cirkakolumner(const Session& s, bool netto) {
     };
     const QString& k = s.ftgspecialversion;
     if (netto) return {u"Netto"_s, u"CA:"_s, 170, halv(2), halv(1)};
-    if (k == u"Strykarp") return {u"Rek.pris"_s, u"Netto"_s, 170, halv(1), halv(2)};
-    if (k == u"Tjolmo" || k == u"TOV") return {u"Rek.pris"_s, u"Ink.Moms"_s, 166, rak(1), rak(2)};
-    if (k == u"Hjulmark") return {u"Rek.pris"_s, u"Ink.Moms"_s, 166, rak(1), {}};
+    if (specialversion::strykarp(k)) return {u"Rek.pris"_s, u"Netto"_s, 170, halv(1), halv(2)};
+    if (specialversion::tjolmoEllerTov(k)) return {u"Rek.pris"_s, u"Ink.Moms"_s, 166, rak(1), rak(2)};
+    if (specialversion::hjulmark(k)) return {u"Rek.pris"_s, u"Ink.Moms"_s, 166, rak(1), {}};
     return {u"Rek.pris"_s, u"Ink.Moms"_s, 166, rak(1), halv(1)};
 }
 

@@ -130,7 +130,7 @@ orderstat::orderstat(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     Avsluta = placera(knapp(this, u"Avsluta"_s, u"Avsluta"_s), 8520, 5040, 1815, 315);
 
     // Load: the period runs from the first day of the fiscal year to the work date.
-    hamtanummerserie(s_, u"Nästa verifnummer "_s + s_.rakenskapsid);
+    hamtanummerserie(s_, verifseriePrefix + s_.rakenskapsid);
     FROM->setText(s_.arsborjan);
     tom->setText(s_.arbetsdatum);
     for (QWidget* w : std::initializer_list<QWidget*>{datuml, froml, toml, FROM, tom})

@@ -3,7 +3,7 @@
 // data/<databasnamn>.mdb with its tables Importspec and Grundprisreg as an installation supplies them, and
 // a price file written in the program folder.
 #include "core/databas.h"
-#include "documents/foretagsfil.h"
+#include "core/foretagsfil.h"
 #include "imports/importrutin.h"
 #include "imports/prisimport.h"
 #include "schema/tabeller.h"

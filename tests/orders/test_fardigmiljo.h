@@ -2,7 +2,7 @@
 // A company set up to finish sales from the order window: customers with and without credit, products in
 // stock, the number series of every document, two invoice copies, the built-in print layouts, and every
 // print recorded.
-#include "documents/foretagsfil.h"
+#include "core/foretagsfil.h"
 #include "orders/fonster/fardigstallning.h"
 #include "printing/utskriftsenhet.h"
 #include "printing/utskrposition.h"
