@@ -21,7 +21,8 @@ inline const QString QVD = QStringLiteral("QVD");               // agent commiss
 inline const QString ZB = QStringLiteral("ZB");                 // invoice without delivery address
 inline const QString Pellvik = QStringLiteral("Pellvik");       // delivery note's fixed address place
 inline const QString Postgiro = QStringLiteral("Postgiro");     // invoices printed on the giro form
-inline const QString Tjolmo = QStringLiteral("Tjolmo"); // no package column on the service receipt; list 2 on the approximate list
+inline const QString Tjolmo =
+    QStringLiteral("Tjolmo"); // no package column on the service receipt; list 2 on the approximate list
 inline const QString Sorbyn = QStringLiteral("Sorbyn");     // quote with the price factor as unit
 inline const QString TOV = QStringLiteral("TOV");           // as Tjolmo on the approximate list
 inline const QString Hjulmark = QStringLiteral("Hjulmark"); // approximate list without a VAT column

@@ -132,6 +132,14 @@ template <class Rad> Prisprodukt Prisproduktlasare::las(const Kolumner& k, const
     return p;
 }
 
+Prisproduktlasare::Kolumner Prisproduktlasare::kolumner(const Radlasning& l) {
+    return kolumner([&l](QAnyStringView n) { return l.kolumn(n); });
+}
+
+Prisprodukt Prisproduktlasare::las(const Kolumner& k, const Radlasning& l) {
+    return las(k, [&l](int kolumn) { return l.varde(kolumn); });
+}
+
 Prisproduktlasare::Prisproduktlasare(const Resultat& r)
     : r_(r), k_(kolumner([&r](QAnyStringView n) { return r.harKolumn(n) ? r.kolumnindex(n) : -1; })) {}
 

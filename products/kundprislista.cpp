@@ -112,31 +112,38 @@ Kundprislista kundprislisterader(Session& s, const Prislisteval& v, const Gruppf
         ut.fel = pris.fel();
         return ut;
     }
-    ut.ok = true;
-    const Resultat r = listurval(s, v, g, false, standardordning(v), {}, {}, {});
-    if (r.tom()) return ut;
-    const Prisproduktlasare las(r);
-    const int prislista = r.kolumnindex(u"Prislista"_s), namn = r.kolumnindex(u"Prodnamn"_s),
-              faktor = r.kolumnindex(u"Prisfaktor"_s), forp = r.kolumnindex(u"Antiforpack"_s),
-              enhet = r.kolumnindex(u"Enhet"_s), ean = r.kolumnindex(u"Eankod"_s);
-    auto text = [&r](int rad, int k) { return r.varde(rad, k).toString(); };
-    ut.rader.reserve(r.antal());
-    for (int i = 0; i < r.antal(); ++i) {
-        if (utanforPrislistan(r.varde(i, prislista), v.allt)) continue;
-        Kundprisrad rad;
-        const Prisprodukt pp = las(i);
-        rad.prodnummer = trimma(las.prodnummer(i));
-        rad.prodnamn = text(i, namn);
-        rad.prisfaktor = text(i, faktor).trimmed().toDouble();
-        rad.antiforpack = text(i, forp);
-        rad.enhet = text(i, enhet);
-        Money lista = pp.utpris[1];
-        rad.listpris = avrundahalvkrona(lista, s.ftgejavrundning);
-        Money kund = pris.pris(rad.prodnummer, pp).pris;
-        rad.kundpris = avrundationdel(kund, s.ftgejavrundning);
-        rad.eankod = text(i, ean);
-        ut.rader.append(rad);
+    // Read row by row straight into the list: a customer list can hold every product of the company.
+    const Listfraga f =
+        listfraga(s, v, g, false, standardordning(v), {}, {}, {},
+                  u"Prislista, Prodnamn, Prisfaktor, Antiforpack, Enhet, Eankod, "_s + prisproduktkolumner);
+    try {
+        Radlasning l(s, f.sql, f.p);
+        const auto kol = Prisproduktlasare::kolumner(l);
+        const int prislista = l.kolumn(u"Prislista"), namn = l.kolumn(u"Prodnamn"),
+                  faktor = l.kolumn(u"Prisfaktor"), forp = l.kolumn(u"Antiforpack"),
+                  enhet = l.kolumn(u"Enhet"), ean = l.kolumn(u"Eankod");
+        while (l.nasta()) {
+            if (utanforPrislistan(l.varde(prislista), v.allt)) continue;
+            Kundprisrad rad;
+            const Prisprodukt pp = Prisproduktlasare::las(kol, l);
+            rad.prodnummer = trimma(l.text(kol.prodnummer));
+            rad.prodnamn = l.text(namn);
+            rad.prisfaktor = l.tal(faktor);
+            rad.antiforpack = l.text(forp);
+            rad.enhet = l.text(enhet);
+            Money lista = pp.utpris[1];
+            rad.listpris = avrundahalvkrona(lista, s.ftgejavrundning);
+            Money kund = pris.pris(rad.prodnummer, pp).pris;
+            rad.kundpris = avrundationdel(kund, s.ftgejavrundning);
+            rad.eankod = l.text(ean);
+            ut.rader.append(rad);
+        }
+    } catch (const DbFel& e) {
+        ut.fel = u"Produkterna kunde inte läsas: "_s + e.text();
+        ut.rader.clear();
+        return ut;
     }
+    ut.ok = true;
     return ut;
 }
 

@@ -9,6 +9,14 @@
 
 #include "printing/skrivare.h"
 
+// The statement of a list's selection and its values; kolumner as the SELECT names them.
+struct Listfraga {
+    QString sql;
+    Parametrar p;
+};
+Listfraga listfraga(const Session& s, const Prislisteval& v, const Gruppfynd& g, bool typTillaten,
+                    const QString& gruppordning, const QString& typordning, const QString& villkor,
+                    const Parametrar& villkorsvarden, const QString& kolumner = QStringLiteral("*"));
 // The company's products of the group's range (Produktgrupp fron..tom), or of the product type typed in
 // Prodgrupp when the list selects by type and vtyp is ticked; villkor adds a condition with its values.
 Resultat listurval(const Session& s, const Prislisteval& v, const Gruppfynd& g, bool typTillaten,

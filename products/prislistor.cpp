@@ -43,25 +43,33 @@ bool utanforPrislistan(const QVariant& prislista, bool allt) {
 
 // ------------------------------------------------------------------------------------------ the frame
 
+Listfraga listfraga(const Session& s, const Prislisteval& v, const Gruppfynd& g, bool typTillaten,
+                    const QString& gruppordning, const QString& typordning, const QString& villkor,
+                    const Parametrar& villkorsvarden, const QString& kolumner) {
+    const bool typ = typTillaten && v.prodtyp;
+    Listfraga f;
+    f.sql = u"SELECT "_s + kolumner + u" FROM Produktreg WHERE clientid = ? AND "_s;
+    f.p = {s.klientid};
+    if (typ) {
+        f.sql += u"Produkttyp = ?"_s;
+        f.p << v.prodgrupp;
+    } else {
+        f.sql += u"Produktgrupp >= ? AND Produktgrupp <= ?"_s;
+        f.p << g.fron << g.tom;
+    }
+    if (!villkor.isEmpty()) {
+        f.sql += u" AND "_s + villkor;
+        f.p += villkorsvarden;
+    }
+    f.sql += u" ORDER BY "_s + (typ ? typordning : gruppordning);
+    return f;
+}
+
 Resultat listurval(const Session& s, const Prislisteval& v, const Gruppfynd& g, bool typTillaten,
                    const QString& gruppordning, const QString& typordning, const QString& villkor,
                    const Parametrar& villkorsvarden) {
-    const bool typ = typTillaten && v.prodtyp;
-    QString sql = u"SELECT * FROM Produktreg WHERE clientid = ? AND "_s;
-    Parametrar p{s.klientid};
-    if (typ) {
-        sql += u"Produkttyp = ?"_s;
-        p << v.prodgrupp;
-    } else {
-        sql += u"Produktgrupp >= ? AND Produktgrupp <= ?"_s;
-        p << g.fron << g.tom;
-    }
-    if (!villkor.isEmpty()) {
-        sql += u" AND "_s + villkor;
-        p += villkorsvarden;
-    }
-    sql += u" ORDER BY "_s + (typ ? typordning : gruppordning);
-    return serverlasning(s, sql, p);
+    const Listfraga f = listfraga(s, v, g, typTillaten, gruppordning, typordning, villkor, villkorsvarden);
+    return serverlasning(s, f.sql, f.p);
 }
 
 QString namnEllerNummer(const Prislisteval& v) {
