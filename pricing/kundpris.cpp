@@ -136,8 +136,8 @@ Prisproduktlasare::Kolumner Prisproduktlasare::kolumner(const Radlasning& l) {
     return kolumner([&l](QAnyStringView n) { return l.kolumn(n); });
 }
 
-Prisprodukt Prisproduktlasare::las(const Kolumner& k, const Radlasning& l) {
-    return las(k, [&l](int kolumn) { return l.varde(kolumn); });
+Prisprodukt Prisproduktlasare::lasrad(const Kolumner& k, const Radlasning& l) {
+    return las(k, l);
 }
 
 Prisproduktlasare::Prisproduktlasare(const Resultat& r)

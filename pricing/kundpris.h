@@ -44,16 +44,11 @@ public:
         int prodnummer, utpris[8], inpris, grupp, fran, till, rabattpris;
     };
     template <class Las> static Kolumner kolumner(Las kolumn);
-<<<<<<< HEAD
     // The price values of a row that reads its columns as Radlasning does (text, belopp, tal).
     template <class Rad> static Prisprodukt las(const Kolumner& k, const Rad& rad);
-=======
-    // The price values of a row whose columns read(k) gives.
-    template <class Varde> static Prisprodukt las(const Kolumner& k, Varde varde);
-    // The same for a row-by-row read.
+    // The same for a row-by-row read, for callers outside this file.
     static Kolumner kolumner(const Radlasning& l);
-    static Prisprodukt las(const Kolumner& k, const Radlasning& l);
->>>>>>> 66867c9 (The customer price list reads its products row by row into the list, and a benchmark times it beside the bare read)
+    static Prisprodukt lasrad(const Kolumner& k, const Radlasning& l);
 
 private:
     const Resultat& r_;

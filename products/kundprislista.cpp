@@ -125,7 +125,7 @@ Kundprislista kundprislisterader(Session& s, const Prislisteval& v, const Gruppf
         while (l.nasta()) {
             if (utanforPrislistan(l.varde(prislista), v.allt)) continue;
             Kundprisrad rad;
-            const Prisprodukt pp = Prisproduktlasare::las(kol, l);
+            const Prisprodukt pp = Prisproduktlasare::lasrad(kol, l);
             rad.prodnummer = trimma(l.text(kol.prodnummer));
             rad.prodnamn = l.text(namn);
             rad.prisfaktor = l.tal(faktor);
