@@ -4,7 +4,7 @@
 #include "core/falt.h"
 #include "core/installation.h"
 #include "core/installningsfil.h"
-#include "documents/foretagsfil.h"
+#include "core/foretagsfil.h"
 #include "imports/forberedd.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "core/dialoger.h"
 #include "core/fonster/fonsterdelar.h"
-#include "documents/foretagsfil.h"
+#include "core/foretagsfil.h"
 #include "imports/fonster/behorighet.h"
 
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 #include "core/fonster/about.h"
 #include "core/fonster/fonster.h"
 #include "core/installation.h"
-#include "documents/foretagsfil.h"
+#include "core/foretagsfil.h"
 #include "imports/fonster/importfonster.h"
 #include "imports/fonster/lokalimportfonster.h"
 #include "imports/fonster/synkro.h"
