@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    installeraDialogrutor();
+    installeraDialogrutor(session.programkatalog);
     registreraAllaFonster();
     registreraSystemskrivare();
     laddatexter();

@@ -1,11 +1,12 @@
 #include "core/databas.h"
 
+#include "core/databaskatalog.h"
 #include "core/falt.h"
 #include "core/programkatalog.h"
 #include "core/satser.h"
 #include "core/svci.h"
 
-#include <QDir>
+#include <QDate>
 #include <QHash>
 #include <QMutex>
 #include <QSqlDriver>
@@ -184,7 +185,7 @@ QSqlDatabase serveranslutning(const Session& s, const QString& databas) {
     } else {
         // The name becomes a file name: it must not lead out of the program folder.
         if (!giltigtDatabasnamn(dbnamn)) throw DbFel(ogiltigtDatabasnamn(dbnamn));
-        const QString fil = QDir(s.programkatalog).filePath(dbnamn + QStringLiteral(".db"));
+        const QString fil = inbyggdDatabasfil(s.programkatalog, dbnamn);
         // Business data and password hashes: readable by the owner alone. SQLite gives its -wal and -shm
         // files the mode of the database file.
         skapaPrivatFil(fil);

@@ -1,13 +1,32 @@
 #include "core/fonster/dialogrutor.h"
 
+#include "core/databaskatalog.h"
 #include "core/dialoger.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSortFilterProxyModel>
 
 namespace {
+
+class UtanDatabaskatalog : public QSortFilterProxyModel {
+public:
+    UtanDatabaskatalog(QString programkatalog, QObject* foralder)
+        : QSortFilterProxyModel(foralder), programkatalog_(std::move(programkatalog)) {}
+
+protected:
+    bool filterAcceptsRow(int rad, const QModelIndex& foralder) const override {
+        const auto* m = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!m || programkatalog_.isEmpty()) return true;
+        return !iDatabaskatalogen(programkatalog_, m->filePath(m->index(rad, 0, foralder)));
+    }
+
+private:
+    QString programkatalog_;
+};
 
 QMessageBox::Icon qtIkon(dialog::Ikon i) {
     switch (i) {
@@ -27,6 +46,7 @@ QMessageBox::Icon qtIkon(dialog::Ikon i) {
 
 class Dialogrutor : public dialog::Visare {
 public:
+    explicit Dialogrutor(QString programkatalog) : programkatalog_(std::move(programkatalog)) {}
     void meddelande(const QString& text, const QString& titel, dialog::Ikon ikon) override {
         QMessageBox box(qtIkon(ikon), titel, text, QMessageBox::Ok, QApplication::activeWindow());
         box.exec();
@@ -54,10 +74,10 @@ public:
         return dialog::Svar::Avbryt;
     }
     QString oppnaFil(const QString& titel, const QString& katalog, const QString& filter) override {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), titel, katalog, filter);
+        return valjFil(titel, katalog, filter, false);
     }
     QString sparaFil(const QString& titel, const QString& katalog, const QString& filter) override {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), titel, katalog, filter);
+        return valjFil(titel, katalog, filter, true);
     }
     std::optional<QString> inmatning(const QString& text, const QString& titel,
                                      const QString& forval) override {
@@ -74,10 +94,31 @@ public:
         if (!ok) return std::nullopt;
         return svar;
     }
+
+private:
+    QString valjFil(const QString& titel, const QString& katalog, const QString& filter, bool spara) {
+        std::unique_ptr<QFileDialog> d(
+            nyFildialog(QApplication::activeWindow(), programkatalog_, titel, katalog, filter, spara));
+        if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return {};
+        return d->selectedFiles().constFirst();
+    }
+    QString programkatalog_;
 };
 
 } // namespace
 
-void installeraDialogrutor() {
-    dialog::sattVisare(std::make_unique<Dialogrutor>());
+QFileDialog* nyFildialog(QWidget* foralder, const QString& programkatalog, const QString& titel,
+                         const QString& katalog, const QString& filter, bool spara) {
+    const QString start =
+        !programkatalog.isEmpty() && iDatabaskatalogen(programkatalog, katalog) ? programkatalog : katalog;
+    auto* d = new QFileDialog(foralder, titel, start, filter);
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    d->setProxyModel(new UtanDatabaskatalog(programkatalog, d));
+    d->setAcceptMode(spara ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d->setFileMode(spara ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    return d;
+}
+
+void installeraDialogrutor(const QString& programkatalog) {
+    dialog::sattVisare(std::make_unique<Dialogrutor>(programkatalog));
 }

@@ -1,6 +1,16 @@
 #pragma once
 // The desktop's message boxes, questions, file dialogs and input boxes behind the dialog layer
 // (core/dialoger.h). The program installs them at start-up; tests answer the dialogs instead.
+#include <QString>
 
-// Makes the dialog layer show its dialogs as the desktop's own, over the active window.
-void installeraDialogrutor();
+class QFileDialog;
+class QWidget;
+
+// Makes the dialog layer show its dialogs as the desktop's own, over the active window. The file dialogs
+// never show the embedded databases' folder of programkatalog.
+void installeraDialogrutor(const QString& programkatalog);
+
+// The file dialog the layer shows, not yet shown: Qt's own (alike on every desktop and in the program's
+// language) with the database folder hidden, so that nothing in it is ever opened to learn its type.
+QFileDialog* nyFildialog(QWidget* foralder, const QString& programkatalog, const QString& titel,
+                         const QString& katalog, const QString& filter, bool spara);

@@ -291,13 +291,13 @@ TEST(Dataatkomst, OnabarDatakallaLamnarMalOforandrat) {
     EXPECT_THROW(serverskrivning(m.s, QStringLiteral("DELETE FROM kundreg")), DbFel);
 }
 
-TEST(Dataatkomst, OdefinieradDatakallaGerInbyggdDatabasIProgramkatalogen) {
+TEST(Dataatkomst, OdefinieradDatakallaGerInbyggdDatabasIDatabaskatalogen) {
     TestMiljo m;
     if (m.backend() != Backend::SQLite) GTEST_SKIP();
     m.s.odbckalla = QStringLiteral("Finnsinte");
     m.s.databasnamn = QStringLiteral("Foretag1");
     serverskrivning(m.s, QStringLiteral("CREATE TABLE t (a int)"));
-    EXPECT_TRUE(QFile::exists(m.katalog() + QStringLiteral("/Foretag1.db")));
+    EXPECT_TRUE(QFile::exists(m.katalog() + QStringLiteral("/databas/Foretag1.db")));
 }
 
 TEST(Dataatkomst, DatabasnamnUtanforProgramkatalogenNekas) {
