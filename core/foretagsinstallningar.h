@@ -25,13 +25,14 @@ struct Foretagsinstallningar {
     QString rakenskapsid;
     QString spraknamn = QStringLiteral("Svenska");
 
-    // Documents and copies
-    int16_t ftgantalkvitto = 0, ftgantalfoljesedel = 0, ftgantalfaktura = 0, ftgantalorderbekraft = 0,
+    // Documents and copies. A new company (no row yet) prints one copy of each order document and its
+    // rows in the normal format, so its first invoice is complete before anybody sets it up.
+    int16_t ftgantalkvitto = 1, ftgantalfoljesedel = 1, ftgantalfaktura = 1, ftgantalorderbekraft = 0,
             ftgantallonespec = 0;
     int16_t ftgfortryckbankgiro = 0, ftgfortrycktfot = 0;
     int16_t ftgtextrad = 0; // -1: long product numbers on a line of their own
     int16_t ftgrabradfakt = 0;
-    QString ftgorderformat; // "Normal", "Färg" or "MedPrisFaktor"
+    QString ftgorderformat = QStringLiteral("Normal"); // "Normal", "Färg" or "MedPrisFaktor"
     int16_t ftga5kvitto = 0;
     int16_t ftgetikettlangd = 0, ftgetikettantalibredd = 0;
 

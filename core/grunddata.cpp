@@ -134,6 +134,10 @@ void sparaforetag(Session& s) {
     serverskrivning(s, QStringLiteral("DELETE FROM foretagreg WHERE ClientID = ?"), {s.klientid});
     serverskrivning(s, insattningssats(QStringLiteral("foretagreg"), kolumner), varden);
     t.commit();
+    // The running session prices with the saved rates at once, as the next login would.
+    const auto faktorer = beraknamomssatser(s.ftgmoms1, s.ftgmoms2, s.ftgmoms3);
+    for (int i = 1; i <= 6; ++i)
+        s.momssatser[size_t(i)] = faktorer[size_t(i)];
 }
 
 std::optional<double> lasTalruta(const QString& text) {

@@ -16,7 +16,8 @@ inline constexpr int bankkonteringsnrBredd = 7;
 // and inserted again in one transaction, so a failing write leaves the stored row as it was. Columns the
 // settings do not cover keep the values they had in the row (null when there was no row). The company
 // passwords are stored as hashes (losenForLagring). A bank account of the chart longer than seven
-// characters is cut, in the session too. The VAT factors are not recomputed. Throws DbFel.
+// characters is cut, in the session too. Once saved, the session's VAT factors follow the saved rates, so
+// the running session prices with them at once. Throws DbFel.
 void sparaforetag(Session& s);
 
 // A box's text read in the workstation's number format (decimal comma; a point is taken too). Nothing

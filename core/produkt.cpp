@@ -106,7 +106,7 @@ QString hamtaprodukt(Session& s, const QString& nyckel, QString& nyckeltyp, QStr
     a.aktprodinpris = belopp("Inpris");
     a.aktprodgrundpris = belopp("Grundpris");
     a.aktprodgrundprisrab = tal("Grundprisrab");
-    a.aktprodprisfaktor = Money::franDouble(tal("Prisfaktor")).avrundad(3).toDouble();
+    a.aktprodprisfaktor = prisfaktorEllerEtt(Money::franDouble(tal("Prisfaktor")).avrundad(3).toDouble());
     a.aktprodantal = tal("Antal");
     a.aktprodenhet = txt("Enhet");
     a.aktprodvikt = tal("Vikt");

@@ -5,6 +5,11 @@
 
 #include <QString>
 
+// A price factor of 0 (or an empty box) means no factor: the price is the list price as it stands.
+inline double prisfaktorEllerEtt(double faktor) {
+    return faktor == 0 ? 1 : faktor;
+}
+
 // nyckeltyp: "Prodnummer", "Prodnamn" or "EANKod"; riktning: "Framåt", "Bakåt" or anything else for a
 // search at the key. A product number ending in "-" finds the first number from it on, whatever the
 // direction. A key type beginning with "Kund" (the order window's search label after a customer search)

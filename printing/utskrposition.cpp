@@ -59,6 +59,13 @@ void satlayout(Positionslayout& l, const QList<Layoutposition>& rader) {
         l.rader[size_t(j) + 1] = rader[j];
 }
 
+QList<Layoutposition> standardlayout(const QString& typ) {
+    QList<Layoutposition> rader;
+    for (const Standardposition& p : standardpositioner(typ))
+        rader.append({p.namn, double(p.xpos), double(p.ypos), p.svenska, p.english});
+    return rader;
+}
+
 } // namespace
 
 Positionslayout* positionslayout(Session& s, const QString& typ) {
@@ -87,6 +94,11 @@ bool laddautskrposition(Session& s, const QString& typ, QString* fel) {
     if (!r.ok()) {
         if (fel) *fel = r.fel();
         return false;
+    }
+    // A company that has stored no layout of the kind (a new one) prints with the built-in layout.
+    if (r.tom()) {
+        satlayout(*l, standardlayout(typ));
+        return true;
     }
     for (int i = 0; i < r.antal() && i + 1 <= l->sistarad(); ++i) {
         Layoutposition& p = l->rader[size_t(i) + 1];
@@ -160,9 +172,7 @@ void aterstallpositioner(Session& s, const QString& typ, const Framsteg& framste
     Positionslayout* l = positionslayout(s, typ);
     if (!l) return;
     lokalskrivning(s, u"DELETE FROM "_s + arbetstabell);
-    QList<Layoutposition> rader;
-    for (const Standardposition& p : standardpositioner(typ))
-        rader.append({p.namn, double(p.xpos), double(p.ypos), p.svenska, p.english});
+    const QList<Layoutposition> rader = standardlayout(typ);
     // The receipt's 50 positions fill the progress bar by twos.
     const bool kvitto = typ == kvittotyp;
     skrivlayout(

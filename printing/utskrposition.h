@@ -20,8 +20,9 @@ Positionslayout* positionslayout(Session& s, const QString& typ);
 
 // Reads the company's stored layout of the kind, in position order, into rows 1, 2, ... of its in-memory
 // layout; rows past the last one read keep what they held, and rows beyond the layout's last row are
-// ignored. A read that fails stores nothing and gives false, with the database's text in fel. Another kind
-// stores nothing. The loaded mark is not touched.
+// ignored. A company with no stored row of the kind (a new one) gets the kind's built-in layout in memory,
+// so it prints right before anybody edits a layout. A read that fails stores nothing and gives false, with
+// the database's text in fel. Another kind stores nothing. The loaded mark is not touched.
 bool laddautskrposition(Session& s, const QString& typ, QString* fel = nullptr);
 // What every document print calls before it prints: the layout of the kind, read from the server the first
 // time in the session and kept from then on. Another kind gives an empty layout.

@@ -156,7 +156,7 @@ QString sparaprodukten(Session& s, const Produktfalt& f, bool fordrojd,
     s.aktprodnummer = nummer;
     s.aktprodnamn = f.prodnamn;
     s.aktprodinpris = Money::franDouble(tal[0].varde);
-    s.aktprodprisfaktor = tal[1].varde;
+    s.aktprodprisfaktor = prisfaktorEllerEtt(tal[1].varde);
     s.aktprodantal = tal[2].varde;
     s.aktprodenhet = f.enhet;
     s.aktprodvikt = tal[3].varde;

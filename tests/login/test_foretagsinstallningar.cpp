@@ -100,6 +100,12 @@ TEST_F(ForetagsinstallningarDb, SaknadRadAndrarBaraLosen1) {
     Foretagsinlasning ut2;
     EXPECT_FALSE(hamptaforetag(s(), QStringLiteral("FINNS"), ut2));
     EXPECT_EQ(ut2.foretag.ftglosen1, QStringLiteral("Finns EJ"));
+    // A new company prints complete documents from its first day: one copy of each, rows with unit,
+    // quantity, price and sum.
+    EXPECT_EQ(ut2.foretag.ftgorderformat, QStringLiteral("Normal"));
+    EXPECT_EQ(ut2.foretag.ftgantalfaktura, 1);
+    EXPECT_EQ(ut2.foretag.ftgantalkvitto, 1);
+    EXPECT_EQ(ut2.foretag.ftgantalfoljesedel, 1);
 }
 
 } // namespace

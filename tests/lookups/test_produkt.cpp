@@ -66,6 +66,16 @@ TEST_F(ProduktDb, EnKundnyckelBlirEnExaktSokningPaProduktnummer) {
     EXPECT_EQ(riktning, u""_s);
 }
 
+TEST_F(ProduktDb, PrisfaktorNollEllerTomLasesSomEtt) {
+    rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Prodnamn"_s, u"Prisfaktor"_s}, {u"1"_s, u"Lack"_s, 0});
+    rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Prodnamn"_s}, {u"2"_s, u"Olja"_s});
+    for (const QString& nr : {u"1"_s, u"2"_s}) {
+        s().aktprodprisfaktor = 5;
+        ASSERT_EQ(hamta(nr, u"Prodnummer"_s), u"JA"_s);
+        EXPECT_DOUBLE_EQ(s().aktprodprisfaktor, 1) << nr.toStdString();
+    }
+}
+
 TEST_F(ProduktDb, EttMisslyckatUppslagBehallerForegaendeProdukt) {
     rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Prodnamn"_s, u"Utpris1"_s, u"Prisfaktor"_s, u"Antal"_s},
         {u"1"_s, u"Lack"_s, 149.5, 1.23456, 12.5});

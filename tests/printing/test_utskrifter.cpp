@@ -1,6 +1,6 @@
 // The layout editor driven as a user drives it: load a kind, edit cells in the grid, save, reset.
-#include "printing/skrivare.h"
 #include "printing/fonster/utskrifter.h"
+#include "printing/skrivare.h"
 #include "printing/utskrposition.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"
@@ -107,10 +107,10 @@ TEST_F(UtskrifterDb, EditeraVisarSinaRaderOavsettVadSomLagrats) {
             EXPECT_EQ(cell(i, u"Utskrifttyp"_s).toString(), typ);
         }
     }
-    // A company without a stored invoice layout sees empty cells.
+    // A company without a stored invoice layout sees the built-in one, which its invoices print with.
     QTest::mouseClick(f->Editfakt, Qt::LeftButton);
-    EXPECT_TRUE(cell(0, u"XPos"_s).isNull());
-    EXPECT_TRUE(cell(0, u"Namn"_s).toString().isEmpty());
+    EXPECT_EQ(cell(0, u"XPos"_s).toDouble(), standardfakturapositioner()[0].xpos);
+    EXPECT_EQ(cell(0, u"Namn"_s).toString(), standardfakturapositioner()[0].namn);
     // Rows 11-73 of the delivery note keep what the session's layout held from the reset.
     QTest::mouseClick(f->editfolje, Qt::LeftButton);
     EXPECT_EQ(cell(72, u"Namn"_s).toString(), u"Radhöjd "_s);

@@ -101,11 +101,12 @@ TEST_F(UtskrpositionDb, UtskrifternaLaddarEnGangPerSession) {
     miljo->kor(u"UPDATE utskrposition SET xpos = 150 WHERE clientid = ?"_s, {s().klientid});
     EXPECT_EQ(utskrpositioner(s(), fakturatyp)[1].x(),
               160); // another workstation's change waits for the next login
-    // A company without a layout: nothing is stored, every item is off, and the table is not read again.
-    EXPECT_EQ(utskrpositioner(s(), kvittotyp)[11].y(), 0);
+    // A company without a layout prints with the built-in one, stores nothing, and the table is not read
+    // again.
+    EXPECT_EQ(utskrpositioner(s(), kvittotyp)[11].y(), standardkvittopositioner()[10].ypos);
     EXPECT_EQ(s().kvittopositioner.laddad, u"JA"_s);
     lagra(s().klientid, kvittotyp, 1, u"Rubrikl"_s, 150, 1);
-    EXPECT_EQ(utskrpositioner(s(), kvittotyp)[1].x(), 0);
+    EXPECT_EQ(utskrpositioner(s(), kvittotyp)[1].x(), standardkvittopositioner()[0].xpos);
 }
 
 TEST_F(UtskrpositionDb, StandardfakturanErsatterHelaLayoutenForFöretaget) {

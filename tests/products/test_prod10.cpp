@@ -230,6 +230,19 @@ TEST_F(Prod10Db, NyProduktSparasMedSinaFalt) {
         QStringLiteral("Lack ny"));
 }
 
+TEST_F(Prod10Db, TomPrisfaktorSparasSomEtt) {
+    // Typed over the shown product without "Ny produkt", as a new shop does in an empty window.
+    fonster();
+    skriv(f->prodnr, QStringLiteral("N2"));
+    skriv(f->prodnamn, QStringLiteral("Fasadfarg"));
+    skriv(f->Prisfaktor, QString());
+    f->Godkanna->click();
+    EXPECT_EQ(
+        lagrat(QStringLiteral("Produktreg"), QStringLiteral("N2"), QStringLiteral("Prisfaktor")).toDouble(),
+        1);
+    EXPECT_EQ(s().aktprodprisfaktor, 1);
+}
+
 TEST_F(Prod10Db, EanregelnFyllerMedNollorOchKortar) {
     fonster();
     const struct {

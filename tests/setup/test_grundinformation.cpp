@@ -1,8 +1,8 @@
 // The company master-data window driven as a user: boxes filled from the session, values taken into the
 // session when a box is left, and the company row stored whole by Spara.
 #include "core/fonster/fonsterdelar.h"
-#include "core/foretagsinstallningar.h"
 #include "core/fonster/grundinformation.h"
+#include "core/foretagsinstallningar.h"
 #include "core/inloggning.h"
 #include "setupmiljo.h"
 
@@ -152,8 +152,10 @@ TEST_F(GrundinformationDb, RutornaSparasSomHelRadOchVisasIgen) {
     EXPECT_EQ(r.text(0, u"epost"_s), u"info@farghuset.se"_s);
     EXPECT_EQ(r.text(0, u"Fakttill"_s), u"Huvudkontoret"_s);
     EXPECT_EQ(r.text(0, u"Standardfaktura"_s), u"A4"_s);
-    // The VAT factors stay those of the login.
-    EXPECT_EQ(s().momssatser[1], 0.25);
+    // The running session prices with the saved rates at once (Moms1 emptied, Moms2 12).
+    EXPECT_EQ(s().momssatser[1], 0);
+    EXPECT_EQ(s().momssatser[2], 0.12);
+    EXPECT_DOUBLE_EQ(s().momssatser[5], 0.1071);
 
     // Logged in again: the window shows what was stored.
     laddaForetag();
