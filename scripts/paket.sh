@@ -3,7 +3,7 @@ BRISKO_PAKET=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libsqlite3-dev libsodium-dev libxlsxwriter-dev libzint-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libcups2-dev qt6-translations-l10n
   postgresql fonts-liberation2 poppler-utils xvfb xauth nodejs python3-openpyxl
 )
 
@@ -24,7 +24,8 @@ installera_paket() {
   apt-get install -y -qq --no-install-recommends "${saknas[@]}" >/dev/null
 }
 
+# bygg [target]: configures and builds everything, or only the target named.
 bygg() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build -j "$(nproc)"
+  cmake --build build -j "$(nproc)" ${1:+--target "$1"}
 }
