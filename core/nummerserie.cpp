@@ -41,7 +41,12 @@ std::optional<int64_t> titta(Session& s, const QString& namn, QString& borjan, Q
 } // namespace
 
 NummerserieSaknas::NummerserieSaknas(const QString& namn)
-    : DbFel(QStringLiteral("Nummerserien \"%1\" saknas").arg(namn), saknadPostKod) {}
+    : DbFel(
+          QStringLiteral("Nummerserien \"%1\" saknas. Nummerserierna skapas i Information → Texter+nrserier "
+                         "(fönstret \"Texter och nummerserier\") med knappen \"Skapa ny serie\", eller "
+                         "en i taget med \"Ny rad\".")
+              .arg(namn),
+          saknadPostKod) {}
 
 std::optional<int64_t> hamtanummerserie(Session& s, const QString& namn) {
     return titta(s, namn, s.arsborjan, s.arsslut);

@@ -1,8 +1,8 @@
 #include "core/fonster/texter.h"
 
-#include "core/fonster/aktivering.h"
 #include "core/databas.h"
 #include "core/dialoger.h"
+#include "core/fonster/aktivering.h"
 #include "core/fonster/fokuslamning.h"
 #include "core/fonster/fonsterdelar.h"
 #include "core/grunddata.h"
@@ -284,6 +284,7 @@ void Texter::enskild_Click() {
         } catch (const DbFel& f) {
             fel(QStringLiteral("Nummerserien lades inte till: ") + f.text());
         }
+        getnummerserier();
     }
     visapil();
 }
@@ -295,6 +296,7 @@ void Texter::skapa_Click() {
         } catch (const DbFel& f) {
             fel(QStringLiteral("Nummerserierna skapades inte; de gamla finns kvar: ") + f.text());
         }
+        getnummerserier();
     }
     visapil();
 }

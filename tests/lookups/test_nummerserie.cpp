@@ -56,7 +56,11 @@ TEST_F(NummerserieDb, EnSaknadSerieGerAldrigEttNummer) {
         taserienummer(s(), u"Nästa bestnr"_s);
         ADD_FAILURE() << "ett nummer ur en serie som saknas";
     } catch (const NummerserieSaknas& f) {
-        EXPECT_EQ(f.text(), u"Nummerserien \"Nästa bestnr\" saknas"_s);
+        // The message says where series are made.
+        EXPECT_TRUE(f.text().startsWith(u"Nummerserien \"Nästa bestnr\" saknas. "_s))
+            << f.text().toStdString();
+        EXPECT_TRUE(f.text().contains(u"Texter+nrserier"_s));
+        EXPECT_TRUE(f.text().contains(u"\"Skapa ny serie\""_s));
     }
     EXPECT_EQ(lagrad(u"Nästa bestnr"_s).antal(), 0);
     EXPECT_DOUBLE_EQ(lagrad(u"Nästa bestnr"_s, u"ANNAN"_s).tal(0, u"Next1"_s), 5);

@@ -165,7 +165,8 @@ TEST_F(TexterDb, StandardsetetSkrivsBaraEfterBekraftelse) {
     vantade[u"Nästa offertnummer"_s] = 1;
     EXPECT_EQ(serierna(), vantade);
     EXPECT_EQ(serierna(u"ANNAN"_s), (std::map<QString, double>{{u"Nästa fakturanummer"_s, 123}}));
-    EXPECT_EQ(w->Nummercombo->count(), 3); // the list is the one of the opening
+    // The list shows the new series at once.
+    EXPECT_EQ(w->Nummercombo->count(), int(standardset2010.size()));
 
     EXPECT_GE(valj(w->Nummercombo, u"Nästa fakturanummer"_s), 0);
     EXPECT_EQ(w->nnr->text(), u"55000"_s);
