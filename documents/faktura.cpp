@@ -135,9 +135,10 @@ private:
         l_.mm(prefix_ + h_.Erref, 16);
         l_.mm(l_.etikett(17), 17);
         l_.mm(prefix_ + h_.Ertordernr, 18);
-        // The confirmation shows neither the delivery date nor the due date and the order number.
+        // The confirmation shows neither the delivery date nor the due date and the order number. The date
+        // stands under "Ert Ordernummer", a line's height below it, above "Märkning".
         if (!bekraftelse_) {
-            const int levrad = virkmo ? 27 : 17, levsteg = virkmo ? 4 : 3;
+            const int levrad = virkmo ? 27 : 17, levsteg = 4;
             l_.mm(u"Levdatum"_s, l_.X(levrad), l_.Y(levrad) + levsteg);
             l_.mm(prefix_ + h_.levdatum, l_.X(levrad + 1), l_.Y(levrad + 1) + levsteg);
         }
@@ -338,6 +339,7 @@ private:
 } // namespace
 
 Dokumentutfall skrivfaktura(Session& s, Skrivare& p, const Dokumenthuvud& h) {
+    p.sattJobbnamn(jobbnamn(QStringLiteral("Faktura"), h));
     Fakturautskrift f(s, p, h);
     return f.skriv();
 }

@@ -26,8 +26,8 @@ const QList<Standardposition>& standardfakturapositioner() {
         {u"Errefv"_s, 135, 68, u""_s, u""_s},                                     // 16
         {u"Erornrl"_s, 110, 72, u"Ert Ordernummer"_s, u"Your Order Nr"_s},        // 17
         {u"Erornrv"_s, 135, 72, u""_s, u""_s},                                    // 18
-        {u"Märknl"_s, 110, 78, u"Märkning"_s, u"Marked"_s},                       // 19
-        {u"Märknv"_s, 135, 78, u""_s, u""_s},                                     // 20
+        {u"Märknl"_s, 110, 80, u"Märkning"_s, u"Marked"_s},                       // 19
+        {u"Märknv"_s, 135, 80, u""_s, u""_s},                                     // 20
         {u"Levsättl"_s, 20, 64, u"Leveranssätt"_s, u"Delivery method"_s},         // 21
         {u"Levsättv"_s, 44, 64, u""_s, u""_s},                                    // 22
         {u"Levvilkl"_s, 20, 68, u"Leveransvilkor"_s, u"Terms of delivery"_s},     // 23
@@ -124,21 +124,21 @@ const QList<Standardposition>& standardfoljesedelpositioner() {
         {u"Telefonl"_s, 20, 64, u""_s, u""_s},             // 13
         {u"Telefonv"_s, 40, 64, u""_s, u""_s},             // 14
         {u"Errefl"_s, 110, 64, u""_s, u""_s},              // 15
-        {u"Errefv"_s, 135, 64, u""_s, u""_s},              // 16
+        {u"Errefv"_s, 139, 64, u""_s, u""_s},              // 16
         {u"Erornrl"_s, 110, 68, u""_s, u""_s},             // 17
-        {u"Erornrv"_s, 135, 68, u""_s, u""_s},             // 18
+        {u"Erornrv"_s, 139, 68, u""_s, u""_s},             // 18
         {u"Märknl"_s, 110, 72, u""_s, u""_s},              // 19
-        {u"Märknv"_s, 135, 72, u""_s, u""_s},              // 20
+        {u"Märknv"_s, 139, 72, u""_s, u""_s},              // 20
         {u"Levsättl"_s, 20, 68, u""_s, u""_s},             // 21
-        {u"Levsättv"_s, 40, 68, u""_s, u""_s},             // 22
+        {u"Levsättv"_s, 45, 68, u""_s, u""_s},             // 22
         {u"Levvilkl"_s, 20, 72, u""_s, u""_s},             // 23
-        {u"Levvilkv"_s, 40, 72, u""_s, u""_s},             // 24
+        {u"Levvilkv"_s, 45, 72, u""_s, u""_s},             // 24
         {u"Produktstart"_s, 88, 0, u""_s, u""_s},          // 25
         {u"Errefv"_s, 160, 1, u""_s, u""_s},               // 26
         {u"Erornrl"_s, 20, 8, u""_s, u""_s},               // 27
         {u"Erornrv"_s, 175, 8, u""_s, u""_s},              // 28
         {u"Ordernrl"_s, 20, 76, u""_s, u""_s},             // 29
-        {u"Ordernrv"_s, 40, 76, u""_s, u""_s},             // 30
+        {u"Ordernrv"_s, 45, 76, u""_s, u""_s},             // 30
         {u"Prodnrl"_s, 20, 0, u""_s, u""_s},               // 31
         {u"Prodnrv"_s, 20, 0, u""_s, u""_s},               // 32
         {u"Prodnamnl"_s, 45, 0, u""_s, u""_s},             // 33
