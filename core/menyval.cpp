@@ -4,6 +4,7 @@
 #include "core/installningsfiler.h"
 #include "core/programkatalog.h"
 #include "core/session.h"
+#include "core/skrivarlista.h"
 #include "core/specialversion.h"
 
 #include <QDate>
@@ -43,7 +44,10 @@ QString sparalokalinstallningar(Session& s, const QString& odbckalla, const QStr
             "arbetsplatsens inställningar (skriv först ett giltigt Client ID i inloggningsfönstret)"));
     } else {
         const QString vag = stationsfilvag(s.programkatalog, s.klientid);
-        if (!skrivstationcfg(vag, station)) fel.append(vag);
+        if (!skrivstationcfg(vag, station))
+            fel.append(vag);
+        else
+            sparaSkrivarval(s.programkatalog, s.klientid, installeradeSkrivare());
         lasstationcfg(vag, s);
     }
     if (fel.isEmpty()) return {};

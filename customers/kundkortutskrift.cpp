@@ -7,6 +7,7 @@
 bool skrivkundkort(const Session& s, const Aktuellaposter& k) {
     Timglas timglas;
     Skrivare p(s);
+    p.sattJobbnamn(QStringLiteral("Kundkort ") + k.aktkundnummer);
     p.skrivtypsnittrubrik();
     p.skrivtext(s.ftglogonamn, 20, 10);
     p.skrivtext(QStringLiteral("Kundkort"), 150, 10);

@@ -60,6 +60,11 @@ struct Dokumenthuvud {
     bool efterOrdning = false;
 };
 
+// The print job's name of an order document: its kind and, once it has one, its number ("Faktura 5002").
+inline QString jobbnamn(const QString& slag, const Dokumenthuvud& h) {
+    return h.utskriftsnummer > 0 ? slag + QLatin1Char(' ') + QString::number(h.utskriftsnummer) : slag;
+}
+
 // What a print tells its caller.
 struct Dokumentutfall {
     bool restfinns = false; // a printed row has a back-order quantity

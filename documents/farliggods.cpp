@@ -149,6 +149,7 @@ private:
 } // namespace
 
 bool skrivfarliggodsdeklaration(Session& s, Skrivare& p, const Dokumenthuvud& h) {
+    p.sattJobbnamn(jobbnamn(QStringLiteral("Farligt gods"), h));
     Deklaration d(s, p, h);
     return d.skriv();
 }

@@ -161,6 +161,7 @@ private:
 } // namespace
 
 Dokumentutfall skrivfoljesedel(Session& s, Skrivare& p, const Dokumenthuvud& h) {
+    p.sattJobbnamn(jobbnamn(QStringLiteral("Följesedel"), h));
     Foljesedelutskrift f(s, p, h);
     return f.skriv();
 }

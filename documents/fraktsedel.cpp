@@ -167,6 +167,7 @@ private:
 
 bool skrivfraktsedel(Session& s, Skrivare& p, const Dokumenthuvud& h, const QList<Fraktpost>& poster,
                      const Levadressrader& levadress) {
+    p.sattJobbnamn(jobbnamn(QStringLiteral("Fraktsedel"), h));
     Fraktsedelutskrift f(s, p, h, levadress);
     return f.skriv(poster);
 }

@@ -30,6 +30,7 @@ QString procenttext(const QString& text) {
 } // namespace
 
 Dokumentutfall skrivkvittoremsa(Session& s, Skrivare& p, const Dokumenthuvud& h) {
+    p.sattJobbnamn(jobbnamn(QStringLiteral("Kvitto"), h));
     static const Positionslayout ingen(0);
     Layoutskrift l(p, ingen);
     const QList<Dokumentrad> rader = lasdokumentrader(s, h.efterOrdning);

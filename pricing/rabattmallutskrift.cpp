@@ -4,8 +4,8 @@
 #include "core/talformat.h"
 #include "core/timglas.h"
 #include "printing/dokument.h"
-#include "printing/rityta.h"
 #include "printing/forhandsgranskning.h"
+#include "printing/rityta.h"
 #include "printing/skrivare.h"
 
 #include <cmath>
@@ -59,6 +59,7 @@ void skrivprismall(const Session& s, const QString& nummer, const QString& beskr
 
 void skrivprismall(const Session& s, const QString& nummer, const QString& beskrivning, Skrivare& p) {
     Timglas timglas;
+    p.sattJobbnamn(QStringLiteral("Rabattmall ") + nummer);
     const Resultat r = lokallasning(
         s, QStringLiteral("SELECT produktgrupp, prislista, rabatt, produktnummer, produktnamn, fastpris, "
                           "teckningsgrad, \"from\", tom FROM Rabattmall ORDER BY rowid"));

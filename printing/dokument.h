@@ -56,6 +56,9 @@ struct Sida {
 class Dokument {
 public:
     Dokument() : sidor_(1) {}
+    // What the print queue calls the job ("Faktura 5002", "Kundlista"); empty: the program's name.
+    QString namn() const { return namn_; }
+    void sattNamn(const QString& namn) { namn_ = namn; }
     // The paper in millimetres, A4 unless set.
     QSizeF sidstorlek() const { return sidstorlek_; }
     void sattSidstorlek(QSizeF mm) { sidstorlek_ = mm; }
@@ -76,6 +79,7 @@ public:
 private:
     QList<Sida> sidor_;
     QSizeF sidstorlek_{sidbreddMm, sidhojdMm};
+    QString namn_;
 };
 
 // Draws one page on a painter whose device counts its logical dots per inch as it draws them (a printer, a

@@ -13,6 +13,7 @@ QPointF mm(int x, int y) {
 
 void Rityta::startdokument() {
     dok_ = Dokument();
+    dok_.sattNamn(jobbnamn_);
     klart_ = false;
     borjar();
     andrat();

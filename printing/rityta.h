@@ -58,6 +58,11 @@ public:
     int x() const { return x_; }
     int y() const { return y_; }
     const Dokument& dokument() const { return dok_; }
+    // What the print queue calls the job ("Kundlista"); it holds for the documents that follow.
+    void sattJobbnamn(const QString& namn) {
+        jobbnamn_ = namn;
+        dok_.sattNamn(namn);
+    }
     bool klart() const { return klart_; }
     int antalsidor() const { return dok_.antalsidor(); }
 
@@ -75,4 +80,5 @@ private:
     bool klart_ = false;
     Typsnitt typsnitt_;
     int x_ = 0, y_ = 0;
+    QString jobbnamn_;
 };

@@ -113,5 +113,6 @@ bool Skrivare::bild(const QImage& b, double x, double y, double bredd, double ho
 bool Skrivare::avsluta() {
     const bool ok = enhet_->skrivut(dok_);
     dok_ = Dokument();
+    dok_.sattNamn(jobbnamn_);
     return ok;
 }

@@ -67,6 +67,12 @@ public:
     // roll).
     void sattSidstorlek(QSizeF mm) { dok_.sattSidstorlek(mm); }
 
+    // The name of the print job the document becomes ("Faktura 5002"); it holds for the documents that
+    // follow until another is set.
+    void sattJobbnamn(const QString& namn) {
+        jobbnamn_ = namn;
+        dok_.sattNamn(namn);
+    }
     // The page being drawn, from 1.
     int sidnummer() const { return dok_.aktuellsida(); }
     // The physical page height in twips.
@@ -91,4 +97,5 @@ private:
     Typsnitt typsnitt_;
     QPointF pos_; // millimetres
     double linjebredd_ = 25.4 / 600;
+    QString jobbnamn_;
 };

@@ -88,7 +88,36 @@ bool Inspelning::skrivut(const Dokument& d) {
 
 void valjskrivare(Session& s, int n) {
     const QStringList l = installeradeSkrivare();
-    if (n >= 1 && n <= l.size()) s.valdskrivare = l[n - 1];
+    QStringList valda = lasSkrivarval(s.programkatalog, s.klientid);
+    if (valda.isEmpty()) {
+        // Numbers chosen before the list was kept mean the printers as they stand now.
+        valda = l;
+        if (!l.isEmpty()) sparaSkrivarval(s.programkatalog, s.klientid, l);
+    }
+    if (n < 1) return;
+    if (n > valda.size()) {
+        if (n <= l.size()) s.valdskrivare = l[n - 1];
+        return;
+    }
+    const QString vald = valda[n - 1];
+    if (l.contains(vald)) {
+        s.valdskrivare = vald;
+        return;
+    }
+    const QString nu = n <= l.size() ? l[n - 1] : QString();
+    if (!nu.isEmpty() &&
+        dialog::fragaJaNej(
+            QStringLiteral("Skrivare %1 var \"%2\" när den valdes, men den finns inte längre.\n"
+                           "Skriva ut på \"%3\" i stället ?")
+                .arg(n)
+                .arg(vald, nu),
+            QStringLiteral("Skrivare"), true)) {
+        valda[n - 1] = nu;
+        sparaSkrivarval(s.programkatalog, s.klientid, valda);
+        s.valdskrivare = nu;
+        return;
+    }
+    s.valdskrivare = vald; // gone: the print says so instead of going to another printer
 }
 
 void valjdokumentskrivare(Session& s, int n) {
@@ -101,8 +130,7 @@ std::shared_ptr<Utskriftsenhet> aktuellEnhet(const Session& s) {
     const Systemskrivarkalla& k = systemkalla();
     QString namn = s.valdskrivare;
     if (namn.isEmpty() && k.standardskrivare) namn = k.standardskrivare();
-    // A system printer that is itself called "PDF" takes the name before the program's own PDF file.
-    if (namn.isEmpty() || !k.enhet || (namn == pdfskrivarnamn && !(k.finns && k.finns(namn))))
+    if (namn.isEmpty() || !k.enhet || namn == pdfskrivarnamn)
         return std::make_shared<Pdffil>(QString(), s.programkatalog);
     return k.enhet(namn);
 }

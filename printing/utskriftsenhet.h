@@ -52,8 +52,9 @@ public:
     int sidhojd = a4HojdTwips;
 };
 
-// The name the printer list gives the PDF file, after the system's printers.
-inline const QString pdfskrivarnamn = QStringLiteral("PDF");
+// The name the printer list gives the PDF file, after the system's printers: one that no print queue is
+// likely to have ("PDF" is what a PDF queue of the print system is usually called).
+inline const QString pdfskrivarnamn = QStringLiteral("Spara som PDF-fil");
 
 // The system's printers, which the window library supplies (printing/fonster/systemskrivare.h): the name of
 // the default printer, whether a printer of that name exists, and a device that prints on it. Without them
@@ -64,8 +65,11 @@ struct Systemskrivarkalla {
     std::function<std::shared_ptr<Utskriftsenhet>(const QString&)> enhet;
 };
 void registreraSystemskrivare(Systemskrivarkalla kalla);
-// Makes the n-th printer of the printer list (installeradeSkrivare) the session's current printer. 0, a
-// negative number or one beyond the list changes nothing.
+// Makes printer n the session's current printer: the printer that number meant when the workstation's
+// printer numbers were chosen (core/skrivarlista.h), found by its name wherever the printer list has it now.
+// When that printer is gone, the user is asked whether to print on the one that has the number now;
+// without a yes the print goes nowhere else and fails with a message. 0, a negative number or one beyond
+// the list changes nothing.
 void valjskrivare(Session& s, int n);
 // A print's own printer: selects printer n when it differs from the one selected last (aktivskrivare),
 // and remembers n as selected.

@@ -142,6 +142,7 @@ Prisaktivering aktiverafordrojda(const Session& s, const QString& datum,
 
 void skrivproduktlista(const Session& s, Skrivare& p) {
     Timglas timglas;
+    p.sattJobbnamn(QStringLiteral("Produktlista"));
     const Resultat r =
         lokallasning(s, QStringLiteral("SELECT prodnummer, prodnamn, produktgrupp, antiforpack, antal, "
                                        "enhet, pris1 FROM produktlista ORDER BY rowid"));

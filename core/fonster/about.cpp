@@ -42,7 +42,8 @@ QLabel* rubrik(const QString& text, QWidget* foralder) {
 } // namespace
 
 QLineEdit* About::skrivarruta(const QString& namn, int nummer) {
-    auto* r = new QLineEdit(QString::number(nummer), this);
+    // The number the chosen printer has in the list now, should printers have come or gone since.
+    auto* r = new QLineEdit(QString::number(skrivarnummerNu(s_.programkatalog, s_.klientid, nummer)), this);
     r->setObjectName(namn);
     // A printer number has at most two digits.
     r->setMaxLength(2);

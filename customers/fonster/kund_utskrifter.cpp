@@ -157,7 +157,7 @@ Kundurval Kund_utskrifter::urval() const {
     return u;
 }
 
-void Kund_utskrifter::skrivut(bool medOmsattning,
+void Kund_utskrifter::skrivut(const QString& jobbnamn, bool medOmsattning,
                               const std::function<bool(Rityta&, const QList<Kundrad>&)>& rita) {
     Timglas timglas;
     QList<Kundrad> kunder;
@@ -170,6 +170,7 @@ void Kund_utskrifter::skrivut(bool medOmsattning,
     }
     if (kunder.isEmpty()) return;
     Rityta sidor(s_);
+    sidor.sattJobbnamn(jobbnamn);
     if (!rita(sidor, kunder)) return;
     if (forhandsgranska->isChecked()) {
         Forhandsvisning(s_).skrivut(sidor.dokument());
@@ -180,28 +181,28 @@ void Kund_utskrifter::skrivut(bool medOmsattning,
 }
 
 void Kund_utskrifter::samtligautskrift_Click() {
-    skrivut(true, [this](Rityta& c, const QList<Kundrad>& k) {
+    skrivut(QStringLiteral("Kundlista"), true, [this](Rityta& c, const QList<Kundrad>& k) {
         ritakomplettlista(s_, c, k);
         return true;
     });
 }
 
 void Kund_utskrifter::enkellista_Click() {
-    skrivut(false, [this](Rityta& c, const QList<Kundrad>& k) {
+    skrivut(QStringLiteral("Kundlista"), false, [this](Rityta& c, const QList<Kundrad>& k) {
         ritaenkellista(s_, c, k);
         return true;
     });
 }
 
 void Kund_utskrifter::Telefonutskrift_Click() {
-    skrivut(false, [this](Rityta& c, const QList<Kundrad>& k) {
+    skrivut(QStringLiteral("Telefonlista"), false, [this](Rityta& c, const QList<Kundrad>& k) {
         ritatelefonlista(s_, c, k);
         return true;
     });
 }
 
 void Kund_utskrifter::Ettikett_Click() {
-    skrivut(false, [this](Rityta& c, const QList<Kundrad>& k) {
+    skrivut(QStringLiteral("Kundetiketter"), false, [this](Rityta& c, const QList<Kundrad>& k) {
         // The labels break pages by the height of the printer's paper, also in the preview.
         if (ritaetiketter(c, k, s_.ftgetikettantalibredd, s_.ftgetikettlangd,
                           aktuellEnhet(s_)->sidhojdTwips()))

@@ -62,7 +62,8 @@ protected:
 private:
     // Runs the selection; with customers, draws them (rita gives false when it drew nothing) for the preview
     // window or the printer.
-    void skrivut(bool medOmsattning, const std::function<bool(Rityta&, const QList<Kundrad>&)>& rita);
+    void skrivut(const QString& jobbnamn, bool medOmsattning,
+                 const std::function<bool(Rityta&, const QList<Kundrad>&)>& rita);
 
     Session& s_;
 };

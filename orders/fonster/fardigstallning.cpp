@@ -138,9 +138,10 @@ void valjskrivareEllerFax(Korning& k, int skrivare) {
     valjdokumentskrivare(k.s, fax ? k.s.skrivaretelefax : skrivare);
 }
 
-// One copy through a print routine; a print that the program does not have prints nothing.
-void skrivkopia(Korning& k, const Ordertryck::Tryck& tryck, const QString& kopiatext) {
-    if (!tryck) return;
+// One copy through a print routine; a print that the program does not have prints nothing. False when the
+// printer did not take the copy (the user has been told): the road then stops before it posts anything.
+bool skrivkopia(Korning& k, const Ordertryck::Tryck& tryck, const QString& kopiatext) {
+    if (!tryck) return true;
     Dokumenthuvud h = dokumenthuvud(k.o);
     h.kopiatext = kopiatext;
     h.restmarkering = k.restmarkering;
@@ -148,13 +149,16 @@ void skrivkopia(Korning& k, const Ordertryck::Tryck& tryck, const QString& kopia
     if (k.totalt) h.Totaltfalt = *k.totalt;
     if (k.moms) h.Momsfalt = *k.moms;
     Skrivare p(k.s);
-    if (tryck(k.s, p, h).restfinns) k.restfinns = true;
+    const Dokumentutfall u = tryck(k.s, p, h);
+    if (u.restfinns) k.restfinns = true;
+    return u.skriven;
 }
 
-void kopior(Korning& k, const Ordertryck::Tryck& tryck, int antal, const QString& forsta,
+bool kopior(Korning& k, const Ordertryck::Tryck& tryck, int antal, const QString& forsta,
             const QString& senare, bool numrerad = true) {
     for (int n = 1; n <= antal; ++n)
-        skrivkopia(k, tryck, kopietext(n, forsta, senare, numrerad));
+        if (!skrivkopia(k, tryck, kopietext(n, forsta, senare, numrerad))) return false;
+    return true;
 }
 
 // Runs the road's postings in one transaction. A failure rolls every one of them back and tells the user.
@@ -277,18 +281,23 @@ void rakningsvag(Korning& k) {
         valjdokumentskrivare(s, s.skrivarerakning);
         for (int n = 1; n <= s.ftgantalkvitto; ++n) {
             const QString etikett = kopietext(n, u"Kundkopia"_s, u"Butikskopia "_s);
+            bool skriven = true;
             if (kredit) {
                 k.kreditdagar = u"0"_s;
                 valjdokumentskrivare(s, s.skrivarefaktura);
-                skrivkopia(k, ordertryck().skrivfaktura, etikett);
-                if (s.harkvittorems == 1) {
+                skriven = skrivkopia(k, ordertryck().skrivfaktura, etikett);
+                if (skriven && s.harkvittorems == 1) {
                     o.bokaoppning = u"NEJ"_s;
                     oppnalada(s, o.bokaoppning, o.Varref->text());
                 }
             } else {
-                skrivkopia(
+                skriven = skrivkopia(
                     k, s.harkvittorems == 1 ? ordertryck().skrivkvittoremsa : ordertryck().skrivkontantkvitto,
                     etikett);
+            }
+            if (!skriven) {
+                lamnatillbaka(s, serie::rakningsnummer, *nr);
+                return;
             }
         }
     }
@@ -362,10 +371,11 @@ void fakturavag(Korning& k) {
     std::optional<int64_t> ordernr;
     if (!o.FoljOption->isChecked()) ordernr = ordernummerregel(k, Variant::B);
 
-    if (!specialversion::postgiro(s))
+    const bool utskriven =
+        specialversion::postgiro(s) ||
         kopior(k, ordertryck().skrivfaktura, ombud ? 1 : s.ftgantalfaktura, u"Original"_s, u"Kopia "_s);
 
-    if (!fakturanGodkand(o)) {
+    if (!utskriven || !fakturanGodkand(o)) {
         avslutaSerie(o);
         if (!serie.isEmpty()) lamnatillbaka(s, serie, nr);
         // The refused invoice's order goes back to the number it showed, unless someone took a later one.
@@ -473,7 +483,11 @@ void foljesedelvag(Korning& k) {
     const int64_t foljenr = o.utskriftsnummer;
     o.fnummer->setText(QString::number(foljenr));
 
-    kopior(k, ordertryck().skrivfoljesedel, s.ftgantalfoljesedel, u"Butikskopia"_s, u"Kundkopia "_s, false);
+    if (!kopior(k, ordertryck().skrivfoljesedel, s.ftgantalfoljesedel, u"Butikskopia"_s, u"Kundkopia "_s,
+                false)) {
+        if (foljenummerTaget) lamnatillbaka(s, serie::foljesedelnummer, foljenr);
+        return;
+    }
 
     if (s.ftgfaktfolj == 1) ordernummerregel(k, Variant::A);
     const Vagn vagn = lasrader(s, o.Data1->efterOrdning());
@@ -523,7 +537,7 @@ bool sparaEfterUtskrift(Korning& k, const std::optional<Handpenningrad>& hp = st
 void plocklistevag(Korning& k) {
     valjdokumentskrivare(k.s, k.s.skrivarepacksedel);
     ordernummerPaUtskrift(k);
-    skrivkopia(k, ordertryck().skrivplocksedel, u"Lagerkopia"_s);
+    if (!skrivkopia(k, ordertryck().skrivplocksedel, u"Lagerkopia"_s)) return;
     if (sparaEfterUtskrift(k)) aterstallEfterStation(k);
 }
 
@@ -532,7 +546,7 @@ void offertvag(Korning& k) {
     Session& s = k.s;
     valjskrivareEllerFax(k, s.skrivarefoljesedel);
     ordernummerPaUtskrift(k);
-    skrivkopia(k, ordertryck().skrivoffert, u"Original"_s);
+    if (!skrivkopia(k, ordertryck().skrivoffert, u"Original"_s)) return;
     if (!specialversion::gloson(s)) {
         o.Ordertyp->setEditText(u"Offert"_s);
         sparaEfterUtskrift(k);
@@ -546,10 +560,11 @@ void orderbekraftelsevag(Korning& k) {
     Session& s = k.s;
     valjskrivareEllerFax(k, s.skrivarestandard);
     ordernummerPaUtskrift(k);
-    kopior(k,
-           specialversion::virkmo(s) ? ordertryck().skrivfullorderbekraftelse
-                                     : ordertryck().skrivorderbekraftelse,
-           2, u"Original"_s, u"Kopia "_s);
+    if (!kopior(k,
+                specialversion::virkmo(s) ? ordertryck().skrivfullorderbekraftelse
+                                          : ordertryck().skrivorderbekraftelse,
+                2, u"Original"_s, u"Kopia "_s))
+        return;
     o.Ordertyp->setEditText(u"Standard"_s);
     sparaEfterUtskrift(k);
 }
@@ -566,7 +581,10 @@ void handpenningvag(Korning& k) {
     k.kreditdagar = u"0"_s;
     k.totalt = hp->hp;
     k.moms = hp->moms;
-    kopior(k, ordertryck().skrivfaktura, s.ftgantalfaktura, u"Original"_s, u"Kopia "_s);
+    if (!kopior(k, ordertryck().skrivfaktura, s.ftgantalfaktura, u"Original"_s, u"Kopia "_s)) {
+        lamnatillbaka(s, serie::rakningsnummer, *nr);
+        return;
+    }
 
     const QString varref = o.Varref->text();
     const bool ok = sparaEfterUtskrift(k, hp, [&] { kassaboksrader(k, *nr, varref); });

@@ -3,20 +3,45 @@
 #include "core/dialoger.h"
 #include "core/skrivarlista.h"
 
-#include <QPrinter>
+#include <QDir>
+#include <QFile>
+#include <QPdfWriter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <cups/cups.h>
+
+bool cupsjobb(const QString& skrivare, const QString& fil, const QString& titel, QString& fel) {
+    // A queue name may carry an instance after "/"; the job goes to the queue itself.
+    const QByteArray ko = skrivare.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    const int jobb = cupsPrintFile2(CUPS_HTTP_DEFAULT, ko.constData(), QFile::encodeName(fil).constData(),
+                                    titel.toUtf8().constData(), 0, nullptr);
+    if (jobb > 0) return true;
+    fel = QString::fromUtf8(cupsLastErrorString());
+    return false;
+}
 
 bool Systemskrivare::skrivut(const Dokument& d) {
     if (d.tomt()) return true;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(namn_);
-    bool ok = !info.isNull();
+    const QString titel = d.namn().isEmpty() ? QStringLiteral("Brisko") : d.namn();
+    // The print system takes the document as a PDF file, as Qt's own printing hands it over; sending it
+    // ourselves is what tells whether the queue took the job.
+    QTemporaryFile fil(QDir::temp().filePath(QStringLiteral("brisko-XXXXXX.pdf")));
+    bool ok = fil.open();
     if (ok) {
-        QPrinter skrivare(info, QPrinter::HighResolution);
-        skrivare.setDocName(QStringLiteral("Brisko"));
-        skrivare.setFullPage(true);
-        ok = skrivPaEnhet(skrivare, d);
+        fil.close();
+        QPdfWriter pdf(fil.fileName());
+        pdf.setResolution(1200);
+        pdf.setTitle(titel);
+        pdf.setCreator(QStringLiteral("Brisko"));
+        ok = skrivPaEnhet(pdf, d);
     }
-    if (!ok) dialog::meddelande(skrivarfeltext, QStringLiteral("Felmeddelande"));
+    QString fel;
+    if (ok) ok = sandare_(namn_, fil.fileName(), titel, fel);
+    if (!ok) {
+        if (!fel.isEmpty())
+            qWarning("Utskriften till %s togs inte emot: %s", qPrintable(namn_), qPrintable(fel));
+        dialog::meddelande(skrivarfeltext, QStringLiteral("Felmeddelande"));
+    }
     return ok;
 }
 

@@ -210,6 +210,24 @@ TEST_F(FardigstallningDb, AvbojdFakturaLamnarAllaTabellerOchOrdern) {
     EXPECT_EQ(kolumn(u"SELECT Fakturanummer FROM Kundres"_s, u"Fakturanummer"_s), QStringList{u"5001"_s});
 }
 
+// A printer that does not take the job (a queue that refuses jobs): the user is told, and nothing is asked
+// or posted.
+TEST_F(FardigstallningDb, SkrivareSomVagrarStopparInnanPostningen) {
+    struct Vagrar : Inspelning {
+        bool skrivut(const Dokument&) override {
+            dialog::meddelande(skrivarfeltext, u"Felmeddelande"_s);
+            return false;
+        }
+    } vagrar;
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"3"_s}});
+    const QString fore = allaTabeller();
+    dialogtest::svaraJa();
+    skrivut(o.Fakturaoption);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{skrivarfeltext});
+    EXPECT_EQ(allaTabeller(), fore);
+    EXPECT_EQ(vagn().size(), 1u);
+}
+
 TEST_F(FardigstallningDb, EttAvbojtNummerLamnasTillbakaBaraOmIngenTagitEttSenare) {
     s().ftgantalfaktura = 1;
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});

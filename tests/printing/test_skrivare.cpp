@@ -1,9 +1,12 @@
 // The printer text layer on a recording: texts, fonts and positions in millimetres, the letter head, the
 // page footer, and the choice of the printer by its number.
 #include "core/skrivarlista.h"
-#include "printing/skrivare.h"
 #include "printing/fonster/systemskrivare.h"
+#include "printing/skrivare.h"
 #include "testmiljo.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -275,14 +278,115 @@ TEST(Skrivare, TextbreddForHogerstallning) {
     EXPECT_NEAR(p.textbredd(u"1,00"_s), mmTillTwips(kort), 1e-6);
 }
 
-TEST(Skrivare, EnSkrivareSomSaknasSagerIfran) {
+// The system printers are injected: no test depends on the printers of the machine it runs on.
+struct Utskriftskoer {
+    QStringList koer;
+    QStringList vagrande; // queues that refuse jobs, as a stopped CUPS queue does
+    QStringList titlar;   // the jobs taken, by name
+    Utskriftskoer(QStringList k, QStringList v = {}) : koer(std::move(k)), vagrande(std::move(v)) {
+        registreraSkrivarlista([this] { return koer + QStringList{pdfskrivarnamn}; });
+        registreraSystemskrivare(Systemskrivarkalla{
+            [this] { return koer.value(0); }, [this](const QString& n) { return koer.contains(n); },
+            [this](const QString& n) -> std::shared_ptr<Utskriftsenhet> {
+                return std::make_shared<Systemskrivare>(
+                    n, [this](const QString& ko, const QString& fil, const QString& titel, QString& fel) {
+                        QFile f(fil);
+                        if (!koer.contains(ko) || vagrande.contains(ko) || !f.open(QIODevice::ReadOnly) ||
+                            !f.read(5).startsWith("%PDF")) {
+                            fel = u"server-error-not-accepting-jobs"_s;
+                            return false;
+                        }
+                        titlar.append(titel);
+                        return true;
+                    });
+            }});
+    }
+    ~Utskriftskoer() {
+        registreraSkrivarlista({});
+        registreraSystemskrivare(Systemskrivarkalla{});
+    }
+};
+
+TEST(Skrivare, EnSkrivareSomInteTarEmotJobbetSagerIfran) {
     dialogtest::aterstall();
-    registreraSystemskrivare();
+    Utskriftskoer k({u"Kontoret"_s, u"Lagret"_s}, {u"Lagret"_s});
     Session s;
-    s.valdskrivare = u"Borttagen skrivare"_s;
+    for (const QString& namn : {u"Lagret"_s, u"Borttagen skrivare"_s}) {
+        s.valdskrivare = namn;
+        Skrivare p(s);
+        p.skrivtext(u"Faktura"_s, 160, 1);
+        EXPECT_FALSE(p.avsluta()) << namn.toStdString();
+        EXPECT_EQ(dialogtest::visadeTexter(), QStringList{skrivarfeltext});
+        dialogtest::rensaVisade();
+    }
+    EXPECT_TRUE(k.titlar.isEmpty());
+    dialogtest::aterstall();
+}
+
+TEST(Skrivare, JobbetHeterSomDokumentet) {
+    Utskriftskoer k({u"Kontoret"_s});
+    Session s;
+    s.valdskrivare = u"Kontoret"_s;
+    Skrivare p(s);
+    p.skrivtext(u"Lista"_s, 20, 20);
+    EXPECT_TRUE(p.avsluta());
+    p.sattJobbnamn(u"Faktura 5002"_s);
+    p.skrivtext(u"Faktura"_s, 160, 1);
+    EXPECT_TRUE(p.avsluta());
+    p.skrivtext(u"Kopia"_s, 160, 1); // the copy that follows keeps the name
+    EXPECT_TRUE(p.avsluta());
+    EXPECT_EQ(k.titlar, (QStringList{u"Brisko"_s, u"Faktura 5002"_s, u"Faktura 5002"_s}));
+}
+
+// A print queue of the system that is called "PDF" (a PDF printer's usual name) is a printer like the
+// others; the program's own entry still asks for a file.
+TEST(Skrivare, EgnaPdfPostenSkiljerSigFranEnPdfKo) {
+    Utskriftskoer k({u"PDF"_s});
+    Session s;
+    valjskrivare(s, 1);
+    EXPECT_EQ(s.valdskrivare, u"PDF"_s);
+    EXPECT_EQ(dynamic_cast<Pdffil*>(aktuellEnhet(s).get()), nullptr);
+    valjskrivare(s, 2);
+    EXPECT_EQ(s.valdskrivare, pdfskrivarnamn);
+    EXPECT_NE(dynamic_cast<Pdffil*>(aktuellEnhet(s).get()), nullptr);
+}
+
+// A printer number keeps meaning the printer it was chosen for when queues come and go.
+TEST(Skrivare, NumretFoljerSkrivarenSomValdesNarListanAndras) {
+    dialogtest::aterstall();
+    QTemporaryDir dir;
+    Utskriftskoer k({u"Kontoret"_s, u"Lagret"_s});
+    Session s;
+    s.programkatalog = dir.path();
+    s.klientid = u"TEST"_s;
+    sparaSkrivarval(s.programkatalog, s.klientid, installeradeSkrivare()); // the settings were saved
+    valjskrivare(s, 2);
+    EXPECT_EQ(s.valdskrivare, u"Lagret"_s);
+
+    k.koer = {u"Etiketter"_s, u"Kontoret"_s, u"Lagret"_s}; // a queue added in front
+    valjskrivare(s, 2);
+    EXPECT_EQ(s.valdskrivare, u"Lagret"_s);
+    EXPECT_EQ(skrivarnummerNu(s.programkatalog, s.klientid, 2), 3); // what the settings window shows
+    EXPECT_EQ(skrivarnummerNu(s.programkatalog, s.klientid, 3), 4); // the PDF entry
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+
+    // The chosen printer removed: asked, and a no prints nowhere else.
+    k.koer = {u"Etiketter"_s, u"Kontoret"_s};
+    valjskrivare(s, 2);
+    EXPECT_EQ(dialogtest::visade().size(), 1);
+    EXPECT_EQ(s.valdskrivare, u"Lagret"_s);
     Skrivare p(s);
     p.skrivtext(u"Faktura"_s, 160, 1);
     EXPECT_FALSE(p.avsluta());
-    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{skrivarfeltext});
+    EXPECT_TRUE(k.titlar.isEmpty());
+
+    // A yes prints on the printer that has the number now, and is remembered.
+    dialogtest::rensaVisade();
+    dialogtest::svaraJa();
+    valjskrivare(s, 2);
+    EXPECT_EQ(s.valdskrivare, u"Kontoret"_s);
+    valjskrivare(s, 2);
+    EXPECT_EQ(s.valdskrivare, u"Kontoret"_s);
+    EXPECT_EQ(dialogtest::visade().size(), 1);
     dialogtest::aterstall();
 }
