@@ -110,8 +110,11 @@ int main(int argc, char** argv) {
     }
 
     Foretag foretag(session);
+    // The login window has read the language of the workstation; a login may change it.
+    installeraQtSprak(session.sprakindex);
     // The workstation file may name another database than the one opened at start: a new one gets its tables.
     QObject::connect(&foretag, &Foretag::inloggningKlar, &foretag, [] {
+        installeraQtSprak(session.sprakindex);
         try {
             forberedDatabas(session);
         } catch (const DbFel& e) {

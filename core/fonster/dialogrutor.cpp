@@ -7,10 +7,34 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QTranslator>
 
 namespace {
+
+// The standard buttons' captions of the language in use; Qt's Swedish catalogue lacks them.
+struct Knapptexter {
+    QString ok, avbryt, ja, nej;
+};
+Knapptexter& knapptexter() {
+    static Knapptexter k;
+    return k;
+}
+
+void satt(QAbstractButton* b, const QString& text) {
+    if (b && !text.isEmpty()) b->setText(text);
+}
+
+void sattKnapptexter(QMessageBox& box) {
+    const Knapptexter& k = knapptexter();
+    satt(box.button(QMessageBox::Ok), k.ok);
+    satt(box.button(QMessageBox::Cancel), k.avbryt);
+    satt(box.button(QMessageBox::Yes), k.ja);
+    satt(box.button(QMessageBox::No), k.nej);
+}
 
 class UtanDatabaskatalog : public QSortFilterProxyModel {
 public:
@@ -49,18 +73,21 @@ public:
     explicit Dialogrutor(QString programkatalog) : programkatalog_(std::move(programkatalog)) {}
     void meddelande(const QString& text, const QString& titel, dialog::Ikon ikon) override {
         QMessageBox box(qtIkon(ikon), titel, text, QMessageBox::Ok, QApplication::activeWindow());
+        sattKnapptexter(box);
         box.exec();
     }
     bool bekrafta(const QString& fraga, const QString& titel) override {
         QMessageBox box(QMessageBox::Question, titel, fraga, QMessageBox::Ok | QMessageBox::Cancel,
                         QApplication::activeWindow());
         box.setDefaultButton(QMessageBox::Cancel);
+        sattKnapptexter(box);
         return box.exec() == QMessageBox::Ok;
     }
     bool fragaJaNej(const QString& fraga, const QString& titel, bool nejForval) override {
         QMessageBox box(QMessageBox::Question, titel, fraga, QMessageBox::Yes | QMessageBox::No,
                         QApplication::activeWindow());
         box.setDefaultButton(nejForval ? QMessageBox::No : QMessageBox::Yes);
+        sattKnapptexter(box);
         return box.exec() == QMessageBox::Yes;
     }
     dialog::Svar fragaJaNejAvbryt(const QString& fraga, const QString& titel) override {
@@ -81,11 +108,14 @@ public:
     }
     std::optional<QString> inmatning(const QString& text, const QString& titel,
                                      const QString& forval) override {
-        bool ok = false;
-        const QString svar =
-            QInputDialog::getText(QApplication::activeWindow(), titel, text, QLineEdit::Normal, forval, &ok);
-        if (!ok) return std::nullopt;
-        return svar;
+        QInputDialog d(QApplication::activeWindow());
+        d.setWindowTitle(titel);
+        d.setLabelText(text);
+        d.setTextValue(forval);
+        if (!knapptexter().ok.isEmpty()) d.setOkButtonText(knapptexter().ok);
+        if (!knapptexter().avbryt.isEmpty()) d.setCancelButtonText(knapptexter().avbryt);
+        if (d.exec() != QDialog::Accepted) return std::nullopt;
+        return d.textValue();
     }
     std::optional<QString> losenord(const QString& text, const QString& titel) override {
         bool ok = false;
@@ -116,7 +146,40 @@ QFileDialog* nyFildialog(QWidget* foralder, const QString& programkatalog, const
     d->setProxyModel(new UtanDatabaskatalog(programkatalog, d));
     d->setAcceptMode(spara ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d->setFileMode(spara ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!knapptexter().avbryt.isEmpty()) d->setLabelText(QFileDialog::Reject, knapptexter().avbryt);
     return d;
+}
+
+void installeraQtSprak(int sprakindex) {
+    static QList<QTranslator*> installerade;
+    for (QTranslator* t : installerade) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    installerade.clear();
+    QStringList kataloger;
+    if (sprakindex == 1) {
+        kataloger = {QStringLiteral("qtbase_sv"), QStringLiteral("qt_sv")};
+        knapptexter() = {QStringLiteral("OK"), QStringLiteral("Avbryt"), QStringLiteral("Ja"),
+                         QStringLiteral("Nej")};
+    } else if (sprakindex == 2) {
+        // Qt has Norwegian as nynorsk only; it is still nearer than English.
+        kataloger = {QStringLiteral("qtbase_nb"), QStringLiteral("qtbase_nn")};
+        knapptexter() = {QStringLiteral("OK"), QStringLiteral("Avbryt"), QStringLiteral("Ja"),
+                         QStringLiteral("Nei")};
+    } else {
+        knapptexter() = {};
+    }
+    const QString sokvag = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString& katalog : kataloger) {
+        auto* t = new QTranslator;
+        if (t->load(katalog, sokvag) && QCoreApplication::installTranslator(t)) {
+            installerade.append(t);
+            if (sprakindex == 2) break; // one Norwegian catalogue is enough
+        } else {
+            delete t;
+        }
+    }
 }
 
 void installeraDialogrutor(const QString& programkatalog) {

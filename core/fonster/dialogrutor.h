@@ -10,6 +10,10 @@ class QWidget;
 // never show the embedded databases' folder of programkatalog.
 void installeraDialogrutor(const QString& programkatalog);
 
+// Qt's own texts (the file dialog, the standard buttons of the message boxes) in the language of the login
+// (1 Swedish, 2 Norwegian, 3 English) where Qt has a translation into it.
+void installeraQtSprak(int sprakindex);
+
 // The file dialog the layer shows, not yet shown: Qt's own (alike on every desktop and in the program's
 // language) with the database folder hidden, so that nothing in it is ever opened to learn its type.
 QFileDialog* nyFildialog(QWidget* foralder, const QString& programkatalog, const QString& titel,

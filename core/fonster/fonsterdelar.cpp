@@ -2,14 +2,19 @@
 
 #include "core/fonster/fonster.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QVBoxLayout>
 
 QPushButton* knapp(QWidget* foralder, const QString& namn, const QString& text) {
@@ -73,7 +78,37 @@ void centreraSomDenAr(QWidget* w) {
     if (!skarm) return;
     const QRect yta = skarm->availableGeometry();
     const QSize storlek = w->frameGeometry().size().isValid() ? w->frameGeometry().size() : w->size();
-    w->move(yta.center() - QPoint(storlek.width() / 2, storlek.height() / 2));
+    QPoint plats = yta.center() - QPoint(storlek.width() / 2, storlek.height() / 2);
+    // A window opened from another one that stands there (a sub-menu from the menu) steps down and to the
+    // right, so the one below stays in sight.
+    for (bool upptagen = true; upptagen;) {
+        upptagen = false;
+        for (QWidget* annan : QApplication::topLevelWidgets()) {
+            if (annan != w && annan->isVisible() && annan->pos() == plats) {
+                plats += QPoint(32, 32);
+                upptagen = true;
+            }
+        }
+    }
+    w->move(plats);
+}
+
+void oppnaStort(QWidget* w, double andel) {
+    QScreen* skarm = skarmFor(w);
+    if (!skarm) return;
+    const QRect yta = skarm->availableGeometry();
+    const QSize minst = w->minimumSizeHint();
+    // A small screen gives all its height but a window title's worth.
+    const int hojd = yta.height() < 900 ? yta.height() - 40 : int(yta.height() * andel);
+    w->resize(std::max(minst.width(), int(yta.width() * andel)), std::max(minst.height(), hojd));
+    centreraSomDenAr(w);
+}
+
+int minstaKolumnbredd(const QTableView* grid, int kolumn, const QString& vardeprov) {
+    const QHeaderView* h = grid->horizontalHeader();
+    const QString text = grid->model()->headerData(kolumn, Qt::Horizontal).toString();
+    const int rubrik = QFontMetrics(h->font()).horizontalAdvance(text) + 24;
+    return std::max(rubrik, QFontMetrics(grid->font()).horizontalAdvance(vardeprov) + 16);
 }
 
 QVBoxLayout* fonsterlayout(QWidget* w, QPushButton* banner, QMenuBar* meny) {
@@ -113,4 +148,54 @@ void Versionsram::laggUtEtiketter(QLabel* client, QLabel* namn, QLabel* rakenid)
     g->addWidget(gralabel(this, QString(), QStringLiteral("Räkenskapsår:")), 2, 0);
     g->addWidget(rakenid, 2, 1);
     g->setColumnStretch(1, 1);
+}
+
+namespace {
+
+// The widgets a layout shows, in reading order: a grid and a form row by row, left to right; a box layout
+// in its own order; a group box through its own layout.
+void iLasordning(QLayout* l, QList<QWidget*>& ut) {
+    if (!l) return;
+    QList<std::tuple<int, int, QLayoutItem*>> poster;
+    for (int i = 0; i < l->count(); ++i) {
+        int rad = 0, kolumn = i, rs = 0, ks = 0;
+        if (auto* g = qobject_cast<QGridLayout*>(l)) {
+            g->getItemPosition(i, &rad, &kolumn, &rs, &ks);
+        } else if (auto* f = qobject_cast<QFormLayout*>(l)) {
+            QFormLayout::ItemRole roll{};
+            f->getItemPosition(i, &rad, &roll);
+            kolumn = int(roll);
+        }
+        poster.append({rad, kolumn, l->itemAt(i)});
+    }
+    std::stable_sort(poster.begin(), poster.end(), [](const auto& a, const auto& b) {
+        return std::pair(std::get<0>(a), std::get<1>(a)) < std::pair(std::get<0>(b), std::get<1>(b));
+    });
+    for (const auto& [rad, kolumn, post] : poster) {
+        if (QLayout* inre = post->layout()) {
+            iLasordning(inre, ut);
+        } else if (QWidget* w = post->widget()) {
+            if (w->layout() && !qobject_cast<QAbstractScrollArea*>(w))
+                iLasordning(w->layout(), ut);
+            else if (w->focusPolicy() & Qt::TabFocus)
+                ut.append(w);
+        }
+    }
+}
+
+} // namespace
+
+void tabbordningEfterLayouten(QWidget* fonster) {
+    QList<QWidget*> ordning;
+    iLasordning(fonster->layout(), ordning);
+    for (qsizetype i = 1; i < ordning.size(); ++i)
+        QWidget::setTabOrder(ordning[i - 1], ordning[i]);
+}
+
+void tabbordning(std::initializer_list<QWidget*> ordning) {
+    QWidget* forra = nullptr;
+    for (QWidget* w : ordning) {
+        if (forra) QWidget::setTabOrder(forra, w);
+        forra = w;
+    }
 }

@@ -39,6 +39,18 @@ QPushButton* menyknapp(QWidget* foralder, const QString& namn, const QString& te
 QLabel* gralabel(QWidget* foralder, const QString& namn, const QString& text);
 // Centres the window on the screen it is on, at the size its contents ask for.
 void centrera(QWidget* w);
+// Opens a window with a grid as large as the screen allows up to the share given of its free area (never
+// smaller than its layout needs), centred, so the grid gets the height the screen has.
+void oppnaStort(QWidget* w, double andel = 0.92);
+// The least width of a grid's column: its header, and the widest value it must show in full (for an amount
+// column "1 234 567,00").
+class QTableView;
+int minstaKolumnbredd(const QTableView* grid, int kolumn, const QString& vardeprov = {});
+// Tab goes through the widgets in this order.
+void tabbordning(std::initializer_list<QWidget*> ordning);
+// Tab goes through the window's boxes as its layout shows them: grids and forms row by row, left to right,
+// boxes and group boxes in their order.
+void tabbordningEfterLayouten(QWidget* fonster);
 // Centres the window on the screen it is on, at the size it has been given.
 void centreraSomDenAr(QWidget* w);
 // Lays out a window as the menus and set-up windows look: the menu bar (if any), the banner across the

@@ -98,7 +98,9 @@ Foretag::Foretag(Session& session, QWidget* parent) : QWidget(parent), s_(sessio
 
     setMinimumWidth(430);
     centrera(this);
-    if (!ClientIDt->text().isEmpty()) losent->setFocus();
+    // Typing starts in the first empty box, and Tab goes from the ClientID to the password.
+    tabbordning({ClientIDt, losent, Spara, Login, Avsluta, Image1, vaBtn1});
+    (ClientIDt->text().isEmpty() ? ClientIDt : losent)->setFocus();
 
     connect(vaBtn1, &QPushButton::clicked, this, &Foretag::vaBtn1_Click);
     connect(Image1, &QToolButton::clicked, this, &Foretag::Image1_Click);

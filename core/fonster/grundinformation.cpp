@@ -1,8 +1,8 @@
 #include "core/fonster/grundinformation.h"
 
-#include "core/fonster/aktivering.h"
 #include "core/databas.h"
 #include "core/dialoger.h"
+#include "core/fonster/aktivering.h"
 #include "core/fonster/fokuslamning.h"
 #include "core/fonster/fonsterdelar.h"
 #include "core/grunddata.h"
@@ -36,15 +36,16 @@ QString kortText(int16_t v) {
 
 // A box section of the window: labelled boxes one under the other.
 QGroupBox* sektion(QWidget* foralder, const QString& rubrik,
-                   const QList<std::pair<const char*, QWidget*>>& rutor) {
+                   const QList<std::pair<const char*, QWidget*>>& rutor, int tecken = 14) {
     auto* g = new QGroupBox(rubrik, foralder);
     auto* f = new QFormLayout(g);
     f->setHorizontalSpacing(8);
-    f->setVerticalSpacing(4);
+    f->setVerticalSpacing(2);
     f->setLabelAlignment(Qt::AlignRight);
     f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     for (const auto& [etikett, ruta] : rutor) {
-        ruta->setMinimumWidth(90);
+        // Wide enough for what the box holds: names and addresses, or numbers and codes.
+        ruta->setMinimumWidth(ruta->fontMetrics().averageCharWidth() * tecken + 12);
         auto* l = new QLabel(QString::fromUtf8(etikett), g);
         l->setBuddy(ruta);
         f->addRow(l, ruta);
@@ -206,7 +207,7 @@ grundinformation::grundinformation(Session& session, QWidget* parent)
     med = new QPlainTextEdit(this);
     med->setObjectName(QStringLiteral("med"));
     med->setEnabled(false);
-    med->setMaximumHeight(70);
+    med->setMaximumHeight(52);
     binda(
         med, [this] { s_.ftgmeddelande = med->toPlainText(); },
         [this] { med->setPlainText(s_.ftgmeddelande); });
@@ -269,7 +270,9 @@ grundinformation::grundinformation(Session& session, QWidget* parent)
     lagerord = lageroption(QStringLiteral("lagerord"), QStringLiteral("Vid orderbekräftelse"),
                            QStringLiteral("Ord"));
     lagerej->setChecked(true);
+    // Compact, so the window fits a screen 800 pixels high.
     auto* lager = new QVBoxLayout(Lageruppdatering);
+    lager->setSpacing(2);
     for (QWidget* w : std::initializer_list<QWidget*>{lagerej, lagerfakt, lagerfolj, lagerord, komponentupr})
         lager->addWidget(w);
     Levresmetod = new QGroupBox(QStringLiteral("Leverantörsreskontra metod"), this);
@@ -280,6 +283,7 @@ grundinformation::grundinformation(Session& session, QWidget* parent)
     SidoOption = new QRadioButton(QStringLiteral("Sidoordnad"), Levresmetod);
     SidoOption->setObjectName(QStringLiteral("SidoOption"));
     auto* levres = new QVBoxLayout(Levresmetod);
+    levres->setSpacing(2);
     levres->addWidget(IntegreratOption);
     levres->addWidget(SidoOption);
     binda(
@@ -323,7 +327,8 @@ grundinformation::grundinformation(Session& session, QWidget* parent)
                              {"Telefax", telefaxr},
                              {"Registreringsnummer", regnrr},
                              {"Meddelanderad 1", komment1r},
-                             {"Meddelanderad 2", komment2r}});
+                             {"Meddelanderad 2", komment2r}},
+                            30);
     auto* ekonomi = sektion(this, QStringLiteral("Konton, moms och ränta"),
                             {{"Bankgironummer", bankgiror},
                              {"Postgironummer", postgiror},
@@ -362,6 +367,7 @@ grundinformation::grundinformation(Session& session, QWidget* parent)
                            {"Nivå 6", pass6}});
     auto* flaggor = new QGroupBox(QStringLiteral("Funktioner"), this);
     auto* flagglagg = new QVBoxLayout(flaggor);
+    flagglagg->setSpacing(2);
     for (QCheckBox* b : {Lagerredr, nolllagersparr, TelebankgiroR, EANR, EjcapriR, ejprissattR, FaktfoljR,
                          ejavrundr, ordsokr, fortrycktpapperr, fortrycktfotr, kp})
         flagglagg->addWidget(b);
@@ -402,6 +408,7 @@ grundinformation::grundinformation(Session& session, QWidget* parent)
     inre->addLayout(kolumner);
     inre->addLayout(nere);
     inre->addLayout(knappar);
+    tabbordningEfterLayouten(this);
     centrera(this);
 
     foljAktivering(this, [this] { Form_Activate(); });

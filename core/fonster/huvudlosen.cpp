@@ -55,8 +55,10 @@ void Huvudlosen::OK_Click() {
     const QString fel = sattHuvudlosen(katalog_, losen->text(), upprepa->text());
     if (!fel.isEmpty()) {
         dialog::meddelande(fel, QStringLiteral("Huvudlösenord"), dialog::Ikon::Varning);
+        // Both are typed again: which of the two was mistyped cannot be seen.
+        losen->clear();
+        upprepa->clear();
         losen->setFocus();
-        losen->selectAll();
         return;
     }
     accept();

@@ -80,6 +80,7 @@ void Valutorf::Valutor_Click(int index) {
 void Valutorf::enskild_Click() {
     Valutor->setEditText(QString());
     Faktor->clear();
+    Valutor->setFocus();
 }
 
 void Valutorf::SPARANUM_Click() {

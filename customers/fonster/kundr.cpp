@@ -241,6 +241,7 @@ Kundr::Kundr(Session& session, QWidget* parent)
     Spara->setEnabled(kanAndraKunder(s_));
     radera->setEnabled(kanAndraKunder(s_));
     kundlage.clear();
+    tabbordningEfterLayouten(this);
     centrera(this);
 
     connect(titel, &QPushButton::clicked, this, [this] { oppnaFonster(QStringLiteral("About"), s_); });

@@ -155,7 +155,10 @@ bool Kundvagnsdelegat::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int tangent = static_cast<QKeyEvent*>(e)->key();
         auto* editor = qobject_cast<QLineEdit*>(o);
-        if (editor && (tangent == Qt::Key_Return || tangent == Qt::Key_Enter)) {
+        // Tab after a product number looks the product up as Enter does.
+        const bool tabEfterNummer =
+            tangent == Qt::Key_Tab && index_.isValid() && index_.column() == KolProduktnummer;
+        if (editor && (tangent == Qt::Key_Return || tangent == Qt::Key_Enter || tabEfterNummer)) {
             const int rad = index_.isValid() ? index_.row() : -1;
             const int kolumn = index_.isValid() ? index_.column() : -1;
             medEnter_ = true;

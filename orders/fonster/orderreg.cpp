@@ -1,9 +1,9 @@
 // The order window: its controls, load, activation, leaving and the menus that open other windows.
 #include "orders/fonster/orderreg.h"
 
-#include "core/fonster/aktivering.h"
 #include "core/databas.h"
 #include "core/dialoger.h"
+#include "core/fonster/aktivering.h"
 #include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
 #include "core/referenslistor.h"
@@ -12,10 +12,10 @@
 #include "customers/fonster/kundlista.h"
 #include "documents/farliggods.h"
 #include "orders/fonster/fardigstallning.h"
-#include "orders/kassalada.h"
 #include "orders/fonster/kundvagnsmodell.h"
 #include "orders/fonster/orderfonster.h"
 #include "orders/fonster/orderregkrokar.h"
+#include "orders/kassalada.h"
 #include "printing/utskriftsenhet.h"
 
 #include <QAction>
@@ -67,7 +67,7 @@ void Orderreg::kopplaSignaler() {
     Leveranssatt->installEventFilter(this);
     Momstyp->installEventFilter(this);
     Kreditdagar->installEventFilter(this);
-    for (QLineEdit* e : {exrabatt, Extrarabattfalt, kontantbelopp, kortbelopp, HP})
+    for (QLineEdit* e : {exrabatt, Extrarabattfalt, kontantbelopp, kortbelopp, HP, betin})
         e->installEventFilter(this);
     bladdertext->installEventFilter(this);
     Bladdra->installEventFilter(this);
@@ -213,7 +213,7 @@ void Orderreg::Form_Load() {
     }
     titel->setText(s_.programtitel + QStringLiteral(" - ") + txtordrar[s_.sprakindex]);
     resize(px(11700), px(8925));
-    centrera(this);
+    oppnaStort(this);
     Data1->select();
     const QPixmap bild(s_.programkatalog + QStringLiteral("/bilder/orderreg.jpg"));
     if (!bild.isNull()) Picture1->setPixmap(bild.scaledToHeight(px(1200), Qt::SmoothTransformation));
@@ -331,13 +331,26 @@ void Orderreg::changeEvent(QEvent* e) {
         Form_Deactivate();
 }
 
+bool Orderreg::stangningGodkand() {
+    // The cart lives only as long as the program: rows neither saved nor printed would be lost.
+    if (stangningBekraftad_ || Data1->antalVagnrader() == 0) return true;
+    stangningBekraftad_ = dialog::bekrafta(QStringLiteral("Ordern är inte sparad. Vill du stänga ändå ?"));
+    return stangningBekraftad_;
+}
+
 void Orderreg::closeEvent(QCloseEvent* e) {
+    if (!stangningGodkand()) {
+        e->ignore();
+        return;
+    }
+    stangningBekraftad_ = false;
     valjStandardskrivare(false);
     QWidget::closeEvent(e);
 }
 
 void Orderreg::Avsluta_Click() {
     if (s_.behorighetsniva >= 3) {
+        if (!stangningGodkand()) return;
         if (programslut()) programslut()();
         return;
     }
@@ -425,6 +438,8 @@ bool Orderreg::eventFilter(QObject* o, QEvent* e) {
                 kortbelopp_Enter();
             else if (o == HP)
                 HP_Enter();
+            else if (o == betin)
+                betin_Enter();
             // After the sale type the seller's code is next; the move waits until the focus has settled.
             else if (o == Kontantoption || o == Kreditoption)
                 QTimer::singleShot(0, this, [this] { Varref->setFocus(); });

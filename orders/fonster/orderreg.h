@@ -297,6 +297,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // True when the window may close: the cart is empty, or the user chose to close without saving.
+    bool stangningGodkand();
+    bool stangningBekraftad_ = false;
     void byggKontroller();
     void byggLayout();
     void kopplaSignaler();

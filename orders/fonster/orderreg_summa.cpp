@@ -45,7 +45,14 @@ void Orderreg::sattBredd(const QString& kolumn, int twips) {
     const int k = gridkolumn(kolumn);
     if (k < 0) return;
     orderrader->setColumnHidden(k, twips == 0);
-    if (twips > 0) orderrader->setColumnWidth(k, px(twips));
+    if (twips <= 0) return;
+    // Wide enough for the caption and for the amounts the column shows.
+    static const QList<int> belopp{KolEnhetspris, KolAprisMM,      KolApris, KolSumma,   KolSummaMM,
+                                   KolInpris,     KolCaPrisExmoms, KolCaMM,  KolPerEnhet};
+    const QString prov = belopp.contains(k)              ? QStringLiteral("1 234 567,00")
+                         : gridkolumner()[size_t(k)].tal ? QStringLiteral("12 345,5")
+                                                         : QString();
+    orderrader->setColumnWidth(k, std::max(px(twips), minstaKolumnbredd(orderrader, k, prov)));
 }
 
 void Orderreg::stallInKolumner(double momstyp) {

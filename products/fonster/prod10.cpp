@@ -342,6 +342,7 @@ Prod10::Prod10(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
                            static_cast<QWidget*>(longnamntext), static_cast<QWidget*>(longnamnt)})
             w->hide();
     }
+    tabbordningEfterLayouten(this);
     centrera(this);
     foljAktivering(this, [this] { aktiveras(); });
 }

@@ -71,6 +71,19 @@ protected:
     }
 };
 
+TEST_F(KundrDb, TabFoljerRutornaSomDeStar) {
+    Kundr& k = kort();
+    QApplication::setActiveWindow(&k);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&k));
+    const QList<std::pair<QWidget*, QWidget*>> steg{
+        {k.Kundnr, k.Kundnamn}, {k.Kundnamn, k.adress1}, {k.adress2, k.postnummer}, {k.postnummer, k.Ort}};
+    for (const auto& [fran, till] : steg) {
+        fran->setFocus();
+        QTest::keyClick(fran, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), till) << fran->objectName().toStdString();
+    }
+}
+
 TEST_F(KundrDb, EnterINummerVisarForstaKundenFranTexten) {
     kund(QStringLiteral("120"), QStringLiteral("Anna Färg"));
     kund(QStringLiteral("13"), QStringLiteral("Bertil Måleri"));

@@ -255,9 +255,24 @@ TEST_F(InloggningDb, ArbetsplatsfilensDatabasnamnValjerDatabasen) {
     EXPECT_EQ(s().databasnamn, QStringLiteral("annan"));
 }
 
+TEST_F(InloggningDb, SkrivandetBorjarIForstaRutanOchTabGarTillLosenordet) {
+    Foretag f(s());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(QApplication::focusWidget(), f.ClientIDt);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("FIRMA"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.losent);
+    EXPECT_EQ(f.ClientIDt->text(), QStringLiteral("FIRMA"));
+}
+
 TEST_F(InloggningDb, HuvudlosenordFragasEfterMedDoldaRutor) {
     QTemporaryDir ny;
     Huvudlosen h(ny.path());
+    h.show();
+    QApplication::setActiveWindow(&h);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&h));
     EXPECT_EQ(h.losen->echoMode(), QLineEdit::Password);
     EXPECT_EQ(h.upprepa->echoMode(), QLineEdit::Password);
     QTest::keyClicks(h.losen, QStringLiteral("Stark 1"));
@@ -266,9 +281,12 @@ TEST_F(InloggningDb, HuvudlosenordFragasEfterMedDoldaRutor) {
     EXPECT_EQ(h.result(), QDialog::Rejected);
     EXPECT_EQ(visat().size(), 1);
     EXPECT_FALSE(harHuvudlosen(ny.path()));
-    h.upprepa->clear();
+    // A mismatch empties both boxes and starts again in the first.
+    EXPECT_EQ(h.losen->text(), QString());
+    EXPECT_EQ(h.upprepa->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), h.losen);
+    QTest::keyClicks(h.losen, QStringLiteral("Stark 1"));
     QTest::keyClicks(h.upprepa, QStringLiteral("Stark 1"));
-    h.losen->setText(QStringLiteral("Stark 1"));
     QTest::mouseClick(h.OK, Qt::LeftButton);
     EXPECT_EQ(h.result(), QDialog::Accepted);
     EXPECT_TRUE(arHuvudlosen(ny.path(), QStringLiteral("Stark 1")));

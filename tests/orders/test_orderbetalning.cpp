@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +43,14 @@ protected:
     // A column's width in twips, as whole pixels of 15 twips give it.
     int bredd(int kolumn) const { return w->orderrader->columnWidth(kolumn) * 15; }
     static int twips(int t) { return t / 15 * 15; }
+    // The column shows its caption and the text whole.
+    bool ryms(int kolumn, const QString& text) const {
+        const QTableView* g = w->orderrader;
+        const QString rubrik = g->model()->headerData(kolumn, Qt::Horizontal).toString();
+        const int behov = std::max(g->horizontalHeader()->fontMetrics().horizontalAdvance(rubrik),
+                                   g->fontMetrics().horizontalAdvance(text));
+        return g->columnWidth(kolumn) > behov;
+    }
 };
 
 TEST_F(OrderbetalningDb, MomstypenByterPriskolumnerOchSummor) {
@@ -54,9 +63,12 @@ TEST_F(OrderbetalningDb, MomstypenByterPriskolumnerOchSummor) {
     o.Momstyp->setEditText(u"4"_s);
     EXPECT_FALSE(synlig(KolApris));
     EXPECT_FALSE(synlig(KolSumma));
-    EXPECT_EQ(bredd(KolAprisMM), twips(850));
-    EXPECT_EQ(bredd(KolSummaMM), twips(950));
-    EXPECT_EQ(bredd(KolCaMM), twips(800));
+    // At least as wide as the layout has them, and wide enough for their captions and large amounts.
+    EXPECT_GE(bredd(KolAprisMM), twips(850));
+    EXPECT_GE(bredd(KolSummaMM), twips(950));
+    EXPECT_GE(bredd(KolCaMM), twips(800));
+    for (int k : {KolAprisMM, KolSummaMM, KolCaMM})
+        EXPECT_TRUE(ryms(k, u"1 234 567,00"_s)) << k;
     EXPECT_EQ(o.Momslabel->text(), u"Därav moms "_s);
     EXPECT_EQ(o.Momsfalt->text(), u"250,00"_s);
     EXPECT_EQ(o.Totaltfalt->text(), u"1 250,00"_s);
@@ -82,7 +94,9 @@ TEST_F(OrderbetalningDb, MomstypenByterPriskolumnerOchSummor) {
 TEST_F(OrderbetalningDb, KolumnerEfterOrderformat) {
     s().ftgorderformat = u"Färg"_s;
     oppna();
-    EXPECT_EQ(bredd(KolPF), twips(400));
+    EXPECT_GE(bredd(KolPF), twips(400));
+    EXPECT_TRUE(ryms(KolProduktnummer, u"P1001"_s));
+    EXPECT_TRUE(ryms(KolAnteckning, QString()));
     EXPECT_TRUE(synlig(KolAntiforpackning));
     EXPECT_FALSE(synlig(KolCaPrisExmoms));
     EXPECT_TRUE(synlig(KolPerEnhet));
@@ -163,6 +177,10 @@ TEST_F(OrderbetalningDb, KontantforsaljningOchBetalning) {
     EXPECT_EQ(o.kortbelopp->text(), u"250"_s);
     skriv(o.betin, u"1100"_s);
     EXPECT_EQ(o.vaxel->text(), u"100,00"_s);
+    // Tab out of the box gives the change as Enter does.
+    skriv(o.betin, u"1200"_s, false);
+    QTest::keyClick(o.betin, Qt::Key_Tab);
+    EXPECT_EQ(o.vaxel->text(), u"200,00"_s);
     // A cash amount above the total pays the whole total: the card part goes.
     skriv(o.kontantbelopp, u"1300"_s);
     EXPECT_EQ(o.kontantbelopp->text(), u"1250"_s);

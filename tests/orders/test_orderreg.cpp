@@ -269,6 +269,35 @@ TEST_F(OrderregDb, ProduktnummerIGridetFyllerRadenOchSummorna) {
     EXPECT_TRUE(dialogtest::visade().isEmpty());
 }
 
+TEST_F(OrderregDb, TabEfterProduktnummerSlarUppSomEnter) {
+    Orderreg& o = medKund();
+    QTableView* g = o.orderrader;
+    g->setFocus();
+    g->setCurrentIndex(o.Data1->index(0, KolProduktnummer));
+    g->edit(g->currentIndex());
+    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(e, nullptr);
+    QTest::keyClicks(e, u"p1"_s);
+    QTest::keyClick(e, Qt::Key_Tab);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(vagn().size(), 1u);
+    EXPECT_EQ(vagn()[0].produktnamn, u"Täckfärg vit 3L"_s);
+    EXPECT_EQ(o.Totaltfalt->text(), u"250,00"_s);
+}
+
+TEST_F(OrderregDb, StangningMedOsparadeRaderFragarForst) {
+    Orderreg& o = medKund();
+    cell(0, KolProduktnummer, u"P1"_s);
+    dialogtest::rensaVisade();
+    o.close(); // answered Cancel
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Ordern är inte sparad. Vill du stänga ändå ?"_s});
+    EXPECT_TRUE(o.isVisible());
+    EXPECT_EQ(vagn().size(), 1u);
+    dialogtest::svaraJa();
+    o.close();
+    EXPECT_FALSE(o.isVisible());
+}
+
 TEST_F(OrderregDb, OkandProduktLamnarRadenSomDenSkrevs) {
     Orderreg& o = medKund();
     cell(0, KolProduktnummer, u"P1"_s);

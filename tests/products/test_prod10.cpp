@@ -230,6 +230,19 @@ TEST_F(Prod10Db, NyProduktSparasMedSinaFalt) {
         QStringLiteral("Lack ny"));
 }
 
+TEST_F(Prod10Db, TabFoljerRutornaSomDeStar) {
+    fonster();
+    const QList<std::pair<QWidget*, QWidget*>> steg{{f->prodnr, f->prodnamn},
+                                                    {f->Antiforp, f->enhet},
+                                                    {f->Inpris, f->Grundpris},
+                                                    {f->Grundrab, f->Prisfaktor}};
+    for (const auto& [fran, till] : steg) {
+        fran->setFocus();
+        QTest::keyClick(fran, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), till) << fran->objectName().toStdString();
+    }
+}
+
 TEST_F(Prod10Db, TomPrisfaktorSparasSomEtt) {
     // Typed over the shown product without "Ny produkt", as a new shop does in an empty window.
     fonster();

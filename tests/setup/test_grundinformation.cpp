@@ -290,4 +290,20 @@ TEST_F(GrundinformationDb, MisslyckatSparandeBeharRaden) {
     EXPECT_EQ(r.text(0, u"Garantitext"_s), u"Två år"_s);
 }
 
+TEST_F(GrundinformationDb, TabFoljerRutornaSomDeStar) {
+    auto w = oppna();
+    const QList<std::pair<QWidget*, QWidget*>> steg{
+        {w->Firmanamnr, w->logonamnr}, {w->logonamnr, w->postadress1r}, {w->komment2r, w->bankgiror},
+        {w->expavgiftr, w->rakid},     {w->rakid, w->languager},        {w->ettbredr, w->lagerej},
+        {w->Moms1r, w->Moms2r},        {w->Password1r, w->Password2r},
+    };
+    for (const auto& [fran, till] : steg) {
+        fran->setFocus();
+        QTest::keyClick(fran, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), till)
+            << fran->objectName().toStdString() << " → "
+            << QApplication::focusWidget()->objectName().toStdString();
+    }
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 // The currency window driven as a user: the list of ids, choosing a currency, a new one, and the save of
 // a rate.
-#include "core/valutor.h"
 #include "core/fonster/valutorf.h"
+#include "core/valutor.h"
 #include "setupmiljo.h"
 
 #include <QComboBox>
@@ -113,6 +113,17 @@ TEST_F(ValutorfDb, NyValutaListasForstVidNastaOppning) {
     EXPECT_EQ(w.Valutor->itemText(1), u"NOK"_s);
     emit w.Valutor->activated(1);
     EXPECT_EQ(w.Faktor->text(), u"1,1"_s);
+}
+
+TEST_F(ValutorfDb, NyValutaSatterMarkorenIValutarutan) {
+    Valutorf w(s());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Faktor->setFocus();
+    QTest::mouseClick(w.enskild, Qt::LeftButton);
+    QWidget* f = QApplication::focusWidget();
+    EXPECT_TRUE(f == w.Valutor || w.Valutor->isAncestorOf(f));
 }
 
 TEST_F(ValutorfDb, TomtIdSparasSomTomt) {
