@@ -83,8 +83,9 @@ TEST(Svci, SkalletLaserDatabasenMedTillagget) {
     stangAnslutningar();
 
     sqlite3* h = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(m.katalog() + QStringLiteral("/test.db")).constData(), &h),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_open(QFile::encodeName(m.katalog() + QStringLiteral("/databas/test.db")).constData(), &h),
+        SQLITE_OK);
     auto kolumn = [h](const char* sql) {
         QStringList ut;
         sqlite3_stmt* st = nullptr;

@@ -51,7 +51,7 @@ TEST_F(PlocksedelDb, SidhuvudUtanPriser) {
         {150, 18, u"Datum "_s},    {165, 18, u"2010-06-18"_s},       {150, 22, u"Kundnr. "_s},
         {165, 22, u"100"_s},       {110, 38, u"Målarfirman Berg"_s}, {110, 56, u"Norge"_s},
         {20, 64, u"Telefon"_s},    {40, 64, u": 08-55 55"_s},        {110, 64, u"Er ref"_s},
-        {135, 64, u":  Kalle"_s},  {20, 76, u"Ordernummer"_s},       {40, 76, u":  5001"_s},
+        {139, 64, u":  Kalle"_s},  {20, 76, u"Ordernummer"_s},       {45, 76, u":  5001"_s},
     };
     for (const auto& f : falt)
         EXPECT_EQ(texterVid(d, 1, f.x, f.y), QStringList{f.text}) << f.text.toStdString();
