@@ -163,7 +163,7 @@ TEST(Filrattigheter, DataOchHemligheterBaraForAgaren) {
     s.odbckalla = QStringLiteral("Finnsinte");
     serverskrivning(s, QStringLiteral("CREATE TABLE t (a int)"));
     serverskrivning(s, QStringLiteral("INSERT INTO t VALUES (1)"));
-    for (const char* fil : {"/Brisko.db", "/Brisko.db-wal", "/Brisko.db-shm"}) {
+    for (const char* fil : {"/databas/Brisko.db", "/databas/Brisko.db-wal", "/databas/Brisko.db-shm"}) {
         const QString vag = katalog + QString::fromLatin1(fil);
         ASSERT_TRUE(QFile::exists(vag)) << fil;
         EXPECT_EQ(QFile(vag).permissions() & andra, QFileDevice::Permissions{}) << fil;

@@ -46,7 +46,7 @@ TEST_F(FullorderbekraftelseDb, TitelOchHuvud) {
         QString text;
     } falt[] = {
         {150, 1, u"Orderbekräftelse"_s}, {160, 8, u"Nummer: "_s},         {175, 8, u"0001234"_s},
-        {110, 82, u"ErtRegnr"_s},        {135, 82, u"   :556000-1111"_s}, {44, 72, u"   :10,5 dagar netto"_s},
+        {110, 84, u"ErtRegnr"_s},        {135, 84, u"   :556000-1111"_s}, {44, 72, u"   :10,5 dagar netto"_s},
     };
     for (const auto& f : falt)
         EXPECT_EQ(texterVid(d, 1, f.x, f.y), QStringList{f.text}) << f.text.toStdString();

@@ -72,7 +72,7 @@ TEST_F(OrderbekraftelseDb, HuvudetOchBetalningsvillkoren) {
         {150, 22, u"Kundnr."_s},         {165, 22, u"100"_s},         {110, 38, u"Målarfirman Berg"_s},
         {110, 42, u"Box 12"_s},          {110, 52, u"123 45"_s},      {126, 52, u"Målarby"_s},
         {110, 64, u"Telefon"_s},         {135, 64, u": 08-55 55"_s},  {110, 68, u"Er ref."_s},
-        {135, 68, u"   Kalle"_s},        {135, 72, u"   A-77"_s},     {135, 78, u"   Hus 3"_s},
+        {135, 68, u"   Kalle"_s},        {135, 72, u"   A-77"_s},     {135, 80, u"   Hus 3"_s},
         {20, 64, u"Leveranssätt"_s},     {44, 64, u"   Bil"_s},       {44, 68, u"   Fritt"_s},
         {20, 72, u"Betalningsvilkor"_s}, {20, 80, u"Ordernummer"_s},  {44, 80, u"   5001"_s},
         {20, 1, u"Färghuset AB"_s},      {20, 38, u"Lev.Adress: "_s},

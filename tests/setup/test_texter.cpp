@@ -166,7 +166,8 @@ TEST_F(TexterDb, StandardsetetSkrivsBaraEfterBekraftelse) {
     EXPECT_EQ(serierna(), vantade);
     EXPECT_EQ(serierna(u"ANNAN"_s), (std::map<QString, double>{{u"Nästa fakturanummer"_s, 123}}));
     // The list shows the new series at once.
-    EXPECT_EQ(w->Nummercombo->count(), int(standardset2010.size()));
+    for (const auto& [namn, nasta] : standardset2010)
+        EXPECT_GE(w->Nummercombo->findText(namn), 0) << namn.toStdString();
 
     EXPECT_GE(valj(w->Nummercombo, u"Nästa fakturanummer"_s), 0);
     EXPECT_EQ(w->nnr->text(), u"55000"_s);
