@@ -1,6 +1,7 @@
 #include "imports/synkronisering.h"
 
 #include "core/databas.h"
+#include "core/databaskatalog.h"
 #include "core/installation.h"
 #include "imports/forberedd.h"
 
@@ -20,9 +21,12 @@ std::optional<Session> synkmal(const Session& s, const QString& datakalla, const
         fel = u"Databasnamnet \"%1\" är inget giltigt namn."_s.arg(databas);
         return std::nullopt;
     }
-    // An embedded target must exist: a name typed wrong would otherwise make an empty database.
+    // An embedded target must exist: a name typed wrong would otherwise make an empty database. An older
+    // installation may still keep it in the program folder until it is first opened.
+    const QString fil = namn + u".db"_s;
     if (!Installation(s.programkatalog).datakalla(datakalla) &&
-        !QFileInfo::exists(QDir(s.programkatalog).filePath(namn + u".db"_s))) {
+        !QFileInfo::exists(QDir(databaskatalog(s.programkatalog)).filePath(fil)) &&
+        !QFileInfo::exists(QDir(s.programkatalog).filePath(fil))) {
         fel = u"Måldatabasen \"%1\" finns inte."_s.arg(namn);
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 // SQLite and, on the PostgreSQL run, from SQLite to PostgreSQL.
 #include "core/fonster/about.h"
 #include "core/fonster/fonster.h"
+#include "core/databaskatalog.h"
 #include "core/installation.h"
 #include "core/foretagsfil.h"
 #include "imports/fonster/importfonster.h"
@@ -170,7 +171,8 @@ TEST_F(SynkDb, MaletMasteVaraEttEnkeltNamnOchEnTrasigAnslutningSparasInget) {
     EXPECT_FALSE(synkmal(kalla, u"Lokal"_s, u"saknas"_s, fel));
     EXPECT_EQ(fel, u"Måldatabasen \"saknas\" finns inte."_s);
     EXPECT_FALSE(QFile::exists(kalla.programkatalog + u"/saknas.db"_s));
-    QFile(kalla.programkatalog + u"/ny.db"_s).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(QFile::exists(databaskatalog(kalla.programkatalog) + u"/saknas.db"_s));
+    QFile(databaskatalog(kalla.programkatalog) + u"/ny.db"_s).open(QIODevice::WriteOnly);
     const auto m = synkmal(kalla, u"Lokal"_s, u"ny"_s, fel);
     ASSERT_TRUE(m);
     infoga(kalla, u"Produktreg"_s, prodkol, {u"LV1"_s, u"Lack"_s, u"LV"_s, 3, 1, 100, 1, 0, QString()});
