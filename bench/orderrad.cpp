@@ -93,7 +93,10 @@ int main(int argc, char** argv) {
     fyll(s);
     // The window first: opening it starts a new order, which empties the cart.
     Orderreg fonster(s);
-    fonster.Kundnummer->setText(QStringLiteral("10001"));
+    // The window's controls, found by their names as a user's tools find them.
+    auto* modell = fonster.findChild<Kundvagnsmodell*>(QStringLiteral("Data1"));
+    auto* grid = fonster.findChild<QTableView*>(QStringLiteral("orderrader"));
+    fonster.findChild<QLineEdit*>(QStringLiteral("Kundnummer"))->setText(QStringLiteral("10001"));
     fonster.Kundnummer_Enter();
     if (s.aktkundrabattmall != QStringLiteral("GEM") || s.prislistanr != 2) {
         std::fprintf(stderr, "kunden hittades inte\n");
@@ -220,31 +223,32 @@ int main(int argc, char** argv) {
 
     // The same Enter in the window: the product number typed on the grid's empty last line, Enter, the row
     // and the totals shown; the row is deleted again outside the measurement.
-    benchmark::RegisterBenchmark(
-        "Orderrad/Enter_i_fonstret",
-        [&](benchmark::State& st) {
-            const int rader = int(st.range(0));
-            if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
-            fyllbarvagn(rader);
-            fonster.Data1->select();
-            sidaVidSida(
-                st,
-                [&] {
-                    const int rad = fonster.Data1->antalVagnrader();
-                    nr = prodnummer((i++ * 7919) % antalProdukter);
-                    fonster.orderrader->setCurrentIndex(fonster.Data1->index(rad, KolProduktnummer));
-                    fonster.Data1->setData(fonster.Data1->index(rad, KolProduktnummer), nr, Qt::EditRole);
-                    int enter = 13;
-                    fonster.orderrader_KeyPress(enter);
-                    benchmark::DoNotOptimize(fonster.Totaltfalt);
-                },
-                barEnter,
-                [&] {
-                    if (fonster.Data1->antalVagnrader() != rader + 1) st.SkipWithError("raden fylldes inte");
-                    fonster.raderaRad(rader);
-                    barBort.kor();
-                });
-        })
+    benchmark::RegisterBenchmark("Orderrad/Enter_i_fonstret",
+                                 [&](benchmark::State& st) {
+                                     const int rader = int(st.range(0));
+                                     if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
+                                     fyllbarvagn(rader);
+                                     modell->select();
+                                     sidaVidSida(
+                                         st,
+                                         [&] {
+                                             const int rad = modell->antalVagnrader();
+                                             nr = prodnummer((i++ * 7919) % antalProdukter);
+                                             grid->setCurrentIndex(modell->index(rad, KolProduktnummer));
+                                             modell->setData(modell->index(rad, KolProduktnummer), nr,
+                                                             Qt::EditRole);
+                                             int enter = 13;
+                                             fonster.orderrader_KeyPress(enter);
+                                             benchmark::DoNotOptimize(fonster.dokument().Totaltfalt);
+                                         },
+                                         barEnter,
+                                         [&] {
+                                             if (modell->antalVagnrader() != rader + 1)
+                                                 st.SkipWithError("raden fylldes inte");
+                                             fonster.raderaRad(rader);
+                                             barBort.kor();
+                                         });
+                                 })
         ->Arg(200)
         ->Arg(2000)
         ->Unit(benchmark::kMillisecond);

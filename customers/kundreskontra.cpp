@@ -3,6 +3,7 @@
 #include "core/databas.h"
 #include "core/kund.h"
 #include "core/nummerserie.h"
+#include "core/nummerserie.h"
 #include "schema/tabeller.h"
 
 #include <QDate>
@@ -205,7 +206,7 @@ void vaxlamarkering(const Session& s, qint64 radid) {
 }
 
 QString fromfaktnrforval(Session& s) {
-    const std::optional<int64_t> nasta = hamtanummerserie(s, u"Nästa fakturanummer"_s);
+    const std::optional<int64_t> nasta = hamtanummerserie(s, serie::fakturanummer);
     return QString::number(nasta.value_or(0) - 100);
 }
 

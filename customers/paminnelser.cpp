@@ -1,6 +1,7 @@
 #include "customers/paminnelser.h"
 
 #include "core/databas.h"
+#include "core/specialversion.h"
 #include "core/talformat.h"
 #include "printing/skrivare.h"
 
@@ -36,7 +37,7 @@ public:
         p_.skrivtext(u"Datum "_s + datumtext, 150, 18);
         p_.skrivtext(tid, 185, 18);
         p_.skrivtext(u"Kundnr. "_s + forsta.kundnummer, 150, 22);
-        const int x = s.ftgspecialversion == paminnelseklientQX ? 20 : 110;
+        const int x = specialversion::qx(s) ? 20 : 110;
         p_.skrivtext(forsta.kundnamn, x, 38);
         p_.skrivtext(forsta.adress1, x, 42);
         p_.skrivtext(forsta.adress2, x, 46);
@@ -76,7 +77,7 @@ public:
     }
 
 private:
-    bool virkmo() const { return s_.ftgspecialversion == paminnelseklientVirkmo; }
+    bool virkmo() const { return specialversion::virkmo(s_); }
 
     void kolumnrubriker(int y) {
         p_.skrivtypsnittfet();

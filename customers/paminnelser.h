@@ -8,10 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-// The client keys whose letters differ: no letter head or footer, and the address block on the left.
-inline const QString paminnelseklientVirkmo = QStringLiteral("Virkmo");
-inline const QString paminnelseklientQX = QStringLiteral("QX");
-
 // The wording of a letter whose most-reminded item was reminded hogstaAntal times before: 1, 2 or 3.
 int paminnelseniva(int hogstaAntal);
 // The four lines of a wording level (a line may be empty).

@@ -37,15 +37,15 @@ void kassabokreg(const Session& s, const QString& nummer, const QString& typ, co
          QVariant::fromValue(moms)});
 }
 
-bool oppnalada(Session& s, QString& bokaoppning, const QString& varref) {
+bool oppnalada(Session& s, bool& bokaoppning, const QString& varref) {
     valjdokumentskrivare(s, s.skrivarerakning);
     Skrivare p(s);
     p.skrivtypsnittnormal();
     p.sattSkala(Skala::Twips);
     p.skrivtext(QStringLiteral("-"), 57, 0);
     const bool utskriven = p.avsluta();
-    const bool boka = bokaoppning != QStringLiteral("NEJ");
-    bokaoppning.clear();
+    const bool boka = bokaoppning;
+    bokaoppning = true;
     if (!utskriven) return false;
     if (boka) kassabokreg(s, kassaladeoppning, QStringLiteral("??"), varref, Money{}, Money{});
     return true;

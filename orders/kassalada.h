@@ -20,8 +20,9 @@ void kassabokreg(const Session& s, const QString& nummer, const QString& typ, co
                  Money belopp, Money moms);
 
 // Opens the cash drawer: a "-" printed on the receipt printer (selected when another printer is current),
-// which the printer answers by opening its drawer; then, unless bokaoppning is "NEJ", the cash-book line of
-// an opening ("Öppning", kind "??", amount 0). bokaoppning is emptied. Gives false when the printer refused
-// the print (the user has been told; no line is written). Throws DbFel when the line cannot be written.
+// which the printer answers by opening its drawer; then, when bokaoppning, the cash-book line of an opening
+// ("Öppning", kind "??", amount 0). bokaoppning is set again for the next opening. Gives false when the
+// printer refused the print (the user has been told; no line is written). Throws DbFel when the line cannot
+// be written.
 inline const QString kassaladeoppning = QStringLiteral("Öppning");
-bool oppnalada(Session& s, QString& bokaoppning, const QString& varref);
+bool oppnalada(Session& s, bool& bokaoppning, const QString& varref);

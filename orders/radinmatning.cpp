@@ -46,7 +46,7 @@ Inmatningsresultat radinmatning(Session& s, Kundvagnsrad& r, const Radinmatning&
             b.nyckel = QStringLiteral("EANKod");
         } else {
             b.nyckel = QStringLiteral("Prodnummer");
-            b.radsokt = QStringLiteral("Ja");
+            b.radsokt = true;
         }
         b.radsoktext = in.produktcell;
         b.text = QStringLiteral("Prodnummer");
@@ -59,7 +59,7 @@ Inmatningsresultat radinmatning(Session& s, Kundvagnsrad& r, const Radinmatning&
         b.nyckel = QStringLiteral("Prodnamn");
         b.radsoktext = in.namncell;
         b.text = QStringLiteral("Prodnamn");
-        b.radsokt = QStringLiteral("Ja");
+        b.radsokt = true;
     }
     if (s.aktprodinpris.arNoll() && in.kolumn == KolProduktnamn) return ut;
 
@@ -99,7 +99,7 @@ Inmatningsresultat radinmatning(Session& s, Kundvagnsrad& r, const Radinmatning&
             return ut;
         }
         pris = k.pris;
-        if (nummer == QStringLiteral("SR")) pris = Money{} - Money::franText(in.ordersumma) / 2;
+        if (nummer == QStringLiteral("SR")) pris = Money{} - in.ordersumma / 2;
     }
     avrundationdel(pris, s.ftgejavrundning);
 

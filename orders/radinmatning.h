@@ -27,11 +27,11 @@ private:
 
 // The order window's browse state.
 struct Bladdring {
-    QString riktning;   // bladderriktning: "Framåt", "Bakåt" or empty (cleared by every Enter)
-    QString nyckel;     // bladdernyckel: "Prodnummer", "Prodnamn", "EANKod", "Kundnummer", "Kundnamn"
-    QString radsokt;    // "Ja" after a product was looked up from a typed cell
-    QString radsoktext; // the key handed to the product lookup
-    QString text;       // the caption of the label bläddertext: the key the browse buttons use
+    QString riktning;     // bladderriktning: "Framåt", "Bakåt" or empty (cleared by every Enter)
+    QString nyckel;       // bladdernyckel: "Prodnummer", "Prodnamn", "EANKod", "Kundnummer", "Kundnamn"
+    bool radsokt = false; // a product was looked up from a typed cell
+    QString radsoktext;   // the key handed to the product lookup
+    QString text;         // the caption of the label bläddertext: the key the browse buttons use
 };
 
 // What the window hands the row entry.
@@ -39,7 +39,7 @@ struct Radinmatning {
     int kolumn = 0;      // the grid's current column
     QString produktcell; // the text of the row's product-number cell
     QString namncell;    // the text of its name cell
-    QString ordersumma;  // the text of Ordersummafält (the "SR" row takes half of it off)
+    Money ordersumma;    // Ordersummafält as shown (the "SR" row takes half of it off)
     QString momstyp;     // the text of Momstyp
 };
 

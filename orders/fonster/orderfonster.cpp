@@ -1,14 +1,19 @@
 #include "orders/fonster/orderfonster.h"
 
 #include "core/fonster/fonster.h"
-#include "orders/fonster/fardigstallning.h"
 #include "orders/fonster/orderreg.h"
+#include "orders/fonster/orderregkrokar.h"
 
 #include <QApplication>
 
 void registreraOrderfonster() {
     kopplafardigstallning();
     registreraFonster(QStringLiteral("Orderreg"), [](Session& s, QWidget* p) { return new Orderreg(s, p); });
+}
+
+void kopplafardigstallning() {
+    orderregkrokar().utskrift = [](Orderreg& o) { o.skrivUt(); };
+    orderregkrokar().spara = [](Orderreg& o) { o.sparaOrdern(); };
 }
 
 std::function<void()>& programslut() {

@@ -8,10 +8,10 @@
 #include "core/fonster/fonsterdelar.h"
 #include "core/referenslistor.h"
 #include "core/skarmtexter.h"
+#include "core/specialversion.h"
 #include "core/timglas.h"
 #include "customers/fonster/kundlista.h"
 #include "documents/farliggods.h"
-#include "orders/fonster/fardigstallning.h"
 #include "orders/fonster/kundvagnsmodell.h"
 #include "orders/fonster/orderfonster.h"
 #include "orders/fonster/orderregkrokar.h"
@@ -34,16 +34,13 @@
 #include <QTableView>
 #include <QTimer>
 
-namespace {
-
-// Twips of the system's window measures in pixels.
-} // namespace
-
 Orderreg::Orderreg(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
     setObjectName(QStringLiteral("Orderreg"));
     setWindowTitle(QStringLiteral("Orderhantering"));
     byggKontroller();
     byggLayout();
+    // The document follows the boxes before any handler of theirs runs.
+    kopplaDokument();
     kopplaSignaler();
     foljAktivering(this, [this] { Form_Activate(); });
     Form_Load();
@@ -151,7 +148,7 @@ void Orderreg::kopplaSignaler() {
         if (orderregkrokar().seriefakt) orderregkrokar().seriefakt(*this);
     });
     connect(oppnalada, &QAction::triggered, this, &Orderreg::oppnalada_Click);
-    connect(farliggodsk, &QAction::triggered, this, [this] { ::farliggodsk(s_, dokumenthuvud(*this)); });
+    connect(farliggodsk, &QAction::triggered, this, [this] { ::farliggodsk(s_, dokumenthuvud(dok_)); });
 
     const auto oppna = [this](const QString& fonster) {
         return [this, fonster] { oppnaFonster(fonster, s_); };
@@ -161,7 +158,7 @@ void Orderreg::kopplaSignaler() {
     connect(Produktregister, &QAction::triggered, this, oppna(QStringLiteral("Prod10")));
     connect(produktlista, &QAction::triggered, this, &Orderreg::visaProduktlista);
     connect(Komplett, &QAction::triggered, this, [this] {
-        kundkomplett = -1;
+        kundkomplett_ = true;
         oppnaFonster(QStringLiteral("Kundr"), s_);
     });
     connect(List, &QAction::triggered, this, [this] {
@@ -200,14 +197,13 @@ QStringList Orderreg::GetIpAddrTable() {
 
 void Orderreg::Form_Load() {
     const QStringList adresser = GetIpAddrTable();
-    ipnummer = adresser.isEmpty() ? QString() : adresser.last();
-    const QString klient = s_.ftgspecialversion;
-    if (klient == QStringLiteral("Virkmo")) {
+    dok_.ipnummer = adresser.isEmpty() ? QString() : adresser.last();
+    if (specialversion::virkmo(s_)) {
         Ordertyp->setVisible(false);
         Label30->setVisible(false);
     }
     s_.anropandeform.clear();
-    if (klient == QStringLiteral("GLOSON")) {
+    if (specialversion::gloson(s_)) {
         const QPixmap logo(s_.programkatalog + QStringLiteral("/LOGO.jpg"));
         if (!logo.isNull()) Logo->setPixmap(logo);
     }
@@ -218,7 +214,7 @@ void Orderreg::Form_Load() {
     const QPixmap bild(s_.programkatalog + QStringLiteral("/bilder/orderreg.jpg"));
     if (!bild.isNull()) Picture1->setPixmap(bild.scaledToHeight(px(1200), Qt::SmoothTransformation));
     satsTexter();
-    IPnr->setText(ipnummer);
+    IPnr->setText(dok_.ipnummer);
     client->setText(s_.klientid);
     namn->setText(s_.ftgfirmanamn);
     rakenid->setText(s_.ftgorderformat);
@@ -251,32 +247,33 @@ void Orderreg::Form_Activate() {
     Momstyp_LostFocus();
     if (s_.anropandeform == QStringLiteral("Kundreg")) Kundnummer_Enter();
 
-    const QString f = fnummer->text();
-    if (f == QStringLiteral("Ordersök") || f == QStringLiteral("Historiksök")) {
+    if (hamtning_ == Orderhamtning::Order || hamtning_ == Orderhamtning::Historik) {
         Ordernummer->setFocus();
         Ordernummer_Enter();
-        fnummer->clear();
-    } else if (f == QStringLiteral("Räntasök")) {
+        hamtning_ = Orderhamtning::Ingen;
+    } else if (hamtning_ == Orderhamtning::Ranta) {
         Ordernummer->setFocus();
         Ordernummer_Enter();
-        fnummer->clear();
+        hamtning_ = Orderhamtning::Ingen;
         rantor->setText(QStringLiteral("Räntor"));
+        dok_.rantor = true;
     }
 
-    const QString sammanfogning = fnummer->text();
-    if ((sammanfogning == QStringLiteral("Innel.order") ||
-         sammanfogning == QStringLiteral("Innel.följesedlar")) &&
-        fransamman == QStringLiteral("Ordersamm")) {
-        fransamman.clear();
+    const Orderhamtning sammanfogning = hamtning_;
+    if ((sammanfogning == Orderhamtning::InneliggandeOrder ||
+         sammanfogning == Orderhamtning::InneliggandeFoljesedlar) &&
+        fransamman_) {
+        fransamman_ = false;
         {
             Timglas t;
             Spara->setEnabled(false);
             Data1->sattOrdning(true);
+            dok_.efterOrdning = true;
             const Resultat spec = lokallasning(s_, QStringLiteral("SELECT ID, Status FROM orderspec"));
             for (int i = 0; i < spec.antal(); ++i) {
                 if (spec.text(i, QStringLiteral("Status")) != QStringLiteral("X")) continue;
                 const QString id = spec.text(i, QStringLiteral("ID"));
-                if (sammanfogning == QStringLiteral("Innel.order"))
+                if (sammanfogning == Orderhamtning::InneliggandeOrder)
                     orderhamta(id);
                 else
                     foljehamta(id);
@@ -288,12 +285,12 @@ void Orderreg::Form_Activate() {
     }
 
     Vinst->setVisible(s_.behorighetsniva < 3);
-    if (seriefaktVarde) {
+    if (dok_.seriefakt) {
         Varref->setText(QStringLiteral("-"));
         if (orderregkrokar().utskrift) orderregkrokar().utskrift(*this);
         return;
     }
-    if (orderlevadress.orderlevadressflagga == 0) Varref->setFocus();
+    if (dok_.orderlevadress.orderlevadressflagga == 0) Varref->setFocus();
     if (s_.prodlistaanrop == QStringLiteral("orderreg")) {
         orderrader->setFocus();
         QCoreApplication::processEvents();
@@ -301,10 +298,10 @@ void Orderreg::Form_Activate() {
         orderrader->setCurrentIndex(Data1->index(rad, KolProduktnummer));
         gridEnter(rad, KolProduktnummer, false);
     }
-    if (kundkomplett == -1) {
+    if (kundkomplett_) {
         Kundnummer->setFocus();
         QTimer::singleShot(0, this, &Orderreg::Kundnummer_Enter);
-        kundkomplett = 0;
+        kundkomplett_ = false;
     }
 }
 
@@ -405,7 +402,7 @@ bool Orderreg::eventFilter(QObject* o, QEvent* e) {
         }
         if (o == Erref && k->key() == Qt::Key_Space && Erref->text().size() < 2) {
             // The space is typed as well, after the contact person.
-            Erref->setText(kundkontaktperson);
+            Erref->setText(dok_.kundkontaktperson);
             Erref->end(false);
             return false;
         }

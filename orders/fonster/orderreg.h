@@ -1,13 +1,17 @@
 #pragma once
 // The order window Orderreg ("Orderhantering"): one document at a time, from the customer number to the
 // finished document. The header is the window's own boxes; the rows live in the cart (orders/kundvagn.h),
-// shown in the grid orderrader. The rules sit in the routine files of this folder (row recomputation,
-// row entry, header, totals, payment); the handlers here read the controls, call them and show the result.
-// Finishing and loading documents are hooks (orders/orderregkrokar.h).
+// shown in the grid orderrader. The window owns the order document (orders/orderdokument.h), a plain value
+// it fills from its boxes as they change; the rules sit in the routines of orders/ (row recomputation, row
+// entry, header, totals, payment, finishing), which take the document, never the window. The handlers here
+// read the controls, call them and show the result. Its controls are private: tests find them with findChild
+// by their names. Finishing and loading documents are hooks (orders/fonster/orderregkrokar.h).
 #include "core/session.h"
 #include "customers/kundmottagare.h"
 #include "customers/levadress.h"
+#include "orders/fardigstallning.h"
 #include "orders/kundvagn.h"
+#include "orders/orderdokument.h"
 #include "orders/radberakning.h"
 #include "orders/radinmatning.h"
 #include "orders/stadning.h"
@@ -36,12 +40,120 @@ class Kundvagnsmodell;
 class Versionsram;
 struct Utskriftsval;
 
-class Orderreg : public QWidget, public Produktmottagare, public Orderkund {
+// What the next activation of the order window fetches, as a search window or the collective invoicing
+// asked: a stored order (its number in Ordernummer), a document of the history, an order with the
+// customer's interest lines, or the documents marked in the collective invoicing.
+enum class Orderhamtning { Ingen, Order, Historik, Ranta, InneliggandeOrder, InneliggandeFoljesedlar };
+
+class Orderreg : public QWidget, public Produktmottagare, public Orderkund, private Fardigstallningsfonster {
     Q_OBJECT
 public:
     explicit Orderreg(Session& session, QWidget* parent = nullptr);
     ~Orderreg() override;
 
+    // The order document as the window has filled it. The loaders of stored documents and the serial
+    // invoicing set the values that have no box; a value with a box is written through the box.
+    const Orderdokument& dokument() const { return dok_; }
+    Orderdokument& dokument() { return dok_; }
+
+    // ------------------------------------------------------------------ window state
+    Bladdring bladdring; // bladderriktning, bladdernyckel, radsokt, radsoktext and the browse key shown
+    int aktuellrad = 0, aktuellkolumn = 0;
+    bool prishopp = false; // a recomputation has sent the cursor to a price column
+    double infogasteg = 0; // grows by 0.001 at every Infoga, never reset while the window is loaded
+    int ejprismarkt = 0;   // 1: a loaded document had a row of a product group with unit price 0
+
+    // What the next activation fetches; the search windows and the collective invoicing ask for it.
+    void hamtaVidAktivering(Orderhamtning h);
+    Orderhamtning hamtning() const { return hamtning_; }
+    // The print-and-finish step and the save (orders/fardigstallning.h) on the window's document, as the
+    // hooks of Utskrift and Spara run them.
+    void skrivUt();
+    void sparaOrdern();
+
+    // ------------------------------------------------------------------ public methods
+    Session& session() { return s_; }
+    // The customer windows' hand-over: the text of Kundnummer, and a number written into it, which is
+    // looked up when the window becomes active again.
+    QString kundnummer() const override;
+    void sattKundnummer(const QString& nummer) override;
+    // The product list's pick: the number goes into the product-number cell of the grid's current row.
+    void tagEmotProdukt(const QString& prodnummer) override;
+
+    void kundrubriker();
+    void summeravagnen();
+    // The grid's character key; acts on Enter (13) only.
+    void orderrader_KeyPress(int& KeyAscii);
+    // The stored-document loaders (hooks).
+    void orderhamta(const QString& nummer);
+    void foljehamta(const QString& nummer);
+    void historikhamta(const QString& nummer);
+    // The workstation's IPv4 addresses in ascending order.
+    QStringList GetIpAddrTable();
+
+    // ------------------------------------------------------------------ life cycle
+    void Form_Load();
+    void Form_Activate();
+    void Form_Deactivate();
+    void Avsluta_Click();
+    void nollaorder();
+    void nolla_Click();
+
+    // ------------------------------------------------------------------ header
+    void Kundnummer_Enter();
+    void Kundnamn_Enter();
+    void Bakat_Click();
+    void Framat_Click();
+    void bladdertext_Click();
+    void Varref_Enter();
+    void Ordernummer_Enter();
+    void OrdOption_Click();
+    void FoljOption_Click();
+    void raderaordern_Click();
+    void levadress_Click();
+
+    // ------------------------------------------------------------------ grid
+    void orderrader_GotFocus();
+    // A stored cell edit of grid row rad, column kolumn: the row's recomputation, and the cursor moved on
+    // as the recomputation's rule says (flytta false: the user moved it elsewhere).
+    void radberakning(int rad, int kolumn, bool flytta = true);
+    void Infoga_Click();
+    void visaProduktlista();
+    void raderaRad(int rad);
+
+    // ------------------------------------------------------------------ sale type, VAT type, totals
+    void Kontantoption_Click();
+    void Kreditoption_Click();
+    void Momstyp_Change();
+    void Momstyp_LostFocus();
+    void Kreditdagar_LostFocus();
+    void exrabatt_Enter();
+    void exrabatt_LostFocus();
+    void Extrarabattfalt_Enter();
+    void Extrarabattfalt_LostFocus();
+
+    // ------------------------------------------------------------------ payment and print type
+    void kontantbet_Click();
+    void kortoption_Click();
+    void kontantbelopp_Enter();
+    void kortbelopp_Enter();
+    void betin_Enter();
+    void HP_Enter();
+    void Rakningoption_Click();
+    void Fakturaoption_Click();
+    void Foljesedeloption_Click();
+    void Plocklistaoption_Click();
+    void Orderbekraftelseoption_Click();
+    void Offertoption_Click();
+    void Vinst_Click();
+    void oppnalada_Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
     // ------------------------------------------------------------------ header
     QLineEdit* Kundnummer;
     QLineEdit* Kundnamn;
@@ -187,119 +299,27 @@ public:
     QAction* farliggodsk;
     QAction* oppnalada;
 
-    // ------------------------------------------------------------------ form variables
-    double nyorderflagga = -1; // -1 a new document (number only peeked), 0 a stored order fetched by number
-    QString franutskrift;      // "Ja" from the start of a print run until the next New order
-    int ejprismarkt = 0;       // 1: a loaded document had a row of a product group with unit price 0
-    double foljesedelnr = 0;   // the order number stored on a loaded delivery note
-    QString kundtelefon, kundtelefax, kundkontaktperson;
-    Bladdring bladdring; // bladderriktning, bladdernyckel, radsokt, radsoktext and the browse key shown
-    QString ipnummer;    // the workstation's IPv4 address
-    int aktuellrad = 0, aktuellkolumn = 0;
-    QString prishopp;            // "Ja" while a recomputation has sent the cursor to a price column
-    double infogasteg = 0;       // grows by 0.001 at every Infoga, never reset while the window is loaded
-    int64_t utskriftsnummer = 0; // the number of the document being finished
-    bool seriefaktVarde = false; // the value of the button Seriefakt: true while a series of invoices runs
-    QString bokaoppning;         // "NEJ": the next drawer opening writes no cash-book line
-    // The order number this window took from the series for the order it holds, so the order takes one
-    // number once however often it is saved or printed before New order.
-    QString egetOrdernummer;
-    bool fardigstalls = false; // a print-and-finish or save is running: a second click does nothing
-    // The late-payment interest lines loaded into the cart; an invoice that charges them deletes these.
-    QList<Rantarad> laddadeRantor;
+    // ------------------------------------------------------------------ the finishing step's questions
+    void visaOrdernummer() override;
+    void visaOrdertyp() override;
+    void visaFoljesedelnummer(int64_t nummer) override;
+    void visaLagratMeddelande(const QString& text) override;
+    void visaFramsteg(int procent) override;
+    void fokusVarref() override;
+    void fokusBetalningssatt() override;
+    void fokusBetalningsbox(Betalningsbox box) override;
+    void avslutaRedigering() override;
+    void nyOrder() override;
+    void nyttKlick() override;
+    void valjForsaljningstyp(Forsaljningstyp typ) override;
+    void serienAvslutad() override;
+    std::pair<bool, bool> sammanval() override;
+    void oppnaSammanstallning() override;
 
-    // ------------------------------------------------------------------ hand-over values
-    Orderlevadress orderlevadress; // the delivery address of the order in progress and its flag
-    int antalorderrader = 0;       // rows of the document being printed
-    int kundkomplett = 0;          // -1: the customer card was opened with "Komplett info"
-    QString fransamman;            // "Ordersamm": the summary window asked for a merge of marked documents
-
-    // ------------------------------------------------------------------ public methods
-    Session& session() { return s_; }
-    // The customer windows' hand-over: the text of Kundnummer, and a number written into it, which is
-    // looked up when the window becomes active again.
-    QString kundnummer() const override;
-    void sattKundnummer(const QString& nummer) override;
-    // The product list's pick: the number goes into the product-number cell of the grid's current row.
-    void tagEmotProdukt(const QString& prodnummer) override;
-
-    void kundrubriker();
-    void summeravagnen();
-    // The grid's character key; acts on Enter (13) only.
-    void orderrader_KeyPress(int& KeyAscii);
-    // The stored-document loaders (hooks).
-    void orderhamta(const QString& nummer);
-    void foljehamta(const QString& nummer);
-    void historikhamta(const QString& nummer);
-    // The workstation's IPv4 addresses in ascending order.
-    QStringList GetIpAddrTable();
-
-    // ------------------------------------------------------------------ life cycle
-    void Form_Load();
-    void Form_Activate();
-    void Form_Deactivate();
-    void Avsluta_Click();
-    void nollaorder();
-    void nolla_Click();
-
-    // ------------------------------------------------------------------ header
-    void Kundnummer_Enter();
-    void Kundnamn_Enter();
-    void Bakat_Click();
-    void Framat_Click();
-    void bladdertext_Click();
-    void Varref_Enter();
-    void Ordernummer_Enter();
-    void OrdOption_Click();
-    void FoljOption_Click();
-    void raderaordern_Click();
-    void levadress_Click();
-
-    // ------------------------------------------------------------------ grid
-    void orderrader_GotFocus();
-    // A stored cell edit of grid row rad, column kolumn: the row's recomputation, and the cursor moved on
-    // as the recomputation's rule says (flytta false: the user moved it elsewhere).
-    void radberakning(int rad, int kolumn, bool flytta = true);
-    void Infoga_Click();
-    void visaProduktlista();
-    void raderaRad(int rad);
-
-    // ------------------------------------------------------------------ sale type, VAT type, totals
-    void Kontantoption_Click();
-    void Kreditoption_Click();
-    void Momstyp_Change();
-    void Momstyp_LostFocus();
-    void Kreditdagar_LostFocus();
-    void exrabatt_Enter();
-    void exrabatt_LostFocus();
-    void Extrarabattfalt_Enter();
-    void Extrarabattfalt_LostFocus();
-
-    // ------------------------------------------------------------------ payment and print type
-    void kontantbet_Click();
-    void kortoption_Click();
-    void kontantbelopp_Enter();
-    void kortbelopp_Enter();
-    void betin_Enter();
-    void HP_Enter();
-    void Rakningoption_Click();
-    void Fakturaoption_Click();
-    void Foljesedeloption_Click();
-    void Plocklistaoption_Click();
-    void Orderbekraftelseoption_Click();
-    void Offertoption_Click();
-    void Vinst_Click();
-    void oppnalada_Click();
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
-private:
     // True when the window may close: the cart is empty, or the user chose to close without saving.
     bool stangningGodkand();
     bool stangningBekraftad_ = false;
+    void kopplaDokument();
     void byggKontroller();
     void byggLayout();
     void kopplaSignaler();
@@ -325,9 +345,12 @@ private:
     void delaBetalning(bool kontant);
     void sattFax(bool visas, bool efterSkrivare, bool avkryssa);
     void visaMeddelande(const QString& text, const QString& titel);
-    Money totalt() const;
 
     Session& s_;
+    Orderdokument dok_;
+    Orderhamtning hamtning_ = Orderhamtning::Ingen;
+    bool kundkomplett_ = false; // the customer card was opened with "Komplett info"
+    bool fransamman_ = false;   // the collective invoicing's documents wait for the next activation
     Kundvagnsdelegat* delegat_;
     Kundmallar mallar_;
     bool laddad_ = false;

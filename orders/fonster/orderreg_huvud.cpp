@@ -25,7 +25,7 @@
 #include <QTableView>
 
 void Orderreg::nollaorder() {
-    nyorderflagga = -1;
+    dok_.nyorder = true;
     try {
         tomkundvagn(s_);
     } catch (const DbFel&) {
@@ -37,25 +37,29 @@ void Orderreg::nollaorder() {
     bladdertext->clear();
     Handpenningoption->setVisible(false);
     mallar_.slapp();
-    franutskrift.clear();
-    egetOrdernummer.clear();
+    dok_.franutskrift = false;
+    dok_.egetOrdernummer.clear();
     s_.prodlistaanrop.clear();
     vaxel->clear();
+    dok_.vaxel.clear();
     betin->clear();
     // The whole previous customer goes: a currency or price group left behind would price and convert
     // the next sale, a cash sale too, as that customer's.
     nollakund(s_);
     v->clear();
-    kundtelefon.clear();
+    dok_.kundtelefon.clear();
     s_.prislistanr = 0;
     kontantbelopp->clear();
     kortbelopp->clear();
     rantor->clear();
+    dok_.rantor = false;
     for (QLabel* l : {Ordersummafalt, Momsfalt, Totaltfalt})
         l->setText(pengatext(Money{}));
+    dok_.Ordersummafalt = dok_.Momsfalt = dok_.Totaltfalt = Money{};
     Extrarabattfalt->setText(pengatext(Money{}));
     exrabatt->setText(QStringLiteral("0"));
     Momslabel->setText(QStringLiteral("Moms"));
+    dok_.Momslabel = Momslabel->text();
     for (QLineEdit* e :
          {Kundnummer, Kundnamn, Adress1, Adress2, Postnummer, Ort, Markning, Land, Erref, Ertordernr})
         e->clear();
@@ -64,10 +68,10 @@ void Orderreg::nollaorder() {
     Leveranssatt->setEditText(s_.leveranssattlista.isEmpty() ? QString() : s_.leveranssattlista.first());
     Momstyp->setEditText(s_.standardmomskod.isEmpty() ? QStringLiteral("1") : s_.standardmomskod);
     Kreditdagar->setEditText(QStringLiteral("0"));
-    orderlevadress.orderlevadress1.clear();
-    orderlevadress.orderlevadress2.clear();
-    orderlevadress.orderlevadress3.clear();
-    foljesedelnr = 0;
+    dok_.orderlevadress.orderlevadress1.clear();
+    dok_.orderlevadress.orderlevadress2.clear();
+    dok_.orderlevadress.orderlevadress3.clear();
+    dok_.foljesedelnr = 0;
     s_.orderextratext.clear();
     s_.levadressrad1.clear();
     s_.levadressrad2.clear();
@@ -75,10 +79,11 @@ void Orderreg::nollaorder() {
     Ordertyp->setEditText(QStringLiteral("Standard"));
     Varref->setEchoMode(QLineEdit::Password);
     Varref->setText(s_.standardref);
-    antalorderrader = 0;
+    dok_.antalorderrader = 0;
     HP->clear();
     Fakttyp->clear();
     fnummer->clear();
+    hamtning_ = Orderhamtning::Ingen;
     Momstyp_Change();
     if (Varref->isVisible()) {
         Varref->setFocus();
@@ -120,17 +125,17 @@ void Orderreg::kundrubriker() {
     Postnummer->setText(h.postnummer);
     Ort->setText(h.ort);
     Land->setText(h.land);
-    kundtelefon = h.kundtelefon;
-    kundtelefax = h.kundtelefax;
+    dok_.kundtelefon = h.kundtelefon;
+    dok_.kundtelefax = h.kundtelefax;
     s_.prislistanr = h.prislistanr;
     valut->setText(h.valut);
-    kundkontaktperson = h.kundkontaktperson;
+    dok_.kundkontaktperson = h.kundkontaktperson;
     if (Leveranssatt->currentText().isEmpty()) Leveranssatt->setEditText(h.leveranssatt);
     Kreditdagar->setEditText(h.kreditdagar);
     exrabatt->setText(h.exrabatt);
-    orderlevadress.orderlevadress1 = h.orderlevadress1;
-    orderlevadress.orderlevadress2 = h.orderlevadress2;
-    orderlevadress.orderlevadress3 = h.orderlevadress3;
+    dok_.orderlevadress.orderlevadress1 = h.orderlevadress1;
+    dok_.orderlevadress.orderlevadress2 = h.orderlevadress2;
+    dok_.orderlevadress.orderlevadress3 = h.orderlevadress3;
     antser->setText(h.antser);
     nsernr->setText(h.nsernr);
     if (Ertordernr->text().isEmpty()) Ertordernr->setText(h.ertordernr);
@@ -139,15 +144,15 @@ void Orderreg::kundrubriker() {
     for (const QString& m : h.meddelanden)
         visaMeddelande(m, QStringLiteral("Meddelande"));
     if (h.kreditvarning) Erref->setFocus();
-    if (!orderlevadress.orderlevadress1.isEmpty()) {
-        orderlevadress.orderlevadressflagga = -1;
+    if (!dok_.orderlevadress.orderlevadress1.isEmpty()) {
+        dok_.orderlevadress.orderlevadressflagga = -1;
         levadress_Click();
     }
 }
 
 void Orderreg::levadress_Click() {
     try {
-        Levadressf::visa(s_, orderlevadress, Ordernummer->text(), this);
+        Levadressf::visa(s_, dok_.orderlevadress, Ordernummer->text(), this);
     } catch (const DbFel&) {
         // The delivery address can be given later; the order goes on.
     }
@@ -161,14 +166,14 @@ void Orderreg::tomHuvudVidSaknadKund() {
         e->clear();
     for (QLabel* l : {v, valut, antser})
         l->clear();
-    kundtelefon.clear();
-    kundtelefax.clear();
-    kundkontaktperson.clear();
+    dok_.kundtelefon.clear();
+    dok_.kundtelefax.clear();
+    dok_.kundkontaktperson.clear();
     Kreditdagar->setEditText(QStringLiteral("0"));
     exrabatt->setText(QStringLiteral("0"));
-    orderlevadress.orderlevadress1.clear();
-    orderlevadress.orderlevadress2.clear();
-    orderlevadress.orderlevadress3.clear();
+    dok_.orderlevadress.orderlevadress1.clear();
+    dok_.orderlevadress.orderlevadress2.clear();
+    dok_.orderlevadress.orderlevadress3.clear();
 }
 
 namespace {
@@ -285,9 +290,9 @@ void Orderreg::Ordernummer_Enter() {
     if (OrdOption->isChecked()) {
         valj(Kreditoption);
         Ordernummer->setText(nummer);
-        nyorderflagga = 0;
+        dok_.nyorder = false;
         sokorder->setChecked(false);
-        if (fnummer->text() == QStringLiteral("Historiksök")) {
+        if (hamtning_ == Orderhamtning::Historik) {
             historikhamta(nummer);
             Utskrift->setEnabled(false);
             Spara->setEnabled(false);

@@ -56,7 +56,7 @@ void Orderreg::radEnter(int rad, int kolumn) {
     in.kolumn = kolumn;
     in.produktcell = Data1->celltext(rad, KolProduktnummer);
     in.namncell = Data1->celltext(rad, KolProduktnamn);
-    in.ordersumma = Ordersummafalt->text();
+    in.ordersumma = dok_.Ordersummafalt;
     in.momstyp = Momstyp->currentText();
     bladdring.text = bladdertext->text();
     Inmatningsresultat res;
@@ -79,7 +79,7 @@ void Orderreg::radEnter(int rad, int kolumn) {
             Data1->laddaOmRad(fylld);
         }
         summeravagnen();
-        prishopp.clear();
+        prishopp = false;
         if (res.medInpris)
             flyttaMarkor(fylld + 1, KolProduktnummer);
         else
@@ -118,9 +118,9 @@ void Orderreg::radberakning(int rad, int kolumn, bool flytta) {
     Data1->laddaOmRad(rad);
     summeravagnen();
     if (!flytta) return;
-    const Markor m = radmarkor(rb.inpris.arNoll(), aktuellrad, aktuellkolumn,
-                               prishopp == QStringLiteral("Ja"), Momstyp->currentText());
-    prishopp = m.prishopp ? QStringLiteral("Ja") : QString();
+    const Markor m =
+        radmarkor(rb.inpris.arNoll(), aktuellrad, aktuellkolumn, prishopp, Momstyp->currentText());
+    prishopp = m.prishopp;
     aktuellrad = m.rad;
     aktuellkolumn = m.kolumn;
     // While a cell is being stored the editor is still open: the cursor moves once it is closed.
@@ -194,8 +194,8 @@ void Orderreg::bladdraProdukt(const QString&) {
     int rad = i.isValid() ? i.row() : 0;
     const int kolumn = i.isValid() ? i.column() : KolProduktnummer;
     // Right after an entry the cursor stands on the next row: browsing is about the row just entered.
-    if (bladdring.radsokt == QStringLiteral("Ja") && rad > std::max(0, orderrader->rowAt(0))) --rad;
-    bladdring.radsokt.clear();
+    if (bladdring.radsokt && rad > std::max(0, orderrader->rowAt(0))) --rad;
+    bladdring.radsokt = false;
     const int minne = rad;
     orderrader->setCurrentIndex(Data1->index(rad, kolumn));
     radEnter(rad, kolumn);

@@ -26,19 +26,26 @@
 #include <QRadioButton>
 #include <QTableView>
 
-Money Orderreg::totalt() const {
-    return Money::franText(Totaltfalt->text());
+namespace {
+// An amount as its label shows it: to the öre.
+Money visat(Money m) {
+    return m.avrundad(2);
 }
+} // namespace
 
 void Orderreg::summeravagnen() {
     const auto t = ::summeravagnen(s_, Momstyp->currentText(), exrabatt->text(), HP->text());
     if (!t) return;
     Ordersummafalt->setText(t->ordersumma);
+    dok_.Ordersummafalt = visat(t->ordersummaBelopp.value_or(Money{}));
     Extrarabattfalt->setText(t->extrarabatt);
     if (!t->momsOchTotalt) return;
     Momslabel->setText(t->momslabel);
+    dok_.Momslabel = t->momslabel;
     Momsfalt->setText(t->moms);
+    dok_.Momsfalt = visat(t->momsBelopp);
     Totaltfalt->setText(t->totalt);
+    dok_.Totaltfalt = visat(t->totaltBelopp);
 }
 
 void Orderreg::sattBredd(const QString& kolumn, int twips) {
@@ -153,13 +160,13 @@ void Orderreg::Extrarabattfalt_LostFocus() {
     if (ledandetal(Momstyp->currentText()) == 4) {
         exrabatt->setText(QStringLiteral("0"));
         exrabatt_Enter();
-        if (const auto p = rabattprocent(belopp, totalt(), 1.0)) exrabatt->setText(taltext(*p));
+        if (const auto p = rabattprocent(belopp, dok_.Totaltfalt, 1.0)) exrabatt->setText(taltext(*p));
         exrabatt_Enter();
     } else {
         if (Ordersummafalt->text().isEmpty()) Ordersummafalt->setText(QStringLiteral("0"));
         // The amount is taken as including VAT at the company's own rate.
         const double utanMoms = 1.0 / (1.0 + s_.momssatser[1]);
-        if (const auto p = rabattprocent(belopp, Money::franText(Ordersummafalt->text()), utanMoms))
+        if (const auto p = rabattprocent(belopp, dok_.Ordersummafalt, utanMoms))
             exrabatt->setText(taltext(*p));
         exrabatt_Enter();
     }
@@ -228,7 +235,8 @@ void Orderreg::Kreditoption_Click() {
 void Orderreg::kontantbet_Click() {
     if (kontantbet->isChecked()) {
         kontantbelopp->setEnabled(true);
-        kontantbelopp->setText(beloppVidKryss(Totaltfalt->text(), totalt(), kortbelopp->text()));
+        kontantbelopp->setText(
+            beloppVidKryss(pengatext(dok_.Totaltfalt), dok_.Totaltfalt, kortbelopp->text()));
         kontantbelopp->setFocus();
     } else {
         kontantbelopp->clear();
@@ -239,7 +247,8 @@ void Orderreg::kontantbet_Click() {
 void Orderreg::kortoption_Click() {
     if (kortoption->isChecked()) {
         kortbelopp->setEnabled(true);
-        kortbelopp->setText(beloppVidKryss(Totaltfalt->text(), totalt(), kontantbelopp->text()));
+        kortbelopp->setText(
+            beloppVidKryss(pengatext(dok_.Totaltfalt), dok_.Totaltfalt, kontantbelopp->text()));
         kortbelopp->setFocus();
     } else {
         kortbelopp->clear();
@@ -256,7 +265,7 @@ void Orderreg::delaBetalning(bool kontant) {
     if (upptagen) return;
     upptagen = true;
     if (eget->text().isEmpty()) eget->setText(QStringLiteral("0"));
-    const Betalningsdelning d = delabetalning(totalt(), eget->text());
+    const Betalningsdelning d = delabetalning(dok_.Totaltfalt, eget->text());
     if (d.begransad) eget->setText(taltext(d.eget));
     if (!d.annat.arNoll()) {
         if (!annatKryss->isChecked()) annatKryss->setChecked(true);
@@ -285,6 +294,7 @@ void Orderreg::kortbelopp_Enter() {
 
 void Orderreg::betin_Enter() {
     vaxel->setText(pengatext(vaxelbelopp(betin->text(), kontantbelopp->text())));
+    dok_.vaxel = vaxel->text();
     Utskrift->setFocus();
 }
 
@@ -349,7 +359,7 @@ void Orderreg::Vinst_Click() {
 
 void Orderreg::oppnalada_Click() {
     try {
-        ::oppnalada(s_, bokaoppning, Varref->text());
+        ::oppnalada(s_, dok_.bokaoppning, Varref->text());
     } catch (const DbFel& e) {
         visaMeddelande(e.text(), QStringLiteral("Fel"));
     }

@@ -3,7 +3,8 @@
 // stock, the number series of every document, two invoice copies, the built-in print layouts, and every
 // print recorded.
 #include "core/foretagsfil.h"
-#include "orders/fonster/fardigstallning.h"
+#include "orders/fardigstallning.h"
+#include "orders/fonster/orderfonster.h"
 #include "printing/utskriftsenhet.h"
 #include "printing/utskrposition.h"
 #include "test_ordermiljo.h"
@@ -64,8 +65,8 @@ protected:
     // The window with a customer in the header, our reference, and the rows (product, quantity) in the grid.
     Orderreg& order(const QString& kundnr, const QList<std::pair<QString, QString>>& rader) {
         oppna();
-        if (!kundnr.isEmpty()) skriv(w->Kundnummer, kundnr);
-        skriv(w->Varref, u"Anna Ek"_s, false);
+        if (!kundnr.isEmpty()) skriv(barn<QLineEdit>(*w, u"Kundnummer"_s), kundnr);
+        skriv(barn<QLineEdit>(*w, u"Vårref"_s), u"Anna Ek"_s, false);
         for (int i = 0; i < rader.size(); ++i) {
             cell(i, KolProduktnummer, rader[i].first);
             cell(i, KolAntal, rader[i].second);
@@ -74,7 +75,7 @@ protected:
     }
     void skrivut(QRadioButton* typ) {
         klicka(typ);
-        klicka(w->Utskrift);
+        klicka(barn<QPushButton>(*w, u"Utskrift"_s));
     }
 
     // The company's local file where back orders are kept, with its table of back-order rows.

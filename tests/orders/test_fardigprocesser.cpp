@@ -150,8 +150,8 @@ protected:
 
     // Customer 10's order of two P1 and one P2.
     void skrivorder() {
-        skriv(w->Kundnummer, u"10"_s);
-        skriv(w->Varref, u"Anna Ek"_s, false);
+        skriv(barn<QLineEdit>(*w, u"Kundnummer"_s), u"10"_s);
+        skriv(barn<QLineEdit>(*w, u"Vårref"_s), u"Anna Ek"_s, false);
         cell(0, KolProduktnummer, u"P1"_s);
         cell(0, KolAntal, u"2"_s);
         cell(1, KolProduktnummer, u"P2"_s);
@@ -159,9 +159,9 @@ protected:
     }
     // The order printed as an invoice and approved.
     void fakturera() {
-        klicka(w->Fakturaoption);
+        klicka(barn<QRadioButton>(*w, u"Fakturaoption"_s));
         dialogtest::svaraJa();
-        klicka(w->Utskrift);
+        klicka(barn<QPushButton>(*w, u"Utskrift"_s));
     }
 
     Session sess;
@@ -175,13 +175,13 @@ TEST_F(FardigArbetsplats, Fakturerar) {
         fakturera();
         // Only the approval was asked: no failure was reported, and the window starts a new order.
         ASSERT_EQ(dialogtest::visadeTexter(), QStringList{u"Godkänns fakturan ?"_s}) << "faktura " << i + 1;
-        ASSERT_EQ(w->Kundnummer->text(), QString()) << "faktura " << i + 1;
+        ASSERT_EQ(barn<QLineEdit>(*w, u"Kundnummer"_s)->text(), QString()) << "faktura " << i + 1;
     }
 }
 
 TEST_F(FardigArbetsplats, DorIPostningen) {
     skrivorder();
-    klicka(w->Spara);
+    klicka(barn<QPushButton>(*w, u"Spara"_s));
     ASSERT_TRUE(dialogtest::visade().isEmpty()) << qPrintable(dialogtest::visadeTexter().join(u'\n'));
     // The program stops as a pulled plug stops it: no destructor, no rollback of its own.
     ipostning() = [] { std::_Exit(3); };

@@ -20,14 +20,14 @@
 
 TEST_F(FardigstallningDb, TelefonorderBlirFakturaMedKundresOchBokforing) {
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"3"_s}, {u"P2"_s, u"2"_s}});
-    klicka(o.Spara);
-    EXPECT_EQ(o.Ordernummer->text(), u"1001"_s);
+    klicka(barn<QPushButton>(o, u"Spara"_s));
+    EXPECT_EQ(barn<QLineEdit>(o, u"Ordernummer"_s)->text(), u"1001"_s);
     EXPECT_EQ(antal(u"Ordrar"_s), 2);
-    const Money totalt = Money::franText(o.Totaltfalt->text());
+    const Money totalt = Money::franText(barn<QLabel>(o, u"Totaltfält"_s)->text());
     EXPECT_EQ(totalt, Money::kronor(813)); // 812,50 rounded to whole kronor once, when totalled
 
     dialogtest::svaraJa();
-    skrivut(o.Fakturaoption);
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
 
     ASSERT_EQ(dialogtest::visade().size(), 1);
     EXPECT_EQ(dialogtest::visade()[0].text, u"Godkänns fakturan ?"_s);
@@ -70,9 +70,9 @@ TEST_F(FardigstallningDb, TelefonorderBlirFakturaMedKundresOchBokforing) {
 
     // The window holds a new order.
     EXPECT_TRUE(vagn().empty());
-    EXPECT_EQ(o.Kundnummer->text(), QString());
-    EXPECT_EQ(o.Ordernummer->text(), u"1002"_s);
-    EXPECT_TRUE(o.Kreditoption->isChecked());
+    EXPECT_EQ(barn<QLineEdit>(o, u"Kundnummer"_s)->text(), QString());
+    EXPECT_EQ(barn<QLineEdit>(o, u"Ordernummer"_s)->text(), u"1002"_s);
+    EXPECT_TRUE(barn<QRadioButton>(o, u"Kreditoption"_s)->isChecked());
 }
 
 TEST_F(FardigstallningDb, KontantOchKortGerTvaKassaboksraderOchIngenKundres) {
@@ -80,14 +80,14 @@ TEST_F(FardigstallningDb, KontantOchKortGerTvaKassaboksraderOchIngenKundres) {
     s().standardmomskod = u"4"_s;
     s().harkvittorems = 1;
     Orderreg& o = order({}, {{u"P4"_s, u"1"_s}});
-    EXPECT_TRUE(o.Rakningoption->isChecked());
-    EXPECT_EQ(o.Totaltfalt->text(), u"155,00"_s);
-    klicka(o.kontantbet);
-    skriv(o.kontantbelopp, u"100"_s);
-    ASSERT_TRUE(o.kortoption->isChecked());
-    ASSERT_EQ(o.kortbelopp->text(), u"55"_s);
+    EXPECT_TRUE(barn<QRadioButton>(o, u"Räkningoption"_s)->isChecked());
+    EXPECT_EQ(barn<QLabel>(o, u"Totaltfält"_s)->text(), u"155,00"_s);
+    klicka(barn<QCheckBox>(o, u"kontantbet"_s));
+    skriv(barn<QLineEdit>(o, u"kontantbelopp"_s), u"100"_s);
+    ASSERT_TRUE(barn<QCheckBox>(o, u"kortoption"_s)->isChecked());
+    ASSERT_EQ(barn<QLineEdit>(o, u"kortbelopp"_s)->text(), u"55"_s);
 
-    klicka(o.Utskrift);
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
 
     EXPECT_TRUE(dialogtest::visade().isEmpty());
     const Resultat kb = serverlasning(
@@ -115,42 +115,42 @@ TEST_F(FardigstallningDb, KontantOchKortGerTvaKassaboksraderOchIngenKundres) {
     EXPECT_EQ(inspelning.dokument.size(), 1);
     // A counter workstation starts the next cash sale.
     EXPECT_TRUE(vagn().empty());
-    EXPECT_TRUE(o.Kontantoption->isChecked());
+    EXPECT_TRUE(barn<QRadioButton>(o, u"Kontantoption"_s)->isChecked());
 }
 
 TEST_F(FardigstallningDb, KontrollernaStopparInnanNagotNummerTas) {
     // An empty cart: nothing at all, not even the reference message.
     Orderreg& o = order(u"10"_s, {});
-    o.Varref->clear();
-    klicka(o.Fakturaoption);
+    barn<QLineEdit>(o, u"Vårref"_s)->clear();
+    klicka(barn<QRadioButton>(o, u"Fakturaoption"_s));
     const QString fore = allaTabeller();
-    klicka(o.Utskrift);
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
     EXPECT_TRUE(dialogtest::visade().isEmpty());
 
     // No reference: only the message.
     cell(0, KolProduktnummer, u"P1"_s);
-    klicka(o.Utskrift);
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
     ASSERT_EQ(dialogtest::visadeTexter(), QStringList{u"Obligatorisk 'Vår referens'!"_s});
     EXPECT_EQ(dialogtest::visade()[0].titel, u"Meddelande"_s);
-    EXPECT_EQ(QApplication::focusWidget(), o.Varref);
+    EXPECT_EQ(QApplication::focusWidget(), barn<QLineEdit>(o, u"Vårref"_s));
     EXPECT_EQ(allaTabeller(), fore);
     EXPECT_TRUE(inspelning.dokument.isEmpty());
 
     // A receipt without a payment way.
     dialogtest::rensaVisade();
-    skriv(o.Varref, u"Anna Ek"_s, false);
-    klicka(o.Rakningoption);
-    klicka(o.Utskrift);
+    skriv(barn<QLineEdit>(o, u"Vårref"_s), u"Anna Ek"_s, false);
+    klicka(barn<QRadioButton>(o, u"Räkningoption"_s));
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
     EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Obligatorisk 'Betalningssätt'!"_s});
     EXPECT_EQ(nasta(u"Nästa räkningsnummer"_s), 7001);
     EXPECT_EQ(antal(u"Kassabok"_s), 0);
 
     // A delivery note for a customer without credit.
     dialogtest::rensaVisade();
-    skriv(o.Kundnummer, u"20"_s);
+    skriv(barn<QLineEdit>(o, u"Kundnummer"_s), u"20"_s);
     cell(0, KolProduktnummer, u"P1"_s);
-    skriv(o.Varref, u"Anna Ek"_s, false);
-    skrivut(o.Foljesedeloption);
+    skriv(barn<QLineEdit>(o, u"Vårref"_s), u"Anna Ek"_s, false);
+    skrivut(barn<QRadioButton>(o, u"Följesedeloption"_s));
     EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Kunden har inte kredit"_s});
     EXPECT_EQ(nasta(u"Nästa Följesedelnummer"_s), 3001);
     EXPECT_TRUE(inspelning.dokument.isEmpty());
@@ -194,19 +194,19 @@ TEST_F(FardigstallningDb, DokumentUtanUtskriftGorsInteAlls) {
 TEST_F(FardigstallningDb, AvbojdFakturaLamnarAllaTabellerOchOrdern) {
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"3"_s}});
     const QString fore = allaTabeller();
-    const QString ordernr = o.Ordernummer->text();
+    const QString ordernr = barn<QLineEdit>(o, u"Ordernummer"_s)->text();
     dialogtest::svaraNej();
-    skrivut(o.Fakturaoption);
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
     EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Godkänns fakturan ?"_s});
     EXPECT_EQ(allaTabeller(), fore);
     EXPECT_EQ(inspelning.dokument.size(), 2); // the copies already printed stay printed
     ASSERT_EQ(vagn().size(), 1u);
-    EXPECT_EQ(o.Kundnummer->text(), u"10"_s);
-    EXPECT_EQ(o.Ordernummer->text(), ordernr);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Kundnummer"_s)->text(), u"10"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Ordernummer"_s)->text(), ordernr);
 
     // Approved on the next try, under the same numbers.
     dialogtest::svaraJa();
-    klicka(o.Utskrift);
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
     EXPECT_EQ(kolumn(u"SELECT Fakturanummer FROM Kundres"_s, u"Fakturanummer"_s), QStringList{u"5001"_s});
 }
 
@@ -232,7 +232,7 @@ TEST_F(FardigstallningDb, EttAvbojtNummerLamnasTillbakaBaraOmIngenTagitEttSenare
     s().ftgantalfaktura = 1;
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
     dialogtest::svaraNej();
-    skrivut(o.Fakturaoption);
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
     EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), 5001);
 
     // Another workstation takes the next invoice number while this one prints: 5001 stays used.
@@ -241,41 +241,41 @@ TEST_F(FardigstallningDb, EttAvbojtNummerLamnasTillbakaBaraOmIngenTagitEttSenare
         return sparatTryck.skrivfaktura(s, p, h);
     };
     dialogtest::svaraNej();
-    klicka(o.Utskrift);
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
     EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), 5003);
 }
 
 TEST_F(FardigstallningDb, FelMittIPostningenLamnarIngaRader) {
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"3"_s}, {u"P2"_s, u"1"_s}});
-    klicka(o.Spara);
+    klicka(barn<QPushButton>(o, u"Spara"_s));
     const QString fore = allaTabeller();
     ipostning() = [] { throw DbFel(u"Anslutningen bröts"_s); };
     dialogtest::svaraJa();
-    skrivut(o.Fakturaoption);
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
     ASSERT_EQ(dialogtest::visade().size(), 2);
     EXPECT_TRUE(dialogtest::visade()[1].text.contains(u"Anslutningen bröts"_s));
     EXPECT_TRUE(dialogtest::visade()[1].text.contains(u"Inget av den har sparats"_s));
     EXPECT_EQ(allaTabeller(), fore); // the invoice number is given back too
     EXPECT_EQ(vagn().size(), 2u);
-    EXPECT_EQ(o.Kundnummer->text(), u"10"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Kundnummer"_s)->text(), u"10"_s);
 
     // A refused row in the archive stops the whole invoice the same way.
     ipostning() = {};
     stoppaInsattningar(*miljo, u"Orderarkiv"_s);
     dialogtest::rensaVisade();
     dialogtest::svaraJa();
-    klicka(o.Utskrift);
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
     EXPECT_EQ(allaTabeller(), fore);
 }
 
 TEST_F(FardigstallningDb, KundUtanKreditPaFakturaBlirKvitto) {
     Orderreg& o = order(u"20"_s, {{u"P2"_s, u"4"_s}});
-    const Money totalt = Money::franText(o.Totaltfalt->text());
-    const Money moms = Money::franText(o.Momsfalt->text());
-    EXPECT_EQ(o.Kreditdagar->currentText(), u"0"_s);
+    const Money totalt = Money::franText(barn<QLabel>(o, u"Totaltfält"_s)->text());
+    const Money moms = Money::franText(barn<QLabel>(o, u"Momsfält"_s)->text());
+    EXPECT_EQ(barn<QComboBox>(o, u"Kreditdagar"_s)->currentText(), u"0"_s);
     dialogtest::svaraJa(); // the credit message takes an answer of its own
     dialogtest::svaraJa();
-    skrivut(o.Fakturaoption);
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
     EXPECT_EQ(dialogtest::visadeTexter(),
               (QStringList{u"Kunden har inte kredit. Utskriften blir Kvitto"_s, u"Godkänns fakturan ?"_s}));
     EXPECT_EQ(nasta(u"Nästa räkningsnummer"_s), 7002);
@@ -293,16 +293,16 @@ TEST_F(FardigstallningDb, KundUtanKreditPaFakturaBlirKvitto) {
 
 TEST_F(FardigstallningDb, OrdernTarSittOrdernummerEnGang) {
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
-    klicka(o.Offertoption);
-    klicka(o.Utskrift);
-    EXPECT_EQ(o.Ordernummer->text(), u"1001"_s);
-    EXPECT_EQ(o.Ordertyp->currentText(), u"Offert"_s);
+    klicka(barn<QRadioButton>(o, u"Offertoption"_s));
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
+    EXPECT_EQ(barn<QLineEdit>(o, u"Ordernummer"_s)->text(), u"1001"_s);
+    EXPECT_EQ(barn<QComboBox>(o, u"Ordertyp"_s)->currentText(), u"Offert"_s);
     EXPECT_EQ(kolumn(u"SELECT DISTINCT Ordertyp FROM Ordrar WHERE Ordernummer = '1001'"_s, u"Ordertyp"_s),
               QStringList{u"Offert"_s});
     // The confirmation of the same order, and a save after it, keep the number.
-    skrivut(o.Orderbekraftelseoption);
-    klicka(o.Spara);
-    EXPECT_EQ(o.Ordernummer->text(), u"1001"_s);
+    skrivut(barn<QRadioButton>(o, u"Orderbekräftelseoption"_s));
+    klicka(barn<QPushButton>(o, u"Spara"_s));
+    EXPECT_EQ(barn<QLineEdit>(o, u"Ordernummer"_s)->text(), u"1001"_s);
     EXPECT_EQ(nasta(u"Nästa ordernummer"_s), 1002);
     EXPECT_EQ(kolumn(u"SELECT DISTINCT Ordertyp FROM Ordrar"_s, u"Ordertyp"_s), QStringList{u"Standard"_s});
     EXPECT_EQ(antal(u"Ordrar"_s), 1);
@@ -315,7 +315,7 @@ TEST_F(FardigstallningDb, FoljesedelLagrasOchTarEttOrdernummer) {
     s().ftgfaktfolj = 1;
     s().ftglagerup = u"Följ"_s;
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"2"_s}});
-    skrivut(o.Foljesedeloption);
+    skrivut(barn<QRadioButton>(o, u"Följesedeloption"_s));
     EXPECT_EQ(nasta(u"Nästa ordernummer"_s), 1002);
     EXPECT_EQ(nasta(u"Nästa Följesedelnummer"_s), 3002);
     EXPECT_EQ(kolumn(u"SELECT DISTINCT Foljesedelnummer FROM Foljesedlar"_s, u"Foljesedelnummer"_s),
@@ -332,12 +332,12 @@ TEST_F(FardigstallningDb, FoljesedelLagrasOchTarEttOrdernummer) {
 TEST_F(FardigstallningDb, HandpenningBokasOchSparasMedOrdern) {
     s().ftgantalfaktura = 1;
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"4"_s}});
-    skriv(o.HP, u"500"_s);
-    ASSERT_TRUE(o.Handpenningoption->isChecked());
-    const QString totalt = o.Totaltfalt->text();
-    klicka(o.kontantbet);
-    skriv(o.kontantbelopp, u"500"_s);
-    klicka(o.Utskrift);
+    skriv(barn<QLineEdit>(o, u"HP"_s), u"500"_s);
+    ASSERT_TRUE(barn<QRadioButton>(o, u"Handpenningoption"_s)->isChecked());
+    const QString totalt = barn<QLabel>(o, u"Totaltfält"_s)->text();
+    klicka(barn<QCheckBox>(o, u"kontantbet"_s));
+    skriv(barn<QLineEdit>(o, u"kontantbelopp"_s), u"500"_s);
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
     const Resultat kb = serverlasning(s(), u"SELECT Rakningsnummer, Typ, Belopp, Moms FROM Kassabok"_s);
     ASSERT_EQ(kb.antal(), 1);
     EXPECT_EQ(kb.text(0, u"Rakningsnummer"_s), u"7001"_s);
@@ -353,7 +353,7 @@ TEST_F(FardigstallningDb, HandpenningBokasOchSparasMedOrdern) {
     // The receipt shows the deposit; the window's own totals were never changed by the print.
     EXPECT_TRUE(texter().contains(u"500,00"_s) || texter().join(u' ').contains(u"500,00"_s));
     EXPECT_NE(totalt, QString());
-    EXPECT_TRUE(o.Kontantoption->isChecked());
+    EXPECT_TRUE(barn<QRadioButton>(o, u"Kontantoption"_s)->isChecked());
     EXPECT_TRUE(vagn().empty());
 }
 
@@ -361,7 +361,7 @@ TEST_F(FardigstallningDb, HandpenningBokasOchSparasMedOrdern) {
 TEST_F(FardigstallningDb, FakturanSomPdf) {
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"3"_s}, {u"P2"_s, u"2"_s}});
     dialogtest::svaraJa();
-    skrivut(o.Fakturaoption);
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
     ASSERT_FALSE(inspelning.dokument.isEmpty());
     QTemporaryDir dir;
     Pdffil pdf(dir.filePath(u"faktura.pdf"_s));
@@ -388,9 +388,9 @@ TEST_F(FardigstallningDb, KronavrundningenGorsEnGangOchPostasSomVisad) {
                           Fall{u"P6"_s, u"-1"_s, u"-10,00"_s, Money::kronor(-10)}}) {
         SCOPED_TRACE(f.produkt.toStdString());
         Orderreg& o = order(u"10"_s, {{f.produkt, f.antal}});
-        EXPECT_EQ(o.Totaltfalt->text(), f.visat);
+        EXPECT_EQ(barn<QLabel>(o, u"Totaltfält"_s)->text(), f.visat);
         dialogtest::svaraJa();
-        skrivut(o.Fakturaoption);
+        skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
         const Resultat kr =
             serverlasning(s(), u"SELECT Fakturabelopp FROM Kundres ORDER BY Fakturanummer DESC"_s);
         ASSERT_FALSE(kr.tom());
@@ -406,10 +406,10 @@ TEST_F(FardigstallningDb, KronavrundningenGorsEnGangOchPostasSomVisad) {
 
 TEST_F(FardigstallningDb, SerieFakturaGodkannsEnGangForResten) {
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
-    klicka(o.Fakturaoption);
-    o.seriefaktVarde = true;
+    klicka(barn<QRadioButton>(o, u"Fakturaoption"_s));
+    o.dokument().seriefakt = true;
     dialogtest::svaraJa();
-    klicka(o.Utskrift);
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
     EXPECT_EQ(dialogtest::visadeTexter(),
               QStringList{u"Godkänna fakturan och fortsätta serien utan flera frågor ?"_s});
     EXPECT_EQ(s().seriegodkand, -1);
@@ -417,29 +417,29 @@ TEST_F(FardigstallningDb, SerieFakturaGodkannsEnGangForResten) {
 
     // The next invoice of the run goes through without a question.
     dialogtest::rensaVisade();
-    skriv(o.Kundnummer, u"10"_s);
-    skriv(o.Varref, u"Anna Ek"_s, false);
+    skriv(barn<QLineEdit>(o, u"Kundnummer"_s), u"10"_s);
+    skriv(barn<QLineEdit>(o, u"Vårref"_s), u"Anna Ek"_s, false);
     cell(0, KolProduktnummer, u"P2"_s);
-    klicka(o.Fakturaoption);
-    klicka(o.Utskrift);
+    klicka(barn<QRadioButton>(o, u"Fakturaoption"_s));
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
     EXPECT_TRUE(dialogtest::visade().isEmpty());
     EXPECT_EQ(antal(u"Kundres"_s), 2);
 
     // A refusal ends the run and its approval.
-    skriv(o.Kundnummer, u"10"_s);
-    skriv(o.Varref, u"Anna Ek"_s, false);
+    skriv(barn<QLineEdit>(o, u"Kundnummer"_s), u"10"_s);
+    skriv(barn<QLineEdit>(o, u"Vårref"_s), u"Anna Ek"_s, false);
     cell(0, KolProduktnummer, u"P2"_s);
-    klicka(o.Fakturaoption);
+    klicka(barn<QRadioButton>(o, u"Fakturaoption"_s));
     s().seriegodkand = 0;
     dialogtest::svaraNej();
-    klicka(o.Utskrift);
-    EXPECT_FALSE(o.seriefaktVarde);
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
+    EXPECT_FALSE(o.dokument().seriefakt);
     EXPECT_EQ(s().seriegodkand, 0);
     EXPECT_EQ(antal(u"Kundres"_s), 2);
     // Outside the run every invoice is asked about again.
     dialogtest::rensaVisade();
     dialogtest::svaraJa();
-    klicka(o.Utskrift);
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
     EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Godkänns fakturan ?"_s});
     EXPECT_EQ(antal(u"Kundres"_s), 3);
 }
@@ -451,24 +451,25 @@ TEST_F(FardigstallningDb, LagretFlyttasEnGangPerDokument) {
     s().ftgfaktfolj = 1;
     s().standardmomskod = u"1"_s;
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"2"_s}});
-    o.FoljOption->setChecked(true); // the window holds the stored delivery note 1001
-    klicka(o.kontantbet);
-    skrivut(o.Rakningoption);
+    barn<QRadioButton>(o, u"FoljOption"_s)
+        ->setChecked(true); // the window holds the stored delivery note 1001
+    klicka(barn<QCheckBox>(o, u"kontantbet"_s));
+    skrivut(barn<QRadioButton>(o, u"Räkningoption"_s));
     EXPECT_EQ(antal(u"Kassabok"_s), 1);
     EXPECT_EQ(lager(u"P1"_s), 50);
 
     delete w;
     w = nullptr;
     Orderreg& o2 = order(u"10"_s, {{u"P1"_s, u"2"_s}});
-    o2.FoljOption->setChecked(true);
-    skrivut(o2.Foljesedeloption);
+    barn<QRadioButton>(o2, u"FoljOption"_s)->setChecked(true);
+    skrivut(barn<QRadioButton>(o2, u"Följesedeloption"_s));
     EXPECT_EQ(antal(u"Foljesedlar"_s), 1);
     EXPECT_EQ(lager(u"P1"_s), 50);
 }
 
 TEST_F(FardigstallningDb, FarliggodsdeklarationFranMenyn) {
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"2"_s}});
-    o.farliggodsk->trigger();
+    barn<QAction>(o, u"farliggodsk"_s)->trigger();
     EXPECT_EQ(inspelning.dokument.size(), 1);
     ASSERT_EQ(dialogtest::visade().size(), 1);
     EXPECT_TRUE(dialogtest::visade()[0].text.startsWith(u"Farliggodsdeklarationen är utskrivit : "_s));
@@ -486,7 +487,7 @@ TEST_F(FardigstallningDb, RestorderTillForetagetsLokalaFil) {
     cell(0, KolRest, u"2"_s);
     ASSERT_EQ(vagn()[0].rest, 2);
     dialogtest::svaraJa();
-    skrivut(o.Fakturaoption);
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
     EXPECT_EQ(antal(u"Kundres"_s), 1);
     EXPECT_TRUE(vagn().empty());
     {
@@ -511,24 +512,24 @@ TEST_F(FardigstallningDb, EttAndraKlickUnderUtskriftenGorIngenting) {
     s().ftgantalfaktura = 1;
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
     ordertryck().skrivfaktura = [this](Session& s, Skrivare& p, const Dokumenthuvud& h) {
-        w->Utskrift->click();
-        w->Spara->click();
+        barn<QPushButton>(*w, u"Utskrift"_s)->click();
+        barn<QPushButton>(*w, u"Spara"_s)->click();
         return sparatTryck.skrivfaktura(s, p, h);
     };
     dialogtest::svaraJa();
-    skrivut(o.Fakturaoption);
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
     EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Godkänns fakturan ?"_s});
     EXPECT_EQ(antal(u"Kundres"_s), 1);
     EXPECT_EQ(antal(u"Ordrar"_s), 0);
     EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), 5002);
-    EXPECT_TRUE(o.Utskrift->isEnabled());
+    EXPECT_TRUE(barn<QPushButton>(o, u"Utskrift"_s)->isEnabled());
 }
 
 TEST_F(FardigstallningDb, IngenUtskriftstypOchNollKopior) {
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
     const QString fore = allaTabeller();
-    o.IngenOption->setChecked(true);
-    klicka(o.Utskrift);
+    barn<QRadioButton>(o, u"IngenOption"_s)->setChecked(true);
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
     EXPECT_TRUE(dialogtest::visade().isEmpty());
     EXPECT_EQ(allaTabeller(), fore);
     EXPECT_EQ(vagn().size(), 1u);
@@ -536,7 +537,7 @@ TEST_F(FardigstallningDb, IngenUtskriftstypOchNollKopior) {
     // No copies configured: nothing printed, the invoice posted all the same.
     s().ftgantalfaktura = 0;
     dialogtest::svaraJa();
-    skrivut(o.Fakturaoption);
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
     EXPECT_TRUE(inspelning.dokument.isEmpty());
     EXPECT_EQ(antal(u"Kundres"_s), 1);
 }
@@ -545,11 +546,11 @@ TEST_F(FardigstallningDb, IngenUtskriftstypOchNollKopior) {
 // gets the next one and the other workstation's order is left alone.
 TEST_F(FardigstallningDb, EttNummerSomAndraTogFarInteAnvandas) {
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
-    ASSERT_EQ(o.Ordernummer->text(), u"1001"_s);
+    ASSERT_EQ(barn<QLineEdit>(o, u"Ordernummer"_s)->text(), u"1001"_s);
     rad(u"Ordrar"_s, {u"Ordernummer"_s, u"Produktnummer"_s}, {u"1001"_s, u"ANNANS"_s});
     miljo->kor(u"UPDATE nummerserier SET Next1 = 1002 WHERE Serienamn = 'Nästa ordernummer'"_s);
-    skrivut(o.Offertoption);
-    EXPECT_EQ(o.Ordernummer->text(), u"1002"_s);
+    skrivut(barn<QRadioButton>(o, u"Offertoption"_s));
+    EXPECT_EQ(barn<QLineEdit>(o, u"Ordernummer"_s)->text(), u"1002"_s);
     EXPECT_EQ(kolumn(u"SELECT Produktnummer FROM Ordrar WHERE Ordernummer = '1001'"_s, u"Produktnummer"_s),
               QStringList{u"ANNANS"_s});
     EXPECT_EQ(kolumn(u"SELECT Produktnummer FROM Ordrar WHERE Ordernummer = '1002'"_s, u"Produktnummer"_s),

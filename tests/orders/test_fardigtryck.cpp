@@ -74,10 +74,10 @@ TEST_F(FardigtryckDb, KontantforsaljningUtanKvittoremsaGerHelsideskvitto) {
     s().harkvittorems = 0;
     s().ftgantalkvitto = 2;
     Orderreg& o = order({}, {{u"P4"_s, u"1"_s}});
-    ASSERT_TRUE(o.Rakningoption->isChecked());
-    klicka(o.kontantbet);
-    skriv(o.kontantbelopp, u"155"_s);
-    klicka(o.Utskrift);
+    ASSERT_TRUE(barn<QRadioButton>(o, u"Räkningoption"_s)->isChecked());
+    klicka(barn<QCheckBox>(o, u"kontantbet"_s));
+    skriv(barn<QLineEdit>(o, u"kontantbelopp"_s), u"155"_s);
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
 
     EXPECT_TRUE(dialogtest::visade().isEmpty());
     ASSERT_EQ(inspelning.dokument.size(), 2);
@@ -108,7 +108,7 @@ TEST_F(FardigtryckDb, FakturaMedRestorderSkriverPlocksedeln) {
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"3"_s}, {u"P2"_s, u"1"_s}});
     cell(0, KolRest, u"2"_s);
     dialogtest::svaraJa();
-    skrivut(o.Fakturaoption);
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
 
     EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Godkänns fakturan ?"_s});
     EXPECT_EQ(antal(u"Kundres"_s), 1);
@@ -136,7 +136,7 @@ TEST_F(FardigtryckDb, FoljesedelMedRestorderSkriverRestplocksedelnPaPackskrivare
     s().ftgantalfoljesedel = 1;
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"3"_s}});
     cell(0, KolRest, u"1"_s);
-    skrivut(o.Foljesedeloption);
+    skrivut(barn<QRadioButton>(o, u"Följesedeloption"_s));
 
     EXPECT_TRUE(dialogtest::visade().isEmpty()) << qPrintable(dialogtest::visadeTexter().join(u'|'));
     ASSERT_EQ(plock.size(), 1);
@@ -150,7 +150,7 @@ TEST_F(FardigtryckDb, FoljesedelMedRestorderSkriverRestplocksedelnPaPackskrivare
 // and the order is stored.
 TEST_F(FardigtryckDb, PlocklistanSkrivsOchOrdernSparas) {
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"2"_s}, {u"P2"_s, u"5"_s}});
-    skrivut(o.Plocklistaoption);
+    skrivut(barn<QRadioButton>(o, u"Plocklistaoption"_s));
     EXPECT_TRUE(dialogtest::visade().isEmpty());
     ASSERT_EQ(plock.size(), 1);
     EXPECT_EQ(plock[0].skrivare, 3);

@@ -21,9 +21,9 @@ protected:
 TEST_F(KassamenyDb, MenyvalenOppnarKassafonstren) {
     registreraKundfonster();
     Orderreg& o = oppna();
-    o.Inutbet->trigger();
+    barn<QAction>(o, QStringLiteral("Inutbet"))->trigger();
     EXPECT_NE(oppetFonster(QStringLiteral("In_utbet"), s()), nullptr);
-    o.Dagskassa->trigger();
+    barn<QAction>(o, QStringLiteral("Dagskassa"))->trigger();
     EXPECT_NE(oppetFonster(QStringLiteral("Kassaut"), s()), nullptr);
 }
 

@@ -2,10 +2,10 @@
 // A fresh company database and local cart for the order-window tests, with helpers that store customers,
 // products, number series and reference rows, and read the cart back.
 #include "core/databas.h"
-#include "orders/kundvagn.h"
 #include "orders/fonster/kundvagnsmodell.h"
 #include "orders/fonster/orderreg.h"
 #include "orders/fonster/orderregkrokar.h"
+#include "orders/kundvagn.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"
 
@@ -24,6 +24,13 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 inline void PrintTo(const Money& m, std::ostream* os) {
     *os << m.sqlText().toStdString();
+}
+
+// A control of a window, found as a user's tools find it: by its name. A missing one fails the test.
+template <class T> T* barn(const QObject& fonster, const QString& namn) {
+    T* c = fonster.findChild<T*>(namn);
+    EXPECT_NE(c, nullptr) << qPrintable(namn);
+    return c;
 }
 
 // The settings of an office workstation of a company whose order window the tests drive.
@@ -118,9 +125,9 @@ protected:
     }
     // Types into a grid cell as the user does: the cell opened, the text typed, Enter.
     void cell(int rad, int kolumn, const QString& text, bool enter = true) {
-        QTableView* g = w->orderrader;
+        QTableView* g = barn<QTableView>(*w, QStringLiteral("orderrader"));
         g->setFocus();
-        g->setCurrentIndex(w->Data1->index(rad, kolumn));
+        g->setCurrentIndex(modell()->index(rad, kolumn));
         g->edit(g->currentIndex());
         auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(e, nullptr);
@@ -129,9 +136,10 @@ protected:
         if (enter) QTest::keyClick(e, Qt::Key_Return);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QString celltext(int rad, int kolumn) const { return w->Data1->celltext(rad, kolumn); }
+    Kundvagnsmodell* modell() const { return barn<Kundvagnsmodell>(*w, QStringLiteral("Data1")); }
+    QString celltext(int rad, int kolumn) const { return modell()->celltext(rad, kolumn); }
     QString visad(int rad, int kolumn) const {
-        return w->Data1->data(w->Data1->index(rad, kolumn), Qt::DisplayRole).toString();
+        return modell()->data(modell()->index(rad, kolumn), Qt::DisplayRole).toString();
     }
 
     Orderreg* w = nullptr;

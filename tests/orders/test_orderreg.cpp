@@ -51,19 +51,19 @@ protected:
     // The window with customer 10 in the header and the seller code accepted.
     Orderreg& medKund(const QString& nr = u"10"_s) {
         oppna();
-        skriv(w->Kundnummer, nr);
+        skriv(barn<QLineEdit>(*w, u"Kundnummer"_s), nr);
         return *w;
     }
 };
 
 TEST_F(OrderregDb, NyOrderVisarNastaNummerUtanAttTaDet) {
     Orderreg& o = oppna();
-    EXPECT_EQ(o.Ordernummer->text(), u"1001"_s);
-    EXPECT_EQ(o.nastafaktnr->text(), u"5001"_s);
-    EXPECT_EQ(o.nyorderflagga, -1);
-    klicka(o.nolla);
-    klicka(o.nolla);
-    EXPECT_EQ(o.Ordernummer->text(), u"1001"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Ordernummer"_s)->text(), u"1001"_s);
+    EXPECT_EQ(barn<QLabel>(o, u"nastafaktnr"_s)->text(), u"5001"_s);
+    EXPECT_TRUE(o.dokument().nyorder);
+    klicka(barn<QPushButton>(o, u"nolla"_s));
+    klicka(barn<QPushButton>(o, u"nolla"_s));
+    EXPECT_EQ(barn<QLineEdit>(o, u"Ordernummer"_s)->text(), u"1001"_s);
     EXPECT_EQ(nastaI(u"Nästa ordernummer"_s), 1001);
     EXPECT_EQ(nastaI(u"Nästa fakturanummer"_s), 5001);
 }
@@ -73,23 +73,23 @@ TEST_F(OrderregDb, NyOrderTommerHuvudVagnOchStallerStandardvarden) {
     Orderreg& o = medKund();
     cell(0, KolProduktnummer, u"P1"_s);
     ASSERT_EQ(vagn().size(), 1u);
-    o.HP->setText(u"5"_s);
-    klicka(o.nolla);
+    barn<QLineEdit>(o, u"HP"_s)->setText(u"5"_s);
+    klicka(barn<QPushButton>(o, u"nolla"_s));
     EXPECT_TRUE(vagn().empty());
-    EXPECT_EQ(o.Kundnummer->text(), QString());
-    EXPECT_EQ(o.Kundnamn->text(), QString());
-    EXPECT_EQ(o.Kreditdagar->currentText(), u"0"_s);
-    EXPECT_EQ(o.Momstyp->currentText(), u"1"_s);
-    EXPECT_EQ(o.Ordertyp->currentText(), u"Standard"_s);
-    EXPECT_EQ(o.Leveransvilkor->currentText(), u"Fritt vårt lager"_s);
-    EXPECT_EQ(o.Leveranssatt->currentText(), u"Bil"_s);
-    EXPECT_EQ(o.levdatum->text(), s().arbetsdatum);
-    EXPECT_EQ(o.Varref->text(), u"ae"_s);
-    EXPECT_EQ(o.Varref->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(o.exrabatt->text(), u"0"_s);
-    EXPECT_EQ(o.HP->text(), QString());
-    EXPECT_EQ(o.Totaltfalt->text(), u"0,00"_s);
-    EXPECT_FALSE(o.oppnalada->isEnabled());
+    EXPECT_EQ(barn<QLineEdit>(o, u"Kundnummer"_s)->text(), QString());
+    EXPECT_EQ(barn<QLineEdit>(o, u"Kundnamn"_s)->text(), QString());
+    EXPECT_EQ(barn<QComboBox>(o, u"Kreditdagar"_s)->currentText(), u"0"_s);
+    EXPECT_EQ(barn<QComboBox>(o, u"Momstyp"_s)->currentText(), u"1"_s);
+    EXPECT_EQ(barn<QComboBox>(o, u"Ordertyp"_s)->currentText(), u"Standard"_s);
+    EXPECT_EQ(barn<QComboBox>(o, u"Leveransvilkor"_s)->currentText(), u"Fritt vårt lager"_s);
+    EXPECT_EQ(barn<QComboBox>(o, u"Leveranssätt"_s)->currentText(), u"Bil"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"levdatum"_s)->text(), s().arbetsdatum);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Vårref"_s)->text(), u"ae"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Vårref"_s)->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(barn<QLineEdit>(o, u"exrabatt"_s)->text(), u"0"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"HP"_s)->text(), QString());
+    EXPECT_EQ(barn<QLabel>(o, u"Totaltfält"_s)->text(), u"0,00"_s);
+    EXPECT_FALSE(barn<QAction>(o, u"oppnalada"_s)->isEnabled());
     // The customer looked up before is gone whole.
     EXPECT_EQ(s().aktkundnummer, QString());
     EXPECT_EQ(s().aktkundnamn, QString());
@@ -112,67 +112,67 @@ TEST_F(OrderregDb, StationensMomskodOchSaknadSerie) {
     s().standardmomskod = u"0"_s;
     miljo->kor(u"DELETE FROM nummerserier WHERE Serienamn = ?"_s, {u"Nästa fakturanummer"_s});
     Orderreg& o = oppna();
-    EXPECT_EQ(o.Momstyp->currentText(), u"0"_s);
-    EXPECT_EQ(o.nastafaktnr->text(), QString());
-    EXPECT_EQ(o.Ordernummer->text(), u"1001"_s);
+    EXPECT_EQ(barn<QComboBox>(o, u"Momstyp"_s)->currentText(), u"0"_s);
+    EXPECT_EQ(barn<QLabel>(o, u"nastafaktnr"_s)->text(), QString());
+    EXPECT_EQ(barn<QLineEdit>(o, u"Ordernummer"_s)->text(), u"1001"_s);
 }
 
 TEST_F(OrderregDb, KundnummerFyllerHuvudet) {
     Orderreg& o = oppna();
-    o.Leveranssatt->setEditText(QString());
-    skriv(o.Kundnummer, u"1"_s); // the first number from "1" on
-    EXPECT_EQ(o.Kundnummer->text(), u"10"_s);
-    EXPECT_EQ(o.Kundnamn->text(), u"Färghuset AB"_s);
-    EXPECT_EQ(o.Adress1->text(), u"Storgatan 1"_s);
-    EXPECT_EQ(o.Ort->text(), u"Umeå"_s);
-    EXPECT_EQ(o.Kreditdagar->currentText(), u"30"_s);
-    EXPECT_EQ(o.Leveranssatt->currentText(), u"Post"_s);
-    EXPECT_EQ(o.v->text(), QString());
-    EXPECT_EQ(o.valut->text(), u"(SEK)"_s);
-    EXPECT_EQ(o.bladdertext->text(), u"Kundnummer"_s);
-    EXPECT_TRUE(o.Bladdra->isVisibleTo(&o));
-    EXPECT_EQ(QApplication::focusWidget(), o.Erref);
+    barn<QComboBox>(o, u"Leveranssätt"_s)->setEditText(QString());
+    skriv(barn<QLineEdit>(o, u"Kundnummer"_s), u"1"_s); // the first number from "1" on
+    EXPECT_EQ(barn<QLineEdit>(o, u"Kundnummer"_s)->text(), u"10"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Kundnamn"_s)->text(), u"Färghuset AB"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Adress1"_s)->text(), u"Storgatan 1"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Ort"_s)->text(), u"Umeå"_s);
+    EXPECT_EQ(barn<QComboBox>(o, u"Kreditdagar"_s)->currentText(), u"30"_s);
+    EXPECT_EQ(barn<QComboBox>(o, u"Leveranssätt"_s)->currentText(), u"Post"_s);
+    EXPECT_EQ(barn<QLabel>(o, u"v"_s)->text(), QString());
+    EXPECT_EQ(barn<QLabel>(o, u"valut"_s)->text(), u"(SEK)"_s);
+    EXPECT_EQ(barn<QLabel>(o, u"bläddertext"_s)->text(), u"Kundnummer"_s);
+    EXPECT_TRUE(barn<QGroupBox>(o, u"Bläddra"_s)->isVisibleTo(&o));
+    EXPECT_EQ(QApplication::focusWidget(), barn<QLineEdit>(o, u"Erref"_s));
     // A way of delivery already shown stays.
-    o.Leveranssatt->setEditText(u"Bud"_s);
-    klicka(o.Framat);
-    EXPECT_EQ(o.Kundnummer->text(), u"20"_s);
-    EXPECT_EQ(o.Leveranssatt->currentText(), u"Bud"_s);
+    barn<QComboBox>(o, u"Leveranssätt"_s)->setEditText(u"Bud"_s);
+    klicka(barn<QPushButton>(o, u"Framåt"_s));
+    EXPECT_EQ(barn<QLineEdit>(o, u"Kundnummer"_s)->text(), u"20"_s);
+    EXPECT_EQ(barn<QComboBox>(o, u"Leveranssätt"_s)->currentText(), u"Bud"_s);
     // At the start of the register the header keeps its customer.
-    klicka(o.Bakat);
-    klicka(o.Bakat);
-    EXPECT_EQ(o.Kundnummer->text(), u"10"_s);
+    klicka(barn<QPushButton>(o, u"Bakåt"_s));
+    klicka(barn<QPushButton>(o, u"Bakåt"_s));
+    EXPECT_EQ(barn<QLineEdit>(o, u"Kundnummer"_s)->text(), u"10"_s);
     EXPECT_TRUE(dialogtest::visade().isEmpty());
 }
 
 TEST_F(OrderregDb, OkantKundnummerTommerHuvudetOchSagerDet) {
     Orderreg& o = medKund();
-    skriv(o.Kundnummer, u"99"_s);
+    skriv(barn<QLineEdit>(o, u"Kundnummer"_s), u"99"_s);
     EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Kunden finns inte registrerad !!!"_s});
-    EXPECT_EQ(o.Kundnamn->text(), QString());
-    EXPECT_EQ(o.Adress1->text(), QString());
-    EXPECT_EQ(o.Kreditdagar->currentText(), u"0"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Kundnamn"_s)->text(), QString());
+    EXPECT_EQ(barn<QLineEdit>(o, u"Adress1"_s)->text(), QString());
+    EXPECT_EQ(barn<QComboBox>(o, u"Kreditdagar"_s)->currentText(), u"0"_s);
     EXPECT_EQ(s().aktkundnummer, QString());
     EXPECT_EQ(s().aktkundnamn, QString());
     // Without a customer a credit sale refuses the grid.
     dialogtest::rensaVisade();
-    o.orderrader->setFocus();
+    barn<QTableView>(o, u"orderrader"_s)->setFocus();
     EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Kundinfo saknas !!!"_s});
-    EXPECT_EQ(QApplication::focusWidget(), o.Kundnamn);
+    EXPECT_EQ(QApplication::focusWidget(), barn<QLineEdit>(o, u"Kundnamn"_s));
 }
 
 TEST_F(OrderregDb, KundnamnSlarUppPaNamnet) {
     Orderreg& o = oppna();
-    skriv(o.Kundnamn, u"Måleri"_s);
-    EXPECT_EQ(o.Kundnummer->text(), u"20"_s);
-    EXPECT_EQ(o.Kundnamn->text(), u"Måleri Berg"_s);
-    EXPECT_EQ(o.bladdertext->text(), u"Kundnamn"_s);
+    skriv(barn<QLineEdit>(o, u"Kundnamn"_s), u"Måleri"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Kundnummer"_s)->text(), u"20"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Kundnamn"_s)->text(), u"Måleri Berg"_s);
+    EXPECT_EQ(barn<QLabel>(o, u"bläddertext"_s)->text(), u"Kundnamn"_s);
     EXPECT_TRUE(dialogtest::visade().isEmpty());
     // A name no customer has empties the header and gives the name box the focus back.
-    skriv(o.Kundnamn, u"Öland"_s);
+    skriv(barn<QLineEdit>(o, u"Kundnamn"_s), u"Öland"_s);
     EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Kunden finns inte registrerad !!!"_s});
-    EXPECT_EQ(o.Adress1->text(), QString());
+    EXPECT_EQ(barn<QLineEdit>(o, u"Adress1"_s)->text(), QString());
     EXPECT_EQ(s().aktkundnummer, QString());
-    EXPECT_EQ(QApplication::focusWidget(), o.Kundnamn);
+    EXPECT_EQ(QApplication::focusWidget(), barn<QLineEdit>(o, u"Kundnamn"_s));
 }
 
 TEST_F(OrderregDb, VarningarOchLeveransadressVidKundensUppslag) {
@@ -181,7 +181,7 @@ TEST_F(OrderregDb, VarningarOchLeveransadressVidKundensUppslag) {
     Orderreg& o = medKund(u"30"_s);
     EXPECT_EQ(dialogtest::visadeTexter(), (QStringList{u"Ej aktiv kund - Kontakta ekonomiavdelningen!"_s,
                                                        u"Kontakta ekonomiavdelningen!"_s}));
-    EXPECT_EQ(o.orderlevadress.orderlevadress1, u"Lagret, Hamnen"_s);
+    EXPECT_EQ(o.dokument().orderlevadress.orderlevadress1, u"Lagret, Hamnen"_s);
     // The order's number is only peeked: the address stays with the order in progress.
     EXPECT_EQ(antal(u"Levadress"_s), 0);
 }
@@ -191,16 +191,16 @@ TEST_F(OrderregDb, KreditstoppTommerOrdernNarGridetFarFokus) {
     Orderreg& o = medKund(u"40"_s);
     EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Kreditstopp - Kontakta ekonomiavdelningen!"_s});
     dialogtest::rensaVisade();
-    o.orderrader->setFocus();
+    barn<QTableView>(o, u"orderrader"_s)->setFocus();
     // The order is cleared; then the credit sale finds no customer name.
     EXPECT_EQ(dialogtest::visadeTexter(),
               (QStringList{u"Kreditstopp - Kontakta ekonomiavdelningen!"_s, u"Kundinfo saknas !!!"_s}));
-    EXPECT_EQ(o.Kundnamn->text(), QString());
-    EXPECT_EQ(QApplication::focusWidget(), o.Kundnamn);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Kundnamn"_s)->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), barn<QLineEdit>(o, u"Kundnamn"_s));
     // The document now has no customer: the next sale is not refused again for the one before.
     dialogtest::rensaVisade();
-    klicka(o.Kontantoption);
-    o.orderrader->setFocus();
+    klicka(barn<QRadioButton>(o, u"Kontantoption"_s));
+    barn<QTableView>(o, u"orderrader"_s)->setFocus();
     EXPECT_TRUE(dialogtest::visade().isEmpty());
 }
 
@@ -208,8 +208,8 @@ TEST_F(OrderregDb, KontantforsaljningUtanKundTarEmotRader) {
     s().stationstyp = u"Butik"_s;
     s().standardmomskod = u"4"_s;
     Orderreg& o = oppna();
-    EXPECT_TRUE(o.Kontantoption->isChecked());
-    EXPECT_EQ(o.Momstyp->currentText(), u"4"_s);
+    EXPECT_TRUE(barn<QRadioButton>(o, u"Kontantoption"_s)->isChecked());
+    EXPECT_EQ(barn<QComboBox>(o, u"Momstyp"_s)->currentText(), u"4"_s);
     cell(0, KolProduktnummer, u"P2"_s);
     EXPECT_TRUE(dialogtest::visade().isEmpty());
     ASSERT_EQ(vagn().size(), 1u);
@@ -218,17 +218,18 @@ TEST_F(OrderregDb, KontantforsaljningUtanKundTarEmotRader) {
 
 TEST_F(OrderregDb, SaljarkodenIVarref) {
     Orderreg& o = oppna();
-    skriv(o.Varref, u"AE"_s);
+    skriv(barn<QLineEdit>(o, u"Vårref"_s), u"AE"_s);
     EXPECT_EQ(dialogtest::visade().size(), 1);
     EXPECT_EQ(dialogtest::visade()[0].text, u"Koden finns ej!"_s);
     EXPECT_EQ(dialogtest::visade()[0].titel, u"Saknas i registret"_s);
-    EXPECT_EQ(o.Varref->text(), QString());
-    EXPECT_FALSE(o.oppnalada->isEnabled());
-    skriv(o.Varref, u"ae"_s);
-    EXPECT_EQ(o.Varref->text(), u"Anna Ek"_s);
-    EXPECT_EQ(o.Varref->echoMode(), QLineEdit::Normal);
-    EXPECT_TRUE(o.oppnalada->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), o.Kundnummer); // credit sale: the customer is next
+    EXPECT_EQ(barn<QLineEdit>(o, u"Vårref"_s)->text(), QString());
+    EXPECT_FALSE(barn<QAction>(o, u"oppnalada"_s)->isEnabled());
+    skriv(barn<QLineEdit>(o, u"Vårref"_s), u"ae"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Vårref"_s)->text(), u"Anna Ek"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Vårref"_s)->echoMode(), QLineEdit::Normal);
+    EXPECT_TRUE(barn<QAction>(o, u"oppnalada"_s)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(),
+              barn<QLineEdit>(o, u"Kundnummer"_s)); // credit sale: the customer is next
 }
 
 TEST_F(OrderregDb, ProduktnummerIGridetFyllerRadenOchSummorna) {
@@ -249,23 +250,23 @@ TEST_F(OrderregDb, ProduktnummerIGridetFyllerRadenOchSummorna) {
     EXPECT_EQ(r[0].pgrupp, u"F1"_s);
     EXPECT_EQ(r[0].rest, 0);
     EXPECT_EQ(visad(0, KolSumma), u"200,00"_s);
-    EXPECT_EQ(o.Ordersummafalt->text(), u"200,00"_s);
-    EXPECT_EQ(o.Momsfalt->text(), u"50,00"_s);
-    EXPECT_EQ(o.Totaltfalt->text(), u"250,00"_s);
-    EXPECT_EQ(o.bladdertext->text(), u"Prodnummer"_s);
+    EXPECT_EQ(barn<QLabel>(o, u"Ordersummafält"_s)->text(), u"200,00"_s);
+    EXPECT_EQ(barn<QLabel>(o, u"Momsfält"_s)->text(), u"50,00"_s);
+    EXPECT_EQ(barn<QLabel>(o, u"Totaltfält"_s)->text(), u"250,00"_s);
+    EXPECT_EQ(barn<QLabel>(o, u"bläddertext"_s)->text(), u"Prodnummer"_s);
     // The cursor stands on the next row's product number.
-    EXPECT_EQ(o.orderrader->currentIndex().row(), 1);
-    EXPECT_EQ(o.orderrader->currentIndex().column(), int(KolProduktnummer));
+    EXPECT_EQ(barn<QTableView>(o, u"orderrader"_s)->currentIndex().row(), 1);
+    EXPECT_EQ(barn<QTableView>(o, u"orderrader"_s)->currentIndex().column(), int(KolProduktnummer));
 
     // A quantity typed and Enter: the row is recomputed and the cursor moves on.
     cell(0, KolAntal, u"3"_s);
     EXPECT_EQ(vagn()[0].summa, Money::kronor(600));
-    EXPECT_EQ(o.Totaltfalt->text(), u"750,00"_s);
-    EXPECT_EQ(o.orderrader->currentIndex().row(), 1);
-    EXPECT_EQ(o.orderrader->currentIndex().column(), int(KolProduktnummer));
+    EXPECT_EQ(barn<QLabel>(o, u"Totaltfält"_s)->text(), u"750,00"_s);
+    EXPECT_EQ(barn<QTableView>(o, u"orderrader"_s)->currentIndex().row(), 1);
+    EXPECT_EQ(barn<QTableView>(o, u"orderrader"_s)->currentIndex().column(), int(KolProduktnummer));
     cell(1, KolProduktnummer, u"P2"_s);
     EXPECT_EQ(vagn().size(), 2u);
-    EXPECT_EQ(o.Ordersummafalt->text(), u"625,00"_s);
+    EXPECT_EQ(barn<QLabel>(o, u"Ordersummafält"_s)->text(), u"625,00"_s);
     EXPECT_TRUE(dialogtest::visade().isEmpty());
 }
 
@@ -308,7 +309,7 @@ TEST_F(OrderregDb, OkandProduktLamnarRadenSomDenSkrevs) {
     EXPECT_EQ(vagn()[1].produktnummer, u"XYZ12"_s); // never the previous product's number
     EXPECT_EQ(vagn()[1].produktnamn, QString());
     EXPECT_EQ(vagn()[1].prisfaktor, 1); // the new row's defaults
-    EXPECT_EQ(o.Ordersummafalt->text(), u"200,00"_s);
+    EXPECT_EQ(barn<QLabel>(o, u"Ordersummafält"_s)->text(), u"200,00"_s);
 
     // A number longer than any product number: no search, no message, the text stays.
     dialogtest::rensaVisade();
@@ -316,8 +317,9 @@ TEST_F(OrderregDb, OkandProduktLamnarRadenSomDenSkrevs) {
     EXPECT_TRUE(dialogtest::visade().isEmpty());
     EXPECT_EQ(vagn()[2].produktnummer, u"ABCDEFGHIJKLMNOPQ"_s);
     // Enter on the empty last line: nothing.
-    o.orderrader->setCurrentIndex(o.Data1->index(3, KolProduktnummer));
-    QTest::keyClick(o.orderrader, Qt::Key_Return);
+    barn<QTableView>(o, u"orderrader"_s)
+        ->setCurrentIndex(barn<Kundvagnsmodell>(o, u"Data1"_s)->index(3, KolProduktnummer));
+    QTest::keyClick(barn<QTableView>(o, u"orderrader"_s), Qt::Key_Return);
     EXPECT_TRUE(dialogtest::visade().isEmpty());
     EXPECT_EQ(vagn().size(), 3u);
 }
@@ -327,7 +329,7 @@ TEST_F(OrderregDb, ProduktUtanInprisOppnarNamnetOchSedanAntalet) {
     cell(0, KolProduktnummer, u"TEXT"_s);
     ASSERT_EQ(vagn().size(), 1u);
     // The name cell stands open for editing.
-    EXPECT_EQ(o.orderrader->currentIndex().column(), int(KolProduktnamn));
+    EXPECT_EQ(barn<QTableView>(o, u"orderrader"_s)->currentIndex().column(), int(KolProduktnamn));
     auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->text(), u"Textrad"_s);
@@ -336,21 +338,21 @@ TEST_F(OrderregDb, ProduktUtanInprisOppnarNamnetOchSedanAntalet) {
     QTest::keyClicks(e, u"Frakt"_s);
     QTest::keyClick(e, Qt::Key_Return);
     EXPECT_EQ(vagn()[0].produktnamn, u"Frakt"_s);
-    EXPECT_EQ(o.orderrader->currentIndex().column(), int(KolAntal));
+    EXPECT_EQ(barn<QTableView>(o, u"orderrader"_s)->currentIndex().column(), int(KolAntal));
     auto* antal = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(antal, nullptr);
     EXPECT_EQ(antal->selectedText(), u"1"_s);
     // A quantity on a row without purchase price sends the cursor to the price, which then stays.
     QTest::keyClicks(antal, u"2"_s);
     QTest::keyClick(antal, Qt::Key_Return);
-    EXPECT_EQ(o.orderrader->currentIndex().column(), int(KolApris));
-    EXPECT_EQ(o.prishopp, u"Ja"_s);
+    EXPECT_EQ(barn<QTableView>(o, u"orderrader"_s)->currentIndex().column(), int(KolApris));
+    EXPECT_TRUE(o.prishopp);
     cell(0, KolApris, u"50"_s);
-    EXPECT_EQ(o.orderrader->currentIndex().row(), 0);
-    EXPECT_EQ(o.orderrader->currentIndex().column(), int(KolApris));
+    EXPECT_EQ(barn<QTableView>(o, u"orderrader"_s)->currentIndex().row(), 0);
+    EXPECT_EQ(barn<QTableView>(o, u"orderrader"_s)->currentIndex().column(), int(KolApris));
     EXPECT_EQ(vagn()[0].summa, Money::kronor(100));
     EXPECT_EQ(vagn()[0].inpris, Money::kronor(35));
-    EXPECT_EQ(o.prishopp, QString());
+    EXPECT_FALSE(o.prishopp);
 }
 
 TEST_F(OrderregDb, EanKodOchProduktnamnIGridet) {
@@ -359,36 +361,36 @@ TEST_F(OrderregDb, EanKodOchProduktnamnIGridet) {
     medKund();
     cell(0, KolProduktnummer, u"7310000000017"_s);
     EXPECT_EQ(vagn()[0].produktnummer, u"P9"_s);
-    EXPECT_EQ(w->bladdertext->text(), u"EANKod"_s);
+    EXPECT_EQ(barn<QLabel>(*w, u"bläddertext"_s)->text(), u"EANKod"_s);
     s().ftginteean = 1;
     cell(1, KolProduktnummer, u"7310000000017"_s);
     EXPECT_EQ(vagn()[1].produktnamn, u"Nummer som EAN"_s);
     // A name typed in the name column finds the first product from it on.
     cell(2, KolProduktnamn, u"Pen"_s);
     EXPECT_EQ(vagn()[2].produktnummer, u"P2"_s);
-    EXPECT_EQ(w->bladdertext->text(), u"Prodnamn"_s);
+    EXPECT_EQ(barn<QLabel>(*w, u"bläddertext"_s)->text(), u"Prodnamn"_s);
 }
 
 TEST_F(OrderregDb, BladdringBytarProduktenPaRadenSomJustSkrevs) {
     Orderreg& o = medKund();
     cell(0, KolProduktnummer, u"P2"_s);
-    klicka(o.Framat);
+    klicka(barn<QPushButton>(o, u"Framåt"_s));
     ASSERT_EQ(vagn().size(), 1u);
     EXPECT_EQ(vagn()[0].produktnummer, u"P3"_s);
     EXPECT_EQ(vagn()[0].apris, Money::kronor(80));
     EXPECT_EQ(o.bladdring.riktning, QString());
-    klicka(o.Bakat);
+    klicka(barn<QPushButton>(o, u"Bakåt"_s));
     EXPECT_EQ(vagn()[0].produktnummer, u"P2"_s);
-    EXPECT_EQ(o.orderrader->currentIndex().row(), 0);
+    EXPECT_EQ(barn<QTableView>(o, u"orderrader"_s)->currentIndex().row(), 0);
     // A click on the browse label turns product numbers into names.
-    QTest::mouseClick(o.bladdertext, Qt::LeftButton);
-    EXPECT_EQ(o.bladdertext->text(), u"Prodnamn"_s);
+    QTest::mouseClick(barn<QLabel>(o, u"bläddertext"_s), Qt::LeftButton);
+    EXPECT_EQ(barn<QLabel>(o, u"bläddertext"_s)->text(), u"Prodnamn"_s);
 }
 
 TEST_F(OrderregDb, KundbladdringKvarHindrarInteProduktnummer) {
     Orderreg& o = medKund();
-    klicka(o.Framat); // browsing customers leaves a direction behind
-    EXPECT_EQ(o.Kundnummer->text(), u"20"_s);
+    klicka(barn<QPushButton>(o, u"Framåt"_s)); // browsing customers leaves a direction behind
+    EXPECT_EQ(barn<QLineEdit>(o, u"Kundnummer"_s)->text(), u"20"_s);
     cell(0, KolProduktnummer, u"P2"_s);
     ASSERT_EQ(vagn().size(), 1u);
     EXPECT_EQ(vagn()[0].produktnummer, u"P2"_s);
@@ -418,10 +420,10 @@ TEST_F(OrderregDb, SrRadenDrarAvHalvaOrdersumman) {
     Orderreg& o = medKund();
     cell(0, KolProduktnummer, u"P1"_s);
     cell(1, KolProduktnummer, u"P1"_s);
-    EXPECT_EQ(o.Ordersummafalt->text(), u"400,00"_s);
+    EXPECT_EQ(barn<QLabel>(o, u"Ordersummafält"_s)->text(), u"400,00"_s);
     cell(2, KolProduktnummer, u"SR"_s);
     EXPECT_EQ(vagn()[2].apris, Money::kronor(-200));
-    EXPECT_EQ(o.Ordersummafalt->text(), u"200,00"_s);
+    EXPECT_EQ(barn<QLabel>(o, u"Ordersummafält"_s)->text(), u"200,00"_s);
 }
 
 TEST_F(OrderregDb, KombineradProduktUnderVirkmo) {
@@ -452,9 +454,9 @@ TEST_F(OrderregDb, CellerRensasSomDeSkrivs) {
     EXPECT_EQ(vagn()[0].caenhetspris, Money::kronor(25));
     // Typing "Momsfri" into the note recomputes the totals at once; the row's sums stay.
     cell(0, KolApris, u"100"_s);
-    EXPECT_EQ(w->Momsfalt->text(), u"37,50"_s);
+    EXPECT_EQ(barn<QLabel>(*w, u"Momsfält"_s)->text(), u"37,50"_s);
     cell(0, KolAnteckning, u"Momsfri"_s);
-    EXPECT_EQ(w->Momsfalt->text(), u"0,00"_s);
+    EXPECT_EQ(barn<QLabel>(*w, u"Momsfält"_s)->text(), u"0,00"_s);
     EXPECT_EQ(vagn()[0].summa, Money::kronor(150));
 }
 
@@ -463,11 +465,13 @@ TEST_F(OrderregDb, InfogaStallerNyaRaderOvanforDenAktuella) {
     for (int i = 1; i <= 6; ++i)
         lokalskrivning(s(), u"INSERT INTO kundvagn (Ordning, Produktnummer) VALUES (?, ?)"_s,
                        {i, u"R%1"_s.arg(i)});
-    o.Data1->select();
-    o.orderrader->setCurrentIndex(o.Data1->index(4, KolProduktnummer)); // Ordning 5
-    klicka(o.Infoga);
-    o.orderrader->setCurrentIndex(o.Data1->index(4, KolProduktnummer));
-    klicka(o.Infoga);
+    barn<Kundvagnsmodell>(o, u"Data1"_s)->select();
+    barn<QTableView>(o, u"orderrader"_s)
+        ->setCurrentIndex(barn<Kundvagnsmodell>(o, u"Data1"_s)->index(4, KolProduktnummer)); // Ordning 5
+    klicka(barn<QPushButton>(o, u"Infoga"_s));
+    barn<QTableView>(o, u"orderrader"_s)
+        ->setCurrentIndex(barn<Kundvagnsmodell>(o, u"Data1"_s)->index(4, KolProduktnummer));
+    klicka(barn<QPushButton>(o, u"Infoga"_s));
     const auto r = vagn();
     ASSERT_EQ(r.size(), 8u);
     ASSERT_TRUE(r[6].ordning && r[7].ordning);
@@ -481,8 +485,9 @@ TEST_F(OrderregDb, InfogaStallerNyaRaderOvanforDenAktuella) {
     EXPECT_EQ(ordnade[6].produktnummer, u"R5"_s);
     // A typed row has no key: the insertion above it gets 0 less the counter.
     cell(8, KolProduktnummer, u"P2"_s);
-    o.orderrader->setCurrentIndex(o.Data1->index(8, KolProduktnummer));
-    klicka(o.Infoga);
+    barn<QTableView>(o, u"orderrader"_s)
+        ->setCurrentIndex(barn<Kundvagnsmodell>(o, u"Data1"_s)->index(8, KolProduktnummer));
+    klicka(barn<QPushButton>(o, u"Infoga"_s));
     EXPECT_DOUBLE_EQ(*vagn().back().ordning, -0.003);
 }
 
@@ -500,17 +505,19 @@ TEST_F(OrderregDb, RaderadRadRaknarOmSummorna) {
     Orderreg& o = medKund();
     cell(0, KolProduktnummer, u"P1"_s);
     cell(1, KolProduktnummer, u"P2"_s);
-    o.orderrader->setCurrentIndex(o.Data1->index(0, KolProduktnummer));
-    QTest::keyClick(o.orderrader, Qt::Key_Delete, Qt::ControlModifier);
+    barn<QTableView>(o, u"orderrader"_s)
+        ->setCurrentIndex(barn<Kundvagnsmodell>(o, u"Data1"_s)->index(0, KolProduktnummer));
+    QTest::keyClick(barn<QTableView>(o, u"orderrader"_s), Qt::Key_Delete, Qt::ControlModifier);
     ASSERT_EQ(vagn().size(), 1u);
-    EXPECT_EQ(o.Ordersummafalt->text(), u"25,00"_s);
+    EXPECT_EQ(barn<QLabel>(o, u"Ordersummafält"_s)->text(), u"25,00"_s);
 }
 
 TEST_F(OrderregDb, ProduktlistanPaF2OchValetPrissattsVidAktivering) {
     Orderreg& o = medKund();
-    o.orderrader->setFocus();
-    o.orderrader->setCurrentIndex(o.Data1->index(0, KolAntal));
-    QTest::keyClick(o.orderrader, Qt::Key_F2);
+    barn<QTableView>(o, u"orderrader"_s)->setFocus();
+    barn<QTableView>(o, u"orderrader"_s)
+        ->setCurrentIndex(barn<Kundvagnsmodell>(o, u"Data1"_s)->index(0, KolAntal));
+    QTest::keyClick(barn<QTableView>(o, u"orderrader"_s), Qt::Key_F2);
     EXPECT_EQ(s().prodlistaanrop, u"orderreg"_s);
     // The list's pick writes the number into the current row; the window prices it when it is active again.
     o.tagEmotProdukt(u"P3"_s);
@@ -520,7 +527,7 @@ TEST_F(OrderregDb, ProduktlistanPaF2OchValetPrissattsVidAktivering) {
     EXPECT_EQ(vagn()[0].produktnamn, u"Spackel"_s);
     EXPECT_EQ(vagn()[0].summa, Money::kronor(80));
     // New order ends the hand-over.
-    klicka(o.nolla);
+    klicka(barn<QPushButton>(o, u"nolla"_s));
     EXPECT_EQ(s().prodlistaanrop, QString());
 }
 
@@ -529,7 +536,7 @@ TEST_F(OrderregDb, KundkortetsNummerSlasUppVidAktivering) {
     o.sattKundnummer(u"20"_s);
     EXPECT_EQ(o.kundnummer(), u"20"_s);
     o.Form_Activate();
-    EXPECT_EQ(o.Kundnamn->text(), u"Måleri Berg"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Kundnamn"_s)->text(), u"Måleri Berg"_s);
 }
 
 TEST_F(OrderregDb, LagratDokumentViaNummretGarTillLaddarna) {
@@ -538,7 +545,7 @@ TEST_F(OrderregDb, LagratDokumentViaNummretGarTillLaddarna) {
     orderregkrokar().orderhamta = [&](Orderreg& o, const QString& nr) {
         laddade << u"order "_s + nr;
         lokalskrivning(s(), u"INSERT INTO kundvagn (Ordning, Produktnummer, Summa) VALUES (1, 'P1', 200)"_s);
-        o.Kundnummer->setText(u"10"_s);
+        barn<QLineEdit>(o, u"Kundnummer"_s)->setText(u"10"_s);
         o.summeravagnen();
     };
     orderregkrokar().foljehamta = [&](Orderreg&, const QString& nr) { laddade << u"följesedel "_s + nr; };
@@ -547,25 +554,25 @@ TEST_F(OrderregDb, LagratDokumentViaNummretGarTillLaddarna) {
     cell(0, KolProduktnummer, u"P2"_s);
     ASSERT_EQ(vagn().size(), 1u);
     // In cash mode a stored order switches to credit, which starts a new order, and keeps its number.
-    skriv(o.Ordernummer, u"77"_s);
-    EXPECT_TRUE(o.Kreditoption->isChecked());
-    EXPECT_EQ(o.Ordernummer->text(), u"77"_s);
-    EXPECT_EQ(o.nyorderflagga, 0);
+    skriv(barn<QLineEdit>(o, u"Ordernummer"_s), u"77"_s);
+    EXPECT_TRUE(barn<QRadioButton>(o, u"Kreditoption"_s)->isChecked());
+    EXPECT_EQ(barn<QLineEdit>(o, u"Ordernummer"_s)->text(), u"77"_s);
+    EXPECT_FALSE(o.dokument().nyorder);
     ASSERT_EQ(vagn().size(), 1u);
     EXPECT_EQ(vagn()[0].produktnummer, u"P1"_s);
-    EXPECT_EQ(o.Kundnamn->text(), u"Färghuset AB"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Kundnamn"_s)->text(), u"Färghuset AB"_s);
     // In credit mode the loaded rows come after those in the cart.
-    skriv(o.Ordernummer, u"78"_s);
+    skriv(barn<QLineEdit>(o, u"Ordernummer"_s), u"78"_s);
     EXPECT_EQ(vagn().size(), 2u);
     // A delivery note leaves the sale type and the new-order flag.
-    o.FoljOption->click();
-    skriv(o.Ordernummer, u"12"_s);
-    o.fnummer->setText(u"Historiksök"_s);
-    o.OrdOption->click();
-    skriv(o.Ordernummer, u"5"_s);
+    barn<QRadioButton>(o, u"FoljOption"_s)->click();
+    skriv(barn<QLineEdit>(o, u"Ordernummer"_s), u"12"_s);
+    o.hamtaVidAktivering(Orderhamtning::Historik);
+    barn<QRadioButton>(o, u"OrdOption"_s)->click();
+    skriv(barn<QLineEdit>(o, u"Ordernummer"_s), u"5"_s);
     EXPECT_EQ(laddade, (QStringList{u"order 77"_s, u"order 78"_s, u"följesedel 12"_s, u"historik 5"_s}));
-    EXPECT_FALSE(o.Utskrift->isEnabled());
-    EXPECT_FALSE(o.Spara->isEnabled());
+    EXPECT_FALSE(barn<QPushButton>(o, u"Utskrift"_s)->isEnabled());
+    EXPECT_FALSE(barn<QPushButton>(o, u"Spara"_s)->isEnabled());
 }
 
 TEST_F(OrderregDb, LagradOrderUtanLaddareLamnasOrord) {
@@ -590,35 +597,35 @@ TEST_F(OrderregDb, RaderaordernFragarForst) {
     rad(u"Ordrar"_s, {u"Ordernummer"_s, u"Produktnummer"_s}, {u"900"_s, u"P1"_s});
     rad(u"Ordrar"_s, {u"Ordernummer"_s, u"Produktnummer"_s}, {u"900"_s, u"P2"_s});
     Orderreg& o = oppna();
-    o.Ordernummer->setText(u"900"_s);
-    klicka(o.raderaordern);
+    barn<QLineEdit>(o, u"Ordernummer"_s)->setText(u"900"_s);
+    klicka(barn<QPushButton>(o, u"raderaordern"_s));
     EXPECT_EQ(dialogtest::visade()[0].text, u"Vill du verkligen ta bort ordern ?"_s);
     EXPECT_EQ(antal(u"Ordrar"_s), 2);
-    EXPECT_EQ(o.Ordernummer->text(), u"900"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Ordernummer"_s)->text(), u"900"_s);
     dialogtest::svaraJa();
-    klicka(o.raderaordern);
+    klicka(barn<QPushButton>(o, u"raderaordern"_s));
     EXPECT_EQ(antal(u"Ordrar"_s), 0);
-    EXPECT_EQ(o.Ordernummer->text(), u"1001"_s); // New order
+    EXPECT_EQ(barn<QLineEdit>(o, u"Ordernummer"_s)->text(), u"1001"_s); // New order
 }
 
 TEST_F(OrderregDb, BehorighetOchStationstyp) {
     s().behorighetsniva = 4;
     Orderreg& o = oppna();
-    EXPECT_TRUE(o.Kreditoption->isChecked());
-    EXPECT_FALSE(o.Spara->isEnabled());
-    EXPECT_FALSE(o.raderaordern->isEnabled());
-    EXPECT_FALSE(o.Utskrift->isEnabled());
-    klicka(o.nolla);
-    EXPECT_FALSE(o.Utskrift->isEnabled());
-    EXPECT_FALSE(o.Vinst->isVisibleTo(&o));
+    EXPECT_TRUE(barn<QRadioButton>(o, u"Kreditoption"_s)->isChecked());
+    EXPECT_FALSE(barn<QPushButton>(o, u"Spara"_s)->isEnabled());
+    EXPECT_FALSE(barn<QPushButton>(o, u"raderaordern"_s)->isEnabled());
+    EXPECT_FALSE(barn<QPushButton>(o, u"Utskrift"_s)->isEnabled());
+    klicka(barn<QPushButton>(o, u"nolla"_s));
+    EXPECT_FALSE(barn<QPushButton>(o, u"Utskrift"_s)->isEnabled());
+    EXPECT_FALSE(barn<QPushButton>(o, u"Vinst"_s)->isVisibleTo(&o));
     // Either sale type starts a new order under the same lock.
-    klicka(o.Kontantoption);
-    ASSERT_TRUE(o.Kontantoption->isChecked());
-    EXPECT_FALSE(o.Utskrift->isEnabled());
-    EXPECT_FALSE(o.raderaordern->isEnabled());
-    klicka(o.Kreditoption);
-    EXPECT_FALSE(o.Utskrift->isEnabled());
-    EXPECT_FALSE(o.Spara->isEnabled());
+    klicka(barn<QRadioButton>(o, u"Kontantoption"_s));
+    ASSERT_TRUE(barn<QRadioButton>(o, u"Kontantoption"_s)->isChecked());
+    EXPECT_FALSE(barn<QPushButton>(o, u"Utskrift"_s)->isEnabled());
+    EXPECT_FALSE(barn<QPushButton>(o, u"raderaordern"_s)->isEnabled());
+    klicka(barn<QRadioButton>(o, u"Kreditoption"_s));
+    EXPECT_FALSE(barn<QPushButton>(o, u"Utskrift"_s)->isEnabled());
+    EXPECT_FALSE(barn<QPushButton>(o, u"Spara"_s)->isEnabled());
 }
 
 TEST_F(OrderregDb, AvslutaStangerFonstretEllerProgrammet) {
@@ -627,11 +634,11 @@ TEST_F(OrderregDb, AvslutaStangerFonstretEllerProgrammet) {
     programslut() = [&] { ++slut; };
     s().behorighetsniva = 3;
     Orderreg& o = oppna();
-    klicka(o.Avsluta);
+    klicka(barn<QPushButton>(o, u"Avsluta"_s));
     EXPECT_EQ(slut, 1);
     EXPECT_TRUE(o.isVisible());
     s().behorighetsniva = 1;
-    klicka(o.Avsluta);
+    klicka(barn<QPushButton>(o, u"Avsluta"_s));
     EXPECT_EQ(slut, 1);
     EXPECT_FALSE(o.isVisible());
     programslut() = tidigare;
@@ -649,8 +656,8 @@ TEST_F(OrderregDb, LeveransvillkorFranListan) {
     for (int i = 2; i <= 31; ++i)
         rad(u"levvilkor"_s, {u"levvilktext"_s}, {u"Villkor %1"_s.arg(i)});
     Orderreg& o = oppna();
-    EXPECT_EQ(o.Leveransvilkor->count(), 30);
-    EXPECT_EQ(o.Leveransvilkor->currentText(), u"Fritt vårt lager"_s);
+    EXPECT_EQ(barn<QComboBox>(o, u"Leveransvilkor"_s)->count(), 30);
+    EXPECT_EQ(barn<QComboBox>(o, u"Leveransvilkor"_s)->currentText(), u"Fritt vårt lager"_s);
 }
 
 // Two copies of the program on one workstation: each has its own cart.

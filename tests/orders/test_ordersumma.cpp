@@ -311,7 +311,7 @@ TEST_F(OrdersummaDb, KassaladanSkriverStreckOchKassaboksrad) {
     s().skrivarerakning = 3;
     s().stationsbeteckning = u"Kassa 1"_s;
     Inspelning inspelning;
-    QString bokaoppning;
+    bool bokaoppning = true;
     ASSERT_TRUE(oppnalada(s(), bokaoppning, u"Anna Ek"_s));
     ASSERT_TRUE(oppnalada(s(), bokaoppning, u"Anna Ek"_s));
     EXPECT_EQ(kassarader(u"Öppning"_s), 2);
@@ -330,9 +330,9 @@ TEST_F(OrdersummaDb, KassaladanSkriverStreckOchKassaboksrad) {
     EXPECT_NEAR(mmTillTwips(texter[0].pos.x()), 57, 1);
     EXPECT_EQ(texter[0].typsnitt.storlek, 10);
     // The finishing step opens the drawer without a line; the next opening from the menu writes one again.
-    bokaoppning = u"NEJ"_s;
+    bokaoppning = false;
     oppnalada(s(), bokaoppning, u"Anna Ek"_s);
-    EXPECT_EQ(bokaoppning, QString());
+    EXPECT_TRUE(bokaoppning);
     EXPECT_EQ(kassarader(u"Öppning"_s), 2);
     oppnalada(s(), bokaoppning, u"Anna Ek"_s);
     EXPECT_EQ(kassarader(u"Öppning"_s), 3);

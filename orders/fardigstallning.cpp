@@ -1,9 +1,8 @@
-#include "orders/fonster/fardigstallning.h"
+#include "orders/fardigstallning.h"
 
 #include "core/bokorder.h"
 #include "core/databas.h"
 #include "core/dialoger.h"
-#include "core/fonster/fonster.h"
 #include "core/nummerserie.h"
 #include "core/specialversion.h"
 #include "core/timglas.h"
@@ -19,31 +18,16 @@
 #include "orders/bokorderfakt.h"
 #include "orders/edifact.h"
 #include "orders/folje.h"
-#include "orders/fonster/kundvagnsmodell.h"
-#include "orders/fonster/orderreg.h"
-#include "orders/fonster/orderregkrokar.h"
 #include "orders/kassalada.h"
 #include "orders/kundres.h"
 #include "orders/kxr.h"
 #include "orders/lager.h"
 #include "orders/lokalfiler.h"
 #include "orders/ombud.h"
-#include "orders/ordermottagare.h"
 #include "orders/sparaorder.h"
 #include "orders/stadning.h"
 #include "printing/skrivare.h"
 #include "printing/utskriftsenhet.h"
-
-#include <QAbstractItemDelegate>
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -53,9 +37,11 @@ const QString meddelandetitel = u"Meddelande"_s;
 
 // The print of a copy and what the road needs to know between its steps.
 struct Korning {
-    Korning(Orderreg& fonster, Session& session) : o(fonster), s(session) {}
-    Orderreg& o;
+    Korning(Session& session, Orderdokument& dokument, Fardigstallningsfonster& fonster)
+        : s(session), d(dokument), f(fonster) {}
     Session& s;
+    Orderdokument& d;
+    Fardigstallningsfonster& f;
     bool restfinns = false;
     QString restmarkering;
     // What the print shows instead of the window: the credit days "0" of a bill or deposit receipt, and
@@ -64,16 +50,12 @@ struct Korning {
     std::optional<Money> totalt, moms;
 };
 
-int kreditdagar(Orderreg& o) {
-    return int(textTal(o.Kreditdagar->currentText()));
+int kreditdagar(const Orderdokument& d) {
+    return int(textTal(d.Kreditdagar));
 }
 
-// The number printed on the copies: the window keeps it, the prints and postings read it from there.
-void sattUtskriftsnummer(Orderreg& o, int64_t nummer) {
-    o.utskriftsnummer = nummer;
-}
-int64_t visatOrdernummer(Orderreg& o) {
-    return int64_t(textTal(o.Ordernummer->text()));
+int64_t visatOrdernummer(const Orderdokument& d) {
+    return int64_t(textTal(d.Ordernummer));
 }
 
 // A number from a series; a missing series stops the road before anything is printed or posted.
@@ -101,23 +83,24 @@ enum class Variant { A, B };
 // A new order gets its number at print time; an order fetched by its number keeps it, and an order that
 // already took a number in this window keeps that one. Gives the number taken, if one was.
 std::optional<int64_t> ordernummerregel(Korning& k, Variant v) {
-    Orderreg& o = k.o;
-    const QString visad = o.Ordernummer->text().trimmed();
-    if (!o.egetOrdernummer.isEmpty() && visad == o.egetOrdernummer) return std::nullopt;
+    Orderdokument& d = k.d;
+    const QString visad = d.Ordernummer.trimmed();
+    if (!d.egetOrdernummer.isEmpty() && visad == d.egetOrdernummer) return std::nullopt;
     const std::optional<int64_t> nasta = hamtanummerserie(k.s, serie::ordernummer);
     if (!nasta) return std::nullopt;
     const double visat = textTal(visad);
-    const bool ny = o.nyorderflagga == -1;
+    const bool ny = d.nyorder;
     const bool ta = v == Variant::A ? ny && double(*nasta) >= visat : ny || double(*nasta) <= visat;
     if (!ta) return std::nullopt;
     std::optional<int64_t> nr = tanummer(k.s, serie::ordernummer);
     if (!nr) return std::nullopt;
-    o.Ordernummer->setText(QString::number(*nr));
-    o.egetOrdernummer = o.Ordernummer->text();
-    const Orderlevadress& a = o.orderlevadress;
+    d.Ordernummer = QString::number(*nr);
+    d.egetOrdernummer = d.Ordernummer;
+    k.f.visaOrdernummer();
+    const Orderlevadress& a = d.orderlevadress;
     if (!a.orderlevadress1.isEmpty() || !a.orderlevadress2.isEmpty() || !a.orderlevadress3.isEmpty()) {
         try {
-            sparaorderlevadress(k.s, o.egetOrdernummer, a);
+            sparaorderlevadress(k.s, d.egetOrdernummer, a);
         } catch (const DbFel& e) {
             dialog::meddelande(u"Leveransadressen kunde inte sparas: "_s + e.text(), u"Fel"_s,
                                dialog::Ikon::Kritisk);
@@ -129,12 +112,12 @@ std::optional<int64_t> ordernummerregel(Korning& k, Variant v) {
 // The order's own number on the print: the order-number rule first, so a new order has one.
 void ordernummerPaUtskrift(Korning& k) {
     ordernummerregel(k, Variant::A);
-    sattUtskriftsnummer(k.o, visatOrdernummer(k.o));
+    k.d.utskriftsnummer = visatOrdernummer(k.d);
 }
 
 // The printer of a document that can go by telefax instead.
 void valjskrivareEllerFax(Korning& k, int skrivare) {
-    const bool fax = k.o.tillfaxoption->isChecked() && k.s.skrivaretelefax > 0;
+    const bool fax = k.d.tillfax && k.s.skrivaretelefax > 0;
     valjdokumentskrivare(k.s, fax ? k.s.skrivaretelefax : skrivare);
 }
 
@@ -142,7 +125,7 @@ void valjskrivareEllerFax(Korning& k, int skrivare) {
 // printer did not take the copy (the user has been told): the road then stops before it posts anything.
 bool skrivkopia(Korning& k, const Ordertryck::Tryck& tryck, const QString& kopiatext) {
     if (!tryck) return true;
-    Dokumenthuvud h = dokumenthuvud(k.o);
+    Dokumenthuvud h = dokumenthuvud(k.d);
     h.kopiatext = kopiatext;
     h.restmarkering = k.restmarkering;
     if (k.kreditdagar) h.Kreditdagar = *k.kreditdagar;
@@ -187,93 +170,78 @@ void visautlamning(const Utlamning& u) {
     if (!u.ok) visafel(u.fel);
 }
 
-// The sale type's set-up runs when it is chosen, also when it was chosen already.
-void valjforsaljningstyp(Orderreg& o, bool kontant) {
-    QRadioButton* b = kontant ? o.Kontantoption : o.Kreditoption;
-    if (b->isChecked()) {
-        if (kontant)
-            o.Kontantoption_Click();
-        else
-            o.Kreditoption_Click();
-    } else {
-        b->setChecked(true);
-    }
-}
-
 void aterstallEfterStation(Korning& k) {
-    valjforsaljningstyp(k.o, k.s.stationstyp == u"Butik"_s);
-    k.o.nollaorder();
+    k.f.valjForsaljningstyp(k.s.stationstyp == u"Butik"_s ? Forsaljningstyp::Kontant
+                                                          : Forsaljningstyp::Kredit);
+    k.f.nyOrder();
 }
 
 // The removal of the stored document the window holds.
 void raderaLagrat(Korning& k, const Postningshuvud& h, bool tabortFolje) {
     const QString text =
-        raderalagrat(k.s, h.Ordernummer, h.Ordertyp, k.o.FoljOption->isChecked(), tabortFolje);
-    if (!text.isEmpty()) k.o.felmed->setText(text);
+        raderalagrat(k.s, h.Ordernummer, h.Ordertyp, k.d.lagrattyp == Lagrattyp::Foljesedel, tabortFolje);
+    if (!text.isEmpty()) k.f.visaLagratMeddelande(text);
 }
 
 // The save as the roads call it: the order number has been handled by the road, and the save joins the
 // road's transaction.
-void sparaIVag(Orderreg& o, const Postningshuvud& h, const Vagn& vagn,
+void sparaIVag(Session& s, const Orderdokument& d, const Postningshuvud& h, const Vagn& vagn,
                const std::optional<Handpenningrad>& hp) {
-    Session& s = o.session();
-    if (o.FoljOption->isChecked()) {
+    if (d.lagrattyp == Lagrattyp::Foljesedel) {
         if (s.ftgfaktfolj == 1) sparafolje(s, h.Ordernummer, h, vagn);
         return;
     }
     sparaorder(s, h, vagn, hp);
 }
 
-std::optional<Handpenningrad> handpenning(Orderreg& o) {
-    if (!o.Handpenningoption->isChecked()) return std::nullopt;
-    const Money hp = lasbetalningsbox(o.HP->text()).value_or(Money{});
-    return Handpenningrad{hp, hp * o.session().momssatser[4], o.kortoption->isChecked()};
+std::optional<Handpenningrad> handpenning(const Session& s, const Orderdokument& d) {
+    if (d.utskriftstyp != Utskriftstyp::Handpenning) return std::nullopt;
+    const Money hp = lasbetalningsbox(d.HP).value_or(Money{});
+    return Handpenningrad{hp, hp * s.momssatser[4], d.kortoption};
 }
 
 // ------------------------------------------------------------------------------------------- roads
 
 // The payment way is checked before the receipt number is taken; gives the number taken.
 std::optional<int64_t> betalningOchKvittonummer(Korning& k) {
-    Orderreg& o = k.o;
-    if (!o.kontantbet->isChecked() && !o.kortoption->isChecked()) {
+    if (!k.d.kontantbet && !k.d.kortoption) {
         dialog::meddelande(u"Obligatorisk 'Betalningssätt'!"_s, meddelandetitel, dialog::Ikon::Kritisk);
-        o.kontantbet->setFocus();
+        k.f.fokusBetalningssatt();
         return std::nullopt;
     }
     const std::optional<int64_t> nr = tanummer(k.s, serie::rakningsnummer);
-    if (nr) sattUtskriftsnummer(o, *nr);
+    if (nr) k.d.utskriftsnummer = *nr;
     return nr;
 }
 
 // One cash-book line per ticked payment way, cash first, each with the VAT its amount contains.
 void kassaboksrader(Korning& k, int64_t nr, const QString& varref) {
-    Orderreg& o = k.o;
     const double moms4 = k.s.momssatser[4];
     const QString nummer = QString::number(nr);
-    if (o.kontantbet->isChecked()) {
-        const Money b = lasbetalningsbox(o.kontantbelopp->text()).value_or(Money{});
+    if (k.d.kontantbet) {
+        const Money b = lasbetalningsbox(k.d.kontantbelopp).value_or(Money{});
         kassabokreg(k.s, nummer, u"Kontant"_s, varref, b, b * moms4);
     }
-    if (o.kortoption->isChecked()) {
-        const Money b = lasbetalningsbox(o.kortbelopp->text()).value_or(Money{});
+    if (k.d.kortoption) {
+        const Money b = lasbetalningsbox(k.d.kortbelopp).value_or(Money{});
         kassabokreg(k.s, nummer, u"Kort"_s, varref, b, b * moms4);
     }
 }
 
 void rakningsvag(Korning& k) {
-    Orderreg& o = k.o;
+    Orderdokument& d = k.d;
     Session& s = k.s;
     ordernummerregel(k, Variant::A);
     const std::optional<int64_t> nr = betalningOchKvittonummer(k);
     if (!nr) return;
 
-    const Vagn vagn = lasrader(s, o.Data1->efterOrdning());
-    const bool kredit = o.Kreditoption->isChecked();
-    Postningshuvud h = postningshuvud(o);
+    const Vagn vagn = lasrader(s, d.efterOrdning);
+    const bool kredit = d.forsaljningstyp == Forsaljningstyp::Kredit;
+    Postningshuvud h = postningshuvud(s, d);
     if (kredit) h.Kreditdagar = 0;
 
     if (s.skrivarerakning == 99) {
-        if (!godkannutlamning(skapaKXRfil(s, h, vagn, o.ipnummer))) {
+        if (!godkannutlamning(skapaKXRfil(s, h, vagn, d.ipnummer))) {
             lamnatillbaka(s, serie::rakningsnummer, *nr);
             return;
         }
@@ -287,8 +255,8 @@ void rakningsvag(Korning& k) {
                 valjdokumentskrivare(s, s.skrivarefaktura);
                 skriven = skrivkopia(k, ordertryck().skrivfaktura, etikett);
                 if (skriven && s.harkvittorems == 1) {
-                    o.bokaoppning = u"NEJ"_s;
-                    oppnalada(s, o.bokaoppning, o.Varref->text());
+                    d.bokaoppning = false;
+                    oppnalada(s, d.bokaoppning, d.Varref);
                 }
             } else {
                 skriven = skrivkopia(
@@ -305,7 +273,7 @@ void rakningsvag(Korning& k) {
     const bool ok = posta(s, [&] {
         kassaboksrader(k, *nr, h.Varref);
         bokorderfakt(s, h, vagn);
-        lagerposta(s, Lagerdokument::Rakning, vagn, *nr, o.FoljOption->isChecked());
+        lagerposta(s, Lagerdokument::Rakning, vagn, *nr, d.lagrattyp == Lagrattyp::Foljesedel);
         arkiv(s, h, vagn);
         raderaLagrat(k, h, true);
         if (h.Ordertyp == u"Serie"_s) Uppdateraserien(s, h.Kundnummer, h.nsernr);
@@ -316,15 +284,14 @@ void rakningsvag(Korning& k) {
     }
     visafel(sparaservicereg(s, h, vagn).fel);
     if (h.Ordertyp == u"Serie"_s)
-        o.nolla_Click();
+        k.f.nyttKlick();
     else
         aterstallEfterStation(k);
 }
 
 // The second question's answer approves the rest of a serial run; a refusal ends the run.
-bool fakturanGodkand(Orderreg& o) {
-    Session& s = o.session();
-    if (!o.seriefaktVarde) return dialog::bekrafta(u"Godkänns fakturan ?"_s, u"Varning!"_s);
+bool fakturanGodkand(Session& s, const Orderdokument& d) {
+    if (!d.seriefakt) return dialog::bekrafta(u"Godkänns fakturan ?"_s, u"Varning!"_s);
     if (s.seriegodkand == -1) return true;
     if (dialog::bekrafta(u"Godkänna fakturan och fortsätta serien utan flera frågor ?"_s, u"Varning!"_s)) {
         s.seriegodkand = -1;
@@ -333,28 +300,21 @@ bool fakturanGodkand(Orderreg& o) {
     return false;
 }
 
-void avslutaSerie(Orderreg& o) {
-    o.seriefaktVarde = false;
-    if (o.Seriefakt->isCheckable()) o.Seriefakt->setChecked(false);
-    o.session().seriegodkand = 0;
-}
-
-// Which source documents the collective-invoicing window merged.
-std::pair<bool, bool> sammanval(Session& s) {
-    const auto* w = dynamic_cast<const Sammanfogningsval*>(oppetFonster(u"Ordersamman"_s, s));
-    if (!w) return {false, false};
-    return {w->standardorder(), w->standardfoljesedlar()};
+void avslutaSerie(Korning& k) {
+    k.d.seriefakt = false;
+    k.f.serienAvslutad();
+    k.s.seriegodkand = 0;
 }
 
 void fakturavag(Korning& k) {
-    Orderreg& o = k.o;
+    Orderdokument& d = k.d;
     Session& s = k.s;
     valjdokumentskrivare(s, s.skrivarefaktura);
-    const int dagar = kreditdagar(o);
+    const int dagar = kreditdagar(d);
     if (dagar == 0)
         dialog::meddelande(u"Kunden har inte kredit. Utskriften blir Kvitto"_s, meddelandetitel,
                            dialog::Ikon::Kritisk);
-    const bool ombud = o.OmbFakt->isChecked();
+    const bool ombud = d.OmbFakt;
     QString serie;
     if (dagar == 0)
         serie = serie::rakningsnummer;
@@ -366,43 +326,44 @@ void fakturavag(Korning& k) {
         if (!taget) return;
         nr = *taget;
     }
-    sattUtskriftsnummer(o, nr);
-    const QString tidigareOrdernummer = o.Ordernummer->text();
+    d.utskriftsnummer = nr;
+    const QString tidigareOrdernummer = d.Ordernummer;
     std::optional<int64_t> ordernr;
-    if (!o.FoljOption->isChecked()) ordernr = ordernummerregel(k, Variant::B);
+    if (d.lagrattyp != Lagrattyp::Foljesedel) ordernr = ordernummerregel(k, Variant::B);
 
     const bool utskriven =
         specialversion::postgiro(s) ||
         kopior(k, ordertryck().skrivfaktura, ombud ? 1 : s.ftgantalfaktura, u"Original"_s, u"Kopia "_s);
 
-    if (!utskriven || !fakturanGodkand(o)) {
-        avslutaSerie(o);
+    if (!utskriven || !fakturanGodkand(s, d)) {
+        avslutaSerie(k);
         if (!serie.isEmpty()) lamnatillbaka(s, serie, nr);
         // The refused invoice's order goes back to the number it showed, unless someone took a later one.
         if (ordernr && lamnatillbaka(s, serie::ordernummer, *ordernr)) {
-            o.Ordernummer->setText(tidigareOrdernummer);
-            o.egetOrdernummer.clear();
+            d.Ordernummer = tidigareOrdernummer;
+            d.egetOrdernummer.clear();
+            k.f.visaOrdernummer();
         }
         return;
     }
 
-    const Vagn vagn = lasrader(s, o.Data1->efterOrdning());
-    const Postningshuvud h = postningshuvud(o);
-    const bool bjurmark = !ombud && o.bjurmarkfil->isChecked();
-    const bool rantor = o.rantor->text() == u"Räntor"_s;
+    const Vagn vagn = lasrader(s, d.efterOrdning);
+    const Postningshuvud h = postningshuvud(s, d);
+    const bool bjurmark = !ombud && d.bjurmarkfil;
+    const bool rantor = d.rantor;
     const bool aterkommande = h.Ordertyp == u"Återkommande"_s;
-    const bool samman = o.SammanOption->isChecked();
-    const std::pair<bool, bool> sammanfogat = sammanval(s);
+    const bool samman = d.lagrattyp == Lagrattyp::Sammanstallning;
+    const std::pair<bool, bool> sammanfogat = k.f.sammanval();
     const bool ok = posta(s, [&] {
         if (!ombud && !bjurmark) {
             if (dagar > 0) {
                 sparakundres(s, h);
                 bokorderfakt(s, h, vagn);
             } else {
-                kassabokreg(s, QString::number(nr), o.kontantbet->isChecked() ? u"Kontant"_s : u"Kort"_s,
-                            h.Varref, h.Totaltfalt, h.Momsfalt);
+                kassabokreg(s, QString::number(nr), d.kontantbet ? u"Kontant"_s : u"Kort"_s, h.Varref,
+                            h.Totaltfalt, h.Momsfalt);
             }
-            if (rantor) raderarantor(s, h.Kundnummer, o.laddadeRantor);
+            if (rantor) raderarantor(s, h.Kundnummer, d.laddadeRantor);
         }
         lagerposta(s, Lagerdokument::Faktura, vagn, nr);
         arkiv(s, h, vagn);
@@ -410,8 +371,8 @@ void fakturavag(Korning& k) {
         if (h.Ordertyp == u"Serie"_s) {
             Uppdateraserien(s, h.Kundnummer, h.nsernr);
         } else if (!k.restfinns) {
-            if (aterkommande) sparaIVag(o, h, vagn, std::nullopt);
-            if (o.OrdOption->isChecked() && !aterkommande) raderaorder(s, h.Ordernummer);
+            if (aterkommande) sparaIVag(s, d, h, vagn, std::nullopt);
+            if (d.lagrattyp == Lagrattyp::Order && !aterkommande) raderaorder(s, h.Ordernummer);
             if (samman) tabortsamman(s, sammanfogat.first, sammanfogat.second);
         }
     });
@@ -423,15 +384,15 @@ void fakturavag(Korning& k) {
     if (bjurmark) visautlamning(skapabjurmarkfil(s, h, vagn));
 
     if (h.Ordertyp == u"Serie"_s) {
-        o.nolla_Click();
+        k.f.nyttKlick();
         return;
     }
     if (k.restfinns) {
         visafel(spararestorder(s, h, vagn).fel);
         // The back-order pick list shows the cart as it was invoiced, under the order's number.
-        sattUtskriftsnummer(o, visatOrdernummer(o));
+        d.utskriftsnummer = visatOrdernummer(d);
         skrivkopia(k, ordertryck().skrivplocksedel, u"Lagerkopia"_s);
-        o.nollaorder();
+        k.f.nyOrder();
         return;
     }
     if (samman) {
@@ -442,28 +403,28 @@ void fakturavag(Korning& k) {
             // The invoice is done; only the merge list's marks are left, and the user should know.
             visafel(u"Markeringarna i sammanfogningslistan kunde inte tas bort: "_s + e.text());
         }
-        oppnaFonster(u"Ordersamman"_s, s);
+        k.f.oppnaSammanstallning();
         return;
     }
     aterstallEfterStation(k);
 }
 
 void foljesedelvag(Korning& k) {
-    Orderreg& o = k.o;
+    Orderdokument& d = k.d;
     Session& s = k.s;
-    if (kreditdagar(o) == 0) {
+    if (kreditdagar(d) == 0) {
         dialog::meddelande(u"Kunden har inte kredit"_s, meddelandetitel, dialog::Ikon::Kritisk);
         return;
     }
     valjskrivareEllerFax(k, s.skrivarefoljesedel);
 
-    const bool folj = o.FoljOption->isChecked();
-    const bool ny = o.nyorderflagga != 0;
+    const bool folj = d.lagrattyp == Lagrattyp::Foljesedel;
+    const bool ny = d.nyorder;
     bool foljenummerTaget = false;
     auto taFoljenummer = [&]() -> bool {
         const std::optional<int64_t> nr = tanummer(s, serie::foljesedelnummer);
         if (!nr) return false;
-        sattUtskriftsnummer(o, *nr);
+        d.utskriftsnummer = *nr;
         foljenummerTaget = true;
         return true;
     };
@@ -474,14 +435,14 @@ void foljesedelvag(Korning& k) {
         if (!folj && !ny) {
             if (!taFoljenummer()) return;
         } else {
-            sattUtskriftsnummer(o, visatOrdernummer(o));
+            d.utskriftsnummer = visatOrdernummer(d);
         }
     } else {
         ordernummerregel(k, Variant::B);
-        sattUtskriftsnummer(o, visatOrdernummer(o));
+        d.utskriftsnummer = visatOrdernummer(d);
     }
-    const int64_t foljenr = o.utskriftsnummer;
-    o.fnummer->setText(QString::number(foljenr));
+    const int64_t foljenr = d.utskriftsnummer;
+    k.f.visaFoljesedelnummer(foljenr);
 
     if (!kopior(k, ordertryck().skrivfoljesedel, s.ftgantalfoljesedel, u"Butikskopia"_s, u"Kundkopia "_s,
                 false)) {
@@ -490,12 +451,12 @@ void foljesedelvag(Korning& k) {
     }
 
     if (s.ftgfaktfolj == 1) ordernummerregel(k, Variant::A);
-    const Vagn vagn = lasrader(s, o.Data1->efterOrdning());
-    const Postningshuvud h = postningshuvud(o);
+    const Vagn vagn = lasrader(s, d.efterOrdning);
+    const Postningshuvud h = postningshuvud(s, d);
     const bool ok = posta(s, [&] {
         if (s.ftgfaktfolj == 1) {
             sparafolje(s, QString::number(foljenr), h, vagn);
-            if (o.OrdOption->isChecked()) raderaorder(s, h.Ordernummer);
+            if (d.lagrattyp == Lagrattyp::Order) raderaorder(s, h.Ordernummer);
         }
         lagerposta(s, Lagerdokument::Foljesedel, vagn, foljenr, folj);
     });
@@ -503,16 +464,16 @@ void foljesedelvag(Korning& k) {
         if (foljenummerTaget) lamnatillbaka(s, serie::foljesedelnummer, foljenr);
         return;
     }
-    const bool ombud = o.OmbFakt->isChecked();
+    const bool ombud = d.OmbFakt;
     if (specialversion::gloson(s) || ombud) visautlamning(skapaombudsfil(s, h, vagn));
     if (ombud) {
-        o.nollaorder();
+        k.f.nyOrder();
         return;
     }
     if (k.restfinns) {
         visafel(spararestorder(s, h, vagn).fel);
         k.restmarkering = u"Rest"_s;
-        sattUtskriftsnummer(o, visatOrdernummer(o));
+        d.utskriftsnummer = visatOrdernummer(d);
         valjdokumentskrivare(s, s.skrivarepacksedel);
         skrivkopia(k, ordertryck().skrivplocksedel, u"Lagerkopia"_s);
         k.restmarkering.clear();
@@ -520,17 +481,17 @@ void foljesedelvag(Korning& k) {
         aterstallEfterStation(k);
         return;
     }
-    o.nollaorder();
+    k.f.nyOrder();
 }
 
 // The order stored as the road left it; a failure keeps the order in the window.
 bool sparaEfterUtskrift(Korning& k, const std::optional<Handpenningrad>& hp = std::nullopt,
                         const std::function<void()>& ocksa = {}) {
-    const Vagn vagn = lasrader(k.s, k.o.Data1->efterOrdning());
-    const Postningshuvud h = postningshuvud(k.o);
+    const Vagn vagn = lasrader(k.s, k.d.efterOrdning);
+    const Postningshuvud h = postningshuvud(k.s, k.d);
     return posta(k.s, [&] {
         if (ocksa) ocksa();
-        sparaIVag(k.o, h, vagn, hp);
+        sparaIVag(k.s, k.d, h, vagn, hp);
     });
 }
 
@@ -542,21 +503,21 @@ void plocklistevag(Korning& k) {
 }
 
 void offertvag(Korning& k) {
-    Orderreg& o = k.o;
+    Orderdokument& d = k.d;
     Session& s = k.s;
     valjskrivareEllerFax(k, s.skrivarefoljesedel);
     ordernummerPaUtskrift(k);
     if (!skrivkopia(k, ordertryck().skrivoffert, u"Original"_s)) return;
     if (!specialversion::gloson(s)) {
-        o.Ordertyp->setEditText(u"Offert"_s);
+        d.Ordertyp = u"Offert"_s;
+        k.f.visaOrdertyp();
         sparaEfterUtskrift(k);
-    } else if (o.Ordertyp->currentText() == u"Offert"_s) {
+    } else if (d.Ordertyp == u"Offert"_s) {
         sparaEfterUtskrift(k);
     }
 }
 
 void orderbekraftelsevag(Korning& k) {
-    Orderreg& o = k.o;
     Session& s = k.s;
     valjskrivareEllerFax(k, s.skrivarestandard);
     ordernummerPaUtskrift(k);
@@ -565,19 +526,20 @@ void orderbekraftelsevag(Korning& k) {
                                           : ordertryck().skrivorderbekraftelse,
                 2, u"Original"_s, u"Kopia "_s))
         return;
-    o.Ordertyp->setEditText(u"Standard"_s);
+    k.d.Ordertyp = u"Standard"_s;
+    k.f.visaOrdertyp();
     sparaEfterUtskrift(k);
 }
 
 void handpenningvag(Korning& k) {
-    Orderreg& o = k.o;
+    Orderdokument& d = k.d;
     Session& s = k.s;
     valjdokumentskrivare(s, s.skrivarestandard);
     ordernummerregel(k, Variant::A);
     // The deposit is booked in the cash book by its payment way; without one it would not be booked.
     const std::optional<int64_t> nr = betalningOchKvittonummer(k);
     if (!nr) return;
-    const std::optional<Handpenningrad> hp = handpenning(o);
+    const std::optional<Handpenningrad> hp = handpenning(s, d);
     k.kreditdagar = u"0"_s;
     k.totalt = hp->hp;
     k.moms = hp->moms;
@@ -586,35 +548,26 @@ void handpenningvag(Korning& k) {
         return;
     }
 
-    const QString varref = o.Varref->text();
+    const QString varref = d.Varref;
     const bool ok = sparaEfterUtskrift(k, hp, [&] { kassaboksrader(k, *nr, varref); });
     if (!ok) {
         lamnatillbaka(s, serie::rakningsnummer, *nr);
         return;
     }
-    valjforsaljningstyp(o, true);
-}
-
-// Writes a cell still being edited in the grid to the cart, so the save reads what the user sees.
-void avslutaRedigering(Orderreg& o) {
-    QWidget* f = QApplication::focusWidget();
-    if (!f || f == o.orderrader || !o.orderrader->isAncestorOf(f)) return;
-    QAbstractItemDelegate* d = o.orderrader->itemDelegate();
-    emit d->commitData(f);
-    emit d->closeEditor(f, QAbstractItemDelegate::NoHint);
+    k.f.valjForsaljningstyp(Forsaljningstyp::Kontant);
 }
 
 // Keeps a second click out while a print or save runs (a message box of the road lets window events run).
 // The buttons' enabled state is left alone: it follows the user's access rights and the window's mode.
 class Upptagen {
 public:
-    explicit Upptagen(Orderreg& o) : o_(o) { o_.fardigstalls = true; }
-    ~Upptagen() { o_.fardigstalls = false; }
+    explicit Upptagen(Orderdokument& d) : d_(d) { d_.fardigstalls = true; }
+    ~Upptagen() { d_.fardigstalls = false; }
     Upptagen(const Upptagen&) = delete;
     Upptagen& operator=(const Upptagen&) = delete;
 
 private:
-    Orderreg& o_;
+    Orderdokument& d_;
 };
 
 } // namespace
@@ -645,195 +598,124 @@ std::function<void()>& ipostning() {
     return f;
 }
 
-void kopplafardigstallning() {
-    orderregkrokar().utskrift = [](Orderreg& o) { utskrift(o); };
-    orderregkrokar().spara = [](Orderreg& o) { spara(o); };
-}
-
-Postningshuvud postningshuvud(Orderreg& o) {
-    Session& s = o.session();
-    Postningshuvud h;
-    h.utskriftsnummer = o.utskriftsnummer;
-    h.rakning = o.Rakningoption->isChecked();
-    h.Ordernummer = o.Ordernummer->text().trimmed();
-    h.Kundnummer = o.Kundnummer->text();
-    h.Kundnamn = o.Kundnamn->text();
-    h.Adress1 = o.Adress1->text();
-    h.Adress2 = o.Adress2->text();
-    h.Postnummer = o.Postnummer->text();
-    h.Ort = o.Ort->text();
-    h.Land = o.Land->text();
-    h.Erref = o.Erref->text();
-    h.Ertordernr = o.Ertordernr->text();
-    h.Markning = o.Markning->text();
-    h.Varref = o.Varref->text();
-    h.Leveransvilkor = o.Leveransvilkor->currentText();
-    h.Leveranssatt = o.Leveranssatt->currentText();
-    h.Ordertyp = o.Ordertyp->currentText();
-    h.levdatum = o.levdatum->text();
-    h.Kreditdagar = kreditdagar(o);
-    h.Momstyp = int(textTal(o.Momstyp->currentText()));
-    h.exrabatt = textTal(o.exrabatt->text());
-    h.nsernr = o.nsernr->text();
-    h.foljesedelnr = o.foljesedelnr;
-    h.Ordersummafalt = Money::franText(o.Ordersummafalt->text());
-    h.Momsfalt = Money::franText(o.Momsfalt->text());
-    h.Totaltfalt = Money::franText(o.Totaltfalt->text());
-    h.kontantbelopp = o.kontantbelopp->text();
-    h.kortbelopp = o.kortbelopp->text();
-    h.aktkundvaluta = s.aktkundvaluta;
-    h.aktkundkomment1 = s.aktkundkomment1;
-    return h;
-}
-
-Dokumenthuvud dokumenthuvud(Orderreg& o) {
-    Dokumenthuvud h;
-    h.utskriftsnummer = o.utskriftsnummer;
-    h.Ordernummer = o.Ordernummer->text().trimmed();
-    h.Kundnummer = o.Kundnummer->text();
-    h.Kundnamn = o.Kundnamn->text();
-    h.adress1 = o.Adress1->text();
-    h.adress2 = o.Adress2->text();
-    h.postnummer = o.Postnummer->text();
-    h.Ort = o.Ort->text();
-    h.LAND = o.Land->text();
-    h.Erref = o.Erref->text();
-    h.Ertordernr = o.Ertordernr->text();
-    h.markning = o.Markning->text();
-    h.levdatum = o.levdatum->text();
-    h.Leveranssatt = o.Leveranssatt->currentText();
-    h.Leveransvilkor = o.Leveransvilkor->currentText();
-    h.Varref = o.Varref->text();
-    h.Kreditdagar = o.Kreditdagar->currentText();
-    h.Momstyp = o.Momstyp->currentText();
-    h.kundtelefon = o.kundtelefon;
-    h.kundtelefax = o.kundtelefax;
-    h.foljeordernummer = o.foljesedelnr;
-    h.orderlevadress = o.orderlevadress;
-    h.Ordersummafalt = Money::franText(o.Ordersummafalt->text());
-    h.Momsfalt = Money::franText(o.Momsfalt->text());
-    h.Totaltfalt = Money::franText(o.Totaltfalt->text());
-    h.Extrarabattfalt = Money::franText(o.Extrarabattfalt->text());
-    h.Momslabel = o.Momslabel->text();
-    h.HP = lasbetalningsbox(o.HP->text()).value_or(Money{});
-    h.exrabatt = o.exrabatt->text();
-    h.betin = o.betin->text();
-    h.vaxel = o.vaxel->text();
-    h.Rakningoption = o.Rakningoption->isChecked();
-    h.Handpenningoption = o.Handpenningoption->isChecked();
-    h.OmbFakt = o.OmbFakt->isChecked();
-    h.tillfaxoption = o.tillfaxoption->isChecked();
-    h.extraforst = o.extraforst->isChecked();
-    h.caprisoption = o.caprisoption->isChecked();
-    h.prisoption = o.Prisoption->isChecked();
-    h.efterOrdning = o.Data1->efterOrdning();
-    return h;
-}
-
-// The print a road makes and the document's name, for the road the window's print type chooses; nothing
-// for a print type without a road.
-std::optional<std::pair<const Ordertryck::Tryck*, QString>> valtTryck(Orderreg& o, const Session& s) {
+// The print a road makes and the document's name, for the road the document's print type chooses;
+// nothing for a print type without a road.
+std::optional<std::pair<const Ordertryck::Tryck*, QString>> valtTryck(const Orderdokument& d, const Session& s) {
     const Ordertryck& t = ordertryck();
-    if (o.Rakningoption->isChecked())
+    switch (d.utskriftstyp) {
+    case Utskriftstyp::Rakning:
         return std::pair{s.harkvittorems == 1 ? &t.skrivkvittoremsa : &t.skrivkontantkvitto, u"Kvittot"_s};
-    if (o.Foljesedeloption->isChecked()) return std::pair{&t.skrivfoljesedel, u"Följesedeln"_s};
-    if (o.Fakturaoption->isChecked() || o.Handpenningoption->isChecked())
+    case Utskriftstyp::Foljesedel:
+        return std::pair{&t.skrivfoljesedel, u"Följesedeln"_s};
+    case Utskriftstyp::Faktura:
+    case Utskriftstyp::Handpenning:
         return std::pair{&t.skrivfaktura, u"Fakturan"_s};
-    if (o.Plocklistaoption->isChecked()) return std::pair{&t.skrivplocksedel, u"Plocksedeln"_s};
-    if (o.Offertoption->isChecked()) return std::pair{&t.skrivoffert, u"Offerten"_s};
-    if (o.Orderbekraftelseoption->isChecked())
+    case Utskriftstyp::Plocklista:
+        return std::pair{&t.skrivplocksedel, u"Plocksedeln"_s};
+    case Utskriftstyp::Offert:
+        return std::pair{&t.skrivoffert, u"Offerten"_s};
+    case Utskriftstyp::Orderbekraftelse:
         return std::pair{specialversion::virkmo(s) ? &t.skrivfullorderbekraftelse : &t.skrivorderbekraftelse,
                          u"Orderbekräftelsen"_s};
+    }
     return std::nullopt;
 }
 
-void utskrift(Orderreg& o) {
-    if (o.fardigstalls) return;
-    Session& s = o.session();
-    Korning k{o, s};
-    o.antalorderrader = antalrader(s);
-    if (o.antalorderrader < 1) return;
-    if (o.Varref->text().isEmpty()) {
+void utskrift(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
+    if (d.fardigstalls) return;
+    Korning k{s, d, f};
+    d.antalorderrader = antalrader(s);
+    if (d.antalorderrader < 1) return;
+    if (d.Varref.isEmpty()) {
         dialog::meddelande(u"Obligatorisk 'Vår referens'!"_s, meddelandetitel, dialog::Ikon::Kritisk);
-        o.Varref->setFocus();
+        f.fokusVarref();
         return;
     }
     // Every payment box in use must hold an amount before any number is taken: the receipt, the cash book
     // and the deposit row all read the same amount.
     struct Box {
         bool anvands;
-        QLineEdit* ruta;
+        const QString& text;
+        Betalningsbox box;
         const char16_t* namn;
-    } boxar[] = {{o.kontantbet->isChecked(), o.kontantbelopp, u"Kontant"},
-                 {o.kortoption->isChecked(), o.kortbelopp, u"Kort"},
-                 {o.Handpenningoption->isChecked(), o.HP, u"Handpenning"}};
+    } boxar[] = {{d.kontantbet, d.kontantbelopp, Betalningsbox::Kontant, u"Kontant"},
+                 {d.kortoption, d.kortbelopp, Betalningsbox::Kort, u"Kort"},
+                 {d.utskriftstyp == Utskriftstyp::Handpenning, d.HP, Betalningsbox::Handpenning, u"Handpenning"}};
     for (const Box& b : boxar) {
-        if (!b.anvands || lasbetalningsbox(b.ruta->text())) continue;
-        dialog::meddelande(
-            u"\"%1\" i rutan %2 är inget belopp. Skriv beloppet i kronor, till exempel 125,50."_s.arg(
-                b.ruta->text(), QString::fromUtf16(b.namn)),
-            meddelandetitel, dialog::Ikon::Kritisk);
-        b.ruta->setFocus();
+        if (!b.anvands || lasbetalningsbox(b.text)) continue;
+        dialog::meddelande(u"\"%1\" i rutan %2 är inget belopp. Skriv beloppet i kronor, till exempel 125,50."_s.arg(
+                               b.text, QString::fromUtf16(b.namn)),
+                           meddelandetitel, dialog::Ikon::Kritisk);
+        f.fokusBetalningsbox(b.box);
         return;
     }
     // A document whose print this installation does not have is not made at all: no number is taken and
     // nothing is saved or posted without its print.
-    if (const auto tryck = valtTryck(o, s); tryck && !*tryck->first) {
+    if (const auto tryck = valtTryck(d, s); tryck && !*tryck->first) {
         dialog::meddelande(tryck->second +
                                u" kan inte skrivas ut i denna version. Inget har numrerats, sparats "
                                u"eller bokförts."_s,
                            meddelandetitel, dialog::Ikon::Kritisk);
         return;
     }
-    Upptagen upptagen(o);
+    Upptagen upptagen(d);
     Timglas timglas;
-    avslutaRedigering(o);
-    o.franutskrift = u"Ja"_s;
-    if (o.Rakningoption->isChecked())
+    f.avslutaRedigering();
+    d.franutskrift = true;
+    switch (d.utskriftstyp) {
+    case Utskriftstyp::Rakning:
         rakningsvag(k);
-    else if (o.Foljesedeloption->isChecked())
+        break;
+    case Utskriftstyp::Foljesedel:
         foljesedelvag(k);
-    else if (o.Fakturaoption->isChecked())
+        break;
+    case Utskriftstyp::Faktura:
         fakturavag(k);
-    else if (o.Plocklistaoption->isChecked())
+        break;
+    case Utskriftstyp::Plocklista:
         plocklistevag(k);
-    else if (o.Offertoption->isChecked())
+        break;
+    case Utskriftstyp::Offert:
         offertvag(k);
-    else if (o.Orderbekraftelseoption->isChecked())
+        break;
+    case Utskriftstyp::Orderbekraftelse:
         orderbekraftelsevag(k);
-    else if (o.Handpenningoption->isChecked())
+        break;
+    case Utskriftstyp::Handpenning:
         handpenningvag(k);
+        break;
+    case Utskriftstyp::Ingen:
+        break;
+    }
 }
 
-void spara(Orderreg& o) {
-    if (o.fardigstalls) return;
-    Session& s = o.session();
-    avslutaRedigering(o);
-    Upptagen upptagen(o);
-    o.Progress->setValue(5);
-    if (o.FoljOption->isChecked()) {
+void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
+    if (d.fardigstalls) return;
+    f.avslutaRedigering();
+    Upptagen upptagen(d);
+    f.visaFramsteg(5);
+    if (d.lagrattyp == Lagrattyp::Foljesedel) {
         if (s.ftgfaktfolj == 1) {
             try {
-                sparafolje(s, o.Ordernummer->text().trimmed(), postningshuvud(o),
-                           lasrader(s, o.Data1->efterOrdning()));
+                sparafolje(s, d.Ordernummer.trimmed(), postningshuvud(s, d), lasrader(s, d.efterOrdning));
             } catch (const DbFel& e) {
                 dialog::meddelande(u"Följesedeln kunde inte sparas: "_s + e.text(), u"Fel"_s,
                                    dialog::Ikon::Kritisk);
             }
         }
-        o.Progress->setValue(0);
+        f.visaFramsteg(0);
         return;
     }
-    if (o.franutskrift != u"Ja"_s) {
-        Korning k{o, s};
+    if (!d.franutskrift) {
+        Korning k{s, d, f};
         ordernummerregel(k, Variant::A);
     }
-    o.Progress->setValue(20);
+    f.visaFramsteg(20);
     try {
-        sparaorder(s, postningshuvud(o), lasrader(s, o.Data1->efterOrdning()), handpenning(o));
-        o.Progress->setValue(100);
+        sparaorder(s, postningshuvud(s, d), lasrader(s, d.efterOrdning), handpenning(s, d));
+        f.visaFramsteg(100);
     } catch (const DbFel& e) {
         dialog::meddelande(u"Ordern kunde inte sparas: "_s + e.text(), u"Fel"_s, dialog::Ikon::Kritisk);
     }
-    o.Progress->setValue(0);
+    f.visaFramsteg(0);
 }

@@ -1,0 +1,79 @@
+#pragma once
+// The document the order window works on: the header, options and totals of the order, invoice or receipt
+// being made, and what the window keeps about it between the steps. A plain value: the window fills it from
+// its boxes as they change and keeps the totals in it as it shows them; the finishing step, the postings and
+// the prints read it instead of the window. The rows are the cart (orders/kundvagn.h).
+//
+//     Orderdokument d;                          // as the window fills it
+//     d.Kundnummer = "10"; d.Totaltfalt = Money::kronor(250);
+//     const Postningshuvud h = postningshuvud(s, d);
+#include "core/money.h"
+#include "core/session.h"
+#include "customers/levadress.h"
+#include "documents/dokumenthuvud.h"
+#include "orders/betalning.h"
+#include "orders/postning.h"
+#include "orders/stadning.h"
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+// The sale type (frame Försäljningstyp).
+enum class Forsaljningstyp { Kontant, Kredit };
+// The kind of stored document the number box fetches (frame Sök: OrdOption, FoljOption, SammanOption).
+enum class Lagrattyp { Order, Foljesedel, Sammanstallning };
+
+struct Orderdokument {
+    // ------------------------------------------------------------ header boxes, as typed
+    QString Ordernummer;
+    QString Kundnummer, Kundnamn, Adress1, Adress2, Postnummer, Ort, Land;
+    QString Erref, Ertordernr, Markning, Varref; // Märkning, Vårref
+    QString Leveransvilkor, Leveranssatt;        // Leveranssätt
+    QString Ordertyp, levdatum, Kreditdagar, Momstyp;
+    QString exrabatt; // the extra discount in per cent
+    QString nsernr;   // serial invoicing: the period being invoiced
+
+    // ------------------------------------------------------------ payment, as typed and ticked
+    QString kontantbelopp, kortbelopp, betin, HP;
+    bool kontantbet = false, kortoption = false;
+
+    // ------------------------------------------------------------ totals, as the window shows them (to the
+    // öre)
+    Money Ordersummafalt, Extrarabattfalt, Momsfalt, Totaltfalt;
+    QString Momslabel; // "Moms ", "Därav moms " or "Ingen moms "
+    QString vaxel;     // the change, as shown
+
+    // ------------------------------------------------------------ sale type, print type and options
+    Forsaljningstyp forsaljningstyp = Forsaljningstyp::Kredit;
+    Lagrattyp lagrattyp = Lagrattyp::Order;
+    Utskriftstyp utskriftstyp = Utskriftstyp::Faktura;
+    bool tillfax = false, prisoption = false, caprisoption = true, extraforst = false;
+    bool OmbFakt = false, bjurmarkfil = false;
+    bool efterOrdning = false; // the grid shows the cart by Ordning (after a merge of stored documents)
+
+    // ------------------------------------------------------------ the header's customer
+    QString kundtelefon, kundtelefax, kundkontaktperson;
+    Orderlevadress orderlevadress; // the delivery address of the order and its flag
+
+    // ------------------------------------------------------------ kept between the steps
+    bool nyorder = true;         // false: a stored order fetched by its number
+    bool franutskrift = false;   // a print run has started since New order
+    bool fardigstalls = false;   // a print-and-finish or save is running: a second click does nothing
+    bool seriefakt = false;      // a series of invoices runs (the button Seriefakt)
+    bool bokaoppning = true;     // false: the next drawer opening writes no cash-book line
+    bool rantor = false;         // the order loader brought the customer's late-payment interest lines
+    int64_t utskriftsnummer = 0; // the number of the document being finished
+    // The order number this document took from the series, so the order takes one number once however
+    // often it is saved or printed before New order.
+    QString egetOrdernummer;
+    double foljesedelnr = 0;       // the order number stored on a loaded delivery note
+    QList<Rantarad> laddadeRantor; // the interest lines loaded into the cart; their invoice deletes them
+    QString ipnummer;              // the workstation's IPv4 address
+    int antalorderrader = 0;       // rows of the document being printed
+};
+
+// The header and totals as the postings read them.
+Postningshuvud postningshuvud(const Session& s, const Orderdokument& d);
+// The header, totals and options as the prints read them.
+Dokumenthuvud dokumenthuvud(const Orderdokument& d);
