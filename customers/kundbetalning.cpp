@@ -2,6 +2,7 @@
 
 #include "core/bokorder.h"
 #include "core/databas.h"
+#include "core/konton.h"
 #include "core/kund.h"
 #include "core/nummerserie.h"
 #include "core/taltext.h"
@@ -98,7 +99,7 @@ void restfaktura(Session& s, const Betalningsrad& r, const Resultat& f) {
 void regranta(Session& s, const Betalningshuvud& h, const Betalningsrad& r, const Resultat& f, int dagar,
               int64_t ranta) {
     QString ordernummer = befintligorder(s, r.kundnr);
-    if (ordernummer.isEmpty()) ordernummer = QString::number(taserienummer(s, u"Nästa ordernummer"_s));
+    if (ordernummer.isEmpty()) ordernummer = QString::number(taserienummer(s, serie::ordernummer));
     const Kunddata k = kunddata(s, r.kundnr, f);
     const QString fakturatext = u"Faktnr. %1 Belopp %2:- %3 till %4"_s.arg(
         r.fakturanr, taltext(r.betbelopp.toDouble()), r.forfallodatum, h.betdatum);
@@ -119,7 +120,7 @@ void regranta(Session& s, const Betalningshuvud& h, const Betalningsrad& r, cons
     };
     const Money belopp = Money::kronor(ranta);
     for (const bool prisrad : {false, true}) {
-        const int64_t ordning = taserienummer(s, u"Nästanr"_s);
+        const int64_t ordning = taserienummer(s, serie::nastanr);
         serverskrivning(s, insattningssats(u"Drojsranta"_s, kolumner),
                         {s.klientid,
                          ordernummer,
@@ -142,7 +143,7 @@ void regranta(Session& s, const Betalningshuvud& h, const Betalningsrad& r, cons
                          QVariant::fromValue(prisrad ? belopp : Money()),
                          prisrad ? 1 : 0,
                          QString(),
-                         prisrad ? u"8050"_s : QString(),
+                         prisrad ? stdkonto::rantaintakt : QString(),
                          u"Ränta"_s,
                          QVariant::fromValue(prisrad ? Money::kronor(1) : Money()),
                          prisrad ? u"DR"_s : QString(),
@@ -238,11 +239,11 @@ std::optional<Money> summerabet(const QList<Betalningsrad>& rader) {
 }
 
 std::optional<QString> betalningskonto(Session& s, const QString& bettyp) {
-    if (s.ftgbankkonteringsnr.size() < 4) s.ftgbankkonteringsnr = u"1940"_s;
+    if (s.ftgbankkonteringsnr.size() < 4) s.ftgbankkonteringsnr = stdkonto::bank;
     if (bettyp == u"Bankgiro"_s) return s.ftgbankkonteringsnr;
-    if (bettyp == u"Postgiro"_s) return u"1920"_s;
-    if (bettyp == u"Kontant"_s) return u"1910"_s;
-    if (bettyp == u"Annat"_s) return u"9999"_s;
+    if (bettyp == u"Postgiro"_s) return stdkonto::postgiro;
+    if (bettyp == u"Kontant"_s) return stdkonto::kassa;
+    if (bettyp == u"Annat"_s) return stdkonto::annat;
     return std::nullopt;
 }
 

@@ -3,7 +3,6 @@
 #include "core/databas.h"
 #include "core/kund.h"
 #include "core/nummerserie.h"
-#include "core/nummerserie.h"
 #include "schema/tabeller.h"
 
 #include <QDate>
