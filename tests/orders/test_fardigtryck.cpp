@@ -41,7 +41,7 @@ protected:
     // The confirmation of an order printed from the window: the texts of each copy.
     QList<QStringList> bekraftelser() {
         Orderreg& o = order(u"10"_s, {{u"P1"_s, u"2"_s}});
-        skrivut(o.Orderbekraftelseoption);
+        skrivut(barn<QRadioButton>(o, u"Orderbekräftelseoption"_s));
         EXPECT_TRUE(dialogtest::visade().isEmpty());
         EXPECT_EQ(s().aktivskrivare, s().skrivarestandard);
         EXPECT_EQ(kolumn(u"SELECT DISTINCT Ordertyp FROM Ordrar WHERE Ordernummer = '1001'"_s, u"Ordertyp"_s),
@@ -170,7 +170,7 @@ TEST_F(FardigtryckDb, PlocklistanSkrivsOchOrdernSparas) {
 // quote.
 TEST_F(FardigtryckDb, OffertenSkrivsOchSparasSomOffert) {
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"2"_s}});
-    skrivut(o.Offertoption);
+    skrivut(barn<QRadioButton>(o, u"Offertoption"_s));
     EXPECT_TRUE(dialogtest::visade().isEmpty());
     ASSERT_EQ(inspelning.dokument.size(), 1);
     const QStringList t = texterI(inspelning.dokument[0]);
