@@ -617,6 +617,8 @@ std::optional<std::pair<const Ordertryck::Tryck*, QString>> valtTryck(const Orde
     case Utskriftstyp::Orderbekraftelse:
         return std::pair{specialversion::virkmo(s) ? &t.skrivfullorderbekraftelse : &t.skrivorderbekraftelse,
                          u"Orderbekräftelsen"_s};
+    case Utskriftstyp::Ingen:
+        break;
     }
     return std::nullopt;
 }

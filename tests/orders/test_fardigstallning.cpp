@@ -164,18 +164,19 @@ TEST_F(FardigstallningDb, DokumentUtanUtskriftGorsInteAlls) {
         Ordertryck::Tryck Ordertryck::*tryck;
         QRadioButton* typ;
         const char16_t* namn;
-    } fall[] = {{&Ordertryck::skrivoffert, o.Offertoption, u"Offerten"},
-                {&Ordertryck::skrivplocksedel, o.Plocklistaoption, u"Plocksedeln"},
-                {&Ordertryck::skrivorderbekraftelse, o.Orderbekraftelseoption, u"Orderbekräftelsen"},
-                {&Ordertryck::skrivkontantkvitto, o.Rakningoption, u"Kvittot"}};
+    } fall[] = {{&Ordertryck::skrivoffert, barn<QRadioButton>(o, u"Offertoption"_s), u"Offerten"},
+                {&Ordertryck::skrivplocksedel, barn<QRadioButton>(o, u"Plocklistaoption"_s), u"Plocksedeln"},
+                {&Ordertryck::skrivorderbekraftelse, barn<QRadioButton>(o, u"Orderbekräftelseoption"_s),
+                 u"Orderbekräftelsen"},
+                {&Ordertryck::skrivkontantkvitto, barn<QRadioButton>(o, u"Räkningoption"_s), u"Kvittot"}};
     for (const Fall& f : fall) {
         SCOPED_TRACE(QString::fromUtf16(f.namn).toStdString());
         const Ordertryck::Tryck sparat = ordertryck().*f.tryck;
         ordertryck().*f.tryck = {};
         dialogtest::rensaVisade();
-        if (f.typ == o.Rakningoption) {
+        if (f.typ == barn<QRadioButton>(o, u"Räkningoption"_s)) {
             klicka(f.typ);
-            klicka(o.kontantbet);
+            klicka(barn<QCheckBox>(o, u"kontantbet"_s));
         }
         skrivut(f.typ);
         const QStringList visat = dialogtest::visadeTexter();

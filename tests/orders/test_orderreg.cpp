@@ -2,7 +2,7 @@
 // numbers and quantities typed into the grid, Enter, and the window's buttons.
 #include "core/fonster/aktivering.h"
 #include "core/fonster/fonster.h"
-#include "orders/fonster/fardigstallning.h"
+#include "orders/fardigstallning.h"
 #include "orders/fonster/kundvagnsmodell.h"
 #include "orders/fonster/orderfonster.h"
 #include "orders/fonster/orderreg.h"
@@ -101,8 +101,8 @@ TEST_F(OrderregDb, KontantforsaljningEfterEurokundHarIngenValuta) {
     kund(u"30"_s, u"Peinture SA"_s, {u"Valuta"_s}, {u"EUR"_s});
     Orderreg& o = medKund(u"30"_s);
     ASSERT_EQ(s().aktkundvaluta, u"EUR"_s);
-    klicka(o.nolla);
-    klicka(o.Kontantoption);
+    klicka(barn<QPushButton>(o, u"nolla"_s));
+    klicka(barn<QRadioButton>(o, u"Kontantoption"_s));
     // The cash sale is in kronor: nothing of the euro customer's currency is left to convert it with.
     EXPECT_EQ(s().aktkundvaluta, QString());
     EXPECT_EQ(s().aktkundnummer, QString());
@@ -495,7 +495,7 @@ TEST_F(OrderregDb, MisslyckadInfogningVisasForAnvandaren) {
     Orderreg& o = medKund();
     dialogtest::rensaVisade();
     lokalskrivning(s(), u"DROP TABLE kundvagn"_s);
-    klicka(o.Infoga);
+    klicka(barn<QPushButton>(o, u"Infoga"_s));
     const QStringList visat = dialogtest::visadeTexter();
     ASSERT_EQ(visat.size(), 1);
     EXPECT_TRUE(visat[0].startsWith(u"Raden kunde inte infogas: "_s)) << visat[0].toStdString();
@@ -580,13 +580,13 @@ TEST_F(OrderregDb, LagradOrderUtanLaddareLamnasOrord) {
     kopplafardigstallning();
     Orderreg& o = oppna();
     dialogtest::rensaVisade();
-    skriv(o.Ordernummer, u"77"_s);
+    skriv(barn<QLineEdit>(o, u"Ordernummer"_s), u"77"_s);
     const QStringList visat = dialogtest::visadeTexter();
     ASSERT_EQ(visat.size(), 1);
     EXPECT_TRUE(visat[0].startsWith(u"Sparade dokument kan inte hämtas"_s)) << visat[0].toStdString();
-    EXPECT_EQ(o.nyorderflagga, -1);
+    EXPECT_TRUE(o.dokument().nyorder);
     // Spara stores the window's new document under a number of its own; the stored order stays.
-    klicka(o.Spara);
+    klicka(barn<QPushButton>(o, u"Spara"_s));
     const Resultat r = serverlasning(
         s(), u"SELECT Produktnummer FROM Ordrar WHERE clientid = ? AND Ordernummer = '77'"_s, {s().klientid});
     ASSERT_EQ(r.antal(), 1);
