@@ -223,7 +223,7 @@ TEST_F(FardigstallningDb, SkrivareSomVagrarStopparInnanPostningen) {
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"3"_s}});
     const QString fore = allaTabeller();
     dialogtest::svaraJa();
-    skrivut(o.Fakturaoption);
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
     EXPECT_EQ(dialogtest::visadeTexter(), QStringList{skrivarfeltext});
     EXPECT_EQ(allaTabeller(), fore);
     EXPECT_EQ(vagn().size(), 1u);

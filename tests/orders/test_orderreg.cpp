@@ -272,9 +272,9 @@ TEST_F(OrderregDb, ProduktnummerIGridetFyllerRadenOchSummorna) {
 
 TEST_F(OrderregDb, TabEfterProduktnummerSlarUppSomEnter) {
     Orderreg& o = medKund();
-    QTableView* g = o.orderrader;
+    QTableView* g = barn<QTableView>(o, u"orderrader"_s);
     g->setFocus();
-    g->setCurrentIndex(o.Data1->index(0, KolProduktnummer));
+    g->setCurrentIndex(barn<Kundvagnsmodell>(o, u"Data1"_s)->index(0, KolProduktnummer));
     g->edit(g->currentIndex());
     auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(e, nullptr);
@@ -283,7 +283,7 @@ TEST_F(OrderregDb, TabEfterProduktnummerSlarUppSomEnter) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(vagn().size(), 1u);
     EXPECT_EQ(vagn()[0].produktnamn, u"Täckfärg vit 3L"_s);
-    EXPECT_EQ(o.Totaltfalt->text(), u"250,00"_s);
+    EXPECT_EQ(barn<QLabel>(o, u"Totaltfält"_s)->text(), u"250,00"_s);
 }
 
 TEST_F(OrderregDb, StangningMedOsparadeRaderFragarForst) {

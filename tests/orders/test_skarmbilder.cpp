@@ -8,6 +8,7 @@
 #include "core/fonster/foretag.h"
 #include "core/fonster/grundinformation.h"
 #include "documents/faktura.h"
+#include "orders/fonster/kundvagnsmodell.h"
 #include "printing/skrivare.h"
 #include "printing/utskriftsenhet.h"
 #include "test_ordermiljo.h"
@@ -82,11 +83,11 @@ TEST_F(SkarmbilderDb, ForstaDagen) {
     w = new Orderreg(s());
     Orderreg& o = *w;
     spara(w, u"orderfonster-tomt"_s);
-    skriv(o.Kundnummer, u"1001"_s);
+    skriv(barn<QLineEdit>(o, u"Kundnummer"_s), u"1001"_s);
     for (int i = 0; i < 10; ++i) {
-        QTableView* g = o.orderrader;
+        QTableView* g = barn<QTableView>(o, u"orderrader"_s);
         g->setFocus();
-        g->setCurrentIndex(o.Data1->index(i, KolProduktnummer));
+        g->setCurrentIndex(barn<Kundvagnsmodell>(o, u"Data1"_s)->index(i, KolProduktnummer));
         g->edit(g->currentIndex());
         auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(e, nullptr);
@@ -122,9 +123,9 @@ TEST_F(SkarmbilderDb, ForstaDagen) {
     const auto belopp = [](const QLabel* l) {
         return Money::franText(QString(l->text()).remove(u' ').remove(QChar(0xA0)));
     };
-    h.Ordersummafalt = belopp(o.Ordersummafalt);
-    h.Momsfalt = belopp(o.Momsfalt);
-    h.Totaltfalt = belopp(o.Totaltfalt);
+    h.Ordersummafalt = belopp(barn<QLabel>(o, u"Ordersummafält"_s));
+    h.Momsfalt = belopp(barn<QLabel>(o, u"Momsfält"_s));
+    h.Totaltfalt = belopp(barn<QLabel>(o, u"Totaltfält"_s));
     Skrivare p(s(), std::make_shared<Pdffil>(QDir(katalog_).filePath(u"forsta-fakturan.pdf"_s)));
     EXPECT_TRUE(skrivfaktura(s(), p, h).skriven);
 }
