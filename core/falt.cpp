@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 
 bool lasTal(QStringView text, double& ut) {
     QString t = text.trimmed().toString();
@@ -56,4 +57,10 @@ QString kapaText(const QString& text, qsizetype hogst) {
     qsizetype n = hogst;
     if (n > 0 && text[n - 1].isHighSurrogate()) --n;
     return text.left(n);
+}
+
+double ledandeTal(const QString& text) {
+    static const QRegularExpression tal(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const QRegularExpressionMatch m = tal.match(text);
+    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0;
 }

@@ -19,3 +19,8 @@ QString kapaText(const QString& text, qsizetype hogst);
 
 // Reads a number typed or stored with a decimal comma or point; false when the text is no number.
 bool lasTal(QStringView text, double& ut);
+
+// The number a text begins with, as typed numbers are read by the registers: blanks before it are passed
+// over, a point is the decimal separator and a comma ends the number ("12,5" gives 12, "45 dagar" 45);
+// 0 when the text does not begin with a number.
+double ledandeTal(const QString& text);

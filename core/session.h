@@ -40,7 +40,9 @@ struct Session : Foretagsinstallningar,
 
     // Picker hand-overs. The window that opens a picker list names itself; the list writes its choice into
     // that window and hides; the window acts on it when it is activated again. The values stay set.
-    QString anropandeform;  // the window the supplier list serves: "Prodreg", "Altlev", ...
+    QString anropandeform; // the window the supplier list serves: "Prodreg", "Altlev", "Dagbokreg"
+    QString
+        girosoktyp; // what the supplier list searches for the journal window: "B" bank giro, else postal giro
     QString prodlistaanrop; // the window the product search list serves: "prod10", "orderreg", "bestreg"
     QString
         altlevlage; // "Beställning": the alternative suppliers serve the purchase window; "NyProd": picked

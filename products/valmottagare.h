@@ -21,9 +21,11 @@ public:
     virtual QString kortetsProdukt() const = 0;
 };
 
-// The product window ("Prod10", served while anropandeform is "Prodreg") and the alternative suppliers
-// ("Altlev", served while it is "Altlev"): the supplier list writes the picked supplier's name into the
-// product's supplier box or into the Levnamn column of the grid's current row.
+// The product window ("Prod10", served while anropandeform is "Prodreg"), the alternative suppliers
+// ("Altlev", served while it is "Altlev") and the journal window ("Dagbokreg", served while it is
+// "Dagbokreg"; the list searches its giro numbers by girosoktyp): the supplier list writes the picked
+// supplier's name into the product's supplier box, into the Levnamn column of the grid's current row, or
+// into the journal's supplier-invoice box Text.
 class Leverantorsmottagare {
 public:
     virtual ~Leverantorsmottagare() = default;

@@ -169,9 +169,3 @@ void antalinmatning(Forpackningsrutor& f) {
 int standardtolerans(double forp) {
     return int(std::floor(forp * 1000 * 0.005 + 0.9));
 }
-
-double ledandeTal(const QString& text) {
-    static const QRegularExpression tal(u"^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)"_s);
-    const QRegularExpressionMatch m = tal.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0;
-}

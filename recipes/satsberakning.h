@@ -7,6 +7,7 @@
 // The package lines work on the boxes' texts as they stand. A step that cannot be computed (an empty text
 // where a number is needed, a text that is no number, a division by zero) leaves its box as it was, and the
 // next step runs.
+#include "core/falt.h"
 #include "recipes/receptregister.h"
 
 #include <QList>
@@ -64,5 +65,3 @@ void antalinmatning(Forpackningsrutor& f);
 // The default fill tolerance in grams of a package of that many kilograms: half a percent, raised to the
 // next whole gram unless its fraction is below 0.1.
 int standardtolerans(double forp);
-// The leading number of a text, with a point as the decimal separator ("12,5" gives 12); 0 when none.
-double ledandeTal(const QString& text);

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the supplier windows by name: Levreg, Levlista.
+void registreraLeverantorsfonster();

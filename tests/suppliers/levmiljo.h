@@ -1,0 +1,122 @@
+#pragma once
+// A fresh company database for the supplier tests: suppliers and ledger rows put in by their columns (the
+// supplier-invoice entry that registers ledger rows is a window of the bookkeeping), and the steps a user
+// takes in a window.
+#include "core/databas.h"
+#include "core/dialoger.h"
+#include "printing/dokument.h"
+#include "schema/tabeller.h"
+#include "testmiljo.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+#include <cmath>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+class LevDb : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        skapaallatabeller(s());
+        skapaallaarbetstabeller(s());
+        dialogtest::aterstall();
+        s().behorighetsniva = 1;
+        s().arbetsdatum = QStringLiteral("2010-06-18");
+        s().ftgfirmanamn = QStringLiteral("Färghuset AB");
+    }
+
+    // A supplier of the company (or of another one) with further columns and their values.
+    void lev(const QString& namn, const QStringList& kolumner = {}, Parametrar varden = {},
+             const QString& klient = {}) {
+        QStringList k{QStringLiteral("Levnamn")};
+        k += kolumner;
+        varden.prepend(namn);
+        rad(QStringLiteral("Levreg"), k, varden, klient);
+    }
+
+    // An open (Levres) or paid (Levresarkiv) supplier invoice, as the supplier-invoice entry registers it.
+    struct Faktura {
+        QString levresnr, levnamn, fakturadatum, forfallodatum;
+        double belopp = 0;
+        QString bankgiro, postgiro, betdatum, fakturanr;
+    };
+    void levres(const Faktura& f, const QString& tabell = QStringLiteral("Levres"),
+                const QString& klient = {}) {
+        const auto nullOmTom = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
+        rad(tabell,
+            {QStringLiteral("Levresnr"), QStringLiteral("Levnamn"), QStringLiteral("Fakturadatum"),
+             QStringLiteral("Forfallodatum"), QStringLiteral("Fakturabelopp"), QStringLiteral("Orgbelopp"),
+             QStringLiteral("bankgiro"), QStringLiteral("postgiro"), QStringLiteral("Betdatum"),
+             QStringLiteral("Fakturanr"), QStringLiteral("Valuta"), QStringLiteral("Ort"),
+             QStringLiteral("Komment"), QStringLiteral("Status")},
+            {nullOmTom(f.levresnr), nullOmTom(f.levnamn), nullOmTom(f.fakturadatum),
+             nullOmTom(f.forfallodatum), f.belopp, f.belopp, nullOmTom(f.bankgiro), nullOmTom(f.postgiro),
+             nullOmTom(f.betdatum),
+             f.fakturanr.isNull() ? QVariant(QStringLiteral("F") + f.levresnr) : QVariant(f.fakturanr),
+             QStringLiteral("SEK"), QStringLiteral("Ort ") + f.levnamn, QString(), QString()},
+            klient);
+    }
+
+    int antal(const QString& tabell, const QString& villkor = QStringLiteral("1 = 1"),
+              const Parametrar& p = {}) {
+        const Resultat r = serverlasning(
+            s(), QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE %2").arg(tabell, villkor), p);
+        return r.heltal(0, QStringLiteral("n"));
+    }
+    // One column of the company's stored supplier; nothing when the supplier is missing.
+    QVariant levkolumn(const QString& namn, const QString& kolumn, const QString& klient = {}) {
+        const Resultat r = serverlasning(
+            s(), QStringLiteral("SELECT %1 AS v FROM Levreg WHERE clientid = ? AND Levnamn = ?").arg(kolumn),
+            {klient.isEmpty() ? s().klientid : klient, namn});
+        return r.tom() ? QVariant() : r.varde(0, QStringLiteral("v"));
+    }
+};
+
+// Shows a window and makes it the active one, as the user's opening does.
+inline void visaAktivt(QWidget* w) {
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    QApplication::processEvents();
+}
+
+// Replaces a box's text by typing, as a user does (å, ä, ö included).
+inline void skrivIn(QLineEdit* e, const QString& text) {
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    for (QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(e, char(c.unicode()));
+            continue;
+        }
+        QTest::sendKeyEvent(QTest::Press, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+inline void enter(QWidget* w) {
+    QTest::keyClick(w, Qt::Key_Return);
+}
+
+// A drawn text's position in twips.
+inline int tx(const Ritpost& p) {
+    return int(std::lround(mmTillTwips(p.pos.x())));
+}
+inline int ty(const Ritpost& p) {
+    return int(std::lround(mmTillTwips(p.pos.y())));
+}
+// The first text of a page that is exactly t (nullptr when none).
+inline const Ritpost* hitta(const QList<Ritpost>& texter, const QString& t) {
+    for (const Ritpost& p : texter)
+        if (p.text == t) return &p;
+    return nullptr;
+}
