@@ -26,12 +26,11 @@ void registreraAllaFonster() {
     registreraFonster(QStringLiteral("Rabattmallf"),
                       [](Session& s, QWidget* p) { return new Rabattmallf(s, p); });
     registreraTabelunder();     // TabelUnder, only for a login with the master password
-    registreraKundfonster();    // Kundr, Kundinfo, Kund_utskrifter, Kundlista, Kundresk, Kundresbet, Kassaut,
-                                // In_utbet
+    registreraKundfonster();    // Kundr, Kundinfo, Kund_utskrifter, Kundlista, Kundresk, Kundresbet, Kassaut, In_utbet
     registreraOrderfonster();   // Orderreg
     registreraProduktfonster(); // Prod10, prodlista, Altlev, Prodgruppf, Lagerlogg, bytesskema
     registreraImportfonster();  // Standardimport, synkro, ImportFarliggods, Importfardigprodukt
     registreraReceptfonster();  // recept, Omtappning, Skyddsinformation, ReceptAnmärkningar, Farliggods
     registreraStatistikfonster(); // orderstat
-    registreraLeverantorsfonster(); // Levreg, Levlista
+    registreraLeverantorsfonster(); // Levreg, Levlista, Levresreg
 }

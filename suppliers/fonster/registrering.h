@@ -1,3 +1,3 @@
 #pragma once
-// Registers the supplier windows by name: Levreg, Levlista.
+// Registers the supplier windows by name: Levreg, Levlista, Levresreg.
 void registreraLeverantorsfonster();

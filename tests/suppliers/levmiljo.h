@@ -42,14 +42,12 @@ protected:
         rad(QStringLiteral("Levreg"), k, varden, klient);
     }
 
-    // An open (Levres) or paid (Levresarkiv) supplier invoice, as the supplier-invoice entry registers it.
-    struct Faktura {
-        QString levresnr, levnamn, fakturadatum, forfallodatum;
-        double belopp = 0;
-        QString bankgiro, postgiro, betdatum, fakturanr;
-    };
-    void levres(const Faktura& f, const QString& tabell = QStringLiteral("Levres"),
-                const QString& klient = {}) {
+    // An open (Levres) or paid (Levresarkiv) supplier invoice, as the supplier-invoice entry registers it;
+    // a null text is stored as null.
+    void levres(const QString& levresnr, const QString& levnamn, const QString& fakturadatum,
+                const QString& forfallodatum, double belopp, const QString& bankgiro = {},
+                const QString& postgiro = {}, const QString& betdatum = {},
+                const QString& tabell = QStringLiteral("Levres"), const QString& klient = {}) {
         const auto nullOmTom = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
         rad(tabell,
             {QStringLiteral("Levresnr"), QStringLiteral("Levnamn"), QStringLiteral("Fakturadatum"),
@@ -57,11 +55,10 @@ protected:
              QStringLiteral("bankgiro"), QStringLiteral("postgiro"), QStringLiteral("Betdatum"),
              QStringLiteral("Fakturanr"), QStringLiteral("Valuta"), QStringLiteral("Ort"),
              QStringLiteral("Komment"), QStringLiteral("Status")},
-            {nullOmTom(f.levresnr), nullOmTom(f.levnamn), nullOmTom(f.fakturadatum),
-             nullOmTom(f.forfallodatum), f.belopp, f.belopp, nullOmTom(f.bankgiro), nullOmTom(f.postgiro),
-             nullOmTom(f.betdatum),
-             f.fakturanr.isNull() ? QVariant(QStringLiteral("F") + f.levresnr) : QVariant(f.fakturanr),
-             QStringLiteral("SEK"), QStringLiteral("Ort ") + f.levnamn, QString(), QString()},
+            {nullOmTom(levresnr), nullOmTom(levnamn), nullOmTom(fakturadatum), nullOmTom(forfallodatum),
+             belopp, belopp, nullOmTom(bankgiro), nullOmTom(postgiro), nullOmTom(betdatum),
+             QStringLiteral("F") + levresnr, QStringLiteral("SEK"), QStringLiteral("Ort ") + levnamn,
+             QString(), QString()},
             klient);
     }
 
