@@ -8,8 +8,10 @@
 #include "core/session.h"
 #include "core/talformat.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 QLineEdit* kundruta(QWidget* foralder, const QString& namn, int hogst, const QString& text) {
     auto* e = new QLineEdit(text, foralder);
@@ -22,6 +24,26 @@ QPushButton* kundknapp(QWidget* foralder, const QString& namn, const QString& te
     auto* b = knapp(foralder, namn, text);
     b->setAutoDefault(false);
     return b;
+}
+
+QLabel* namnetikett(QWidget* foralder, const QString& namn, const QString& text, Qt::Alignment justering) {
+    auto* l = new QLabel(text, foralder);
+    l->setObjectName(namn);
+    l->setAlignment(justering);
+    return l;
+}
+
+QRadioButton* alternativknapp(QWidget* foralder, const QString& namn, const QString& text) {
+    auto* r = new QRadioButton(text, foralder);
+    r->setObjectName(namn);
+    return r;
+}
+
+void gravarning(QLabel* l) {
+    QFont f = l->font();
+    f.setPointSizeF(9.75);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("QLabel { color: #808080; }"));
 }
 
 void oppnaByggtFonster(Session& s, const QString& namn, const QString& rubrik) {

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class Versionsram;
 class QPushButton;
 class QWidget;
@@ -13,6 +14,13 @@ class QWidget;
 // hogst 0: no limit.
 QLineEdit* kundruta(QWidget* foralder, const QString& namn, int hogst = 0, const QString& text = {});
 QPushButton* kundknapp(QWidget* foralder, const QString& namn, const QString& text);
+// A named label, right-aligned unless told otherwise.
+QLabel* namnetikett(QWidget* foralder, const QString& namn, const QString& text,
+                    Qt::Alignment justering = Qt::AlignRight | Qt::AlignVCenter);
+// A named option button.
+QRadioButton* alternativknapp(QWidget* foralder, const QString& namn, const QString& text);
+// The grey warning texts over the ledgers' adjustment panels, in the system's 9.75 point.
+void gravarning(QLabel* l);
 
 struct Session;
 // Opens the window of that name; when this version of the program has no such window, says so (rubrik:

@@ -62,20 +62,6 @@ constexpr std::array<Gridkolumn, 22> gridkolumner{{
 }};
 constexpr int kolBetdatum = 3, kolPamin = 4, kolForfallodatum = 2, kolValuta = 18, kolBelopp = 19;
 
-QLabel* etikett(QWidget* foralder, const QString& namn, const QString& text,
-                Qt::Alignment justering = Qt::AlignRight | Qt::AlignVCenter) {
-    auto* l = new QLabel(text, foralder);
-    l->setObjectName(namn);
-    l->setAlignment(justering);
-    return l;
-}
-
-QRadioButton* alternativ(QWidget* foralder, const QString& namn, const QString& text) {
-    auto* r = new QRadioButton(text, foralder);
-    r->setObjectName(namn);
-    return r;
-}
-
 } // namespace
 
 Kundresk::Kundresk(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
@@ -110,12 +96,12 @@ Kundresk::Kundresk(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
 
     Kundrestyp = new QGroupBox(u"Informationstyp"_s, this);
     Kundrestyp->setObjectName(u"Kundrestyp"_s);
-    Totalfordranoption = alternativ(Kundrestyp, u"Totalfordranoption"_s, u"Totalkundfordran"_s);
-    datumoption = alternativ(Kundrestyp, u"datumoption"_s, u"Per förfallodatum"_s);
-    perdatumoption = alternativ(Kundrestyp, u"perdatumoption"_s, u"Fordran per datum"_s);
-    Perkundoption = alternativ(Kundrestyp, u"Perkundoption"_s, u"Fordran per kund"_s);
-    Perkundbetoption = alternativ(Kundrestyp, u"Perkundbetoption"_s, u"Per kund betald"_s);
-    fromfaktnroption = alternativ(Kundrestyp, u"fromfaktnroption"_s, u"Fr.o.m. faktnr."_s);
+    Totalfordranoption = alternativknapp(Kundrestyp, u"Totalfordranoption"_s, u"Totalkundfordran"_s);
+    datumoption = alternativknapp(Kundrestyp, u"datumoption"_s, u"Per förfallodatum"_s);
+    perdatumoption = alternativknapp(Kundrestyp, u"perdatumoption"_s, u"Fordran per datum"_s);
+    Perkundoption = alternativknapp(Kundrestyp, u"Perkundoption"_s, u"Fordran per kund"_s);
+    Perkundbetoption = alternativknapp(Kundrestyp, u"Perkundbetoption"_s, u"Per kund betald"_s);
+    fromfaktnroption = alternativknapp(Kundrestyp, u"fromfaktnroption"_s, u"Fr.o.m. faktnr."_s);
     auto* typer = new QGridLayout(Kundrestyp);
     typer->addWidget(Totalfordranoption, 0, 0);
     typer->addWidget(datumoption, 1, 0);
@@ -127,8 +113,8 @@ Kundresk::Kundresk(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
     urvaltext = kundruta(this, u"urvaltext"_s);
     urvaltext->setStyleSheet(u"QLineEdit { background: #c0c0c0; }"_s);
     urvaltext->setMaximumWidth(px(1800));
-    Label1 = etikett(this, u"Label1"_s, u"Summa"_s);
-    Totalt = etikett(this, u"Totalt"_s, QString());
+    Label1 = namnetikett(this, u"Label1"_s, u"Summa"_s);
+    Totalt = namnetikett(this, u"Totalt"_s, QString());
     Totalt->setMinimumWidth(px(1500));
     Paminnelseutskrift = kundknapp(this, u"Påminnelseutskrift"_s, u"Påminnelseutskrift"_s);
     Utskrift = kundknapp(this, u"Utskrift"_s, u"Utskrift"_s);
@@ -138,16 +124,12 @@ Kundresk::Kundresk(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
     // The adjustment panel.
     justering = new QWidget(this);
     justering->setObjectName(u"justering"_s);
-    Label8 = etikett(justering, u"Label8"_s, u"Manuel faktura justering (utanför redovisningssystemet)"_s,
-                     Qt::AlignCenter);
-    Label9 = etikett(justering, u"Label9"_s, u"OBS: Var försiktig !!"_s, Qt::AlignCenter);
-    for (QLabel* l : {Label8, Label9}) {
-        QFont f = l->font();
-        f.setPointSizeF(9.75);
-        l->setFont(f);
-        l->setStyleSheet(u"QLabel { color: #808080; }"_s);
-    }
-    k = etikett(justering, u"k"_s, QString(), Qt::AlignLeft | Qt::AlignVCenter);
+    Label8 = namnetikett(justering, u"Label8"_s, u"Manuel faktura justering (utanför redovisningssystemet)"_s,
+                         Qt::AlignCenter);
+    Label9 = namnetikett(justering, u"Label9"_s, u"OBS: Var försiktig !!"_s, Qt::AlignCenter);
+    for (QLabel* l : {Label8, Label9})
+        gravarning(l);
+    k = namnetikett(justering, u"k"_s, QString(), Qt::AlignLeft | Qt::AlignVCenter);
     kun = kundruta(justering, u"kun"_s);
     fak = kundruta(justering, u"fak"_s);
     bel = kundruta(justering, u"bel"_s);
@@ -161,16 +143,16 @@ Kundresk::Kundresk(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
     panel->addWidget(Label8, 0, 0, 1, 4);
     panel->addWidget(Label9, 0, 4, 1, 2);
     panel->addWidget(k, 1, 1, 1, 4);
-    panel->addWidget(etikett(justering, u"Label2"_s, u"Kundnummer"_s), 2, 0);
+    panel->addWidget(namnetikett(justering, u"Label2"_s, u"Kundnummer"_s), 2, 0);
     panel->addWidget(kun, 2, 1);
-    panel->addWidget(etikett(justering, u"Label6"_s, u"Fakt.datum"_s), 2, 3);
+    panel->addWidget(namnetikett(justering, u"Label6"_s, u"Fakt.datum"_s), 2, 3);
     panel->addWidget(fad, 2, 4);
-    panel->addWidget(etikett(justering, u"Label3"_s, u"Fakturanummer"_s), 3, 0);
+    panel->addWidget(namnetikett(justering, u"Label3"_s, u"Fakturanummer"_s), 3, 0);
     panel->addWidget(fak, 3, 1);
     panel->addWidget(sok, 3, 2);
-    panel->addWidget(etikett(justering, u"Label7"_s, u"Förfallodatum"_s), 3, 3);
+    panel->addWidget(namnetikett(justering, u"Label7"_s, u"Förfallodatum"_s), 3, 3);
     panel->addWidget(fof, 3, 4);
-    panel->addWidget(etikett(justering, u"Label4"_s, u"Belopp"_s), 4, 0);
+    panel->addWidget(namnetikett(justering, u"Label4"_s, u"Belopp"_s), 4, 0);
     panel->addWidget(bel, 4, 1);
     panel->addWidget(sp, 4, 4);
     panel->addWidget(av, 4, 5);

@@ -60,16 +60,10 @@ Levlista::Levlista(Session& session, QWidget* parent)
     auto* nere = new QHBoxLayout;
     nere->addStretch();
     nere->addWidget(Avsluta);
-    auto* inre = new QVBoxLayout;
-    inre->setContentsMargins(12, 8, 12, 12);
+    QVBoxLayout* inre = fonsterlayout(this, titel);
     inre->addLayout(sok);
     inre->addWidget(TDBGrid1, 1);
     inre->addLayout(nere);
-    auto* lagg = new QVBoxLayout(this);
-    lagg->setContentsMargins(0, 0, 0, 0);
-    lagg->setSpacing(0);
-    lagg->addWidget(titel);
-    lagg->addLayout(inre, 1);
     TDBGrid1->setMinimumSize(px(10500), px(3900));
     centrera(this);
 

@@ -22,12 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel* etikett(const QString& text, QWidget* foralder) {
-    auto* l = new QLabel(text, foralder);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
 // Each box and its text among the register's texts.
 const std::pair<QLineEdit * Levreg::*, QString Levrutor::*> rutfalt[] = {
     {&Levreg::levnamn, &Levrutor::levnamn},
@@ -112,13 +106,13 @@ Levreg::Levreg(Session& session, QWidget* parent)
     vanster->setVerticalSpacing(5);
     int rad = 0;
     auto vrad = [&](const QString& text, QWidget* w) {
-        vanster->addWidget(etikett(text, this), rad, 0);
+        vanster->addWidget(namnetikett(this, QString(), text), rad, 0);
         vanster->addWidget(w, rad++, 1, 1, 2);
     };
     vrad(u"Leverantörsnamn"_s, levnamn);
     vrad(u"Adress 1"_s, adress1);
     vrad(u"Adress 2"_s, adress2);
-    vanster->addWidget(etikett(u"Postnr/Ort"_s, this), rad, 0);
+    vanster->addWidget(namnetikett(this, QString(), u"Postnr/Ort"_s), rad, 0);
     vanster->addWidget(postnummer, rad, 1);
     vanster->addWidget(Ort, rad++, 2);
     vrad(u"Land"_s, LAND);
@@ -137,7 +131,7 @@ Levreg::Levreg(Session& session, QWidget* parent)
     hoger->setVerticalSpacing(5);
     rad = 0;
     auto hrad = [&](const QString& text, QWidget* w) {
-        hoger->addWidget(etikett(text, this), rad, 0);
+        hoger->addWidget(namnetikett(this, QString(), text), rad, 0);
         hoger->addWidget(w, rad++, 1);
     };
     hrad(u"Kreditdagar"_s, Kreditdagar);
@@ -174,17 +168,9 @@ Levreg::Levreg(Session& session, QWidget* parent)
     nere->addLayout(bladder);
     nere->addSpacing(16);
     nere->addLayout(knappar);
-    auto* inre = new QVBoxLayout;
-    inre->setContentsMargins(12, 8, 12, 12);
-    inre->setSpacing(10);
+    QVBoxLayout* inre = fonsterlayout(this, titel, meny);
     inre->addLayout(falt, 1);
     inre->addLayout(nere);
-    auto* lagg = new QVBoxLayout(this);
-    lagg->setContentsMargins(0, 0, 0, 0);
-    lagg->setSpacing(0);
-    lagg->setMenuBar(meny);
-    lagg->addWidget(titel);
-    lagg->addLayout(inre, 1);
     setMinimumWidth(px(9615));
     centrera(this);
 

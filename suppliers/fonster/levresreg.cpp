@@ -33,20 +33,6 @@ namespace {
 const int bredderVidStart[] = {1000, 3500, 1200, 1000, 1050, 600,  1000, 600,  0,    0,    600, 1500,
                                1500, 900,  1200, 900,  1500, 1200, 1200, 1200, 1200, 1500, 1200};
 
-QLabel* etikett(QWidget* foralder, const QString& namn, const QString& text,
-                Qt::Alignment justering = Qt::AlignRight | Qt::AlignVCenter) {
-    auto* l = new QLabel(text, foralder);
-    l->setObjectName(namn);
-    l->setAlignment(justering);
-    return l;
-}
-
-QRadioButton* alternativ(QWidget* foralder, const QString& namn, const QString& text) {
-    auto* r = new QRadioButton(text, foralder);
-    r->setObjectName(namn);
-    return r;
-}
-
 QString belopptext(Money m) {
     return taltext(m.toDouble());
 }
@@ -66,7 +52,8 @@ Levresreg::Levresreg(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     avmark = new QCheckBox(u"Standard avmarkerat"_s, this);
     avmark->setObjectName(u"avmark"_s);
     avmark->setStyleSheet(u"QCheckBox { color: #808080; }"_s);
-    Label3 = etikett(this, u"Label3"_s, u"OBS: Status kan växlas med F5"_s, Qt::AlignLeft | Qt::AlignVCenter);
+    Label3 =
+        namnetikett(this, u"Label3"_s, u"OBS: Status kan växlas med F5"_s, Qt::AlignLeft | Qt::AlignVCenter);
     Label3->setStyleSheet(u"QLabel { color: #808080; font-weight: bold; }"_s);
 
     Data1 = new QSqlQueryModel(this);
@@ -78,20 +65,20 @@ Levresreg::Levresreg(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     TDBGrid1->verticalHeader()->setDefaultSectionSize(20);
     TDBGrid1->setItemDelegateForColumn(KolBelopp, new Beloppsdelegat(u"Standard"_s, TDBGrid1));
-    TDBGrid1->setMinimumSize(px(11355), px(1800));
+    TDBGrid1->setMinimumSize(px(11355), px(2400));
     bredder_.assign(std::begin(bredderVidStart), std::end(bredderVidStart));
 
     Kundrestyp = new QGroupBox(u"Informationstyp"_s, this);
     Kundrestyp->setObjectName(u"Kundrestyp"_s);
-    Totalfordranoption = alternativ(Kundrestyp, u"Totalfordranoption"_s, u"Totalleverantörsskuld"_s);
-    datumoption = alternativ(Kundrestyp, u"datumoption"_s, u"Per förfallodatum"_s);
-    perdatumoption = alternativ(Kundrestyp, u"perdatumoption"_s, u"Levskuld per datum"_s);
-    bankgirooption = alternativ(Kundrestyp, u"bankgirooption"_s, u"Bankgiro betalning"_s);
-    postgirooption = alternativ(Kundrestyp, u"postgirooption"_s, u"Postgirobetalning"_s);
-    manueloption = alternativ(Kundrestyp, u"manueloption"_s, u"Manuel betalning"_s);
-    Perkundbetoption = alternativ(Kundrestyp, u"Perkundbetoption"_s, u"Per lev. betald"_s);
-    Perkundoption = alternativ(Kundrestyp, u"Perkundoption"_s, u"Skuld per lev."_s);
-    fromnroption = alternativ(Kundrestyp, u"fromnroption"_s, u"Fr.o.m. nr."_s);
+    Totalfordranoption = alternativknapp(Kundrestyp, u"Totalfordranoption"_s, u"Totalleverantörsskuld"_s);
+    datumoption = alternativknapp(Kundrestyp, u"datumoption"_s, u"Per förfallodatum"_s);
+    perdatumoption = alternativknapp(Kundrestyp, u"perdatumoption"_s, u"Levskuld per datum"_s);
+    bankgirooption = alternativknapp(Kundrestyp, u"bankgirooption"_s, u"Bankgiro betalning"_s);
+    postgirooption = alternativknapp(Kundrestyp, u"postgirooption"_s, u"Postgirobetalning"_s);
+    manueloption = alternativknapp(Kundrestyp, u"manueloption"_s, u"Manuel betalning"_s);
+    Perkundbetoption = alternativknapp(Kundrestyp, u"Perkundbetoption"_s, u"Per lev. betald"_s);
+    Perkundoption = alternativknapp(Kundrestyp, u"Perkundoption"_s, u"Skuld per lev."_s);
+    fromnroption = alternativknapp(Kundrestyp, u"fromnroption"_s, u"Fr.o.m. nr."_s);
     auto* typer = new QGridLayout(Kundrestyp);
     typer->setVerticalSpacing(2);
     int rad = 0;
@@ -106,8 +93,8 @@ Levresreg::Levresreg(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     urvaltext->setStyleSheet(u"QLineEdit { background: #c0c0c0; color: black; }"_s);
     urvaltext->setMaximumWidth(px(1800));
     urvaltext->installEventFilter(this);
-    Label1 = etikett(this, u"Label1"_s, u"Summa"_s);
-    Totalt = etikett(this, u"Totalt"_s, QString());
+    Label1 = namnetikett(this, u"Label1"_s, u"Summa"_s);
+    Totalt = namnetikett(this, u"Totalt"_s, QString());
     Totalt->setMinimumWidth(px(1500));
     Utskrifter = kundknapp(this, u"Utskrifter"_s, u"Utskrift"_s);
     Avsluta = kundknapp(this, u"Avsluta"_s, u"Avsluta"_s);
@@ -116,17 +103,14 @@ Levresreg::Levresreg(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     // The adjustment panel.
     justering = new QWidget(this);
     justering->setObjectName(u"justering"_s);
-    Label8 = etikett(justering, u"Label8"_s, u"Manuel faktura justeringg (utanför redovisningssystemet)"_s,
-                     Qt::AlignCenter);
-    Label9 = etikett(justering, u"Label9"_s, u"OBS: Var försiktig !!"_s, Qt::AlignCenter);
+    Label8 = namnetikett(justering, u"Label8"_s,
+                         u"Manuel faktura justeringg (utanför redovisningssystemet)"_s, Qt::AlignCenter);
+    Label9 = namnetikett(justering, u"Label9"_s, u"OBS: Var försiktig !!"_s, Qt::AlignCenter);
     for (QLabel* l : {Label8, Label9}) {
-        QFont f = l->font();
-        f.setPointSizeF(9.75);
-        l->setFont(f);
-        l->setStyleSheet(u"QLabel { color: #808080; }"_s);
+        gravarning(l);
         l->setWordWrap(true);
     }
-    levr = etikett(justering, u"levr"_s, QString(), Qt::AlignLeft | Qt::AlignVCenter);
+    levr = namnetikett(justering, u"levr"_s, QString(), Qt::AlignLeft | Qt::AlignVCenter);
     LNR = kundruta(justering, u"LNR"_s);
     sok = kundknapp(justering, u"sök"_s, u"Sök"_s);
     faktd = kundruta(justering, u"faktd"_s);
@@ -146,13 +130,13 @@ Levresreg::Levresreg(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     panel->setVerticalSpacing(3);
     panel->addWidget(levr, 0, 1, 1, 4);
     panel->addWidget(Label8, 0, 5, 2, 3);
-    panel->addWidget(etikett(justering, u"Label10"_s, u"Levresnr"_s), 1, 0);
+    panel->addWidget(namnetikett(justering, u"Label10"_s, u"Levresnr"_s), 1, 0);
     panel->addWidget(LNR, 1, 1);
     panel->addWidget(sok, 1, 2);
-    panel->addWidget(etikett(justering, u"Label6"_s, u"Fakt.datum"_s), 1, 3);
+    panel->addWidget(namnetikett(justering, u"Label6"_s, u"Fakt.datum"_s), 1, 3);
     panel->addWidget(faktd, 1, 4);
-    panel->addWidget(etikett(justering, u"Label4"_s, u"Belopp"_s), 2, 1);
-    panel->addWidget(etikett(justering, u"Label7"_s, u"Förfallodatum"_s), 2, 2);
+    panel->addWidget(namnetikett(justering, u"Label4"_s, u"Belopp"_s), 2, 1);
+    panel->addWidget(namnetikett(justering, u"Label7"_s, u"Förfallodatum"_s), 2, 2);
     panel->addWidget(Label9, 3, 0, 2, 1);
     QLineEdit* belopp[] = {bel1, bel2, bel3};
     QLineEdit* datum[] = {fof1, fof2, fof3};
@@ -160,11 +144,11 @@ Levresreg::Levresreg(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
         panel->addWidget(belopp[i], 3 + i, 1);
         panel->addWidget(datum[i], 3 + i, 2);
     }
-    panel->addWidget(etikett(justering, u"Label11"_s, u"Fakt.nr."_s), 3, 3);
+    panel->addWidget(namnetikett(justering, u"Label11"_s, u"Fakt.nr."_s), 3, 3);
     panel->addWidget(ftnr, 3, 4, 1, 2);
-    panel->addWidget(etikett(justering, u"Label12"_s, u"Bankgironr."_s), 4, 3);
+    panel->addWidget(namnetikett(justering, u"Label12"_s, u"Bankgironr."_s), 4, 3);
     panel->addWidget(bknr, 4, 4);
-    panel->addWidget(etikett(justering, u"Label13"_s, u"Postgironr."_s), 5, 3);
+    panel->addWidget(namnetikett(justering, u"Label13"_s, u"Postgironr."_s), 5, 3);
     panel->addWidget(ptnr, 5, 4);
     panel->addWidget(sp, 3, 7);
     panel->addWidget(av, 4, 7);
@@ -194,18 +178,11 @@ Levresreg::Levresreg(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     nere->addLayout(vanster, 1);
     nere->addWidget(Kundrestyp);
     nere->addLayout(hoger, 1);
-    auto* inre = new QVBoxLayout;
-    inre->setContentsMargins(px(180), 4, px(180), 8);
+    QVBoxLayout* inre = fonsterlayout(this, titel, meny);
     inre->addLayout(overst);
     inre->addWidget(justering);
     inre->addWidget(TDBGrid1, 1);
     inre->addLayout(nere);
-    auto* lagg = new QVBoxLayout(this);
-    lagg->setContentsMargins(0, 0, 0, 0);
-    lagg->setSpacing(0);
-    lagg->setMenuBar(meny);
-    lagg->addWidget(titel);
-    lagg->addLayout(inre, 1);
 
     urvaltext->hide();
     resize(px(11835) * 4 / 3, px(6675) * 5 / 4);

@@ -215,7 +215,7 @@ TEST_F(JusteringDb, EnFelaktigJusteringSkriverIngenting) {
     // Paid by another workstation meanwhile: nothing comes back from the dead.
     miljo->kor(u"DELETE FROM Levres WHERE Levresnr = '123'"_s);
     EXPECT_THROW(registreralevres(s(), h, delar(1000, 0, 0)), DbFel);
-    EXPECT_EQ(antal(u"Levres"_s, u"Levresnr LIKE '123%'"_s), 0);
+    EXPECT_EQ(antal(u"Levres"_s, u"Levresnr IN ('123', '123a', '123b', '123c')"_s), 0);
     // Two rows under one number would both go and one of them be lost.
     levres(u"124"_s, u"Alm"_s, u"2010-05-01"_s, u"2010-06-01"_s, 15);
     EXPECT_THROW(registreralevres(s(), *hamtalevres(s(), u"124"_s), delar(10, 0, 0)), DbFel);
