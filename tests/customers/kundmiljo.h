@@ -2,6 +2,7 @@
 // A fresh company database for the customer-register tests, with helpers that store customers, notes,
 // ledger rows and number series, and read back what the windows wrote.
 #include "core/databas.h"
+#include "fonsterprov.h"
 #include "printing/dokument.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"
@@ -66,30 +67,3 @@ protected:
                      {s().klientid, nr});
     }
 };
-
-// A drawn text's position in twips, as the report placed it.
-inline int tx(const Ritpost& p) {
-    return int(std::lround(mmTillTwips(p.pos.x())));
-}
-inline int ty(const Ritpost& p) {
-    return int(std::lround(mmTillTwips(p.pos.y())));
-}
-
-// The first text of a page that is exactly t (nullptr when none).
-inline const Ritpost* hitta(const QList<Ritpost>& texter, const QString& t) {
-    for (const Ritpost& p : texter)
-        if (p.text == t) return &p;
-    return nullptr;
-}
-
-// Types a text key by key into a widget, letters outside ASCII (å, ä, ö) included.
-inline void tangenter(QWidget* w, const QString& text) {
-    for (QChar c : text) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(w, char(c.unicode()));
-            continue;
-        }
-        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}

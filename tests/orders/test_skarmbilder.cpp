@@ -8,6 +8,7 @@
 #include "core/fonster/foretag.h"
 #include "core/fonster/grundinformation.h"
 #include "documents/faktura.h"
+#include "fonsterprov.h"
 #include "orders/fonster/kundvagnsmodell.h"
 #include "printing/skrivare.h"
 #include "printing/utskriftsenhet.h"
@@ -57,16 +58,7 @@ protected:
             produkt(u"P%1"_s.arg(1001 + i), QString::fromUtf8(namn[i]), 1123.7 + 37 * i, 500, 0, {u"Enhet"_s},
                     {u"st"_s});
     }
-    void spara(QWidget* w, const QString& namn) {
-        w->show();
-        QApplication::setActiveWindow(w);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-        QTest::qWait(200);
-        const QSize skarm = w->screen()->size();
-        const QString fil =
-            QDir(katalog_).filePath(u"%1-%2x%3.png"_s.arg(namn).arg(skarm.width()).arg(skarm.height()));
-        EXPECT_TRUE(w->grab().save(fil));
-    }
+    void spara(QWidget* w, const QString& namn) { sparaSkarmbild(w, katalog_, namn); }
     QString katalog_;
 };
 

@@ -2,6 +2,7 @@
 // A fresh database with every table of the company and the work tables, products put in by their
 // columns, and the steps a user takes in a window: typing into a box, leaving it, pressing Enter.
 #include "core/dialoger.h"
+#include "fonsterprov.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"
 
@@ -49,14 +50,6 @@ protected:
         return r.heltal(0, QStringLiteral("n"));
     }
 };
-
-// Shows a window and makes it the active one, as the user's opening does.
-inline void visaAktivt(QWidget* w) {
-    w->show();
-    w->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    QApplication::processEvents();
-}
 
 // Replaces a box's text by typing, as a user does.
 inline void skriv(QLineEdit* e, const QString& text) {

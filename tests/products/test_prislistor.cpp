@@ -73,11 +73,6 @@ protected:
     }
 };
 
-const Ritpost* hitta(const QList<Ritpost>& t, const QString& text) {
-    for (const Ritpost& p : t)
-        if (p.text == text) return &p;
-    return nullptr;
-}
 int mmY(const Ritpost* p) {
     return p ? int(std::lround(p->pos.y())) : -1;
 }

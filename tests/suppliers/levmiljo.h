@@ -4,6 +4,7 @@
 // takes in a window.
 #include "core/databas.h"
 #include "core/dialoger.h"
+#include "fonsterprov.h"
 #include "printing/dokument.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"
@@ -77,43 +78,14 @@ protected:
     }
 };
 
-// Shows a window and makes it the active one, as the user's opening does.
-inline void visaAktivt(QWidget* w) {
-    w->show();
-    w->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    QApplication::processEvents();
-}
-
 // Replaces a box's text by typing, as a user does (å, ä, ö included).
 inline void skrivIn(QLineEdit* e, const QString& text) {
     e->setFocus();
     e->selectAll();
     QTest::keyClick(e, Qt::Key_Delete);
-    for (QChar c : text) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(e, char(c.unicode()));
-            continue;
-        }
-        QTest::sendKeyEvent(QTest::Press, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    tangenter(e, text);
 }
 
 inline void enter(QWidget* w) {
     QTest::keyClick(w, Qt::Key_Return);
-}
-
-// A drawn text's position in twips.
-inline int tx(const Ritpost& p) {
-    return int(std::lround(mmTillTwips(p.pos.x())));
-}
-inline int ty(const Ritpost& p) {
-    return int(std::lround(mmTillTwips(p.pos.y())));
-}
-// The first text of a page that is exactly t (nullptr when none).
-inline const Ritpost* hitta(const QList<Ritpost>& texter, const QString& t) {
-    for (const Ritpost& p : texter)
-        if (p.text == t) return &p;
-    return nullptr;
 }

@@ -51,16 +51,7 @@ protected:
                    u"2010-05-%1"_s.arg(i + 1, 2, 10, QLatin1Char('0')),
                    u"2010-06-%1"_s.arg(i * 2 + 5, 2, 10, QLatin1Char('0')), 1234.5 * (i + 1), u"5050-2000"_s);
     }
-    void spara(QWidget* w, const QString& namn) {
-        w->show();
-        QApplication::setActiveWindow(w);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-        QTest::qWait(200);
-        const QSize skarm = w->screen()->size();
-        const QString fil =
-            QDir(katalog_).filePath(u"%1-%2x%3.png"_s.arg(namn).arg(skarm.width()).arg(skarm.height()));
-        EXPECT_TRUE(w->grab().save(fil));
-    }
+    void spara(QWidget* w, const QString& namn) { sparaSkarmbild(w, katalog_, namn); }
     QString katalog_;
 };
 

@@ -1,0 +1,62 @@
+#pragma once
+// What the window tests do as a user does (show a window as the active one, type a text key by key) and
+// read back from what a report drew (a text's place in twips, the text itself), and a picture of a window
+// for looking at under an X server.
+#include "printing/dokument.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+#include <cmath>
+#include <gtest/gtest.h>
+
+// Shows a window and makes it the active one, as the user's opening does.
+inline void visaAktivt(QWidget* w) {
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    QApplication::processEvents();
+}
+
+// Types a text key by key into a widget, letters outside ASCII (å, ä, ö) included.
+inline void tangenter(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(w, char(c.unicode()));
+            continue;
+        }
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// A drawn text's position in twips, as the report placed it.
+inline int tx(const Ritpost& p) {
+    return int(std::lround(mmTillTwips(p.pos.x())));
+}
+inline int ty(const Ritpost& p) {
+    return int(std::lround(mmTillTwips(p.pos.y())));
+}
+
+// The first text of a page that is exactly t (nullptr when none).
+inline const Ritpost* hitta(const QList<Ritpost>& texter, const QString& t) {
+    for (const Ritpost& p : texter)
+        if (p.text == t) return &p;
+    return nullptr;
+}
+
+// Shows the window and saves a picture of it as "<namn>-<screen width>x<screen height>.png" in katalog.
+// Under a bare X server no window manager activates the window; the picture needs none.
+inline void sparaSkarmbild(QWidget* w, const QString& katalog, const QString& namn) {
+    w->show();
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTest::qWait(200);
+    const QSize skarm = w->screen()->size();
+    const QString fil = QDir(katalog).filePath(
+        QStringLiteral("%1-%2x%3.png").arg(namn).arg(skarm.width()).arg(skarm.height()));
+    EXPECT_TRUE(w->grab().save(fil));
+}
