@@ -1,5 +1,6 @@
 #include "app/fonsterregistrering.h"
 
+#include "accounting/fonster/bokforingsfonster.h"
 #include "core/fonster/fonster.h"
 #include "core/fonster/installningsfonster.h"
 #include "core/fonster/startmeny.h"
@@ -26,11 +27,13 @@ void registreraAllaFonster() {
     registreraFonster(QStringLiteral("Rabattmallf"),
                       [](Session& s, QWidget* p) { return new Rabattmallf(s, p); });
     registreraTabelunder();     // TabelUnder, only for a login with the master password
-    registreraKundfonster();    // Kundr, Kundinfo, Kund_utskrifter, Kundlista, Kundresk, Kundresbet, Kassaut, In_utbet
+    registreraKundfonster();    // Kundr, Kundinfo, Kund_utskrifter, Kundlista, Kundresk, Kundresbet, Kassaut,
+                                // In_utbet
     registreraOrderfonster();   // Orderreg
     registreraProduktfonster(); // Prod10, prodlista, Altlev, Prodgruppf, Lagerlogg, bytesskema
     registreraImportfonster();  // Standardimport, synkro, ImportFarliggods, Importfardigprodukt
     registreraReceptfonster();  // recept, Omtappning, Skyddsinformation, ReceptAnmärkningar, Farliggods
-    registreraStatistikfonster(); // orderstat
+    registreraStatistikfonster();   // orderstat
     registreraLeverantorsfonster(); // Levreg, Levlista, Levresreg
+    registreraBokforingsfonster();  // Kontoplan, Dagbokreg, Bokordfakt, SIEexprot
 }

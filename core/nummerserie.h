@@ -25,6 +25,7 @@ inline const QString receptnummer = QStringLiteral("Nästa receptnr");
 inline const QString utplaceringskororder = QStringLiteral("Nästa Utplaceringkörorder");
 inline const QString batchnummer = QStringLiteral("Nästa batchnr");
 inline const QString bestallningsnummer = QStringLiteral("Nästa bestnummer");
+inline const QString levresnummer = QStringLiteral("Nästa levresnummer"); // the subordinate supplier ledger
 } // namespace serie
 
 // A take from a series the company does not have. Its text is the message for the user:

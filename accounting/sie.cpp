@@ -1,0 +1,129 @@
+#include "accounting/sie.h"
+
+#include "core/databas.h"
+#include "core/nummerserie.h"
+#include "core/rakenskapsar.h"
+#include "core/referenslistor.h"
+#include "core/teckentabell.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "yyyy-mm-dd" as the eight digits yyyymmdd.
+QString siedatum(const QString& datum) {
+    return datum.left(4) + datum.mid(5, 2) + datum.right(2);
+}
+
+// A text field: between double quotes, a quote inside it escaped with a backslash so that it does not end
+// the field early.
+QString sietext(const QString& text) {
+    QString t = text;
+    t.replace(u'"', u"\\\""_s);
+    return u'"' + t + u'"';
+}
+
+QString verifnummertext(double nummer) {
+    return QString::number(nummer, 'g', 15);
+}
+
+bool giltigDel(const QString& del) {
+    if (del.startsWith(u'.')) return false;
+    for (QChar c : del)
+        if (c.unicode() < 32 || c == u'/' || c == u'\\' || c == u':') return false;
+    return true;
+}
+
+} // namespace
+
+Money hamtakontosumma(const Session& s, const QString& fran, const QString& till, const QString& kontonummer,
+                      const QString& rakenskapsid) {
+    const Resultat r = serverlasning(s,
+                                     u"SELECT SUM(Belopp) AS summa FROM Dagbok WHERE ClientId = ? AND "
+                                     "RakenskapID = ? AND Kontonummer = ? AND Datum >= ? AND Datum <= ?"_s,
+                                     {s.klientid, rakenskapsid, kontonummer, fran, till});
+    if (!r.ok()) throw DbFel(r.fel());
+    return r.tom() ? Money() : r.belopp(0, u"summa");
+}
+
+QString siebelopp(Money m) {
+    QString t = m.sqlText();
+    if (t.contains(u'.')) {
+        while (t.endsWith(u'0'))
+            t.chop(1);
+        if (t.endsWith(u'.')) t.chop(1);
+    }
+    return t == u"-0"_s ? u"0"_s : t;
+}
+
+std::optional<QByteArray> sieinnehall(Session& s) {
+    const QString serie = verifserie(s.rakenskapsid);
+    const std::optional<int64_t> nasta = hamtanummerserie(s, serie);
+    if (!nasta) throw NummerserieSaknas(serie);
+    laddakontoplan(s);
+    const Resultat v =
+        serverlasning(s,
+                      u"SELECT * FROM Dagbok WHERE ClientId = ? AND RakenskapID = ? AND "
+                      "Verifnummer >= 1 AND Verifnummer <= ? ORDER BY Verifnummer, Kontonummer"_s,
+                      {s.klientid, s.rakenskapsid, double(*nasta)});
+    if (!v.ok()) throw DbFel(v.fel());
+    if (v.tom()) return std::nullopt;
+
+    QStringList rader{
+        u"#FLAGGA 0"_s,
+        u"#PROGRAM BRISKOONLINE 50909"_s,
+        u"#FORMAT PC8"_s,
+        u"#GEN "_s + siedatum(s.arbetsdatum),
+        u"#SIETYP 4"_s,
+        u"#ORGNR "_s + s.ftgregnr,
+        u"#FNAMN "_s + sietext(s.ftgfirmanamn),
+        u"#RAR 0 %1 %2"_s.arg(siedatum(s.arsborjan), siedatum(s.arsslut)),
+    };
+    for (const Kontoplanrad& k : s.kontoplanlista) {
+        // An account of three digits or fewer ends the chart, as an empty entry does.
+        if (k.kontonummer.size() <= 3) break;
+        rader << u"#KONTO %1 %2"_s.arg(k.kontonummer, sietext(k.kontonamn));
+        const Money summa = hamtakontosumma(s, s.arsborjan, s.arsslut, k.kontonummer, s.rakenskapsid);
+        if (k.kontonummer.toDouble() < 3000) {
+            rader << u"#IB 0 %1 %2"_s.arg(k.kontonummer, siebelopp(k.ingaendebalans));
+            rader << u"#UB 0 %1 %2"_s.arg(k.kontonummer, siebelopp(k.ingaendebalans + summa));
+        } else {
+            rader << u"#RES 0 %1 %2"_s.arg(k.kontonummer, siebelopp(summa));
+        }
+    }
+    std::optional<double> foregaende;
+    for (int i = 0; i < v.antal(); ++i) {
+        const double nummer = v.tal(i, u"Verifnummer");
+        if (!foregaende || *foregaende != nummer) {
+            if (foregaende) rader << u"}"_s;
+            rader << u"#VER A %1 %2 %3"_s.arg(verifnummertext(nummer), siedatum(v.text(i, u"Datum")),
+                                              sietext(v.text(i, u"Text")));
+            rader << u"{"_s;
+            foregaende = nummer;
+        }
+        rader << u"#TRANS %1 {} %2"_s.arg(v.text(i, u"Kontonummer"), siebelopp(v.belopp(i, u"Belopp")));
+    }
+    rader << u"}"_s;
+    return tillTeckentabell(rader.join(u"\r\n"_s) + u"\r\n"_s, "CP437");
+}
+
+std::optional<QString> siefilnamn(const Session& s) {
+    if (s.klientid.isEmpty() || !giltigDel(s.klientid) || !giltigDel(s.rakenskapsid)) return std::nullopt;
+    return QDir(s.programkatalog).filePath(s.klientid + s.rakenskapsid + u".SE"_s);
+}
+
+Sieexport sieexport(Session& s) {
+    const std::optional<QString> fil = siefilnamn(s);
+    if (!fil) return {Siesvar::OgiltigtFilnamn, {}};
+    const std::optional<QByteArray> innehall = sieinnehall(s);
+    if (!innehall) return {Siesvar::IngaVerifikationer, *fil};
+    QSaveFile f(*fil);
+    if (!f.open(QIODevice::WriteOnly) || f.write(*innehall) != innehall->size() || !f.commit())
+        throw DbFel(
+            u"Filen %1 kunde inte skrivas: %2"_s.arg(QDir::toNativeSeparators(*fil), f.errorString()));
+    return {Siesvar::Skriven, *fil};
+}

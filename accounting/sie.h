@@ -1,0 +1,39 @@
+#pragma once
+// The SIE type 4 export: the current fiscal year of the company (identification, the chart with opening
+// and closing balances and results, and every voucher with its lines) as the Swedish accounting exchange
+// file <ClientID><fiscal-year id>.SE in the program folder, code page 437, lines ended by CR LF.
+#include "core/money.h"
+#include "core/session.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// The sum of an account's journal lines of the fiscal year dated from fran to till (both included,
+// compared as text); 0 when there is none. Throws DbFel.
+Money hamtakontosumma(const Session& s, const QString& fran, const QString& till, const QString& kontonummer,
+                      const QString& rakenskapsid);
+
+// An amount as the file writes it: its shortest decimal form with a point ("1250", "-99.5", "0.25", "0").
+QString siebelopp(Money m);
+
+// The file's content for the current fiscal year; nothing when the year has no voucher in the number range
+// of its voucher series. Reads the voucher series (which sets arsborjan and arsslut) and loads the chart
+// afresh. Throws DbFel, NummerserieSaknas when the year has no voucher series.
+std::optional<QByteArray> sieinnehall(Session& s);
+
+enum class Siesvar {
+    Skriven,
+    IngaVerifikationer, // nothing to export: no file was written or changed
+    OgiltigtFilnamn,    // the company key or fiscal-year id cannot be part of a file name
+};
+struct Sieexport {
+    Siesvar svar = Siesvar::IngaVerifikationer;
+    QString fil; // the file's path
+};
+// The file name of the current company and fiscal year in the program folder, or nothing when the key or
+// the id holds a character a file name must not (a path separator, a control character, a leading dot).
+std::optional<QString> siefilnamn(const Session& s);
+// Writes the file, replacing one of that name whole (written to a temporary name and renamed, so a reader
+// never sees half a file). Throws DbFel, with the reason, when the file cannot be written.
+Sieexport sieexport(Session& s);

@@ -1,0 +1,324 @@
+// The SIE type 4 export: the file of a small fiscal year compared byte for byte with a golden file, and
+// read back by a reader written here from the published SIE 4 description (records of a key and fields
+// separated by blanks, quoted texts with \" for a quote, object lists in braces, code page 437, every #VER
+// followed by its transactions between "{" and "}", which must balance).
+#include "accounting/fonster/bokforingsfonster.h"
+#include "accounting/fonster/sieexprot.h"
+#include "accounting/sie.h"
+#include "accounting/verifikation.h"
+#include "bokforingsmiljo.h"
+#include "core/fonster/about.h"
+#include "core/fonster/startmeny.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// ---------------------------------------------------------------- an independent SIE 4 reader
+
+struct Sietransaktion {
+    QString konto;
+    qint64 belopp = 0; // öre
+};
+struct Sieverifikation {
+    QString serie, nummer, datum, text;
+    QList<Sietransaktion> transaktioner;
+};
+struct Siefil {
+    QStringList nycklar; // the record keys in file order
+    QMap<QString, QString> konton;
+    QMap<QString, qint64> ib, ub, res;
+    QList<Sieverifikation> verifikationer;
+    QStringList fel;
+};
+
+// The PC8 bytes a Swedish file uses above ASCII.
+QChar pc8(unsigned char b) {
+    switch (b) {
+    case 0x86:
+        return u'å';
+    case 0x84:
+        return u'ä';
+    case 0x94:
+        return u'ö';
+    case 0x8F:
+        return u'Å';
+    case 0x8E:
+        return u'Ä';
+    case 0x99:
+        return u'Ö';
+    case 0x82:
+        return u'é';
+    case 0x81:
+        return u'ü';
+    default:
+        return QChar();
+    }
+}
+
+// An amount: an optional minus, digits, optionally a point and at most two decimals; in öre.
+std::optional<qint64> ore(const QString& t) {
+    static const QRegularExpression form(u"^(-?)(\\d+)(?:\\.(\\d{1,2}))?$"_s);
+    const QRegularExpressionMatch m = form.match(t);
+    if (!m.hasMatch()) return std::nullopt;
+    qint64 v = m.captured(2).toLongLong() * 100 + m.captured(3).leftJustified(2, u'0').toLongLong();
+    return m.captured(1).isEmpty() ? v : -v;
+}
+
+QStringList falt(const QString& rad, QStringList& fel) {
+    QStringList f;
+    int i = 0;
+    while (i < rad.size()) {
+        if (rad[i] == u' ' || rad[i] == u'\t') {
+            ++i;
+            continue;
+        }
+        QString t;
+        if (rad[i] == u'"') {
+            ++i;
+            bool slut = false;
+            while (i < rad.size()) {
+                if (rad[i] == u'\\' && i + 1 < rad.size() && rad[i + 1] == u'"') {
+                    t += u'"';
+                    i += 2;
+                } else if (rad[i] == u'"') {
+                    ++i;
+                    slut = true;
+                    break;
+                } else {
+                    t += rad[i++];
+                }
+            }
+            if (!slut) fel << u"Citat utan slut: "_s + rad;
+            if (i < rad.size() && rad[i] != u' ') fel << u"Text fortsätter efter citat: "_s + rad;
+        } else if (rad[i] == u'{') {
+            while (i < rad.size() && rad[i] != u'}')
+                t += rad[i++];
+            if (i < rad.size()) t += rad[i++];
+        } else {
+            while (i < rad.size() && rad[i] != u' ' && rad[i] != u'\t')
+                t += rad[i++];
+        }
+        f << t;
+    }
+    return f;
+}
+
+Siefil lasSie(const QByteArray& bytes) {
+    Siefil s;
+    if (!bytes.endsWith("\r\n")) s.fel << u"Sista raden slutar inte med CR LF"_s;
+    QList<QByteArray> rader = bytes.split('\n');
+    if (!rader.isEmpty() && rader.last().isEmpty()) rader.removeLast();
+    Sieverifikation* ver = nullptr;
+    bool iVer = false;
+    for (const QByteArray& b : rader) {
+        if (!b.endsWith('\r')) s.fel << u"Rad utan CR: "_s + QString::fromLatin1(b);
+        const QByteArray r = b.chopped(b.endsWith('\r') ? 1 : 0);
+        QString rad;
+        for (char c : r) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u >= 0x20 && u < 0x7F) {
+                rad += QChar(u);
+            } else if (const QChar q = pc8(u); !q.isNull()) {
+                rad += q;
+            } else {
+                s.fel << u"Okänt tecken %1"_s.arg(u, 2, 16);
+            }
+        }
+        const QStringList f = falt(rad, s.fel);
+        if (f.isEmpty()) continue;
+        const QString nyckel = f[0];
+        s.nycklar << nyckel;
+        if (nyckel == u"{"_s) {
+            if (!ver || iVer) s.fel << u"{ utan #VER"_s;
+            iVer = true;
+        } else if (nyckel == u"}"_s) {
+            if (!iVer) s.fel << u"} utan {"_s;
+            iVer = false;
+            ver = nullptr;
+        } else if (nyckel == u"#VER"_s) {
+            if (iVer) s.fel << u"#VER inne i en verifikation"_s;
+            if (f.size() < 5) s.fel << u"#VER med för få fält"_s;
+            s.verifikationer.append({f.value(1), f.value(2), f.value(3), f.value(4), {}});
+            ver = &s.verifikationer.last();
+        } else if (nyckel == u"#TRANS"_s) {
+            if (!iVer || !ver) {
+                s.fel << u"#TRANS utanför verifikation"_s;
+                continue;
+            }
+            const std::optional<qint64> b = ore(f.value(3));
+            if (f.size() < 4 || !f[2].startsWith(u'{') || !b) s.fel << u"Felaktig #TRANS: "_s + rad;
+            ver->transaktioner.append({f.value(1), b.value_or(0)});
+        } else if (nyckel == u"#KONTO"_s) {
+            s.konton[f.value(1)] = f.value(2);
+        } else if (nyckel == u"#IB"_s || nyckel == u"#UB"_s || nyckel == u"#RES"_s) {
+            const std::optional<qint64> b = ore(f.value(3));
+            if (f.value(1) != u"0"_s || !b) s.fel << u"Felaktig saldopost: "_s + rad;
+            (nyckel == u"#IB"_s ? s.ib : nyckel == u"#UB"_s ? s.ub : s.res)[f.value(2)] = b.value_or(0);
+        } else if (!nyckel.startsWith(u'#')) {
+            s.fel << u"Okänd post: "_s + rad;
+        }
+    }
+    if (iVer) s.fel << u"Sista verifikationen saknar }"_s;
+    for (const Sieverifikation& v : s.verifikationer) {
+        qint64 summa = 0;
+        for (const Sietransaktion& t : v.transaktioner) {
+            summa += t.belopp;
+            if (!s.konton.contains(t.konto)) s.fel << u"Kontot %1 saknas i #KONTO"_s.arg(t.konto);
+        }
+        if (summa != 0) s.fel << u"Verifikation %1 balanserar inte"_s.arg(v.nummer);
+    }
+    return s;
+}
+
+// ---------------------------------------------------------------- the export
+
+QString fixtur(const QString& namn) {
+    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(u"../fixtures/"_s + namn);
+}
+
+class SieDb : public BokforingDb {
+protected:
+    void SetUp() override {
+        BokforingDb::SetUp();
+        s().programkatalog = miljo->katalog();
+        s().ftgregnr = u"556677-8899"_s;
+        s().ftgfirmanamn = u"Färghuset \"Öst\" AB"_s;
+        konto(u"1930"_s, u"Företagskonto"_s, 1000.5);
+        konto(u"2081"_s, u"Aktiekapital"_s, -1000.5);
+        konto(u"3010"_s, u"Försäljning"_s);
+        sparaverifikation(s(), {u"2024-02-01"_s,
+                                u"Kontantförsäljning"_s,
+                                {{u"1930"_s, {}, {}, Money::kronor(1250), {}},
+                                 {u"3010"_s, {}, {}, {}, Money::kronor(-1250)}},
+                                {},
+                                false,
+                                {}});
+        sparaverifikation(s(), {u"2024-02-15"_s,
+                                u"Rättelse"_s,
+                                {{u"3010"_s, {}, {}, Money::franDouble(99.5), {}},
+                                 {u"1930"_s, {}, {}, {}, Money::franDouble(-99.5)}},
+                                {},
+                                false,
+                                {}});
+    }
+    QByteArray lasfil() {
+        QFile f(QDir(miljo->katalog()).filePath(s().klientid + u"2024.SE"_s));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        return f.readAll();
+    }
+};
+
+TEST(Siebelopp, KortastaDecimalform) {
+    const std::pair<double, const char*> fall[] = {{1250, "1250"}, {-99.5, "-99.5"},     {0.25, "0.25"},
+                                                   {0, "0"},       {-0.0001, "-0.0001"}, {12.3, "12.3"}};
+    for (const auto& [v, t] : fall)
+        EXPECT_EQ(siebelopp(Money::franDouble(v)), QString::fromLatin1(t)) << t;
+}
+
+TEST_F(SieDb, FilenStammerMedGuldfilenOchLasesAvEnOberoendeLasare) {
+    const Sieexport e = sieexport(s());
+    ASSERT_EQ(e.svar, Siesvar::Skriven);
+    const QByteArray fil = lasfil();
+    QFile guld(fixtur(u"sie4_2024.SE"_s));
+    ASSERT_TRUE(guld.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fil, guld.readAll()) << fil.toStdString();
+
+    const Siefil sie = lasSie(fil);
+    EXPECT_TRUE(sie.fel.isEmpty()) << sie.fel.join(u'\n').toStdString();
+    EXPECT_EQ(sie.nycklar.mid(0, 8), (QStringList{u"#FLAGGA"_s, u"#PROGRAM"_s, u"#FORMAT"_s, u"#GEN"_s,
+                                                  u"#SIETYP"_s, u"#ORGNR"_s, u"#FNAMN"_s, u"#RAR"_s}));
+    EXPECT_EQ(sie.konton.value(u"1930"_s), u"Företagskonto"_s);
+    EXPECT_EQ(sie.konton.value(u"3010"_s), u"Försäljning"_s);
+    EXPECT_EQ(sie.ib.value(u"1930"_s), 100050);
+    EXPECT_EQ(sie.ub.value(u"1930"_s), 100050 + 125000 - 9950);
+    EXPECT_EQ(sie.ub.value(u"2081"_s), -100050);
+    EXPECT_EQ(sie.res.value(u"3010"_s), -125000 + 9950);
+    EXPECT_FALSE(sie.ib.contains(u"3010"_s));
+    ASSERT_EQ(sie.verifikationer.size(), 2);
+    EXPECT_EQ(sie.verifikationer[1].text, u"Rättelse"_s);
+    EXPECT_EQ(sie.verifikationer[1].datum, u"20240215"_s);
+}
+
+TEST_F(SieDb, LasarenHittarFelen) {
+    // The reader itself: an unbalanced voucher, an account missing from the chart, a line without CR.
+    const Siefil sie = lasSie("#FLAGGA 0\r\n#KONTO 1930 \"Bank\"\r\n#VER A 1 20240101 \"x\"\r\n{\r\n"
+                              "#TRANS 1930 {} 10\r\n#TRANS 3010 {} -9.5\r\n}\n");
+    EXPECT_EQ(sie.fel, (QStringList{u"Sista raden slutar inte med CR LF"_s, u"Rad utan CR: }"_s,
+                                    u"Kontot 3010 saknas i #KONTO"_s, u"Verifikation 1 balanserar inte"_s}));
+}
+
+TEST_F(SieDb, GransfallForKontonOchVerifikationer) {
+    // Inserted in number order, the order both backends give them back in.
+    miljo->kor(u"DELETE FROM Kontoplan"_s);
+    konto(u"1930"_s, u"Företagskonto"_s, 1000.5);
+    konto(u"2081"_s, u"Aktiekapital"_s, -1000.5);
+    konto(u"2999"_s, u"Balans"_s, 5);
+    konto(u"3000"_s, u""_s);
+    konto(u"3010"_s, u"Försäljning"_s);
+    konto(u"35"_s, u"Kort nummer"_s); // ends the chart
+    konto(u"4000"_s, u"Efter"_s);
+    // A line on an account missing from the chart is still written; a voucher beyond the series is not.
+    rad(u"Dagbok"_s,
+        {u"RakenskapID"_s, u"Verifnummer"_s, u"Datum"_s, u"Kontonummer"_s, u"Belopp"_s, u"Text"_s},
+        {u"2024"_s, 3, u"2024-03-01"_s, u"7010"_s, 0, u"Noll"_s});
+    rad(u"Dagbok"_s,
+        {u"RakenskapID"_s, u"Verifnummer"_s, u"Datum"_s, u"Kontonummer"_s, u"Belopp"_s, u"Text"_s},
+        {u"2024"_s, 9, u"2024-03-01"_s, u"1930"_s, 1, u"Sen"_s});
+    ASSERT_EQ(sieexport(s()).svar, Siesvar::Skriven);
+    const QString text = QString::fromLatin1(lasfil());
+    EXPECT_TRUE(text.contains(u"#KONTO 2999 \"Balans\"\r\n#IB 0 2999 5\r\n#UB 0 2999 5\r\n"_s));
+    EXPECT_TRUE(text.contains(u"#KONTO 3000 \"\"\r\n#RES 0 3000 0\r\n"_s));
+    EXPECT_FALSE(text.contains(u"4000"_s));
+    EXPECT_FALSE(text.contains(u"Kort nummer"_s));
+    EXPECT_TRUE(text.contains(u"#TRANS 7010 {} 0\r\n"_s));
+    EXPECT_FALSE(text.contains(u"Sen"_s));
+    EXPECT_TRUE(text.endsWith(u"}\r\n"_s));
+    const Siefil sie = lasSie(lasfil());
+    EXPECT_EQ(sie.fel, QStringList{u"Kontot 7010 saknas i #KONTO"_s});
+}
+
+TEST_F(SieDb, IngetSkrivsUtanVerifikationerOchNamnetProvas) {
+    s().rakenskapsid = u"2025"_s;
+    serie(u"Nästa verifnummer 2025"_s, 1, u"2025-01-01 2025-12-31"_s);
+    EXPECT_EQ(sieexport(s()).svar, Siesvar::IngaVerifikationer);
+    EXPECT_FALSE(QFile::exists(QDir(miljo->katalog()).filePath(s().klientid + u"2025.SE"_s)));
+    s().rakenskapsid = u"../x"_s;
+    EXPECT_EQ(sieexport(s()).svar, Siesvar::OgiltigtFilnamn);
+    s().rakenskapsid = u"2026"_s;
+    EXPECT_THROW(sieexport(s()), DbFel); // no voucher series
+}
+
+TEST_F(SieDb, FonstretOppnasFranAboutOchExporterar) {
+    registreraStartfonster();
+    registreraBokforingsfonster();
+    s().behorighetsniva = 5;
+    auto* om = qobject_cast<About*>(oppnaFonster(u"About"_s, s()));
+    ASSERT_NE(om, nullptr);
+    om->SIEexport->trigger();
+    auto* f = qobject_cast<SIEexprot*>(oppetFonster(u"SIEexprot"_s, s()));
+    ASSERT_NE(f, nullptr);
+    f->TYP4->click();
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+    EXPECT_TRUE(lasfil().startsWith("#FLAGGA 0\r\n"));
+    // A second export replaces the file whole.
+    sparaverifikation(
+        s(), {u"2024-03-01"_s,
+              u"Tredje"_s,
+              {{u"1930"_s, {}, {}, Money::kronor(1), {}}, {u"3010"_s, {}, {}, {}, Money::kronor(-1)}},
+              {},
+              false,
+              {}});
+    f->TYP4->click();
+    EXPECT_TRUE(lasfil().contains("Tredje"));
+}
+
+} // namespace
