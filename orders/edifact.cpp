@@ -120,7 +120,7 @@ QString bjurmarktext(const Session& s, const Postningshuvud& h, const Vagn& vagn
     return text;
 }
 
-Utlamning skapabjurmarkfil(Session& s, const Postningshuvud& h, const Vagn& vagn) {
+Utlamning forberedbjurmarkfil(Session& s, const Postningshuvud& h, const Vagn& vagn, Vantandefil& fil) {
     Utlamning u;
     const std::optional<int64_t> nasta = hamtanummerserie(s, serie::ordernummer);
     const QString N = nasta ? QString::number(*nasta) : QString();
@@ -130,7 +130,13 @@ Utlamning skapabjurmarkfil(Session& s, const Postningshuvud& h, const Vagn& vagn
         return u;
     }
     const QByteArray data = bjurmarktext(s, h, vagn, N, lasedifactinstallningar(s)).toLatin1() + "\r\n";
-    u = skrivnyfil(mapp, N, u"fak"_s, data);
+    u = fil.skriv(mapp, N, u"fak"_s, data);
     if (!u.ok) u.fel = u"Fakturafilen kunde inte skrivas. "_s + u.fel;
     return u;
+}
+
+Utlamning skapabjurmarkfil(Session& s, const Postningshuvud& h, const Vagn& vagn) {
+    Vantandefil fil;
+    const Utlamning u = forberedbjurmarkfil(s, h, vagn, fil);
+    return u.ok ? fil.placera() : u;
 }

@@ -30,3 +30,5 @@ QString bjurmarktext(const Session& s, const Postningshuvud& h, const Vagn& vagn
 // kept: the new one then gets the next free name <N>_2.fak, <N>_3.fak, ... A file that cannot be written
 // gives a message for the user.
 Utlamning skapabjurmarkfil(Session& s, const Postningshuvud& h, const Vagn& vagn);
+// The same file written under a temporary name into fil, for the posting to place after its commit.
+Utlamning forberedbjurmarkfil(Session& s, const Postningshuvud& h, const Vagn& vagn, Vantandefil& fil);

@@ -170,6 +170,12 @@ void visautlamning(const Utlamning& u) {
     if (!u.ok) visafel(u.fel);
 }
 
+// A file the posting cannot stand without: one that could not be written stops the posting, which then
+// rolls back whole and gives its number back.
+void kravfil(const Utlamning& u) {
+    if (!u.ok) throw DbFel(u.fel);
+}
+
 void aterstallEfterStation(Korning& k) {
     k.f.valjForsaljningstyp(k.s.stationstyp == u"Butik"_s ? Forsaljningstyp::Kontant
                                                           : Forsaljningstyp::Kredit);
@@ -354,6 +360,7 @@ void fakturavag(Korning& k) {
     const bool aterkommande = h.Ordertyp == u"Återkommande"_s;
     const bool samman = d.lagrattyp == Lagrattyp::Sammanstallning;
     const std::pair<bool, bool> sammanfogat = k.f.sammanval();
+    Vantandefil ombudsfil, fakturafil;
     const bool ok = posta(s, [&] {
         if (!ombud && !bjurmark) {
             if (dagar > 0) {
@@ -375,13 +382,16 @@ void fakturavag(Korning& k) {
             if (d.lagrattyp == Lagrattyp::Order && !aterkommande) raderaorder(s, h.Ordernummer);
             if (samman) tabortsamman(s, sammanfogat.first, sammanfogat.second);
         }
+        // An agent or EDIFACT invoice has no receivable: its file is the invoice, written before the commit.
+        if (ombud) kravfil(forberedombudsfil(s, h, vagn, ombudsfil));
+        if (bjurmark) kravfil(forberedbjurmarkfil(s, h, vagn, fakturafil));
     });
     if (!ok) {
         if (!serie.isEmpty()) lamnatillbaka(s, serie, nr);
         return;
     }
-    if (ombud) visautlamning(skapaombudsfil(s, h, vagn));
-    if (bjurmark) visautlamning(skapabjurmarkfil(s, h, vagn));
+    if (ombud) visautlamning(ombudsfil.placera());
+    if (bjurmark) visautlamning(fakturafil.placera());
 
     if (h.Ordertyp == u"Serie"_s) {
         k.f.nyttKlick();
@@ -453,19 +463,22 @@ void foljesedelvag(Korning& k) {
     if (s.ftgfaktfolj == 1) ordernummerregel(k, Variant::A);
     const Vagn vagn = lasrader(s, d.efterOrdning);
     const Postningshuvud h = postningshuvud(s, d);
+    const bool ombud = d.OmbFakt;
+    const bool ombudsorder = specialversion::gloson(s) || ombud;
+    Vantandefil ombudsfil;
     const bool ok = posta(s, [&] {
         if (s.ftgfaktfolj == 1) {
             sparafolje(s, QString::number(foljenr), h, vagn);
             if (d.lagrattyp == Lagrattyp::Order) raderaorder(s, h.Ordernummer);
         }
         lagerposta(s, Lagerdokument::Foljesedel, vagn, foljenr, folj);
+        if (ombudsorder) kravfil(forberedombudsfil(s, h, vagn, ombudsfil));
     });
     if (!ok) {
         if (foljenummerTaget) lamnatillbaka(s, serie::foljesedelnummer, foljenr);
         return;
     }
-    const bool ombud = d.OmbFakt;
-    if (specialversion::gloson(s) || ombud) visautlamning(skapaombudsfil(s, h, vagn));
+    if (ombudsorder) visautlamning(ombudsfil.placera());
     if (ombud) {
         k.f.nyOrder();
         return;
@@ -600,7 +613,8 @@ std::function<void()>& ipostning() {
 
 // The print a road makes and the document's name, for the road the document's print type chooses;
 // nothing for a print type without a road.
-std::optional<std::pair<const Ordertryck::Tryck*, QString>> valtTryck(const Orderdokument& d, const Session& s) {
+std::optional<std::pair<const Ordertryck::Tryck*, QString>> valtTryck(const Orderdokument& d,
+                                                                      const Session& s) {
     const Ordertryck& t = ordertryck();
     switch (d.utskriftstyp) {
     case Utskriftstyp::Rakning:
@@ -640,14 +654,16 @@ void utskrift(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
         const QString& text;
         Betalningsbox box;
         const char16_t* namn;
-    } boxar[] = {{d.kontantbet, d.kontantbelopp, Betalningsbox::Kontant, u"Kontant"},
-                 {d.kortoption, d.kortbelopp, Betalningsbox::Kort, u"Kort"},
-                 {d.utskriftstyp == Utskriftstyp::Handpenning, d.HP, Betalningsbox::Handpenning, u"Handpenning"}};
+    } boxar[] = {
+        {d.kontantbet, d.kontantbelopp, Betalningsbox::Kontant, u"Kontant"},
+        {d.kortoption, d.kortbelopp, Betalningsbox::Kort, u"Kort"},
+        {d.utskriftstyp == Utskriftstyp::Handpenning, d.HP, Betalningsbox::Handpenning, u"Handpenning"}};
     for (const Box& b : boxar) {
         if (!b.anvands || lasbetalningsbox(b.text)) continue;
-        dialog::meddelande(u"\"%1\" i rutan %2 är inget belopp. Skriv beloppet i kronor, till exempel 125,50."_s.arg(
-                               b.text, QString::fromUtf16(b.namn)),
-                           meddelandetitel, dialog::Ikon::Kritisk);
+        dialog::meddelande(
+            u"\"%1\" i rutan %2 är inget belopp. Skriv beloppet i kronor, till exempel 125,50."_s.arg(
+                b.text, QString::fromUtf16(b.namn)),
+            meddelandetitel, dialog::Ikon::Kritisk);
         f.fokusBetalningsbox(b.box);
         return;
     }

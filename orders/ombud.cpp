@@ -75,7 +75,7 @@ QStringList ombudsrader(const Session& s, const Postningshuvud& h, const Vagn& v
     return rader;
 }
 
-Utlamning skapaombudsfil(Session& s, const Postningshuvud& h, const Vagn& vagn) {
+Utlamning forberedombudsfil(Session& s, const Postningshuvud& h, const Vagn& vagn, Vantandefil& fil) {
     Utlamning u;
     const std::optional<int64_t> nasta = hamtanummerserie(s, serie::ordernummer);
     const QString bas = utanKontrolltecken(ombudsnummer(s)) + s.arbetsdatum.mid(5, 2) +
@@ -92,7 +92,13 @@ Utlamning skapaombudsfil(Session& s, const Postningshuvud& h, const Vagn& vagn) 
         data += koda.isValid() ? QByteArray(koda.encode(rad)) : rad.toLatin1();
         data += "\r\n";
     }
-    u = skrivnyfil(mapp, bas, u"OMB"_s, data);
+    u = fil.skriv(mapp, bas, u"OMB"_s, data);
     if (!u.ok) u.fel = u"Ombudsfilen kunde inte skrivas. "_s + u.fel;
     return u;
+}
+
+Utlamning skapaombudsfil(Session& s, const Postningshuvud& h, const Vagn& vagn) {
+    Vantandefil fil;
+    const Utlamning u = forberedombudsfil(s, h, vagn, fil);
+    return u.ok ? fil.placera() : u;
 }

@@ -25,3 +25,5 @@ QStringList ombudsrader(const Session& s, const Postningshuvud& h, const Vagn& v
 // code page. An earlier file of that name is kept: the new one then gets the next free name
 // <agent><MM><DD><N>_2.OMB, ... A file that cannot be written gives a message for the user.
 Utlamning skapaombudsfil(Session& s, const Postningshuvud& h, const Vagn& vagn);
+// The same file written under a temporary name into fil, for the posting to place after its commit.
+Utlamning forberedombudsfil(Session& s, const Postningshuvud& h, const Vagn& vagn, Vantandefil& fil);

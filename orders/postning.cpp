@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 using namespace Qt::StringLiterals;
 
@@ -91,12 +92,21 @@ bool godkannutlamning(const Utlamning& u) {
     return dialog::fragaJaNej(u.fel + u"\n\nVill du ändå avsluta försäljningen?"_s, u"Varning!"_s, true);
 }
 
-Utlamning skrivnyfil(const QString& mapp, const QString& bas, const QString& andelse,
-                     const QByteArray& data) {
+Vantandefil::~Vantandefil() {
+    if (!temp_.isEmpty()) QFile::remove(temp_);
+}
+
+Utlamning Vantandefil::skriv(const QString& mapp, const QString& bas, const QString& andelse,
+                             const QByteArray& data) {
     Utlamning u;
-    for (int k = 1; k < 1000; ++k) {
-        const QString namn = (k == 1 ? bas : bas + u'_' + QString::number(k)) + u'.' + andelse;
-        QFile f(QDir(mapp).filePath(namn));
+    mapp_ = mapp;
+    bas_ = bas;
+    andelse_ = andelse;
+    // A hidden name the outside system does not take for one of its files while it is being written.
+    for (int forsok = 0; forsok < 100 && !u.ok; ++forsok) {
+        QFile f(QDir(mapp).filePath(
+            u".%1.%2.%3.tmp"_s.arg(bas, andelse)
+                .arg(qulonglong(QRandomGenerator::global()->generate()), 8, 16, QLatin1Char('0'))));
         if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             if (f.exists()) continue;
             u.fel = f.errorString();
@@ -104,8 +114,8 @@ Utlamning skrivnyfil(const QString& mapp, const QString& bas, const QString& and
         }
         if (f.write(data) == data.size() && f.flush()) {
             f.close();
+            temp_ = f.fileName();
             u.ok = true;
-            u.filvag = f.fileName();
             return u;
         }
         u.fel = f.errorString();
@@ -115,4 +125,36 @@ Utlamning skrivnyfil(const QString& mapp, const QString& bas, const QString& and
     }
     u.fel = u"Filen kunde inte skrivas i %1: %2"_s.arg(QDir::toNativeSeparators(mapp), u.fel);
     return u;
+}
+
+Utlamning Vantandefil::placera() {
+    Utlamning u;
+    if (temp_.isEmpty()) {
+        u.fel = u"Filen har inte skrivits."_s;
+        return u;
+    }
+    for (int k = 1; k < 1000; ++k) {
+        const QString namn =
+            QDir(mapp_).filePath((k == 1 ? bas_ : bas_ + u'_' + QString::number(k)) + u'.' + andelse_);
+        if (QFileInfo::exists(namn)) continue;
+        // Qt's rename never replaces an existing file, so a name another program took meanwhile is skipped.
+        if (QFile::rename(temp_, namn)) {
+            temp_.clear();
+            u.ok = true;
+            u.filvag = namn;
+            return u;
+        }
+        if (!QFileInfo::exists(namn)) break;
+    }
+    u.fel = u"Filen kunde inte få sitt namn i %1. Den ligger kvar som %2."_s.arg(
+        QDir::toNativeSeparators(mapp_), QDir::toNativeSeparators(temp_));
+    temp_.clear(); // kept for the user, who has been told where it is
+    return u;
+}
+
+Utlamning skrivnyfil(const QString& mapp, const QString& bas, const QString& andelse,
+                     const QByteArray& data) {
+    Vantandefil f;
+    const Utlamning u = f.skriv(mapp, bas, andelse, data);
+    return u.ok ? f.placera() : u;
 }

@@ -83,6 +83,25 @@ struct Utlamning {
 // same. True when it went through or the user chose to go on.
 bool godkannutlamning(const Utlamning& u);
 
-// Writes data as a new file <bas>.<andelse> in mapp. An earlier file of that name is kept: the new one then
-// gets the next free name <bas>_2.<andelse>, <bas>_3.<andelse>, ...
+// A file for an outside system that must exist exactly when its posting does: written whole under a
+// temporary name in its folder before the posting commits, put in place under its own name after the
+// commit, and removed when it is dropped unplaced (the posting failed). An invoice is then never posted
+// without its file, nor a file left for an invoice that was not posted.
+class Vantandefil {
+public:
+    Vantandefil() = default;
+    Vantandefil(const Vantandefil&) = delete;
+    Vantandefil& operator=(const Vantandefil&) = delete;
+    ~Vantandefil();
+    // Writes data to a temporary file in mapp, to be named <bas>.<andelse> when placed.
+    Utlamning skriv(const QString& mapp, const QString& bas, const QString& andelse, const QByteArray& data);
+    // Gives the written file its name: <bas>.<andelse>, or when that exists the next free name
+    // <bas>_2.<andelse>, <bas>_3.<andelse>, ... An earlier file is never replaced.
+    Utlamning placera();
+
+private:
+    QString mapp_, bas_, andelse_, temp_;
+};
+
+// Writes data as a new file <bas>.<andelse> in mapp at once (a Vantandefil written and placed).
 Utlamning skrivnyfil(const QString& mapp, const QString& bas, const QString& andelse, const QByteArray& data);

@@ -1,6 +1,9 @@
 // A whole sale finished from the order window as the counter staff finish it: rows typed into the grid, a
 // print type chosen, Utskrift pressed, the invoice approved or refused; then what the company's tables hold.
 #include "core/foretagsfil.h"
+#include "core/installation.h"
+#include "core/installningsfil.h"
+#include "core/specialversion.h"
 #include "orders/kundres.h"
 #include "test_fardigmiljo.h"
 #include "test_postmiljo.h"
@@ -556,4 +559,64 @@ TEST_F(FardigstallningDb, EttNummerSomAndraTogFarInteAnvandas) {
               QStringList{u"ANNANS"_s});
     EXPECT_EQ(kolumn(u"SELECT Produktnummer FROM Ordrar WHERE Ordernummer = '1002'"_s, u"Produktnummer"_s),
               QStringList{u"P1"_s});
+}
+
+// An EDIFACT invoice has no receivable: its file is the invoice. The file is written before the posting
+// commits, so the invoice is posted exactly when its file exists.
+TEST_F(FardigstallningDb, FakturafilenFinnsExaktNarFakturanArBokford) {
+    s().ftgspecialversion = specialversion::Ulvstastad;
+    const QString mapp = s().programkatalog + u"/Fakturafiler"_s;
+    const QString vag = Installation(s().programkatalog).filvag();
+    const auto satMapp = [&](const QString& m) {
+        Installningsfil f = Installningsfil::las(vag);
+        f.satt(u"mapp.bjurmark"_s, m);
+        ASSERT_TRUE(f.skriv(vag, true));
+    };
+    const auto filer = [&] {
+        return QDir(mapp).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    QFile hinder(s().programkatalog + u"/hinder"_s);
+    ASSERT_TRUE(hinder.open(QIODevice::WriteOnly));
+    hinder.close();
+
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"3"_s}});
+    klicka(barn<QCheckBox>(o, u"bjurmarkfil"_s));
+    ASSERT_TRUE(o.dokument().bjurmarkfil);
+    klicka(barn<QPushButton>(o, u"Spara"_s)); // the order keeps the number it takes here
+    const QString fore = allaTabeller();
+    struct Fall {
+        const char* namn;
+        QString mapp;
+        bool postningenBryts;
+        QString meddelande;
+    } fall[] = {
+        {"folder that cannot be made", s().programkatalog + u"/hinder/Bjurmark"_s, false,
+         u"Fakturafilen kunde inte skrivas."_s},
+        {"posting that fails after the file", mapp, true, u"Anslutningen bröts"_s},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        satMapp(f.mapp);
+        if (f.postningenBryts) ipostning() = [] { throw DbFel(u"Anslutningen bröts"_s); };
+        dialogtest::rensaVisade();
+        dialogtest::svaraJa();
+        skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
+        ipostning() = {};
+        const QStringList visat = dialogtest::visadeTexter();
+        ASSERT_FALSE(visat.isEmpty());
+        EXPECT_TRUE(visat.last().contains(u"Inget av den har sparats"_s)) << qPrintable(visat.last());
+        EXPECT_TRUE(visat.last().contains(f.meddelande)) << qPrintable(visat.last());
+        EXPECT_EQ(allaTabeller(), fore); // the invoice number is given back too
+        EXPECT_EQ(vagn().size(), 1u);
+        EXPECT_TRUE(filer().isEmpty()) << qPrintable(filer().join(u' '));
+    }
+
+    // Posted: the file stands under its own name, with no temporary file beside it.
+    dialogtest::rensaVisade();
+    dialogtest::svaraJa();
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
+    EXPECT_NE(allaTabeller(), fore);
+    const QStringList efter = filer();
+    ASSERT_EQ(efter.size(), 1) << qPrintable(efter.join(u' '));
+    EXPECT_TRUE(efter[0].endsWith(u".fak"_s) && !efter[0].startsWith(u'.')) << qPrintable(efter[0]);
 }
