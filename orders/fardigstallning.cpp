@@ -282,7 +282,7 @@ void rakningsvag(Korning& k) {
         lagerposta(s, Lagerdokument::Rakning, vagn, *nr, d.lagrattyp == Lagrattyp::Foljesedel);
         arkiv(s, h, vagn);
         raderaLagrat(k, h, true);
-        if (h.Ordertyp == u"Serie"_s) Uppdateraserien(s, h.Kundnummer, h.nsernr);
+        if (h.Ordertyp == u"Serie"_s) Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
     });
     if (!ok) {
         lamnatillbaka(s, serie::rakningsnummer, *nr);
@@ -376,7 +376,7 @@ void fakturavag(Korning& k) {
         arkiv(s, h, vagn);
         raderaLagrat(k, h, s.ftgfaktfolj == 1);
         if (h.Ordertyp == u"Serie"_s) {
-            Uppdateraserien(s, h.Kundnummer, h.nsernr);
+            Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
         } else if (!k.restfinns) {
             if (aterkommande) sparaIVag(s, d, h, vagn, std::nullopt);
             if (d.lagrattyp == Lagrattyp::Order && !aterkommande) raderaorder(s, h.Ordernummer);

@@ -28,6 +28,7 @@ Postningshuvud postningshuvud(const Session& s, const Orderdokument& d) {
     h.Momstyp = int(textTal(d.Momstyp));
     h.exrabatt = textTal(d.exrabatt);
     h.nsernr = d.nsernr;
+    h.seriesenast = d.seriesenast;
     h.foljesedelnr = d.foljesedelnr;
     h.Ordersummafalt = d.Ordersummafalt;
     h.Momsfalt = d.Momsfalt;

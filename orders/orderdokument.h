@@ -18,6 +18,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // The sale type (frame Försäljningstyp).
 enum class Forsaljningstyp { Kontant, Kredit };
@@ -33,6 +34,8 @@ struct Orderdokument {
     QString Ordertyp, levdatum, Kreditdagar, Momstyp;
     QString exrabatt; // the extra discount in per cent
     QString nsernr;   // serial invoicing: the period being invoiced
+    // Serial invoicing: the period the customer had been invoiced for last when the invoice was composed.
+    std::optional<double> seriesenast;
 
     // ------------------------------------------------------------ payment, as typed and ticked
     QString kontantbelopp, kortbelopp, betin, HP;
@@ -69,8 +72,12 @@ struct Orderdokument {
     QString egetOrdernummer;
     double foljesedelnr = 0;       // the order number stored on a loaded delivery note
     QList<Rantarad> laddadeRantor; // the interest lines loaded into the cart; their invoice deletes them
-    QString ipnummer;              // the workstation's IPv4 address
-    int antalorderrader = 0;       // rows of the document being printed
+    // The line position of the row appended last by a loader, the interest lines or the serial invoice; a
+    // new order starts it again.
+    int32_t senasteordning = 0;
+    bool ejprismarkt = false; // a loaded row of a product group had no price
+    QString ipnummer;         // the workstation's IPv4 address
+    int antalorderrader = 0;  // rows of the document being printed
 };
 
 // The header and totals as the postings read them.

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The header and totals of the document being finished, named as the order window names them.
@@ -30,8 +31,10 @@ struct Postningshuvud {
     QString levdatum; // the delivery date as typed
     int Kreditdagar = 0;
     int Momstyp = 1;
-    double exrabatt = 0;     // extra discount in per cent
-    QString nsernr;          // serial invoicing: the period being invoiced
+    double exrabatt = 0; // extra discount in per cent
+    QString nsernr;      // serial invoicing: the period being invoiced
+    // Serial invoicing: the period the customer had been invoiced for last when the invoice was composed.
+    std::optional<double> seriesenast;
     double foljesedelnr = 0; // the order number stored on a loaded delivery note; 0 when none was loaded
 
     // Totals (Ordersummafält, Momsfält, Totaltfält) as amounts

@@ -5,14 +5,28 @@
 
 using namespace Qt::StringLiterals;
 
-void Uppdateraserien(const Session& s, const QString& Kundnr, const QString& nsernr) {
+void Uppdateraserien(const Session& s, const QString& Kundnr, const QString& nsernr,
+                     std::optional<double> forut) {
     // A period that is no number would make the statement fail, and a failing statement spoils the rest of
     // a posting's transaction on the server: it is passed over before anything is sent.
     double period = 0;
     if (!lasTal(nsernr.trimmed(), period)) return;
-    serverskrivning(
-        s, u"UPDATE Kundreg SET Seriesenast = ?, Senfakt = ? WHERE Kundnummer = ? AND clientid = ?"_s,
-        {period, s.arbetsdatum.left(10), Kundnr, s.klientid});
+    QString sql = u"UPDATE Kundreg SET Seriesenast = ?, Senfakt = ? WHERE Kundnummer = ? AND clientid = ?"_s;
+    Parametrar p{period, s.arbetsdatum.left(10), Kundnr, s.klientid};
+    if (forut) {
+        // The row is locked by the update until the posting ends, so a second workstation waits here and
+        // then finds the period moved on.
+        sql += u" AND COALESCE(Seriesenast, 0) = ?"_s;
+        p.append(*forut);
+    }
+    if (serverskrivning(s, sql, p) > 0 || !forut) return;
+    const Resultat r = serverlasning(
+        s, u"SELECT Seriesenast FROM Kundreg WHERE Kundnummer = ? AND clientid = ?"_s, {Kundnr, s.klientid});
+    if (r.tom()) return;
+    throw DbFel(
+        u"Kund %1 har fått en seriefaktura för period %2 sedan fakturan sattes samman, troligen från en "
+        "annan arbetsplats. Hämta kunden på nytt innan nästa seriefaktura skrivs."_s.arg(
+            Kundnr, r.text(0, u"Seriesenast"_s)));
 }
 
 QList<Rantarad> rantarader(const Resultat& r) {

@@ -12,8 +12,14 @@ void registreraOrderfonster() {
 }
 
 void kopplafardigstallning() {
-    orderregkrokar().utskrift = [](Orderreg& o) { o.skrivUt(); };
-    orderregkrokar().spara = [](Orderreg& o) { o.sparaOrdern(); };
+    Orderregkrokar& k = orderregkrokar();
+    k.utskrift = [](Orderreg& o) { o.skrivUt(); };
+    k.spara = [](Orderreg& o) { o.sparaOrdern(); };
+    k.orderhamta = [](Orderreg& o, const QString& nr) { return o.hamtaOrder(nr); };
+    k.foljehamta = [](Orderreg& o, const QString& nr) { return o.hamtaFoljesedel(nr); };
+    k.historikhamta = [](Orderreg& o, const QString& nr) { return o.hamtaHistorik(nr); };
+    k.ranta = [](Orderreg& o) { o.hamtaRantor(); };
+    k.seriefakt = [](Orderreg& o) { o.gorSeriefaktura(); };
 }
 
 std::function<void()>& programslut() {

@@ -4,8 +4,8 @@
 
 void registreraOrderfonster();
 
-// Sets the order window's hooks for Utskrift and Spara: the print-and-finish step and the save
-// (orders/fardigstallning.h) on the window's document.
+// Sets every hook of the order window: Utskrift and Spara (the print-and-finish step and the save of
+// orders/fardigstallning.h), the loaders of stored documents, the interest lines and the serial invoice.
 void kopplafardigstallning();
 
 // How the program ends when the order window's Avsluta is pressed at access level 3 and above: every

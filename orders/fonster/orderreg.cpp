@@ -280,7 +280,7 @@ void Orderreg::Form_Activate() {
             }
             Data1->select();
         }
-        if (ejprismarkt == 1)
+        if (dok_.ejprismarkt)
             visaMeddelande(QStringLiteral("Ej prismärkta varor !!!"), QStringLiteral("Varning!"));
     }
 
@@ -341,6 +341,10 @@ void Orderreg::closeEvent(QCloseEvent* e) {
         return;
     }
     stangningBekraftad_ = false;
+    // A serial run ends with its window: no later activation prints for it.
+    dok_.seriefakt = false;
+    Seriefakt->setChecked(false);
+    s_.seriegodkand = 0;
     valjStandardskrivare(false);
     QWidget::closeEvent(e);
 }
@@ -363,16 +367,16 @@ void Orderreg::sattKundnummer(const QString& nummer) {
     s_.anropandeform = QStringLiteral("Kundreg");
 }
 
-void Orderreg::orderhamta(const QString& nummer) {
-    if (orderregkrokar().orderhamta) orderregkrokar().orderhamta(*this, nummer);
+bool Orderreg::orderhamta(const QString& nummer) {
+    return orderregkrokar().orderhamta && orderregkrokar().orderhamta(*this, nummer);
 }
 
-void Orderreg::foljehamta(const QString& nummer) {
-    if (orderregkrokar().foljehamta) orderregkrokar().foljehamta(*this, nummer);
+bool Orderreg::foljehamta(const QString& nummer) {
+    return orderregkrokar().foljehamta && orderregkrokar().foljehamta(*this, nummer);
 }
 
-void Orderreg::historikhamta(const QString& nummer) {
-    if (orderregkrokar().historikhamta) orderregkrokar().historikhamta(*this, nummer);
+bool Orderreg::historikhamta(const QString& nummer) {
+    return orderregkrokar().historikhamta && orderregkrokar().historikhamta(*this, nummer);
 }
 
 void Orderreg::visaMeddelande(const QString& text, const QString& titel) {

@@ -11,6 +11,7 @@
 #include "customers/levadress.h"
 #include "orders/fardigstallning.h"
 #include "orders/kundvagn.h"
+#include "orders/lagrade.h"
 #include "orders/orderdokument.h"
 #include "orders/radberakning.h"
 #include "orders/radinmatning.h"
@@ -21,6 +22,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -61,10 +63,10 @@ public:
     int aktuellrad = 0, aktuellkolumn = 0;
     bool prishopp = false; // a recomputation has sent the cursor to a price column
     double infogasteg = 0; // grows by 0.001 at every Infoga, never reset while the window is loaded
-    int ejprismarkt = 0;   // 1: a loaded document had a row of a product group with unit price 0
 
     // What the next activation fetches; the search windows and the collective invoicing ask for it.
-    void hamtaVidAktivering(Orderhamtning h);
+    // kontant: a document of the history is the cash receipt of its number, not the invoice.
+    void hamtaVidAktivering(Orderhamtning h, bool kontant = false);
     Orderhamtning hamtning() const { return hamtning_; }
     // The print-and-finish step and the save (orders/fardigstallning.h) on the window's document, as the
     // hooks of Utskrift and Spara run them.
@@ -84,10 +86,17 @@ public:
     void summeravagnen();
     // The grid's character key; acts on Enter (13) only.
     void orderrader_KeyPress(int& KeyAscii);
-    // The stored-document loaders (hooks).
-    void orderhamta(const QString& nummer);
-    void foljehamta(const QString& nummer);
-    void historikhamta(const QString& nummer);
+    // The stored-document loaders (hooks); true when the document was found.
+    bool orderhamta(const QString& nummer);
+    bool foljehamta(const QString& nummer);
+    bool historikhamta(const QString& nummer);
+    // What the hooks run: the loaders of orders/lagrade.h on the window's document, the header shown and the
+    // cart totalled; the interest lines (ränta) and the serial invoice (Seriefakt).
+    bool hamtaOrder(const QString& nummer);
+    bool hamtaFoljesedel(const QString& nummer);
+    bool hamtaHistorik(const QString& nummer);
+    void hamtaRantor();
+    void gorSeriefaktura();
     // The workstation's IPv4 addresses in ascending order.
     QStringList GetIpAddrTable();
 
@@ -345,12 +354,16 @@ private:
     void delaBetalning(bool kontant);
     void sattFax(bool visas, bool efterSkrivare, bool avkryssa);
     void visaMeddelande(const QString& text, const QString& titel);
+    // The header boxes as a loader filled the document.
+    void visaDokumenthuvud();
+    bool visaHamtat(const std::function<Hamtat()>& ladda);
 
     Session& s_;
     Orderdokument dok_;
     Orderhamtning hamtning_ = Orderhamtning::Ingen;
-    bool kundkomplett_ = false; // the customer card was opened with "Komplett info"
-    bool fransamman_ = false;   // the collective invoicing's documents wait for the next activation
+    bool historikKontant_ = false; // the history document asked for is a cash receipt
+    bool kundkomplett_ = false;    // the customer card was opened with "Komplett info"
+    bool fransamman_ = false;      // the collective invoicing's documents wait for the next activation
     Kundvagnsdelegat* delegat_;
     Kundmallar mallar_;
     bool laddad_ = false;

@@ -88,8 +88,9 @@ void Orderreg::kopplaDokument() {
     val(IngenOption, &Orderdokument::utskriftstyp, Utskriftstyp::Ingen);
 }
 
-void Orderreg::hamtaVidAktivering(Orderhamtning h) {
+void Orderreg::hamtaVidAktivering(Orderhamtning h, bool kontant) {
     hamtning_ = h;
+    historikKontant_ = kontant;
     // The collective invoicing's documents are fetched once, at the next activation.
     fransamman_ = h == Orderhamtning::InneliggandeOrder || h == Orderhamtning::InneliggandeFoljesedlar;
 }

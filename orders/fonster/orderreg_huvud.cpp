@@ -32,7 +32,10 @@ void Orderreg::nollaorder() {
         // The cart keeps its rows; the rest of New order still runs.
     }
     Data1->select();
-    ejprismarkt = 0;
+    dok_.ejprismarkt = false;
+    dok_.senasteordning = 0;
+    dok_.laddadeRantor.clear();
+    dok_.seriesenast.reset();
     valj(OrdOption);
     bladdertext->clear();
     Handpenningoption->setVisible(false);
@@ -288,20 +291,28 @@ void Orderreg::Ordernummer_Enter() {
         return;
     }
     if (OrdOption->isChecked()) {
+        // Credit sale starts a new order when it was not chosen; what the activation asked to fetch stays.
+        const Orderhamtning h = hamtning_;
         valj(Kreditoption);
+        hamtning_ = h;
         Ordernummer->setText(nummer);
         dok_.nyorder = false;
         sokorder->setChecked(false);
+        bool hittad = false;
         if (hamtning_ == Orderhamtning::Historik) {
-            historikhamta(nummer);
+            hittad = historikhamta(nummer);
             Utskrift->setEnabled(false);
             Spara->setEnabled(false);
         } else {
-            orderhamta(nummer);
+            hittad = orderhamta(nummer);
         }
+        // Nothing was fetched: the window shows the next number and works on a new order, which takes its
+        // own number when it is saved, never the one shown only.
+        if (!hittad) dok_.nyorder = true;
     } else {
         sokorder->setChecked(false);
-        foljehamta(nummer);
+        // A fetched delivery note keeps its number: printing or finishing it takes no order number.
+        if (foljehamta(nummer)) dok_.nyorder = false;
     }
     // The customer of the loaded document, as the loader left its number.
     if (Kundnummer->text().isEmpty()) {

@@ -222,6 +222,8 @@ void Orderreg::byggKontroller() {
     Inlev = knapp(QStringLiteral("Inlev"), QStringLiteral("Inleverans"));
     komp = knapp(QStringLiteral("komp"), QStringLiteral("Komponenter"));
     Seriefakt = knapp(QStringLiteral("Seriefakt"), QStringLiteral("Serie fakt"));
+    // Down while a serial run goes on.
+    Seriefakt->setCheckable(true);
 
     meny = namngiven(new QMenuBar(this), QStringLiteral("meny"));
     auto atgard = [this](QWidget* i, const QString& namn, const QString& text) {

@@ -14,8 +14,9 @@ struct Orderregkrokar {
     std::function<void(Orderreg&)> utskrift; // the button Utskrift: number, print and post the document
     std::function<void(Orderreg&)> spara;    // the button Spara: store the order
     // Append a stored document's rows to the cart and fill the header (the window's hamtning() tells the
-    // order loader to read interest lines or merged orders); each ends with summeravagnen.
-    std::function<void(Orderreg&, const QString&)> orderhamta, foljehamta, historikhamta;
+    // order loader to read interest lines or merged orders); each ends with summeravagnen. True when the
+    // document was found.
+    std::function<bool(Orderreg&, const QString&)> orderhamta, foljehamta, historikhamta;
     std::function<void(Orderreg&)> ranta;     // the button ränta: the customer's interest lines
     std::function<void(Orderreg&)> seriefakt; // the button Seriefakt: the rows of a serial invoice
 };

@@ -547,9 +547,16 @@ TEST_F(OrderregDb, LagratDokumentViaNummretGarTillLaddarna) {
         lokalskrivning(s(), u"INSERT INTO kundvagn (Ordning, Produktnummer, Summa) VALUES (1, 'P1', 200)"_s);
         barn<QLineEdit>(o, u"Kundnummer"_s)->setText(u"10"_s);
         o.summeravagnen();
+        return true;
     };
-    orderregkrokar().foljehamta = [&](Orderreg&, const QString& nr) { laddade << u"följesedel "_s + nr; };
-    orderregkrokar().historikhamta = [&](Orderreg&, const QString& nr) { laddade << u"historik "_s + nr; };
+    orderregkrokar().foljehamta = [&](Orderreg&, const QString& nr) {
+        laddade << u"följesedel "_s + nr;
+        return true;
+    };
+    orderregkrokar().historikhamta = [&](Orderreg&, const QString& nr) {
+        laddade << u"historik "_s + nr;
+        return true;
+    };
     Orderreg& o = oppna();
     cell(0, KolProduktnummer, u"P2"_s);
     ASSERT_EQ(vagn().size(), 1u);
@@ -575,22 +582,27 @@ TEST_F(OrderregDb, LagratDokumentViaNummretGarTillLaddarna) {
     EXPECT_FALSE(barn<QPushButton>(o, u"Spara"_s)->isEnabled());
 }
 
-TEST_F(OrderregDb, LagradOrderUtanLaddareLamnasOrord) {
-    rad(u"Ordrar"_s, {u"Ordernummer"_s, u"Produktnummer"_s}, {u"77"_s, u"GAMMAL"_s});
+// A stored order fetched by its number is the window's own: Spara replaces it under its number, with the
+// rows the window shows, and neither a second copy nor a new number comes of it.
+TEST_F(OrderregDb, LagradOrderErsattsUnderSittEgetNummer) {
+    rad(u"Ordrar"_s, {u"Ordernummer"_s, u"Kundnummer"_s, u"Produktnummer"_s, u"Antal"_s, u"Ordning"_s},
+        {u"77"_s, u"10"_s, u"GAMMAL"_s, 1, 1});
     kopplafardigstallning();
     Orderreg& o = oppna();
     dialogtest::rensaVisade();
     skriv(barn<QLineEdit>(o, u"Ordernummer"_s), u"77"_s);
-    const QStringList visat = dialogtest::visadeTexter();
-    ASSERT_EQ(visat.size(), 1);
-    EXPECT_TRUE(visat[0].startsWith(u"Sparade dokument kan inte hämtas"_s)) << visat[0].toStdString();
-    EXPECT_TRUE(o.dokument().nyorder);
-    // Spara stores the window's new document under a number of its own; the stored order stays.
+    EXPECT_TRUE(dialogtest::visadeTexter().isEmpty());
+    EXPECT_FALSE(o.dokument().nyorder);
+    ASSERT_EQ(vagn().size(), 1u);
+    cell(0, KolAntal, u"4"_s);
     klicka(barn<QPushButton>(o, u"Spara"_s));
     const Resultat r = serverlasning(
-        s(), u"SELECT Produktnummer FROM Ordrar WHERE clientid = ? AND Ordernummer = '77'"_s, {s().klientid});
+        s(), u"SELECT Ordernummer, Produktnummer, Antal FROM Ordrar WHERE clientid = ?"_s, {s().klientid});
     ASSERT_EQ(r.antal(), 1);
+    EXPECT_EQ(r.text(0, u"Ordernummer"_s), u"77"_s);
     EXPECT_EQ(r.text(0, u"Produktnummer"_s), u"GAMMAL"_s);
+    EXPECT_EQ(r.tal(0, u"Antal"_s), 4);
+    EXPECT_EQ(nastaI(u"Nästa ordernummer"_s), 1001);
 }
 
 TEST_F(OrderregDb, RaderaordernFragarForst) {

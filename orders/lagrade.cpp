@@ -1,0 +1,263 @@
+#include "orders/lagrade.h"
+
+#include "core/databas.h"
+#include "core/dialoger.h"
+#include "core/falt.h"
+#include "core/nummerserie.h"
+#include "orders/kundvagn.h"
+#include "orders/orderhuvud.h"
+#include "orders/ordertal.h"
+#include "schema/tabeller.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A number as the progress caption writes it: a blank in front of a number that is not negative.
+QString str(qint64 n) {
+    return n >= 0 ? u" "_s + QString::number(n) : QString::number(n);
+}
+
+Resultat las(const Session& s, const QString& sql, const Parametrar& p) {
+    Resultat r = serverlasning(s, sql, p);
+    if (!r.ok()) throw DbFel(r.fel());
+    return r;
+}
+
+void saknas(Session& s, Orderdokument& d, const QString& text, bool visaNastaOrdernummer) {
+    dialog::meddelande(text, u"Varning!"_s, dialog::Ikon::Kritisk);
+    if (visaNastaOrdernummer) d.Ordernummer = nastanummer(s, serie::ordernummer);
+}
+
+// Which header boxes a loader writes besides the customer block, the credit days, the extra discount and
+// the order type.
+struct Huvudregler {
+    bool referenser =
+        true; // Vårref, Erref, Ertordernr, Märkning and Momstyp from the document, else Momstyp "1"
+    bool leverans = true; // Leveranssätt and Leveransvilkor
+    bool levdatum = false;
+};
+
+void lashuvud(Orderdokument& d, const Resultat& r, const Huvudregler& h) {
+    d.Kundnummer = r.text(0, u"Kundnummer");
+    d.Kundnamn = r.text(0, u"Kundnamn");
+    d.Adress1 = r.text(0, u"Adress1");
+    d.Adress2 = r.text(0, u"Adress2");
+    d.Postnummer = r.text(0, u"Postnummer");
+    d.Ort = r.text(0, u"Ort");
+    d.Land = r.text(0, u"Land");
+    d.Kreditdagar = r.text(0, u"Kreditdagar");
+    if (h.referenser) {
+        d.Varref = r.text(0, u"Varreferens");
+        d.Erref = r.text(0, u"Erreferens");
+        d.Ertordernr = r.text(0, u"Erordernummer");
+        d.Markning = r.text(0, u"Markning");
+        d.Momstyp = taltext(r.tal(0, u"Momstyp"));
+    } else {
+        d.Momstyp = u"1"_s;
+    }
+    if (h.leverans) {
+        d.Leveranssatt = r.text(0, u"Leveranssatt");
+        d.Leveransvilkor = r.text(0, u"Levvilkor");
+    }
+    d.exrabatt = taltext(r.tal(0, u"Extrarab"));
+    d.Ordertyp = r.text(0, u"Ordertyp");
+    if (h.levdatum) d.levdatum = r.text(0, u"Levdat");
+}
+
+// How a stored line becomes a cart row.
+struct Radregler {
+    const char16_t* nummer = u"Ordernummer"; // the columns of the cart's Ordernummer, Orderdatum, Ordertid
+    const char16_t* datum = u"Orderdatum";
+    const char16_t* tid = u"Ordertid";
+    bool perenhet = true;
+    bool arkiv =
+        false; // the archive's columns: the account into Kontonummer; no delivery way, note or status
+    bool levdat = true;
+};
+
+// Appends the lines of r to the cart.
+void vagnraderFran(const Session& s, Orderdokument& d, const Resultat& r, const Radregler& g) {
+    const double m = s.momssatser[1];
+    for (int i = 0; i < r.antal(); ++i) {
+        const Money a = r.belopp(i, u"apris");
+        const QString pgrupp = r.text(i, u"pgrupp");
+        if (!pgrupp.isEmpty() && a.arNoll()) d.ejprismarkt = true;
+        double p = r.tal(i, u"Prisfaktor");
+        // A line with a quantity and no price factor was priced at factor 1.
+        const QVariant antalRa = r.varde(i, u"Antal");
+        const double antal = r.tal(i, u"Antal");
+        if (!antalRa.isNull() && antal != 0 && p == 0) p = 1;
+        const Money pa = a * p;
+        const Money summa = pa * antal;
+        QList<std::pair<QString, QVariant>> k{
+            {u"Ordernummer"_s, r.varde(i, g.nummer)},
+            {u"Orderdatum"_s, r.varde(i, g.datum)},
+            {u"Ordertid"_s, r.varde(i, g.tid)},
+            {u"Erreferens"_s, r.varde(i, u"Erreferens")},
+            {u"Kundnamn"_s, r.text(i, u"Kundnamn")},
+            {u"Kundnummer"_s, r.text(i, u"Kundnummer")},
+            {u"Adress1"_s, r.text(i, u"Adress1")},
+            {u"Adress2"_s, r.text(i, u"Adress2")},
+            {u"Postnummer"_s, r.text(i, u"Postnummer")},
+            {u"Ort"_s, r.text(i, u"Ort")},
+            {u"Land"_s, r.text(i, u"Land")},
+            {u"Kreditdagar"_s, r.tal(i, u"Kreditdagar")},
+            {u"Telefon"_s, r.text(i, u"Telefon")},
+            {u"Telefax"_s, r.text(i, u"Telefax")},
+            {u"Valuta"_s, r.text(i, u"Valuta")},
+            {u"Produktnummer"_s, r.text(i, u"Produktnummer")},
+            {u"Produktnamn"_s, r.text(i, u"Produktnamn")},
+            {u"Antal"_s, antal},
+            {u"Enhetspris"_s, a.toDouble()},
+            {u"Prisfaktor"_s, p},
+            {u"apris"_s, pa.toDouble()},
+            {u"aprismm"_s, (pa * m + pa).toDouble()},
+            {u"Rabatt"_s, r.tal(i, u"Rabatt")},
+            {u"Summa"_s, summa.toDouble()},
+            {u"SummaMM"_s, (summa * (m + 1)).toDouble()},
+            {u"Antiförpackning"_s, r.text(i, u"Antiforpackning")},
+            {g.arkiv ? u"Kontonummer"_s : u"Konto"_s, r.text(i, u"Kontonummer")},
+            {u"Vårreferens"_s, r.text(i, u"Varreferens")},
+            {u"Erordernummer"_s, r.text(i, u"Erordernummer")},
+            {u"Märkning"_s, r.text(i, u"Markning")},
+            {u"Inpris"_s, r.belopp(i, u"Inpris").toDouble()},
+            {u"pgrupp"_s, pgrupp},
+            {u"Caenhetspris"_s, r.belopp(i, u"Caenhetspris").toDouble()},
+            {u"Enhet"_s, r.text(i, u"Enhet")},
+            {u"Extrarab"_s, r.tal(i, u"Extrarab")},
+            {u"Levvilkor"_s, r.text(i, u"Levvilkor")},
+            {u"Ordertyp"_s, r.text(i, u"Ordertyp")},
+            {u"Momstyp"_s, r.tal(i, u"Momstyp")},
+            {u"Rest"_s, r.tal(i, u"Rest")},
+        };
+        if (g.perenhet) k.append({u"Perenhet"_s, a.toDouble()});
+        if (!g.arkiv) {
+            k.append({u"Leveranssätt"_s, r.text(i, u"Leveranssatt")});
+            k.append({u"Anteckning"_s, r.text(i, u"Anteckning")});
+            k.append({u"Status"_s, r.text(i, u"Status")});
+        }
+        if (g.levdat) k.append({u"Levdat"_s, r.text(i, u"Levdat")});
+        laggtillvagnrad(s, d, std::move(k));
+    }
+}
+
+// The rule row and the text row that name a document in a collective invoice; the text is cut to the
+// stored documents' product-number column, so the invoice can be saved and archived.
+void sammanfogningsrader(const Session& s, Orderdokument& d, const QString& text) {
+    const Tabelldef* t = tabelldef(u"Foljesedlar"_s);
+    const Kolumn* k = t ? t->kolumn(u"Produktnummer"_s) : nullptr;
+    laggtillvagnrad(s, d, {{u"Produktnummer"_s, QString(65, u'_')}});
+    laggtillvagnrad(s, d, {{u"Produktnummer"_s, k ? kapaText(text, k->bredd) : text}});
+}
+
+} // namespace
+
+bool arDokumentnummer(const QString& nummer) {
+    static const QRegularExpression heltal(u"^\\d+$"_s);
+    return heltal.match(nummer.trimmed()).hasMatch();
+}
+
+void laggtillvagnrad(const Session& s, Orderdokument& d, QList<std::pair<QString, QVariant>> kolumner) {
+    kolumner.prepend({u"Ordning"_s, ++d.senasteordning});
+    QStringList namn;
+    Parametrar varden;
+    for (const auto& [kolumn, varde] : kolumner) {
+        namn.append(u'"' + kolumn + u'"');
+        varden.append(varde);
+    }
+    lokalskrivning(s, insattningssats(kundvagnstabell, namn), varden);
+}
+
+Hamtat orderhamta(Session& s, Orderdokument& d, const QString& nummer, const Hamtningslage& lage) {
+    Hamtat h;
+    const QString tabell = lage.rantor ? u"Drojsranta"_s : u"Ordrar"_s;
+    const Resultat r =
+        arDokumentnummer(nummer)
+            ? las(s,
+                  u"SELECT * FROM %1 WHERE Ordernummer = ? AND clientid = ? ORDER BY Ordning"_s.arg(tabell),
+                  {nummer.trimmed(), s.klientid})
+            : Resultat{};
+    if (r.tom()) {
+        saknas(s, d, ordernFinnsInte, true);
+        return h;
+    }
+    h.hittad = true;
+    Huvudregler hr;
+    hr.referenser = d.lagrattyp != Lagrattyp::Sammanstallning;
+    hr.levdatum = true;
+    lashuvud(d, r, hr);
+    if (lage.sammanfogning)
+        sammanfogningsrader(s, d,
+                            u"Följesedel "_s + nummer + u' ' + r.text(0, u"Orderdatum") + u' ' +
+                                r.text(0, u"Erordernummer") + u' ' + r.text(0, u"Markning"));
+    Radregler g;
+    g.levdat = false;
+    vagnraderFran(s, d, r, g);
+    if (lage.rantor) d.laddadeRantor += rantarader(r);
+    h.tl = str(41) + u' ' + str(d.senasteordning);
+    return h;
+}
+
+Hamtat foljehamta(Session& s, Orderdokument& d, const QString& nummer, bool sammanfogning) {
+    Hamtat h;
+    const Resultat r =
+        arDokumentnummer(nummer)
+            ? las(s,
+                  u"SELECT * FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ? ORDER BY Ordning"_s,
+                  {nummer.trimmed(), s.klientid})
+            : Resultat{};
+    if (r.tom()) {
+        saknas(s, d, foljesedelnFinnsInte, true);
+        return h;
+    }
+    h.hittad = true;
+    // The order the note was made from; a note stored without one is printed and stored again under the
+    // number the window shows.
+    double ordernr = 0;
+    if (!lasTal(r.text(0, u"Ordernummer").trimmed(), ordernr)) ordernr = 0;
+    d.foljesedelnr = ordernr;
+    Huvudregler hr;
+    hr.referenser = d.lagrattyp != Lagrattyp::Sammanstallning;
+    lashuvud(d, r, hr);
+    if (sammanfogning)
+        sammanfogningsrader(s, d,
+                            u"Följesedel "_s + nummer + u' ' + r.text(0, u"Foljesedeldatum") + u' ' +
+                                r.text(0, u"Erordernummer") + u' ' + r.text(0, u"Markning") + u' ' +
+                                r.text(0, u"Erreferens"));
+    Radregler g;
+    g.nummer = u"Foljesedelnummer";
+    g.datum = u"Foljesedeldatum";
+    g.tid = u"Foljesedeltid";
+    vagnraderFran(s, d, r, g);
+    return h;
+}
+
+Hamtat historikhamta(Session& s, Orderdokument& d, const QString& nummer, bool kontant) {
+    Hamtat h;
+    const Resultat r =
+        arDokumentnummer(nummer)
+            ? las(s,
+                  u"SELECT * FROM Orderarkiv WHERE Rakningsnummer = ? AND clientid = ? AND Rakningstyp %1 ? "
+                  "ORDER BY %2"_s.arg(kontant ? u"<>"_s : u"="_s, orderarkivRadordning),
+                  {nummer.trimmed(), s.klientid, u"Faktura"_s})
+            : Resultat{};
+    if (r.tom()) {
+        saknas(s, d, ordernFinnsInte, false);
+        return h;
+    }
+    h.hittad = true;
+    Huvudregler hr;
+    hr.leverans = false;
+    lashuvud(d, r, hr);
+    Radregler g;
+    g.nummer = u"Rakningsnummer";
+    g.datum = u"Regdatum";
+    g.tid = u"Regtid";
+    g.perenhet = false;
+    g.arkiv = true;
+    vagnraderFran(s, d, r, g);
+    return h;
+}

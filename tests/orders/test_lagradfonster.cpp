@@ -1,0 +1,236 @@
+// Stored documents fetched into the order window as the user fetches them: a number typed into Ordernummer
+// with the search option chosen, the buttons ränta and Seriefakt; then saved, printed and posted.
+#include "orders/lagrade.h"
+#include "test_fardigmiljo.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+class LagradfonsterDb : public FardigstallningDb {
+protected:
+    void SetUp() override {
+        FardigstallningDb::SetUp();
+        rad(u"varref"_s, {u"varref"_s, u"refkod"_s}, {u"Anna Ek"_s, u"ae"_s});
+    }
+    // A stored order line of customer 10.
+    void orderrad(const QString& nr, const QString& produkt, double antal, double apris, int ordning) {
+        rad(u"Ordrar"_s,
+            {u"Ordernummer"_s, u"Orderdatum"_s, u"Kundnummer"_s, u"Kundnamn"_s, u"Produktnummer"_s,
+             u"Antal"_s, u"apris"_s, u"Prisfaktor"_s, u"Kontonummer"_s, u"Varreferens"_s, u"Erreferens"_s,
+             u"Momstyp"_s, u"Kreditdagar"_s, u"Ordertyp"_s, u"Ordning"_s},
+            {nr, u"2010-06-01"_s, u"10"_s, u"Färghuset AB"_s, produkt, antal, apris, 1, u"3010"_s,
+             u"Anna Ek"_s, u"Per Berg"_s, 1, 30, u"Standard"_s, ordning});
+    }
+    void foljesedelrad(const QString& nr, const QString& produkt, double antal, double apris, int ordning) {
+        rad(u"Foljesedlar"_s,
+            {u"Foljesedelnummer"_s, u"Ordernummer"_s, u"Foljesedeldatum"_s, u"Kundnummer"_s, u"Kundnamn"_s,
+             u"Produktnummer"_s, u"Antal"_s, u"apris"_s, u"Prisfaktor"_s, u"Kontonummer"_s, u"Varreferens"_s,
+             u"Momstyp"_s, u"Kreditdagar"_s, u"Ordertyp"_s, u"Ordning"_s},
+            {nr, u"1002"_s, u"2010-06-02"_s, u"10"_s, u"Färghuset AB"_s, produkt, antal, apris, 1, u"3010"_s,
+             u"Anna Ek"_s, 1, 30, u"Standard"_s, ordning});
+    }
+    QStringList lagrat(const QString& tabell, const QString& nyckel, const QString& nr) {
+        return kolumn(u"SELECT Produktnummer FROM %1 WHERE clientid = ? AND %2 = ? ORDER BY Ordning"_s.arg(
+                          tabell, nyckel),
+                      u"Produktnummer"_s, {s().klientid, nr});
+    }
+};
+
+TEST_F(LagradfonsterDb, StoredOrderIsFetchedChangedAndReplacedUnderItsOwnNumber) {
+    orderrad(u"77"_s, u"P2"_s, 2, 25, 2);
+    orderrad(u"77"_s, u"P1"_s, 1, 200, 1);
+    Orderreg& o = oppna();
+    skriv(barn<QLineEdit>(o, u"Ordernummer"_s), u"77"_s);
+    EXPECT_FALSE(o.dokument().nyorder);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Ordernummer"_s)->text(), u"77"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Kundnamn"_s)->text(), u"Färghuset AB"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Erref"_s)->text(), u"Per Berg"_s);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Vårref"_s)->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Vårref"_s)->text(), u"Anna Ek"_s);
+    ASSERT_EQ(vagn().size(), 2u);
+    EXPECT_EQ(visad(0, KolProduktnummer), u"P1"_s);
+    EXPECT_EQ(visad(1, KolProduktnummer), u"P2"_s);
+    EXPECT_EQ(barn<QLabel>(o, u"Totaltfält"_s)->text(), u"313,00"_s); // 250 + 25 % VAT, to whole kronor
+
+    // One more row, saved: the stored order is replaced under its own number, no number is taken.
+    cell(2, KolProduktnummer, u"P4"_s);
+    cell(2, KolAntal, u"1"_s);
+    klicka(barn<QPushButton>(o, u"Spara"_s));
+    EXPECT_EQ(lagrat(u"Ordrar"_s, u"Ordernummer"_s, u"77"_s), (QStringList{u"P1"_s, u"P2"_s, u"P4"_s}));
+    EXPECT_EQ(antal(u"Ordrar"_s), 3);
+    EXPECT_EQ(nasta(u"Nästa ordernummer"_s), 1001);
+
+    // Invoiced: the stored order goes, the invoice carries what the window showed.
+    const Money totalt = o.dokument().Totaltfalt;
+    dialogtest::svaraJa();
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
+    EXPECT_EQ(antal(u"Ordrar"_s), 0);
+    EXPECT_EQ(antal(u"Orderarkiv"_s), 3);
+    const Resultat kr = serverlasning(s(), u"SELECT Fakturabelopp FROM Kundres"_s);
+    ASSERT_EQ(kr.antal(), 1);
+    EXPECT_EQ(kr.belopp(0, u"Fakturabelopp"_s), totalt);
+}
+
+// With no such order the window says so and goes on with a new order under the next number, which it takes
+// when it saves: the number shown is never used without being taken.
+TEST_F(LagradfonsterDb, MissingOrderLeavesANewOrder) {
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
+    dialogtest::rensaVisade();
+    skriv(barn<QLineEdit>(o, u"Ordernummer"_s), u"4711"_s);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{ordernFinnsInte});
+    EXPECT_EQ(barn<QLineEdit>(o, u"Ordernummer"_s)->text(), u"1001"_s);
+    EXPECT_TRUE(o.dokument().nyorder);
+    klicka(barn<QPushButton>(o, u"Spara"_s));
+    EXPECT_EQ(nasta(u"Nästa ordernummer"_s), 1002);
+}
+
+TEST_F(LagradfonsterDb, FetchedDeliveryNoteIsInvoicedAndRemovedByItsOwnNumber) {
+    s().ftgfaktfolj = 1;
+    foljesedelrad(u"3001"_s, u"P1"_s, 2, 200, 1);
+    foljesedelrad(u"3001"_s, u"P2"_s, 1, 25, 2);
+    foljesedelrad(u"3002"_s, u"P2"_s, 5, 25, 1);
+    Orderreg& o = oppna();
+    klicka(barn<QRadioButton>(o, u"FoljOption"_s));
+    skriv(barn<QLineEdit>(o, u"Ordernummer"_s), u"3001"_s);
+    ASSERT_EQ(vagn().size(), 2u);
+    EXPECT_EQ(o.dokument().foljesedelnr, 1002);
+    EXPECT_EQ(barn<QLineEdit>(o, u"Ordernummer"_s)->text(), u"3001"_s);
+
+    dialogtest::svaraJa();
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
+    EXPECT_TRUE(lagrat(u"Foljesedlar"_s, u"Foljesedelnummer"_s, u"3001"_s).isEmpty());
+    EXPECT_EQ(lagrat(u"Foljesedlar"_s, u"Foljesedelnummer"_s, u"3002"_s), QStringList{u"P2"_s});
+    // Stock mode "Fakt": the invoice moves the stock, once.
+    EXPECT_EQ(lager(u"P1"_s), 48);
+    EXPECT_EQ(lager(u"P2"_s), 39);
+    EXPECT_EQ(nasta(u"Nästa ordernummer"_s), 1001);
+}
+
+// A fetched delivery note printed again keeps its number and is stored again under it; no order number is
+// taken for it.
+TEST_F(LagradfonsterDb, ReprintedDeliveryNoteKeepsItsNumber) {
+    s().ftgfaktfolj = 1;
+    foljesedelrad(u"3001"_s, u"P1"_s, 2, 200, 1);
+    Orderreg& o = oppna();
+    klicka(barn<QRadioButton>(o, u"FoljOption"_s));
+    skriv(barn<QLineEdit>(o, u"Ordernummer"_s), u"3001"_s);
+    cell(1, KolProduktnummer, u"P2"_s);
+    cell(1, KolAntal, u"1"_s);
+    skrivut(barn<QRadioButton>(o, u"Följesedeloption"_s));
+    EXPECT_EQ(lagrat(u"Foljesedlar"_s, u"Foljesedelnummer"_s, u"3001"_s), (QStringList{u"P1"_s, u"P2"_s}));
+    EXPECT_EQ(antal(u"Foljesedlar"_s), 2);
+    EXPECT_EQ(kolumn(u"SELECT DISTINCT Ordernummer FROM Foljesedlar"_s, u"Ordernummer"_s),
+              QStringList{u"1002"_s});
+    EXPECT_EQ(nasta(u"Nästa ordernummer"_s), 1001);
+    EXPECT_EQ(nasta(u"Nästa Följesedelnummer"_s), 3001);
+}
+
+TEST_F(LagradfonsterDb, HistoryOpensForViewingOnly) {
+    rad(u"Orderarkiv"_s,
+        {u"Rakningsnummer"_s, u"Rakningstyp"_s, u"Kundnummer"_s, u"Kundnamn"_s, u"Produktnummer"_s,
+         u"Antal"_s, u"apris"_s, u"Prisfaktor"_s, u"Ordning"_s},
+        {u"5000"_s, u"Kvitto"_s, u"10"_s, u"Färghuset AB"_s, u"P1"_s, 1, 200, 1, 1});
+    Orderreg& o = oppna();
+    o.hamtaVidAktivering(Orderhamtning::Historik, true);
+    barn<QLineEdit>(o, u"Ordernummer"_s)->setText(u"5000"_s);
+    o.Form_Activate();
+    ASSERT_EQ(vagn().size(), 1u);
+    EXPECT_FALSE(barn<QPushButton>(o, u"Utskrift"_s)->isEnabled());
+    EXPECT_FALSE(barn<QPushButton>(o, u"Spara"_s)->isEnabled());
+    // A new order enables them again.
+    klicka(barn<QPushButton>(o, u"nolla"_s));
+    EXPECT_TRUE(barn<QPushButton>(o, u"Spara"_s)->isEnabled());
+}
+
+TEST_F(LagradfonsterDb, InterestLinesAppearOnceAndTheirInvoiceDeletesThem) {
+    rad(u"Drojsranta"_s,
+        {u"Ordernummer"_s, u"Kundnummer"_s, u"Produktnummer"_s, u"Antal"_s, u"apris"_s, u"Prisfaktor"_s,
+         u"Ordning"_s, u"Anteckning"_s, u"Kontonummer"_s},
+        {u"R1"_s, u"10"_s, u"Dröjsmålsrta."_s, 1, 40, 1, 1, u"Momsfri"_s, u"3740"_s});
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
+    klicka(barn<QPushButton>(o, u"ränta"_s));
+    klicka(barn<QPushButton>(o, u"ränta"_s));
+    EXPECT_EQ(barn<QLabel>(o, u"rantor"_s)->text(), u"Räntor"_s);
+    const auto v = vagn();
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[1].produktnamn, QString());
+    EXPECT_EQ(v[1].summa, Money::kronor(40));
+    EXPECT_EQ(v[2].produktnummer, QString());
+    // 200 + 25 % VAT, and the interest free of VAT.
+    EXPECT_EQ(barn<QLabel>(o, u"Totaltfält"_s)->text(), u"290,00"_s);
+
+    dialogtest::svaraJa();
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
+    EXPECT_EQ(antal(u"Drojsranta"_s), 0);
+}
+
+TEST_F(LagradfonsterDb, SerialInvoiceOfPeriodThreeAdvancesThePeriodOnPostingOnly) {
+    serverskrivning(s(), u"UPDATE Kundreg SET Serieantal = 12, Seriesenast = 2 WHERE Kundnummer = '10'"_s);
+    rad(u"faktplan"_s,
+        {u"Kundnr"_s, u"Prodnummer"_s, u"Antal"_s, u"Ganger"_s, u"ordning"_s, u"P3"_s, u"P3text"_s},
+        {u"10"_s, u"P1"_s, 1, 1, 1, -1, u"mars"_s});
+    rad(u"faktplan"_s,
+        {u"Kundnr"_s, u"Prodnummer"_s, u"Antal"_s, u"Ganger"_s, u"ordning"_s, u"P3"_s, u"P4"_s},
+        {u"10"_s, u"P2"_s, 1, 1, 2, 0, -1});
+    Orderreg& o = order(u"10"_s, {});
+    EXPECT_EQ(barn<QLineEdit>(o, u"nsernr"_s)->text(), u"3"_s);
+    klicka(barn<QPushButton>(o, u"Seriefakt"_s));
+    EXPECT_TRUE(barn<QPushButton>(o, u"Seriefakt"_s)->isChecked());
+    EXPECT_EQ(barn<QComboBox>(o, u"Ordertyp"_s)->currentText(), u"Serie"_s);
+    const auto v = vagn();
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[1].produktnamn, u"Täckfärg vit 3L mars"_s);
+    const auto senast = [&] {
+        return serverlasning(s(),
+                             u"SELECT Seriesenast FROM Kundreg WHERE clientid = ? AND Kundnummer = '10'"_s,
+                             {s().klientid})
+            .tal(0, u"Seriesenast"_s);
+    };
+    EXPECT_EQ(senast(), 2);
+
+    // Refused: nothing is posted, the period stays and the run ends.
+    dialogtest::svaraNej();
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
+    EXPECT_EQ(dialogtest::visadeTexter().last(),
+              u"Godkänna fakturan och fortsätta serien utan flera frågor ?"_s);
+    EXPECT_EQ(senast(), 2);
+    EXPECT_FALSE(barn<QPushButton>(o, u"Seriefakt"_s)->isChecked());
+    EXPECT_EQ(antal(u"Kundres"_s), 0);
+
+    // Printed again and approved: posted, and the period moves on in the same posting; the window is ready
+    // for the next customer.
+    dialogtest::rensaVisade();
+    dialogtest::svaraJa();
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Godkänns fakturan ?"_s});
+    EXPECT_EQ(antal(u"Kundres"_s), 1);
+    EXPECT_EQ(senast(), 3);
+    EXPECT_TRUE(vagn().empty());
+
+    // Closing the window ends a run and its approval.
+    klicka(barn<QPushButton>(o, u"Seriefakt"_s));
+    s().seriegodkand = -1;
+    dialogtest::svaraJa(); // to close with the composed invoice unprinted
+    w->close();
+    EXPECT_FALSE(o.dokument().seriefakt);
+    EXPECT_EQ(s().seriegodkand, 0);
+}
+
+// A period another workstation invoiced after this invoice was composed is not invoiced again.
+TEST_F(LagradfonsterDb, SerialPeriodInvoicedMeanwhileElsewhereIsNotPosted) {
+    serverskrivning(s(), u"UPDATE Kundreg SET Serieantal = 12, Seriesenast = 2 WHERE Kundnummer = '10'"_s);
+    rad(u"faktplan"_s, {u"Kundnr"_s, u"Prodnummer"_s, u"Antal"_s, u"Ganger"_s, u"ordning"_s, u"P3"_s},
+        {u"10"_s, u"P1"_s, 1, 1, 1, -1});
+    Orderreg& o = order(u"10"_s, {});
+    klicka(barn<QPushButton>(o, u"Seriefakt"_s));
+    serverskrivning(s(), u"UPDATE Kundreg SET Seriesenast = 3 WHERE Kundnummer = '10'"_s);
+    dialogtest::svaraJa();
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
+    EXPECT_EQ(antal(u"Kundres"_s), 0);
+    EXPECT_EQ(antal(u"Orderarkiv"_s), 0);
+    EXPECT_TRUE(dialogtest::visadeTexter().last().contains(u"period 3"_s));
+    EXPECT_EQ(vagn().size(), 2u);
+}
