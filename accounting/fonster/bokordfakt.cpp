@@ -73,16 +73,10 @@ Bokordfakt::Bokordfakt(Session& s, QWidget* foralder) : QWidget(foralder, Qt::Wi
     auto* topp = new QHBoxLayout;
     topp->addWidget(Picture1);
     topp->addWidget(Label3, 1);
-    auto* inre = new QVBoxLayout;
-    inre->setContentsMargins(12, 8, 12, 12);
+    QVBoxLayout* inre = fonsterlayout(this, titel, nullptr);
     inre->addLayout(topp);
     inre->addLayout(mitt, 1);
     inre->addLayout(knappar);
-    auto* lagg = new QVBoxLayout(this);
-    lagg->setContentsMargins(0, 0, 0, 0);
-    lagg->setSpacing(0);
-    lagg->addWidget(titel);
-    lagg->addLayout(inre, 1);
     centrera(this);
 
     foljDatumfix(Tom, s_);

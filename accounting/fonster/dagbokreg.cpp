@@ -150,8 +150,11 @@ Dagbokreg::Dagbokreg(Session& s, QWidget* foralder) : QWidget(foralder, Qt::Wind
     lev->setContentsMargins(0, 0, 0, 0);
     lev->addWidget(etikett(u"Vår kundnr"_s, levfalt), 0, 0);
     lev->addWidget(Kundnr, 0, 1);
-    lev->addWidget(bak, 0, 2);
-    lev->addWidget(fram, 0, 3);
+    auto* steg = new QHBoxLayout;
+    steg->addWidget(bak);
+    steg->addWidget(fram);
+    steg->addStretch();
+    lev->addLayout(steg, 0, 2, 1, 3);
     lev->addWidget(etikett(u"Fakturanr"_s, levfalt), 1, 0);
     lev->addWidget(Fakturanummer, 1, 1);
     lev->addWidget(etikett(u"Plusgironummer"_s, levfalt), 1, 2);
@@ -164,7 +167,9 @@ Dagbokreg::Dagbokreg(Session& s, QWidget* foralder) : QWidget(foralder, Qt::Wind
     lev->addWidget(SokBG, 2, 4);
     lev->addWidget(etikett(u"Fakturabelopp"_s, levfalt), 3, 0);
     lev->addWidget(Fakturabelopp, 3, 1);
-    lev->setColumnStretch(3, 1);
+    Postgironummer->setMinimumWidth(px(1500));
+    Bankgironummer->setMinimumWidth(px(1500));
+    lev->setColumnStretch(5, 1);
     levfalt->hide();
 
     Data1 = new QStandardItemModel(0, AntalKolumner, this);
@@ -174,20 +179,8 @@ Dagbokreg::Dagbokreg(Session& s, QWidget* foralder) : QWidget(foralder, Qt::Wind
     TDBGrid1->setObjectName(u"TDBGrid1"_s);
     TDBGrid1->setModel(Data1);
     redigerare_ = new Radredigerare(TDBGrid1);
-    redigerare_->lagrad = [this](const QModelIndex& i) {
-        lagrade_.append(QPersistentModelIndex(i));
-        if (!koPlanerad_) {
-            koPlanerad_ = true;
-            QMetaObject::invokeMethod(this, &Dagbokreg::behandlaKo, Qt::QueuedConnection);
-        }
-    };
-    redigerare_->enter = [this] {
-        enterVantar_ = true;
-        if (!koPlanerad_) {
-            koPlanerad_ = true;
-            QMetaObject::invokeMethod(this, &Dagbokreg::behandlaKo, Qt::QueuedConnection);
-        }
-    };
+    redigerare_->lagrad = [this](const QModelIndex& i) { planera(i, false); };
+    redigerare_->enter = [this] { planera({}, true); };
     TDBGrid1->setItemDelegate(redigerare_);
     TDBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed);
@@ -226,6 +219,7 @@ Dagbokreg::Dagbokreg(Session& s, QWidget* foralder) : QWidget(foralder, Qt::Wind
     versionsram(this, s_, ver, client, namn, rakenid);
 
     auto* huvud = new QGridLayout;
+    lab->setMinimumWidth(px(150));
     huvud->addWidget(lab, 0, 0);
     huvud->addWidget(Label3, 0, 1);
     huvud->addWidget(vernr, 1, 1);
@@ -260,16 +254,9 @@ Dagbokreg::Dagbokreg(Session& s, QWidget* foralder) : QWidget(foralder, Qt::Wind
     nere->addWidget(nollst, 0, Qt::AlignBottom);
     nere->addWidget(Spara, 0, Qt::AlignBottom);
     nere->addWidget(Avbryt, 0, Qt::AlignBottom);
-    auto* inre = new QVBoxLayout;
-    inre->setContentsMargins(12, 8, 12, 12);
+    QVBoxLayout* inre = fonsterlayout(this, rubrik, meny);
     inre->addLayout(mitt, 1);
     inre->addLayout(nere);
-    auto* lagg = new QVBoxLayout(this);
-    lagg->setContentsMargins(0, 0, 0, 0);
-    lagg->setSpacing(0);
-    lagg->setMenuBar(meny);
-    lagg->addWidget(rubrik);
-    lagg->addLayout(inre, 1);
     resize(px(12000) * 4 / 3, px(8250));
     centreraSomDenAr(this);
 
@@ -432,6 +419,14 @@ void Dagbokreg::summadiff() {
     Spara->setEnabled(d.avrundad(2).arNoll());
 }
 
+void Dagbokreg::planera(const QModelIndex& lagrad, bool enter) {
+    if (lagrad.isValid()) lagrade_.append(QPersistentModelIndex(lagrad));
+    if (enter) enterVantar_ = true;
+    if (koPlanerad_) return;
+    koPlanerad_ = true;
+    QMetaObject::invokeMethod(this, &Dagbokreg::behandlaKo, Qt::QueuedConnection);
+}
+
 void Dagbokreg::behandlaKo() {
     koPlanerad_ = false;
     const QList<QPersistentModelIndex> lagrade = std::exchange(lagrade_, {});
@@ -525,12 +520,7 @@ void Dagbokreg::kontoValt(const QModelIndex& index) {
     TDBGrid1->setCurrentIndex(cell);
     // As if typed and confirmed with Enter.
     Data1->setData(cell, konto);
-    lagrade_.append(QPersistentModelIndex(cell));
-    enterVantar_ = true;
-    if (!koPlanerad_) {
-        koPlanerad_ = true;
-        QMetaObject::invokeMethod(this, &Dagbokreg::behandlaKo, Qt::QueuedConnection);
-    }
+    planera(cell, true);
 }
 
 bool Dagbokreg::provaDatum(QLineEdit* ruta, bool aret) {

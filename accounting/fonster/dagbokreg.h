@@ -96,6 +96,8 @@ private:
     void skrivArbetstabell();
     void cellLagrad(const QModelIndex& index);
     void gridEnter();
+    // Queues a stored cell and/or the Enter rule for when the running key handler has returned.
+    void planera(const QModelIndex& lagrad, bool enter);
     void behandlaKo();
     void redigera(int rad, int kolumn, bool nolla);
     void kontoValt(const QModelIndex& index);

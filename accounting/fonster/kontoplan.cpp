@@ -129,18 +129,11 @@ Kontoplan::Kontoplan(Session& s, QWidget* foralder)
     nere->addWidget(Frame1);
     nere->addStretch();
     nere->addLayout(knappar);
-    auto* inre = new QVBoxLayout;
-    inre->setContentsMargins(12, 8, 12, 12);
+    QVBoxLayout* inre = fonsterlayout(this, titel, meny);
     inre->addWidget(TDBGrid1, 1);
     inre->addLayout(underGrid);
     inre->addLayout(nere);
     inre->addWidget(Progress);
-    auto* lagg = new QVBoxLayout(this);
-    lagg->setContentsMargins(0, 0, 0, 0);
-    lagg->setSpacing(0);
-    lagg->setMenuBar(meny);
-    lagg->addWidget(titel);
-    lagg->addLayout(inre, 1);
     resize(px(10410) * 4 / 3, px(7185) * 4 / 3);
     centreraSomDenAr(this);
 
@@ -205,8 +198,9 @@ void Kontoplan::visaRad(int rad, const Kontoplanrad* k) {
     fyller_ = true;
     const Kontoplanrad tom;
     const Kontoplanrad& konto = k ? *k : tom;
+    // An empty cell holds no value at all, so that the amount columns show nothing rather than 0,00.
     auto satt = [&](int kolumn, const QString& text) {
-        Data1->setItem(rad, kolumn, new QStandardItem(text));
+        Data1->setItem(rad, kolumn, text.isEmpty() ? new QStandardItem() : new QStandardItem(text));
     };
     satt(KolKontonummer, konto.kontonummer);
     satt(KolKontonamn, konto.kontonamn);

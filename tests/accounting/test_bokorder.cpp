@@ -11,6 +11,7 @@
 #include "core/fonster/startmeny.h"
 #include "customers/fonster/kundfonster.h"
 #include "customers/fonster/kundresk.h"
+#include "fonsterprov.h"
 #include "printing/fonster/skriv.h"
 
 #include <QAction>
@@ -25,25 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void aktivera(QWidget* w) {
-    w->show();
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    QApplication::processEvents();
-}
-
-int tx(const Ritpost& p) {
-    return int(std::lround(mmTillTwips(p.pos.x())));
-}
-int ty(const Ritpost& p) {
-    return int(std::lround(mmTillTwips(p.pos.y())));
-}
-const Ritpost* hitta(const QList<Ritpost>& texter, const QString& t) {
-    for (const Ritpost& p : texter)
-        if (p.text == t) return &p;
-    return nullptr;
-}
 int bredd(const QString& text) {
     return int(mmTillTwips(textbreddMm(text, Typsnitt{u"MS Sans Serif"_s, 8.25, true})));
 }
@@ -164,7 +146,7 @@ TEST_F(BokordfaktDb, UtskriftGodkannsOchRaderarRaderna) {
     meny->Bokorder->click();
     auto* f = qobject_cast<Bokordfakt*>(oppetFonster(u"Bokordfakt"_s, s()));
     ASSERT_NE(f, nullptr);
-    aktivera(f);
+    visaAktivt(f);
     EXPECT_TRUE(f->Option1->isChecked());
     EXPECT_EQ(f->Tom->text(), u"2024-03-12"_s);
     EXPECT_TRUE(f->operation->text().isEmpty());
@@ -186,24 +168,24 @@ TEST_F(BokordfaktDb, UtskriftGodkannsOchRaderarRaderna) {
     EXPECT_NE(hitta(pv->vsPrinter->dokument().texter(1), u"Skickade fakturor"_s), nullptr);
 
     // Closed without printing: nothing is asked, nothing deleted.
-    aktivera(pv);
+    visaAktivt(pv);
     pv->Avbryta->click();
-    aktivera(f);
+    visaAktivt(f);
     EXPECT_TRUE(f->operation->text().isEmpty());
     EXPECT_TRUE(dialogtest::visade().isEmpty());
     EXPECT_EQ(lasbokorder(s(), Bokorderslag::Skickadefakturor, u"2024-12-31"_s).size(), 6);
 
     // Printed again; Cancel to the question keeps the lines and asks again next time; OK deletes them.
     f->Bokutskrift->click();
-    aktivera(pv);
-    aktivera(f);
+    visaAktivt(pv);
+    visaAktivt(f);
     EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Godkänns utskriften ?"_s});
     EXPECT_EQ(dialogtest::visade()[0].titel, u"Varning!"_s);
     EXPECT_EQ(f->operation->text(), u"Skickadefakturor"_s);
     dialogtest::rensaVisade();
     dialogtest::svaraJa();
-    aktivera(pv);
-    aktivera(f);
+    visaAktivt(pv);
+    visaAktivt(f);
     EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Godkänns utskriften ?"_s});
     EXPECT_TRUE(f->operation->text().isEmpty());
     const QList<Bokorderrad> kvar = lasbokorder(s(), Bokorderslag::Skickadefakturor, u"2024-12-31"_s);

@@ -9,6 +9,8 @@
 #include "core/fonster/redmen.h"
 #include "core/fonster/startmeny.h"
 #include "core/nummerserie.h"
+#include "fonsterprov.h"
+#include "suppliers/fonster/registrering.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -388,6 +390,34 @@ TEST_F(DagbokregDb, SidordnadReskontraSkriverIngenVerifikation) {
     EXPECT_EQ(l.text(0, u"Levresnr"), u"S-0007 "_s);
     EXPECT_EQ(l.belopp(0, u"Fakturabelopp"), Money::franDouble(99.5));
     EXPECT_EQ(f->verifnr->text(), u"8"_s);
+}
+
+TEST_F(DagbokregDb, LeverantorValdIListanSlasUppVidAterkomsten) {
+    registreraLeverantorsfonster();
+    rad(u"Levreg"_s, {u"Levnamn"_s, u"Kreditdagar"_s, u"Bankgiro"_s}, {u"Alfa Färg"_s, 30, u"111-2222"_s});
+    rad(u"Levreg"_s, {u"Levnamn"_s, u"Kreditdagar"_s, u"Bankgiro"_s}, {u"Beta Lack"_s, 10, u"333-4444"_s});
+    s().levfakturalage = -1;
+    Dagbokreg* f = oppna();
+    EXPECT_EQ(f->Text->text(), u"Alfa Färg"_s);
+    f->SokBG->click();
+    EXPECT_EQ(s().girosoktyp, u"B"_s);
+    EXPECT_EQ(s().anropandeform, u"Dagbokreg"_s);
+    QWidget* lista = oppetFonster(u"Levlista"_s, s());
+    ASSERT_NE(lista, nullptr);
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+    // The list hands the picked name over and the journal window is activated again.
+    visaAktivt(lista);
+    f->tagEmotLeverantor(u"Beta Lack"_s);
+    lista->hide();
+    visaAktivt(f);
+    EXPECT_EQ(f->lage(), Dagbokreg::Lage::Levres);
+    EXPECT_EQ(f->Text->text(), u"Beta Lack"_s);
+    EXPECT_EQ(f->Bankgironummer->text(), u"333-4444"_s);
+    EXPECT_EQ(f->Forfallodatum->text(), u"2024-03-22"_s);
+    f->Levregisterm->trigger();
+    EXPECT_NE(oppetFonster(u"Levreg"_s, s()), nullptr);
+    for (const char* namn : {"Levlista", "Levreg"})
+        delete oppetFonster(QLatin1String(namn), s());
 }
 
 } // namespace
