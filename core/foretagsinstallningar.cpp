@@ -123,7 +123,7 @@ void lasRad(const Radlasare& l, Foretagsinstallningar& f) {
     l.text("Utmoms", f.ftgutmoms);
     l.text("Stdforsaljning", f.ftgstdforsaljning);
     l.text("Bankkonteringsnr", f.ftgbankkonteringsnr);
-    if (f.ftgbankkonteringsnr.size() < 4) f.ftgbankkonteringsnr = stdkonto::bank;
+    f.ftgbankkonteringsnr = stdkonto::bankkonto(f.ftgbankkonteringsnr);
     l.text("Girolinknr", f.ftggirolinknr);
     l.kort("Telebankgiro", f.ftgtelebankgiro2);
     l.kort("Sidolev", f.ftgsidolev);

@@ -16,4 +16,10 @@ inline const QString forsaljning = QStringLiteral("3010");      // default of ft
 inline const QString oresutjamning = QStringLiteral("3740");    // the difference to the total
 inline const QString rantaintakt = QStringLiteral("8050");      // late-payment interest charged
 inline const QString annat = QStringLiteral("9999");            // a payment of another kind
+
+// The company's bank account: the one of the company data, or 1940 while they hold none of four characters
+// or more.
+inline QString bankkonto(const QString& ftgbankkonteringsnr) {
+    return ftgbankkonteringsnr.size() < 4 ? bank : ftgbankkonteringsnr;
+}
 } // namespace stdkonto

@@ -239,7 +239,7 @@ std::optional<Money> summerabet(const QList<Betalningsrad>& rader) {
 }
 
 std::optional<QString> betalningskonto(Session& s, const QString& bettyp) {
-    if (s.ftgbankkonteringsnr.size() < 4) s.ftgbankkonteringsnr = stdkonto::bank;
+    s.ftgbankkonteringsnr = stdkonto::bankkonto(s.ftgbankkonteringsnr);
     if (bettyp == u"Bankgiro"_s) return s.ftgbankkonteringsnr;
     if (bettyp == u"Postgiro"_s) return stdkonto::postgiro;
     if (bettyp == u"Kontant"_s) return stdkonto::kassa;

@@ -205,6 +205,13 @@ QList<Levresrad> levresrader(const Session& s, Levresordning o) {
     return rader;
 }
 
+void vaxlalevresmarkering(const Session& s, qint64 radid) {
+    const Resultat r = lokallasning(s, u"SELECT Status FROM levres WHERE rowid = ?"_s, {radid});
+    if (r.tom()) return;
+    lokalskrivning(s, u"UPDATE levres SET Status = ? WHERE rowid = ?"_s,
+                   {vaxladMarkering(r.text(0, u"Status"_s)), radid});
+}
+
 Money summaskuld(const QList<Levresrad>& rader) {
     Money summa;
     for (const Levresrad& r : rader)

@@ -38,6 +38,10 @@ inline const QString betalningsmarkering = QStringLiteral("X");
 inline bool arMarkerad(const QString& status) {
     return status == betalningsmarkering;
 }
+// The toggle of F5 and the click on Status: a marked row is unmarked, any other is marked.
+inline QString vaxladMarkering(const QString& status) {
+    return arMarkerad(status) ? QStringLiteral("") : betalningsmarkering;
+}
 
 // Empties the work table and copies the rows of the listing into it. urvaltext: the selection box's text as
 // typed (a date, a name prefix or a ledger number); unused by the total listing. avmark: the selection
@@ -62,5 +66,7 @@ QList<Levresrad> levresrader(const Session& s, Levresordning o);
 QString levresgridsats(Levresordning o);
 // The columns of levresgridsats, their captions as the grid shows them.
 const QStringList& levresgridrubriker();
+// Toggles the payment mark of one row of the work table (radid: Levresrad::radid).
+void vaxlalevresmarkering(const Session& s, qint64 radid);
 // The total of the marked rows (0 when none is marked).
 Money summaskuld(const QList<Levresrad>& rader);

@@ -11,17 +11,22 @@
 #include "suppliers/levskuldlista.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -93,6 +98,7 @@ Levresreg::Levresreg(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     urvaltext->setStyleSheet(u"QLineEdit { background: #c0c0c0; color: black; }"_s);
     urvaltext->setMaximumWidth(px(1800));
     urvaltext->installEventFilter(this);
+    TDBGrid1->installEventFilter(this);
     Label1 = namnetikett(this, u"Label1"_s, u"Summa"_s);
     Totalt = namnetikett(this, u"Totalt"_s, QString());
     Totalt->setMinimumWidth(px(1500));
@@ -203,6 +209,7 @@ Levresreg::Levresreg(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
         connect(knapp, &QRadioButton::clicked, this, [this, u] { forbered(u); });
     connect(urvaltext, &QLineEdit::returnPressed, this, &Levresreg::urvaltext_Enter);
     connect(Utskrifter, &QPushButton::clicked, this, &Levresreg::Utskrifter_Click);
+    connect(TDBGrid1, &QTableView::clicked, this, &Levresreg::TDBGrid1_Click);
     connect(sok, &QPushButton::clicked, this, &Levresreg::sok_Click);
     connect(LNR, &QLineEdit::returnPressed, this, &Levresreg::sok_Click);
     for (int i = 0; i < 3; ++i)
@@ -230,6 +237,9 @@ void Levresreg::sattBredd(int kolumn, int twips) {
 }
 
 bool Levresreg::eventFilter(QObject* o, QEvent* e) {
+    // F5 toggles the mark in any column; the key goes on to the grid as it came.
+    if (o == TDBGrid1 && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F5)
+        vaxla();
     // A key typed under the two date-and-number listings puts the rows in ledger-number order for good.
     if (o == urvaltext && e->type() == QEvent::KeyPress &&
         (perdatumoption->isChecked() || fromnroption->isChecked())) {
@@ -269,6 +279,21 @@ void Levresreg::visaKolumner() {
 void Levresreg::summaskuld() {
     visaRader();
     Totalt->setText(formatera(::summaskuld(levresrader(s_, ordning_)), u"Standard"));
+    // From the invoice number the cell moves on to the beginning of the next row, as after an entry.
+    const QModelIndex i = TDBGrid1->currentIndex();
+    if (i.isValid() && i.column() == 2 && i.row() + 1 < Data1->rowCount())
+        TDBGrid1->setCurrentIndex(Data1->index(i.row() + 1, 0));
+}
+
+void Levresreg::vaxla() {
+    const QModelIndex i = TDBGrid1->currentIndex();
+    if (!i.isValid()) return;
+    vaxlalevresmarkering(s_, Data1->record(i.row()).value(u"radid"_s).toLongLong());
+    summaskuld();
+}
+
+void Levresreg::TDBGrid1_Click(const QModelIndex& index) {
+    if (index.column() == KolStatus) vaxla();
 }
 
 void Levresreg::kor(Levresurval u) {
@@ -319,13 +344,62 @@ void Levresreg::urvaltext_Enter() {
 }
 
 void Levresreg::Utskrifter_Click() {
-    Timglas timglas;
     const Levresurval u = valtUrval();
-    skrivlevskuld(s_, u, urvaltext->text(), levresrader(s_, ordning_));
-    if (arBetalningsurval(u))
-        dialog::meddelande(
-            u"Betalningskörningen (betalningsfil, bokföringsorder och arkivering) finns inte i den "
-            u"här versionen av programmet. Ingenting har betalats."_s);
+    const QList<Levresrad> rader = levresrader(s_, ordning_);
+    if (const std::optional<Betalsatt> b = betalsatt(u)) {
+        betala(u, *b, rader);
+        return;
+    }
+    Timglas timglas;
+    skrivlevskuld(s_, u, urvaltext->text(), rader);
+}
+
+void Levresreg::betala(Levresurval u, Betalsatt b, const QList<Levresrad>& rader) {
+    const auto fel = [](const QString& text) { dialog::meddelande(text, u"Fel"_s, dialog::Ikon::Kritisk); };
+    QString filvag;
+    {
+        Timglas timglas;
+        // Checked before anything is printed or written, so that a list is never printed for a run that
+        // cannot be made.
+        if (const QStringList k = kontrollerabetalning(s_, b, rader); !k.isEmpty()) {
+            fel(u"Betalningen kan inte göras. Rätta följande och gör urvalet igen:\n\n"_s + k.join(u'\n'));
+            return;
+        }
+        if (!skrivlevskuld(s_, u, urvaltext->text(), rader)) {
+            fel(u"Listan över fakturorna kunde inte skrivas ut. Ingenting har betalats."_s);
+            return;
+        }
+        if (b != Betalsatt::Manuell) {
+            QString f;
+            filvag = skrivbetalfil(s_, b, rader, f);
+            if (filvag.isEmpty()) {
+                fel(f);
+                return;
+            }
+        }
+    }
+    if (!dialog::bekrafta(godkannandefraga(b, QFileInfo(filvag).absolutePath()), u"OBS!"_s)) {
+        // Nothing that looks like a payment file is left behind by a payment that was not approved.
+        if (!filvag.isEmpty() && !QFile::remove(filvag))
+            fel(u"Betalfilen %1 kunde inte tas bort. Skicka den inte till banken."_s.arg(
+                QDir::toNativeSeparators(filvag)));
+        return;
+    }
+    QStringList ej;
+    {
+        Timglas timglas;
+        ej = betalamarkerade(s_, b, rader);
+        tomlevres(s_);
+        // The total stays as it was: the sum of what was just paid, until the next listing.
+        visaRader();
+    }
+    if (ej.isEmpty()) return;
+    const QString inledning =
+        b == Betalsatt::Manuell
+            ? u"Följande fakturor har inte bokförts eller flyttats till arkivet:"_s
+            : u"Följande fakturor finns i betalfilen men har inte bokförts eller flyttats till arkivet. Ta "
+              u"bort dem ur betalningen innan filen skickas till banken:"_s;
+    fel(inledning + u"\n\n"_s + ej.join(u'\n'));
 }
 
 // ---------------------------------------------------------------- the adjustment panel

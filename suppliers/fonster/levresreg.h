@@ -1,8 +1,10 @@
 #pragma once
 // The supplier ledger Levresreg: the open and paid supplier invoices of one of nine listings with the
-// total of those marked for payment, the printed list of the marked invoices, and the manual adjustment of
-// an open invoice. The booking-order window opens from its menu.
+// total of those marked for payment (F5 or a click on Status toggles a mark), the printed list of the
+// marked invoices followed, after the three payment listings, by the payment run with its payment file,
+// and the manual adjustment of an open invoice. The booking-order window opens from its menu.
 #include "core/session.h"
+#include "suppliers/levresbetalning.h"
 #include "suppliers/levresjustering.h"
 #include "suppliers/levreskontra.h"
 
@@ -16,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
+class QModelIndex;
 class QPushButton;
 class QRadioButton;
 class QSqlQueryModel;
@@ -93,6 +96,9 @@ public:
     Levresordning ordning() const { return ordning_; }
 
     void urvaltext_Enter();
+    // Toggles the mark of the grid's current row and writes the total anew.
+    void vaxla();
+    void TDBGrid1_Click(const QModelIndex& index);
     void Utskrifter_Click();
     void sok_Click();
     void bel_Lamnad(int falt);
@@ -109,6 +115,7 @@ private:
     void visaKolumner();
     void sattBredd(int kolumn, int twips);
     void tomPanelen();
+    void betala(Levresurval u, Betalsatt b, const QList<Levresrad>& rader);
 
     Session& s_;
     Levresordning ordning_ = Levresordning::Tillagd;

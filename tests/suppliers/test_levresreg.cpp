@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,17 +130,159 @@ TEST_F(LevresregDb, SkuldPerLevSummerasOchListansSummaArTotalt) {
     EXPECT_TRUE(dialogtest::visade().isEmpty());
 }
 
-TEST_F(LevresregDb, BetalningskorningenSagerAttDenSaknas) {
+TEST_F(LevresregDb, F5OchKlickPaStatusVaxlarMarkeringen) {
     Levresreg& f = fonster();
-    QTest::mouseClick(f.manueloption, Qt::LeftButton);
+    ASSERT_EQ(f.Data1->rowCount(), 3);
+    EXPECT_EQ(f.Label3->text(), u"OBS: Status kan växlas med F5"_s);
+    f.TDBGrid1->setFocus();
+    f.TDBGrid1->setCurrentIndex(f.Data1->index(0, Levresreg::KolLevnamn));
+    QTest::keyClick(f.TDBGrid1, Qt::Key_F5);
+    EXPECT_EQ(cell(f, 0, Levresreg::KolStatus), QString());
+    EXPECT_EQ(f.Totalt->text(), u"1 050,25"_s);
+    QTest::keyClick(f.TDBGrid1, Qt::Key_F5);
+    EXPECT_EQ(cell(f, 0, Levresreg::KolStatus), u"X"_s);
+    EXPECT_EQ(f.Totalt->text(), u"1 250,25"_s);
+    EXPECT_EQ(f.TDBGrid1->currentIndex().row(), 0);
+
+    // A click toggles only in the Status column.
+    const auto klicka = [&](int rad, int kolumn) {
+        const QModelIndex i = f.Data1->index(rad, kolumn);
+        f.TDBGrid1->scrollTo(i);
+        QTest::mouseClick(f.TDBGrid1->viewport(), Qt::LeftButton, {}, f.TDBGrid1->visualRect(i).center());
+    };
+    klicka(1, Levresreg::KolStatus);
+    EXPECT_EQ(cell(f, 1, Levresreg::KolStatus), QString());
+    EXPECT_EQ(f.Totalt->text(), u"250,25"_s);
+    klicka(2, Levresreg::KolBelopp);
+    EXPECT_EQ(cell(f, 2, Levresreg::KolStatus), u"X"_s);
+    EXPECT_EQ(f.Totalt->text(), u"250,25"_s);
+
+    // From the invoice number the cell moves to the beginning of the next row.
+    f.TDBGrid1->setCurrentIndex(f.Data1->index(0, 2));
+    QTest::keyClick(f.TDBGrid1, Qt::Key_F5);
+    EXPECT_EQ(cell(f, 0, Levresreg::KolStatus), QString());
+    EXPECT_EQ(f.TDBGrid1->currentIndex(), f.Data1->index(1, 0));
+}
+
+class LevresbetalningFonsterDb : public LevresregDb {
+protected:
+    void SetUp() override {
+        LevresregDb::SetUp();
+        s().ftgbankgiro = u"5050-1055"_s;
+        s().ftgpostgiro = u"12 34 56-7"_s;
+        s().ftggirolinknr = u"12345"_s;
+        s().ftgbankkonteringsnr = u"1930"_s;
+        kor(u"UPDATE Levres SET postgiro = '9 87 65-4' WHERE Levresnr IN ('2010-0002', '2010-0003')"_s);
+        kor(u"UPDATE Levres SET bankgiro = '5050-2000' WHERE Levresnr = '2010-0003'"_s);
+    }
+    void kor(const QString& sql) { miljo->kor(sql); }
+    // The payment listing of an option, due up to 2010-06-30.
+    Levresreg& betalningslista(QRadioButton* Levresreg::*option) {
+        Levresreg& f = fonster();
+        QTest::mouseClick(f.*option, Qt::LeftButton);
+        ange(f.urvaltext, u"2010-06-30"_s);
+        return f;
+    }
+    QString fil(const char* namn) { return QDir(s().programkatalog).filePath(QLatin1String(namn)); }
+};
+
+TEST_F(LevresbetalningFonsterDb, BankgiroSkriverFilenFragarOchBokforVidOK) {
+    Levresreg& f = betalningslista(&Levresreg::bankgirooption);
+    ASSERT_EQ(f.Data1->rowCount(), 2);
+    EXPECT_EQ(f.Totalt->text(), u"1 050,25"_s);
+    dialogtest::svaraJa();
+    Inspelning insp;
+    QTest::mouseClick(f.Utskrifter, Qt::LeftButton);
+    EXPECT_EQ(insp.dokument.size(), 1); // the list is printed first
+    ASSERT_EQ(dialogtest::visade().size(), 1);
+    EXPECT_EQ(dialogtest::visade()[0].typ, u"bekrafta"_s);
+    EXPECT_EQ(dialogtest::visade()[0].titel, u"OBS!"_s);
+    EXPECT_EQ(dialogtest::visade()[0].text,
+              u"En bankgiro betalfil som heter 'BGCDATA.LBS' har lagts i mappen "_s +
+                  QDir::toNativeSeparators(s().programkatalog) + u"\nGodkänns betalningen ?"_s);
+    QFile bgc(fil("BGCDATA.LBS"));
+    ASSERT_TRUE(bgc.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bgc.readAll().size(), 5 * 82);
+    EXPECT_EQ(f.Data1->rowCount(), 0);
+    EXPECT_EQ(f.Totalt->text(), u"1 050,25"_s); // the total of what was paid, until the next listing
+    EXPECT_EQ(antal(u"Levres"_s), 1);
+    EXPECT_EQ(antal(u"Levresarkiv"_s, u"Betdatum = '2010-06-18'"_s), 2);
+    EXPECT_EQ(antal(u"Bokorder"_s, u"Verifnamn = 'Levresbet' AND Kontonummer = 1930"_s), 2);
+    EXPECT_EQ(antal(u"Bokorder"_s, u"Verifnamn = 'Levresbet' AND Kontonummer = 2440"_s), 2);
+    // Nothing is marked at the next run: the file holds no payment and nothing is booked.
+    dialogtest::rensaVisade();
+    dialogtest::svaraJa();
+    QTest::mouseClick(f.Utskrifter, Qt::LeftButton);
+    EXPECT_EQ(dialogtest::visade().size(), 1);
+    EXPECT_EQ(antal(u"Bokorder"_s), 4);
+}
+
+TEST_F(LevresbetalningFonsterDb, AvbrytLamnarReskontranOchBokforingsordrarnaOrorda) {
+    Levresreg& f = betalningslista(&Levresreg::postgirooption);
+    ASSERT_EQ(f.Data1->rowCount(), 2);
+    f.TDBGrid1->setCurrentIndex(f.Data1->index(0, 0));
+    QTest::keyClick(f.TDBGrid1, Qt::Key_F5); // one row left out
+    Inspelning insp;
+    QTest::mouseClick(f.Utskrifter, Qt::LeftButton); // no answer: Cancel
+    ASSERT_EQ(dialogtest::visade().size(), 1);
+    EXPECT_TRUE(dialogtest::visade()[0].text.startsWith(u"En postgiro betalfil som heter 'FAKTURA.BET'"_s));
+    EXPECT_FALSE(QFile::exists(fil("FAKTURA.BET")));
+    EXPECT_EQ(f.Data1->rowCount(), 2);
+    EXPECT_EQ(cell(f, 0, Levresreg::KolStatus), QString());
+    EXPECT_EQ(cell(f, 1, Levresreg::KolStatus), u"X"_s);
+    EXPECT_EQ(antal(u"Levres"_s), 3);
+    EXPECT_EQ(antal(u"Levresarkiv"_s), 0);
+    EXPECT_EQ(antal(u"Bokorder"_s), 0);
+    // Approved, only the marked row is paid, on the postal giro account.
+    dialogtest::svaraJa();
+    QTest::mouseClick(f.Utskrifter, Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(fil("FAKTURA.BET")));
+    EXPECT_EQ(antal(u"Levres"_s), 2);
+    EXPECT_EQ(antal(u"Bokorder"_s, u"Kontonummer = 1920"_s), 1);
+}
+
+TEST_F(LevresbetalningFonsterDb, ManuellBetalningUtanFilPaForetagetsBankkonto) {
+    s().ftgbankkonteringsnr = QString();
+    Levresreg& f = betalningslista(&Levresreg::manueloption);
+    ASSERT_EQ(f.Data1->rowCount(), 3);
+    dialogtest::svaraJa();
+    Inspelning insp;
+    QTest::mouseClick(f.Utskrifter, Qt::LeftButton);
+    ASSERT_EQ(dialogtest::visade().size(), 1);
+    EXPECT_EQ(dialogtest::visade()[0].text, u"\nGodkänns betalningen ?"_s);
+    EXPECT_EQ(QDir(s().programkatalog).entryList({u"BGCDATA*"_s, u"FAKTURA*"_s}), QStringList());
+    EXPECT_EQ(antal(u"Bokorder"_s, u"Kontonummer = 1940"_s), 3);
+    EXPECT_EQ(antal(u"Levres"_s), 0);
+}
+
+TEST_F(LevresbetalningFonsterDb, EttFelStopparKorningenInnanNagotSkrivs) {
+    Levresreg& f = betalningslista(&Levresreg::bankgirooption);
+    kor(u"DELETE FROM Levres WHERE Levresnr = '2010-0002'"_s); // paid at another workstation
+    s().ftgbankgiro = QString();
+    Inspelning insp;
+    QTest::mouseClick(f.Utskrifter, Qt::LeftButton);
+    EXPECT_TRUE(insp.dokument.isEmpty());
+    ASSERT_EQ(dialogtest::visade().size(), 1);
+    const QString t = dialogtest::visade()[0].text;
+    EXPECT_TRUE(t.startsWith(u"Betalningen kan inte göras."_s)) << t.toStdString();
+    EXPECT_TRUE(t.contains(u"2010-0002 Berg AB: finns inte längre"_s)) << t.toStdString();
+    EXPECT_TRUE(t.contains(u"Företagets bankgironummer"_s)) << t.toStdString();
+    EXPECT_FALSE(QFile::exists(fil("BGCDATA.LBS")));
+    EXPECT_EQ(f.Data1->rowCount(), 2);
+    EXPECT_EQ(antal(u"Bokorder"_s), 0);
+}
+
+TEST_F(LevresbetalningFonsterDb, VisningslistornaSkrivsBaraUt) {
+    Levresreg& f = fonster();
+    QTest::mouseClick(f.datumoption, Qt::LeftButton);
     ange(f.urvaltext, u"2010-06-30"_s);
     Inspelning insp;
     QTest::mouseClick(f.Utskrifter, Qt::LeftButton);
     EXPECT_EQ(insp.dokument.size(), 1);
-    EXPECT_EQ(dialogtest::visade().size(), 1);
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+    EXPECT_EQ(f.Data1->rowCount(), 3);
     EXPECT_EQ(antal(u"Levres"_s), 3);
     // The booking-order window is named when this version lacks it.
-    dialogtest::rensaVisade();
     if (!fonsterFinns(u"Bokordfakt"_s)) {
         f.bok->trigger();
         EXPECT_EQ(dialogtest::visade().size(), 1);
