@@ -4,10 +4,12 @@
 //         ./build/tests/test_suppliers --gtest_filter='Skarmbilder*'
 //
 // The supplier register, the search list after a search, the ledger with its listing and the adjustment
-// panel open, and the supplier list in the preview. Without BRISKO_SKARMBILDER the test is skipped.
+// panel open, and the supplier list in the preview; the ledger's bank giro payment with a row unmarked, its
+// approval question and the message that stops a run. Without BRISKO_SKARMBILDER the test is skipped.
 #include "core/fonster/fonster.h"
 #include "levmiljo.h"
 #include "printing/fonster/skriv.h"
+#include "printing/utskriftsenhet.h"
 #include "suppliers/fonster/levlista.h"
 #include "suppliers/fonster/levreg.h"
 #include "suppliers/fonster/levresreg.h"
@@ -15,9 +17,12 @@
 
 #include <QAction>
 #include <QDir>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSqlQueryModel>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -80,6 +85,37 @@ TEST_F(SkarmbilderDb, Leverantorsfonstren) {
     spara(f, u"levresreg-justering"_s);
     for (const char* n : {"Levreg", "Levlista", "Levresreg", "skriv"})
         delete oppetFonster(QLatin1String(n), s());
+}
+
+TEST_F(SkarmbilderDb, Betalningskorningen) {
+    s().ftgbankgiro = u"5050-1055"_s;
+    auto* f = qobject_cast<Levresreg*>(oppnaFonster(u"Levresreg"_s, s()));
+    ASSERT_NE(f, nullptr);
+    visaAktivt(f);
+    f->bankgirooption->click();
+    f->urvaltext->setText(u"2010-06-20"_s);
+    f->urvaltext_Enter();
+    f->TDBGrid1->setFocus();
+    f->TDBGrid1->setCurrentIndex(f->Data1->index(1, Levresreg::KolLevnamn));
+    QTest::keyClick(f->TDBGrid1, Qt::Key_F5);
+    spara(f, u"levresreg-bankgiro"_s);
+
+    // The questions as the desktop shows them, with the texts the run gave the dialog layer.
+    const auto rita = [&](const QString& namn, QMessageBox::Icon ikon, QMessageBox::StandardButtons knappar) {
+        ASSERT_FALSE(dialogtest::visade().isEmpty());
+        const dialogtest::Visat v = dialogtest::visade().last();
+        QMessageBox box(ikon, v.titel, v.text, knappar, f);
+        box.show();
+        QApplication::processEvents();
+        spara(&box, namn);
+    };
+    Inspelning insp;
+    f->Utskrifter->click(); // no answer: Cancel
+    rita(u"levresreg-godkann"_s, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel);
+    s().ftgbankgiro = u"5050-10S5"_s;
+    f->Utskrifter->click();
+    rita(u"levresreg-stopp"_s, QMessageBox::Critical, QMessageBox::Ok);
+    delete f;
 }
 
 } // namespace
