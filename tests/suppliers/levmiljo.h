@@ -34,6 +34,14 @@ protected:
         s().ftgfirmanamn = QStringLiteral("Färghuset AB");
     }
 
+    // The company's giro numbers and bank account, as a payment run reads them.
+    void giroforetag() {
+        s().ftgbankgiro = QStringLiteral("5050-1055");
+        s().ftgpostgiro = QStringLiteral("12 34 56-7");
+        s().ftggirolinknr = QStringLiteral("12345");
+        s().ftgbankkonteringsnr = QStringLiteral("1930");
+    }
+
     // A supplier of the company (or of another one) with further columns and their values.
     void lev(const QString& namn, const QStringList& kolumner = {}, Parametrar varden = {},
              const QString& klient = {}) {

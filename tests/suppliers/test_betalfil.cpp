@@ -266,6 +266,27 @@ TEST(Postgirofil, TvaFakturorOchEnKreditTillTvaLeverantorerByteForByte) {
     EXPECT_EQ(l.total, 198750);
 }
 
+// The reader itself finds a file that breaks the layout: an amount that no longer adds up to the total, a
+// record a character short, and a lost CR.
+TEST(Betalfiler, LasarenHittarFilerSomBryterMotLayouten) {
+    for (const auto& [namn, las] :
+         {std::pair{u"BGCDATA.LBS"_s, &lasbankgiro}, std::pair{u"FAKTURA.BET"_s, &laspostgiro}}) {
+        const QByteArray hel = fixtur(namn);
+        EXPECT_TRUE(las(hel).fel.isEmpty()) << namn.toStdString();
+        const qsizetype tredje = hel.indexOf("\r\n", hel.indexOf("\r\n", hel.indexOf("\r\n") + 2) + 2) + 2;
+        QByteArray belopp = hel;
+        const qsizetype i = namn.startsWith(u'B') ? tredje + 47 : tredje + 53; // a digit of its amount
+        belopp[i] = belopp[i] == '0' ? '1' : '0';
+        EXPECT_FALSE(las(belopp).fel.isEmpty()) << namn.toStdString();
+        QByteArray kort = hel;
+        kort.remove(tredje + 10, 1);
+        EXPECT_FALSE(las(kort).fel.isEmpty()) << namn.toStdString();
+        QByteArray utanCR = hel;
+        utanCR.remove(tredje - 2, 1);
+        EXPECT_FALSE(las(utanCR).fel.isEmpty()) << namn.toStdString();
+    }
+}
+
 TEST(Bankgirofil, TelebankgiroBetalarGenastOchKrediterarVidArsskiftet) {
     const Lastfil l = lasbankgiro(bankgirofil(bgAvsandare(true), korning()).data);
     EXPECT_TRUE(l.fel.isEmpty()) << l.fel.join(u", "_s).toStdString();

@@ -20,10 +20,7 @@ class LevresbetalningDb : public LevDb {
 protected:
     void SetUp() override {
         LevDb::SetUp();
-        s().ftgbankgiro = u"5050-1055"_s;
-        s().ftgpostgiro = u"12 34 56-7"_s;
-        s().ftggirolinknr = u"12345"_s;
-        s().ftgbankkonteringsnr = u"1930"_s;
+        giroforetag();
         levres(u"2010-0001"_s, u"Alm"_s, u"2010-05-01"_s, u"2010-06-10"_s, 987.5, u"5555-1234"_s,
                u"456789"_s);
         levres(u"2010-0002"_s, u"Berg AB"_s, u"2010-05-02"_s, u"2010-06-15"_s, 1500, u"123-4567"_s,

@@ -168,10 +168,7 @@ class LevresbetalningFonsterDb : public LevresregDb {
 protected:
     void SetUp() override {
         LevresregDb::SetUp();
-        s().ftgbankgiro = u"5050-1055"_s;
-        s().ftgpostgiro = u"12 34 56-7"_s;
-        s().ftggirolinknr = u"12345"_s;
-        s().ftgbankkonteringsnr = u"1930"_s;
+        giroforetag();
         kor(u"UPDATE Levres SET postgiro = '9 87 65-4' WHERE Levresnr IN ('2010-0002', '2010-0003')"_s);
         kor(u"UPDATE Levres SET bankgiro = '5050-2000' WHERE Levresnr = '2010-0003'"_s);
     }
