@@ -11,6 +11,7 @@
 #include "printing/fonster/skriv.h"
 #include "printing/fonster/utskrifter.h"
 #include "products/fonster/registrering.h"
+#include "purchasing/fonster/registrering.h"
 #include "recipes/fonster/registrering.h"
 #include "schema/fonster/tabelunder.h"
 #include "statistics/fonster/statistikfonster.h"
@@ -30,6 +31,7 @@ void registreraAllaFonster() {
     registreraKundfonster();    // Kundr, Kundinfo, Kund_utskrifter, Kundlista, Kundresk, Kundresbet, Kassaut,
                                 // In_utbet
     registreraOrderfonster();   // Orderreg
+    registreraInkopsfonster();  // Beställning
     registreraProduktfonster(); // Prod10, prodlista, Altlev, Prodgruppf, Lagerlogg, bytesskema
     registreraImportfonster();  // Standardimport, synkro, ImportFarliggods, Importfardigprodukt
     registreraReceptfonster();  // recept, Omtappning, Skyddsinformation, ReceptAnmärkningar, Farliggods

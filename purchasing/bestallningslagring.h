@@ -1,0 +1,36 @@
+#pragma once
+// Storing purchase orders: the supplier block of the header, a stored order fetched by its number, the
+// order's own number, and the save of the order in the window. An order is stored as one row of
+// bestallningsreg per line, the header repeated on every row.
+//
+//     if (besthamta(s, d, "1005")) ...          // the lines into the work table, the header into d
+//     sparabestallning(s, d);                   // stored whole or not at all; then a new order
+#include "purchasing/bestallningsdokument.h"
+
+#include <QString>
+
+// The supplier lookup of the header (Enter in levnamn: riktning empty; the buttons bak and fram: "Bakåt",
+// "Framåt"): the supplier block from the current supplier and the order date the work date. When no
+// supplier fits, the block shows the supplier that was current before.
+void levuppslag(Session& s, Bestallningsdokument& d, const QString& riktning = {});
+
+// besthämta: appends the lines of the company's stored order of that number to the work table (the caller
+// has started a new order) and fills the header; the order is then a stored one under that number. When the
+// company has no such order the user is told "Ordern finns inte kvar !!!" and nothing changes. A failing
+// read throws DbFel.
+bool besthamta(Session& s, Bestallningsdokument& d, const QString& nummer);
+
+// The order's own number: a stored order's, or for a new order the number taken from the series the first
+// time it needs one (kept in the document, so the order keeps that number). Throws NummerserieSaknas when
+// the company has no series (nothing is taken), DbFel when the take fails.
+QString bestallningsnummer(Session& s, Bestallningsdokument& d);
+
+// Writes the order's lines to the server in one transaction (joining the caller's): the rows stored under
+// its number replaced by the lines of the work table, with status "Klar" on every row when klar (the goods
+// receipt). A new order with no lines takes no number and stores nothing; a stored order with no lines is
+// removed. A text longer than its column refuses the whole save. Throws NummerserieSaknas or DbFel; then
+// nothing has been written.
+void lagrabestallning(Session& s, Bestallningsdokument& d, bool klar = false);
+
+// Spara: lagrabestallning, then a new order (nollställa). On a failure the order stays in the window.
+void sparabestallning(Session& s, Bestallningsdokument& d, bool klar = false);

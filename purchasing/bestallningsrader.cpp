@@ -1,0 +1,47 @@
+#include "purchasing/bestallningsrader.h"
+
+#include "core/falt.h"
+#include "core/produkt.h"
+
+#include <QDate>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+QString beraknaLevdatum(const Session& s, Bestallningsdokument& d) {
+    QDate datum = QDate::fromString(d.bestdatum, u"yyyy-MM-dd"_s);
+    if (!datum.isValid()) {
+        d.bestdatum = s.arbetsdatum;
+        datum = QDate::fromString(d.bestdatum, u"yyyy-MM-dd"_s);
+    }
+    double dagar = 0;
+    if (!lasTal(d.normlevtid.trimmed(), dagar) || !std::isfinite(dagar) || std::abs(dagar) > 100000)
+        dagar = 0;
+    return datum.addDays(qint64(std::trunc(dagar))).toString(u"yyyy-MM-dd"_s);
+}
+
+Produktutfall fyllprodukt(Session& s, Bestallningsdokument& d, Bestallningsrad& r) {
+    if (r.Prodnummer.size() >= 17) return Produktutfall::EjUppslagen;
+    QString nyckeltyp = u"Prodnummer"_s;
+    QString riktning = d.bladdring == Bladdring::Framat  ? u"Framåt"_s
+                       : d.bladdring == Bladdring::Bakat ? u"Bakåt"_s
+                                                         : QString();
+    if (hamtaprodukt(s, r.Prodnummer, nyckeltyp, riktning) != u"JA"_s) return Produktutfall::FinnsEj;
+    r.Prodnummer = s.aktprodnummer;
+    r.bestnr = s.aktprodbestallningsnummer.isEmpty() ? s.aktprodnummer : s.aktprodbestallningsnummer;
+    r.Prodnamn = s.aktprodnamn;
+    r.inpris = s.aktprodinpris.avrundad(2);
+    r.PF = s.aktprodprisfaktor;
+    r.Enhet = s.aktprodenhet;
+    r.Antal = 1;
+    r.restad = 0;
+    r.Antlev = 0;
+    r.beraknadinlev = beraknaLevdatum(s, d);
+    r.Status = u"Reg"_s;
+    return Produktutfall::Fylld;
+}
+
+void beraknarad(Bestallningsrad& r, bool levFranAntal) {
+    r.summa = (r.inpris * (r.Antal * r.PF)).avrundad(2);
+    if (levFranAntal) r.Antlev = r.Antal;
+}

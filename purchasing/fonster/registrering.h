@@ -1,0 +1,3 @@
+#pragma once
+// Registers the purchasing windows with the window registry: Beställning.
+void registreraInkopsfonster();

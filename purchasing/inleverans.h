@@ -1,0 +1,22 @@
+#pragma once
+// The goods receipt of a purchase order (the button Uppdatera): every line not yet received adds its
+// delivered quantity to the product's stock, or with a stock count sets the stock to it; the stock log gets
+// one row per booked line when the company keeps one; then the order is stored with every line "Klar" and
+// the window starts a new order.
+#include "purchasing/bestallningsdokument.h"
+
+// The stock change of one product of the company: added to the stock as stored at that moment (a count:
+// the stock set to the quantity). A product the company lacks changes nothing. Throws DbFel.
+void lagerupdat(const Session& s, const QString& prodnummer, double antal, bool inventering);
+
+// One stock-log row: the movement "Inlev <order number>" (a count: "Inventering <order number>"), the
+// order date as shown, and the quantity as booked, positive for goods coming in. Throws DbFel.
+void sparalagerlogg(const Session& s, const QString& prodnummer, const QString& bestnr, const QString& datum,
+                    double antal, bool inventering);
+
+// The whole receipt in one transaction, so a line is either booked, logged and stored "Klar" or not at all.
+// A new order takes its number first (the log rows and the stored order carry it). A line fetched from a
+// stored order is claimed on the server before it is booked: a line another workstation has received since
+// the fetch is not booked again. Ends with a new order. Gives the number of lines booked. Throws
+// NummerserieSaknas or DbFel; then nothing has been booked and the order stays in the window.
+int inleverera(Session& s, Bestallningsdokument& d, bool inventering);
