@@ -1,0 +1,136 @@
+// The goods receipt: each line not yet received books its delivered quantity into stock once (or sets the
+// stock, for a stock count), the stock log records it, and the stored order ends with every line "Klar".
+#include "inkopsmiljo.h"
+#include "purchasing/bestallningslagring.h"
+#include "purchasing/inleverans.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class InleveransDb : public InkopDb {
+protected:
+    void SetUp() override {
+        InkopDb::SetUp();
+        serie(500);
+        s().ftglagerred = 1;
+        produkt(u"P1"_s, u"Lack"_s, 10, 1, 10);
+        produkt(u"P2"_s, u"Pensel"_s, 10, 1, 4);
+        produkt(u"P3"_s, u"Tejp"_s, 10, 1, 1);
+        // Another company's P1 must not move.
+        produkt(u"P1"_s, u"Lack"_s, 10, 1, 100, {}, {}, u"ANNAT"_s);
+    }
+    // The order of three lines, saved and fetched again by its number.
+    Bestallningsdokument sparadOchHamtad() {
+        Bestallningsdokument d;
+        nyBestallning(s(), d);
+        d.levnamn = u"Färgkompaniet"_s;
+        d.bestdatum = u"2010-06-18"_s;
+        rad(u"P1"_s, 10, 5);
+        rad(u"P2"_s, 3, 0);
+        rad(u"P3"_s, 2.5, 2.5);
+        sparabestallning(s(), d);
+        nyBestallning(s(), d);
+        EXPECT_TRUE(besthamta(s(), d, u"500"_s));
+        return d;
+    }
+};
+
+TEST_F(InleveransDb, VarjeRadBokasEnGang) {
+    Bestallningsdokument d = sparadOchHamtad();
+    d.bestdatum = u"2010-05-03"_s; // a date typed before the receipt is what the log carries
+    EXPECT_EQ(inleverera(s(), d, false), 3);
+    EXPECT_DOUBLE_EQ(lager(u"P1"_s), 15);
+    EXPECT_DOUBLE_EQ(lager(u"P2"_s), 4);
+    EXPECT_DOUBLE_EQ(lager(u"P3"_s), 3.5);
+    EXPECT_DOUBLE_EQ(lager(u"P1"_s, u"ANNAT"_s), 100);
+    const Resultat logg = lagerlogg();
+    ASSERT_EQ(logg.antal(), 3);
+    const double antal[] = {5, 0, 2.5};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(logg.text(i, u"ID"), u"Inlev 500"_s);
+        EXPECT_EQ(logg.text(i, u"Datum"), u"2010-05-03"_s);
+        EXPECT_DOUBLE_EQ(logg.tal(i, u"Antal"), antal[i]);
+    }
+    const Resultat r = lagrad(u"500"_s);
+    ASSERT_EQ(r.antal(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(r.text(i, u"Status"), u"Klar"_s);
+    EXPECT_TRUE(d.nybestallning);
+    EXPECT_TRUE(lasbestallningsrader(s()).empty());
+
+    // Received again: nothing is booked twice.
+    nyBestallning(s(), d);
+    ASSERT_TRUE(besthamta(s(), d, u"500"_s));
+    EXPECT_EQ(inleverera(s(), d, false), 0);
+    EXPECT_DOUBLE_EQ(lager(u"P1"_s), 15);
+    EXPECT_EQ(lagerlogg().antal(), 3);
+    EXPECT_EQ(nasta(), 501);
+}
+
+TEST_F(InleveransDb, TvaArbetsplatserBokarInteSammaRad) {
+    Bestallningsdokument a = sparadOchHamtad();
+    // The second workstation fetched the same order before the first received it.
+    const std::vector<Bestallningsrad> rader = lasbestallningsrader(s());
+    Bestallningsdokument b = a;
+    EXPECT_EQ(inleverera(s(), a, false), 3);
+    for (const Bestallningsrad& r : rader)
+        laggtillbestrad(s(), r);
+    b.hamtadeRader.clear();
+    const auto nya = lasbestallningsrader(s());
+    for (size_t i = 0; i < nya.size(); ++i)
+        b.hamtadeRader.emplace_back(nya[i].id, int(i) + 1);
+    EXPECT_EQ(inleverera(s(), b, false), 0);
+    EXPECT_DOUBLE_EQ(lager(u"P1"_s), 15);
+    EXPECT_EQ(lagerlogg().antal(), 3);
+}
+
+TEST_F(InleveransDb, InventeringSatterLagret) {
+    Bestallningsdokument d = sparadOchHamtad();
+    inleverera(s(), d, true);
+    EXPECT_DOUBLE_EQ(lager(u"P1"_s), 5);
+    EXPECT_DOUBLE_EQ(lager(u"P2"_s), 0);
+    EXPECT_DOUBLE_EQ(lager(u"P3"_s), 2.5);
+    EXPECT_EQ(lagerlogg().text(0, u"ID"), u"Inventering 500"_s);
+}
+
+TEST_F(InleveransDb, KlarRaderOchLoggLosForetag) {
+    s().ftglagerred = 0;
+    Bestallningsdokument d;
+    nyBestallning(s(), d);
+    d.bestdatum = u"2010-06-18"_s;
+    rad(u"P1"_s, 10, 6);
+    rad(u"P2"_s, 3, 3, u"Klar"_s);
+    rad(u"SAKNAS"_s, 1, 1);
+    // A new order takes its number first, so stock and stored order agree on it.
+    EXPECT_EQ(inleverera(s(), d, false), 2);
+    EXPECT_DOUBLE_EQ(lager(u"P1"_s), 16);
+    EXPECT_DOUBLE_EQ(lager(u"P2"_s), 4);
+    EXPECT_EQ(lagerlogg().antal(), 0);
+    EXPECT_EQ(lagrad(u"500"_s).antal(), 3);
+    EXPECT_EQ(nasta(), 501);
+}
+
+TEST_F(InleveransDb, LoggradTillNyOrderBarNumret) {
+    Bestallningsdokument d;
+    nyBestallning(s(), d);
+    rad(u"P1"_s, 1, 1);
+    inleverera(s(), d, false);
+    EXPECT_EQ(lagerlogg().text(0, u"ID"), u"Inlev 500"_s);
+    EXPECT_EQ(lagrad(u"500"_s).text(0, u"Status"), u"Klar"_s);
+}
+
+TEST_F(InleveransDb, MisslyckadInleveransBokarIngenting) {
+    Bestallningsdokument d;
+    nyBestallning(s(), d);
+    rad(u"P1"_s, 1, 1);
+    rad(QString(81, u'L'), 1, 1); // too long to be stored: the whole receipt is refused
+    EXPECT_THROW(inleverera(s(), d, false), DbFel);
+    EXPECT_DOUBLE_EQ(lager(u"P1"_s), 10);
+    EXPECT_EQ(lagerlogg().antal(), 0);
+    EXPECT_EQ(lasbestallningsrader(s()).size(), 2u);
+}
+
+} // namespace
