@@ -366,7 +366,9 @@ void Bestallning::summera() {
 }
 
 void Bestallning::avslutaRedigering() {
-    delegat_->bekrafta();
+    // Only an editor the grid still has open: one closed by Enter waits for its deletion.
+    QLineEdit* e = delegat_->oppenEditor();
+    if (e && TDBGrid1->indexWidget(delegat_->oppetIndex()) == e) delegat_->bekrafta();
 }
 
 void Bestallning::visaFel(const QString& text) {

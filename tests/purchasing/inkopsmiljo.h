@@ -61,16 +61,21 @@ protected:
     // The stored rows of an order, by Ordning.
     Resultat lagrad(const QString& nummer, const QString& klient = {}) {
         return serverlasning(
-            s(), QStringLiteral("SELECT * FROM bestallningsreg WHERE clientid = ? AND bestallningsID = ? ORDER BY Ordning"),
+            s(),
+            QStringLiteral(
+                "SELECT * FROM bestallningsreg WHERE clientid = ? AND bestallningsID = ? ORDER BY Ordning"),
             {klient.isEmpty() ? s().klientid : klient, nummer});
     }
     Resultat lagerlogg() {
         return serverlasning(
-            s(), QStringLiteral("SELECT prodnr, ID, Datum, Antal FROM lagerlogg WHERE clientid = ? ORDER BY prodnr"),
+            s(),
+            QStringLiteral(
+                "SELECT prodnr, ID, Datum, Antal FROM lagerlogg WHERE clientid = ? ORDER BY prodnr"),
             {s().klientid});
     }
     // A line of the order in the window.
-    int64_t rad(const QString& nr, double antal, double antlev, const QString& status = QStringLiteral("Reg")) {
+    int64_t rad(const QString& nr, double antal, double antlev,
+                const QString& status = QStringLiteral("Reg")) {
         Bestallningsrad r;
         r.Prodnummer = nr;
         r.bestnr = QStringLiteral("L-") + nr;

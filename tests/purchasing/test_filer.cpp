@@ -18,7 +18,8 @@ namespace {
 
 // A product line: record type, 13 unread characters, the number in 17-32, the whole part in 33-38, one
 // unread character and the decimal digits in 40-41.
-QByteArray produktpost(const QString& nr, const QString& hel, const QString& dec, const QString& typ = u"072"_s) {
+QByteArray produktpost(const QString& nr, const QString& hel, const QString& dec,
+                       const QString& typ = u"072"_s) {
     return (typ + QString(13, u'x') + nr.leftJustified(16) + hel.rightJustified(6) + u'.' + dec + u"\r\n"_s)
         .toLatin1();
 }
@@ -44,7 +45,10 @@ TEST(Handterminalfil, FaltenLasesPaSinaPositioner) {
         const char* hel;
         const char* dec;
         std::optional<double> antal;
-    } fall[] = {{"000012", "50", 12.5}, {"     3", "00", 3.0}, {"    12", "5 ", 12.5}, {"      ", "  ", std::nullopt}};
+    } fall[] = {{"000012", "50", 12.5},
+                {"     3", "00", 3.0},
+                {"    12", "5 ", 12.5},
+                {"      ", "  ", std::nullopt}};
     for (const auto& f : fall) {
         const Handterminalinnehall r = tolkahandterminalfil(
             "header\r\n" + produktpost(u"X"_s, QString::fromLatin1(f.hel), QString::fromLatin1(f.dec)));
@@ -128,7 +132,9 @@ std::vector<Bestallningsrad> tvaRader() {
 }
 
 QByteArray golden() {
-    QFile f(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(u"../fixtures/purchasing/Best2010-06-181005.XML"_s));
+    QFile f(QFileInfo(QStringLiteral(__FILE__))
+                .dir()
+                .filePath(u"../fixtures/purchasing/Best2010-06-181005.XML"_s));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return f.readAll();
 }
@@ -144,8 +150,10 @@ TEST(Webborder, ByteForByteOchLasbarXml) {
     while (!x.atEnd()) {
         if (x.readNext() != QXmlStreamReader::StartElement) continue;
         if (x.name() == u"DCEWebOrder")
-            schema = x.attributes().value(u"http://www.w3.org/2001/XMLSchema-instance"_s, u"noNamespaceSchemaLocation"_s)
-                         .toString();
+            schema =
+                x.attributes()
+                    .value(u"http://www.w3.org/2001/XMLSchema-instance"_s, u"noNamespaceSchemaLocation"_s)
+                    .toString();
         else if (x.name() == u"AccNr")
             konto = x.readElementText();
         else if (x.name() == u"ArtNr")
@@ -160,7 +168,8 @@ TEST(Webborder, ByteForByteOchLasbarXml) {
     EXPECT_EQ(antal, (QStringList{u"12"_s, u"2,5"_s, u"1"_s}));
 
     // No lines: an empty OrderItems.
-    EXPECT_TRUE(webbordertext(u"h"_s, u"k"_s, {}).contains("<OrderItems>\r\n</OrderItems>\r\n</DCEWebOrder>\r\n"));
+    EXPECT_TRUE(
+        webbordertext(u"h"_s, u"k"_s, {}).contains("<OrderItems>\r\n</OrderItems>\r\n</DCEWebOrder>\r\n"));
 }
 
 TEST(Webborder, Filnamn) {
@@ -207,7 +216,8 @@ TEST_F(FilerDb, WebborderfilenSkrivsIProgrammappen) {
     QFile igen(u.filvag);
     ASSERT_TRUE(igen.open(QIODevice::ReadOnly));
     EXPECT_TRUE(igen.readAll().contains("<OrderItems>\r\n</OrderItems>"));
-    EXPECT_EQ(QDir(s().programkatalog).entryList({u"*.XML"_s, u".Best*"_s}, QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(
+        QDir(s().programkatalog).entryList({u"*.XML"_s, u".Best*"_s}, QDir::Files | QDir::Hidden).size(), 1);
 }
 
 } // namespace

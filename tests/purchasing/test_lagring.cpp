@@ -14,7 +14,8 @@ class LagringDb : public InkopDb {
 protected:
     void SetUp() override {
         InkopDb::SetUp();
-        leverantor(u"Färgkompaniet"_s, {u"Adress1"_s, u"Stdlevdagar"_s, u"Komment1"_s}, {u"Box 1"_s, 14, u"Ring först"_s});
+        leverantor(u"Färgkompaniet"_s, {u"Adress1"_s, u"Stdlevdagar"_s, u"Komment1"_s},
+                   {u"Box 1"_s, 14, u"Ring först"_s});
     }
     // A new order to Färgkompaniet with three lines.
     Bestallningsdokument treRader() {
@@ -98,7 +99,8 @@ TEST_F(LagringDb, HamtadOrderSparasUnderSittNummer) {
     Bestallningsdokument d = treRader();
     sparabestallning(s(), d);
     // Another company's order under the same number stays untouched.
-    rad(u"bestallningsreg"_s, {u"bestallningsID"_s, u"Ordning"_s, u"Prodnummer"_s}, {u"20"_s, 1, u"X"_s}, u"ANNAT"_s);
+    rad(u"bestallningsreg"_s, {u"bestallningsID"_s, u"Ordning"_s, u"Prodnummer"_s}, {u"20"_s, 1, u"X"_s},
+        u"ANNAT"_s);
 
     s().aktlevnamn.clear();
     nyBestallning(s(), d);

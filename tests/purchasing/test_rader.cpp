@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(RaderDb, ProduktFyllerRaden) {
-    produkt(u"ABC123"_s, u"Lack blank"_s, 10, 1, 3, {u"Bestallningsnummer"_s, u"Enhet"_s}, {u"L-77"_s, u"st"_s});
+    produkt(u"ABC123"_s, u"Lack blank"_s, 10, 1, 3, {u"Bestallningsnummer"_s, u"Enhet"_s},
+            {u"L-77"_s, u"st"_s});
     produkt(u"abc7"_s, u"Utan nummer"_s, 12.345, 0.5, 0);
     produkt(u"ABC-1"_s, u"Först från streck"_s, 1, 1, 0);
     d.bestdatum = u"2010-06-18"_s;
@@ -65,12 +66,9 @@ TEST(Leveransdatum, OrderdatumPlusLeveranstid) {
         const char* levdatum;
         const char* nyttDatum;
     } fall[] = {
-        {"2010-06-18", "14", "2010-07-02", "2010-06-18"},
-        {"2010-06-18", "", "2010-06-18", "2010-06-18"},
-        {"2010-06-18", "3,7", "2010-06-21", "2010-06-18"},
-        {"2010-06-18", "tre", "2010-06-18", "2010-06-18"},
-        {"2010-02-30", "2", "2010-06-22", "2010-06-20"},
-        {"", "0", "2010-06-20", "2010-06-20"},
+        {"2010-06-18", "14", "2010-07-02", "2010-06-18"},  {"2010-06-18", "", "2010-06-18", "2010-06-18"},
+        {"2010-06-18", "3,7", "2010-06-21", "2010-06-18"}, {"2010-06-18", "tre", "2010-06-18", "2010-06-18"},
+        {"2010-02-30", "2", "2010-06-22", "2010-06-20"},   {"", "0", "2010-06-20", "2010-06-20"},
     };
     for (const auto& f : fall) {
         Bestallningsdokument d;

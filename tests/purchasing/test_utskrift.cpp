@@ -86,9 +86,9 @@ TEST_F(UtskriftDb, HuvudRaderOchSlut) {
     ASSERT_TRUE(rubrik);
     EXPECT_NEAR(rubrik->pos.x(), 160, 0.01);
     EXPECT_TRUE(rubrik->typsnitt.fet);
-    for (const QString& t : {u"1005"_s, u"Färgkompaniet"_s, u"Telefaxnr."_s, u":08-1"_s, u"Vår kundnr "_s, u":K9"_s,
-                            u":Bygget"_s, u"Vår referens"_s, u":Anna"_s, u":Ring"_s, u"2010-06-18"_s,
-                            u"Färghuset AB"_s, u"123-4567"_s, u"Original"_s, u"6"_s})
+    for (const QString& t : {u"1005"_s, u"Färgkompaniet"_s, u"Telefaxnr."_s, u":08-1"_s, u"Vår kundnr "_s,
+                             u":K9"_s, u":Bygget"_s, u"Vår referens"_s, u":Anna"_s, u":Ring"_s,
+                             u"2010-06-18"_s, u"Färghuset AB"_s, u"123-4567"_s, u"Original"_s, u"6"_s})
         EXPECT_TRUE(post(dok, t)) << t.toStdString();
     EXPECT_FALSE(post(dok, u"Leveransaddress"_s));
     EXPECT_FALSE(post(dok, u"Best.nr."_s));
@@ -135,7 +135,8 @@ TEST(Bestantal, AvkortatTillTvaDecimaler) {
     const struct {
         double antal;
         const char* text;
-    } fall[] = {{12, "12"}, {2.5, "2,5"}, {1.239, "1,23"}, {2.999, "2,99"}, {0, ""}, {0.004, ""}, {1.99999, "2"}};
+    } fall[] = {{12, "12"}, {2.5, "2,5"}, {1.239, "1,23"}, {2.999, "2,99"},
+                {0, ""},    {0.004, ""},  {1.99999, "2"}};
     for (const auto& f : fall)
         EXPECT_EQ(bestantaltext(f.antal), QString::fromLatin1(f.text)) << f.antal;
 }

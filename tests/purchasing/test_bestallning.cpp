@@ -1,0 +1,279 @@
+// The purchase window driven as the user drives it: opened from the order menu, a supplier typed, lines
+// typed into the grid, saved, fetched by number, received into stock, printed, and the hand-overs of the
+// product list and the alternative suppliers.
+#include "core/fonster/fonster.h"
+#include "core/fonster/ordermen.h"
+#include "inkopsmiljo.h"
+#include "printing/utskriftsenhet.h"
+#include "printing/utskrposition.h"
+#include "purchasing/fonster/bestallning.h"
+#include "purchasing/fonster/bestallningsmodell.h"
+#include "purchasing/fonster/registrering.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <class T> T* barn(const QObject& fonster, const QString& namn) {
+    T* c = fonster.findChild<T*>(namn);
+    EXPECT_NE(c, nullptr) << qPrintable(namn);
+    return c;
+}
+
+class BestallningDb : public InkopDb {
+protected:
+    void SetUp() override {
+        InkopDb::SetUp();
+        registreraInkopsfonster();
+        serie(1005);
+        leverantor(u"Färgkompaniet"_s, {u"Adress1"_s, u"Stdlevdagar"_s, u"Vartkundnr"_s},
+                   {u"Box 1"_s, 14, u"K-9"_s});
+        leverantor(u"Penselmakarna"_s);
+        produkt(u"ABC123"_s, u"Lack blank"_s, 10, 1, 3, {u"Bestallningsnummer"_s, u"Enhet"_s},
+                {u"L-77"_s, u"st"_s});
+        produkt(u"GRATIS"_s, u"Prov"_s, 0, 1, 0);
+        produkt(u"P2"_s, u"Pensel"_s, 20, 2, 1);
+    }
+    void TearDown() override {
+        delete w;
+        w = nullptr;
+        InkopDb::TearDown();
+    }
+    Bestallning& oppna() {
+        w = new Bestallning(s());
+        w->show();
+        aktivera(w);
+        return *w;
+    }
+    static void aktivera(QWidget* f) {
+        QApplication::setActiveWindow(f);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+    }
+    // Another window of the program takes the focus, and the user comes back.
+    void tillbaka() {
+        QWidget annan;
+        annan.show();
+        aktivera(&annan);
+        aktivera(w);
+    }
+    static void skriv(QLineEdit* e, const QString& text, bool enter = true) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+        if (enter) QTest::keyClick(e, Qt::Key_Return);
+    }
+    QLineEdit* ruta(const QString& namn) { return barn<QLineEdit>(*w, namn); }
+    QTableView* grid() { return barn<QTableView>(*w, u"TDBGrid1"_s); }
+    Bestallningsmodell* modell() { return barn<Bestallningsmodell>(*w, u"Data1"_s); }
+    void klicka(const QString& namn) { QTest::mouseClick(barn<QPushButton>(*w, namn), Qt::LeftButton); }
+    // Types into a grid cell as the user does: the cell opened, the text typed, Enter.
+    void cell(int rad, int kolumn, const QString& text) {
+        grid()->setFocus();
+        grid()->setCurrentIndex(modell()->index(rad, kolumn));
+        grid()->edit(grid()->currentIndex());
+        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    QString visad(int rad, int kolumn) {
+        return modell()->data(modell()->index(rad, kolumn), Qt::DisplayRole).toString();
+    }
+    QString summa() { return barn<QLabel>(*w, u"summaf"_s)->text(); }
+
+    Bestallning* w = nullptr;
+};
+
+TEST_F(BestallningDb, OrdermenynOppnarFonstret) {
+    Ordermen meny(s());
+    meny.show();
+    QTest::mouseClick(barn<QPushButton>(meny, u"prisregm"_s), Qt::LeftButton);
+    QWidget* f = oppetFonster(u"Beställning"_s, s());
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->objectName(), u"Beställning"_s);
+    EXPECT_EQ(f->findChild<QLineEdit*>(u"bestnr"_s)->text(), u"1005"_s);
+    EXPECT_FALSE(f->findChild<QPushButton*>(u"Franfil"_s)->isVisible());
+    delete f;
+}
+
+TEST_F(BestallningDb, SkrivSparaHamtaOchLeverera) {
+    oppna();
+    EXPECT_EQ(barn<QPushButton>(*w, u"titel"_s)->text(), u"Brisko2010 - Beställning/Inleverans register"_s);
+    skriv(ruta(u"levnamn"_s), u"f"_s);
+    EXPECT_EQ(ruta(u"levnamn"_s)->text(), u"Färgkompaniet"_s);
+    EXPECT_EQ(ruta(u"adress1"_s)->text(), u"Box 1"_s);
+    EXPECT_EQ(ruta(u"varkundnr"_s)->text(), u"K-9"_s);
+    EXPECT_EQ(ruta(u"bestdatum"_s)->text(), u"2010-06-18"_s);
+    QTest::mouseClick(barn<QPushButton>(*w, u"fram"_s), Qt::LeftButton);
+    EXPECT_EQ(ruta(u"levnamn"_s)->text(), u"Penselmakarna"_s);
+    QTest::mouseClick(barn<QPushButton>(*w, u"bak"_s), Qt::LeftButton);
+    EXPECT_EQ(ruta(u"levnamn"_s)->text(), u"Färgkompaniet"_s);
+    skriv(ruta(u"märkning"_s), u"Bygget"_s, false);
+
+    cell(0, BkProdnummer, u"abc123"_s);
+    EXPECT_EQ(visad(0, BkProdnummer), u"ABC123"_s);
+    EXPECT_EQ(visad(0, BkBestnr), u"L-77"_s);
+    EXPECT_EQ(visad(0, BkInpris), u"10,00"_s);
+    EXPECT_EQ(visad(0, BkLev), u"1"_s);
+    EXPECT_EQ(visad(0, BkSumma), u"10,00"_s);
+    EXPECT_EQ(visad(0, BkBeraknadinlev), u"2010-07-02"_s);
+    EXPECT_EQ(visad(0, BkStatus), u"Reg"_s);
+    EXPECT_EQ(grid()->currentIndex().column(), int(BkAntal));
+    EXPECT_EQ(summa(), u"10,00"_s);
+    cell(0, BkAntal, u"5"_s);
+    EXPECT_EQ(visad(0, BkSumma), u"50,00"_s);
+    EXPECT_EQ(visad(0, BkLev), u"5"_s);
+    EXPECT_EQ(grid()->currentIndex().row(), 1);
+    EXPECT_EQ(grid()->currentIndex().column(), int(BkProdnummer));
+
+    dialogtest::rensaVisade();
+    cell(1, BkProdnummer, u"FINNSINTE"_s);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Produkten finns inte registrerad !!!"_s});
+    EXPECT_EQ(visad(1, BkProdnummer), u"FINNSINTE"_s);
+    cell(1, BkProdnummer, u"P2"_s);
+    cell(1, BkAntal, u"2"_s);
+    EXPECT_EQ(summa(), u"130,00"_s);
+
+    // A product without a price: the order number's cell opens with the name to adjust.
+    cell(2, BkProdnummer, u"GRATIS"_s);
+    EXPECT_EQ(grid()->currentIndex().column(), int(BkBestnr));
+    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->text(), u"Prov"_s);
+    QTest::keyClick(e, Qt::Key_Escape);
+
+    klicka(u"Spara"_s);
+    EXPECT_EQ(lagrad(u"1005"_s).antal(), 3);
+    EXPECT_EQ(lagrad(u"1005"_s).text(0, u"Markning"), u"Bygget"_s);
+    EXPECT_EQ(ruta(u"bestnr"_s)->text(), u"1006"_s);
+    EXPECT_EQ(modell()->antalRader(), 0);
+    EXPECT_TRUE(summa().isEmpty());
+
+    // Fetched by its number; a delivery corrected in Lev survives an Enter there.
+    skriv(ruta(u"bestnr"_s), u"1005"_s);
+    EXPECT_EQ(ruta(u"bestnr"_s)->text(), u"1005"_s);
+    EXPECT_EQ(ruta(u"levnamn"_s)->text(), u"Färgkompaniet"_s);
+    EXPECT_EQ(ruta(u"märkning"_s)->text(), u"Bygget"_s);
+    ASSERT_EQ(modell()->antalRader(), 3);
+    EXPECT_EQ(summa(), u"130,00"_s);
+    cell(0, BkLev, u"3"_s);
+    EXPECT_EQ(visad(0, BkLev), u"3"_s);
+    s().ftglagerred = 1;
+    klicka(u"Uppdatera"_s);
+    EXPECT_DOUBLE_EQ(lager(u"ABC123"_s), 6);
+    EXPECT_DOUBLE_EQ(lager(u"P2"_s), 3);
+    EXPECT_EQ(lagerlogg().text(0, u"ID"), u"Inlev 1005"_s);
+    const Resultat r = lagrad(u"1005"_s);
+    for (int i = 0; i < r.antal(); ++i)
+        EXPECT_EQ(r.text(i, u"Status"), u"Klar"_s);
+    EXPECT_EQ(ruta(u"bestnr"_s)->text(), u"1006"_s);
+
+    dialogtest::rensaVisade();
+    skriv(ruta(u"bestnr"_s), u"999"_s);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Ordern finns inte kvar !!!"_s});
+    EXPECT_EQ(ruta(u"bestnr"_s)->text(), u"1006"_s);
+}
+
+TEST_F(BestallningDb, UtskriftTarNumretOchFragarOmSparande) {
+    oppna();
+    Positionslayout* l = positionslayout(s(), fakturatyp);
+    const QList<Standardposition>& std = standardpositioner(fakturatyp);
+    for (qsizetype i = 0; i < std.size() && i + 1 <= l->sistarad(); ++i)
+        l->rader[size_t(i) + 1] = {std[i].namn, double(std[i].xpos), double(std[i].ypos), std[i].svenska,
+                                   std[i].english};
+    l->laddad = u"JA"_s;
+    skriv(ruta(u"levnamn"_s), u"F"_s);
+    cell(0, BkProdnummer, u"ABC123"_s);
+    // Two numbers taken elsewhere since the window opened: the printout carries the series' number.
+    serverskrivning(s(), u"UPDATE nummerserier SET Next1 = 1007"_s);
+    Inspelning insp;
+    dialogtest::rensaVisade();
+    klicka(u"Skriva"_s);
+    ASSERT_EQ(insp.dokument.size(), 1);
+    EXPECT_TRUE(insp.dokument[0].allaTexter().size() > 10);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Ska beställningen sparas ?"_s});
+    EXPECT_EQ(ruta(u"bestnr"_s)->text(), u"1007"_s);
+    EXPECT_EQ(modell()->antalRader(), 1); // Cancel: the order stays, unsaved, with its number
+    EXPECT_EQ(nasta(), 1008);
+    dialogtest::svaraJa();
+    klicka(u"Skriva"_s);
+    EXPECT_EQ(lagrad(u"1007"_s).antal(), 1);
+    EXPECT_EQ(nasta(), 1008);
+    EXPECT_EQ(ruta(u"bestnr"_s)->text(), u"1008"_s);
+}
+
+TEST_F(BestallningDb, AlternativleverantorenVerkarEnGang) {
+    oppna();
+    skriv(ruta(u"levnamn"_s), u"F"_s);
+    cell(0, BkProdnummer, u"P2"_s);
+    s().altlevnamn = u"Penselmakarna"_s;
+    s().altlevbestnummer = u"PM-5"_s;
+    s().altlevtext = u"Pensel hos PM"_s;
+    s().altlevinpris = 7.5;
+    s().altlevlage = u"NyProd"_s;
+    grid()->setCurrentIndex(modell()->index(0, BkProdnummer));
+    tillbaka();
+    EXPECT_EQ(ruta(u"levnamn"_s)->text(), u"Penselmakarna"_s);
+    ASSERT_EQ(modell()->antalRader(), 1);
+    EXPECT_EQ(visad(0, BkProdnummer), u"PM-5"_s);
+    EXPECT_EQ(visad(0, BkBestnr), u"PM-5"_s);
+    EXPECT_EQ(visad(0, BkProdnamn), u"Pensel hos PM"_s);
+    EXPECT_EQ(visad(0, BkInpris), u"7,50"_s);
+    cell(0, BkAntal, u"4"_s);
+    // A later activation neither starts a new order nor writes the article again.
+    tillbaka();
+    ASSERT_EQ(modell()->antalRader(), 1);
+    EXPECT_EQ(visad(0, BkAntal), u"4,00"_s);
+    EXPECT_TRUE(s().altlevlage.isEmpty());
+}
+
+TEST_F(BestallningDb, ProduktlistansValSlasUppVidAktivering) {
+    oppna();
+    s().prodlistaanrop = u"bestreg"_s;
+    w->tagEmotProdukt(u"abc123"_s);
+    tillbaka();
+    ASSERT_EQ(modell()->antalRader(), 1);
+    EXPECT_EQ(visad(0, BkProdnamn), u"Lack blank"_s);
+}
+
+TEST_F(BestallningDb, KnapparnaForHandterminalenBaraForVirkmo) {
+    s().ftgspecialversion = u"Virkmo"_s;
+    oppna();
+    EXPECT_TRUE(barn<QPushButton>(*w, u"Franfil"_s)->isVisible());
+    EXPECT_TRUE(barn<QPushButton>(*w, u"raderafilen"_s)->isVisible());
+}
+
+TEST_F(BestallningDb, FonsterSomSaknasNamnsIEttMeddelande) {
+    oppna();
+    dialogtest::rensaVisade();
+    barn<QAction>(*w, u"lev"_s)->trigger();
+    ASSERT_EQ(dialogtest::visade().size(), 1);
+    EXPECT_TRUE(dialogtest::visade()[0].text.contains(u"Leverantörsregistret"_s));
+    EXPECT_EQ(barn<QLineEdit>(*w, u"bestnr"_s)->text(), u"1005"_s);
+}
+
+TEST_F(BestallningDb, BristlistanIFonstret) {
+    produkt(u"P9"_s, u"Brist"_s, 10, 1, 1, {u"Leverantor"_s, u"Bestallningspunkt"_s},
+            {u"Färgkompaniet"_s, 4});
+    oppna();
+    skriv(ruta(u"levnamn"_s), u"F"_s);
+    klicka(u"bristlista"_s);
+    ASSERT_EQ(modell()->antalRader(), 1);
+    EXPECT_EQ(visad(0, BkProdnummer), u"P9"_s);
+    EXPECT_EQ(summa(), u"30,00"_s);
+}
+
+} // namespace
