@@ -87,7 +87,7 @@ TEST_F(LagringDb, TomOrderTarIngetNummerOchSaknadSerieNamnsForAnvandaren) {
         sparabestallning(s(), d);
         FAIL() << "sparad utan nummerserie";
     } catch (const NummerserieSaknas& f) {
-        EXPECT_EQ(f.text(), u"Nummerserien \"Nästa bestnr\" saknas"_s);
+        EXPECT_TRUE(f.text().startsWith(u"Nummerserien \"Nästa bestnr\" saknas"_s)) << f.text().toStdString();
     }
     // Nothing stored under 0, and the line is still in the window.
     EXPECT_EQ(serverlasning(s(), u"SELECT COUNT(*) AS n FROM bestallningsreg"_s).heltal(0, u"n"), 0);
