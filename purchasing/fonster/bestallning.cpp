@@ -81,12 +81,16 @@ Bestallning::Bestallning(Session& session, QWidget* parent) : QWidget(parent, Qt
     Inlevtyp->addItems({u"Inköp"_s, u"Produktion"_s});
     Inlevtyp->setCurrentText(u"Produktion"_s);
     nollstalla_Click();
+    // The system's widths in twips, a little wider so today's fonts fit the dates and amounts.
     const int bredder[] = {1200, 1200, 2600, 900, 500, 500, 600, 600, 600, 800, 1000, 800};
     for (int k = 0; k < antalBestkolumner; ++k)
-        TDBGrid1->setColumnWidth(k, px(bredder[k]) + 12);
+        TDBGrid1->setColumnWidth(k, px(bredder[k]) * 5 / 4);
+    TDBGrid1->setColumnWidth(BkBeraknadinlev,
+                             std::max(TDBGrid1->columnWidth(BkBeraknadinlev),
+                                      TDBGrid1->fontMetrics().horizontalAdvance(u"2010-07-02"_s) + 14));
 
-    resize(px(12600), px(9000));
-    centrera(this);
+    resize(px(14700), px(10200));
+    centreraSomDenAr(this);
     foljAktivering(this, [this] { aktiveras(); });
 }
 
@@ -125,6 +129,7 @@ void Bestallning::byggKontroller() {
                               QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
     TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     TDBGrid1->verticalHeader()->setDefaultSectionSize(20);
+    TDBGrid1->setMinimumHeight(8 * 20 + 30);
     delegat_ = new Kundvagnsdelegat(TDBGrid1);
     TDBGrid1->setItemDelegate(delegat_);
     TDBGrid1->installEventFilter(this);
@@ -225,6 +230,8 @@ void Bestallning::byggLayout() {
     hoger->addWidget(etikett(u"Inleveranstyp"_s), 4, 0);
     hoger->addWidget(Inlevtyp, 4, 1, 1, 2);
 
+    for (QGridLayout* g : {vanster, mitten, hoger})
+        g->setColumnStretch(1, 1);
     auto* huvud = new QHBoxLayout;
     huvud->addLayout(vanster, 4);
     huvud->addSpacing(12);
