@@ -6,6 +6,9 @@
 #include "inkopsmiljo.h"
 #include "printing/utskriftsenhet.h"
 #include "printing/utskrposition.h"
+#include "products/fonster/altlev.h"
+#include "products/fonster/prodlista.h"
+#include "products/fonster/registrering.h"
 #include "purchasing/fonster/bestallning.h"
 #include "purchasing/fonster/bestallningsmodell.h"
 #include "purchasing/fonster/registrering.h"
@@ -274,6 +277,49 @@ TEST_F(BestallningDb, BristlistanIFonstret) {
     ASSERT_EQ(modell()->antalRader(), 1);
     EXPECT_EQ(visad(0, BkProdnummer), u"P9"_s);
     EXPECT_EQ(summa(), u"30,00"_s);
+}
+
+TEST_F(BestallningDb, ProduktlistanOchAlternativleverantorernaLamnarOver) {
+    registreraProduktfonster();
+    rad(u"Altlev"_s, {u"prodnr"_s, u"Levnamn"_s, u"Bestnummer"_s, u"Text"_s, u"Altinpris"_s},
+        {u"ABC123"_s, u"Penselmakarna"_s, u"PM-5"_s, u"Lack hos PM"_s, 7.5});
+    w = qobject_cast<Bestallning*>(oppnaFonster(u"Beställning"_s, s()));
+    ASSERT_NE(w, nullptr);
+    aktivera(w);
+    skriv(ruta(u"levnamn"_s), u"F"_s);
+
+    // The menu's product list: the pick is looked up when the user comes back to the order.
+    barn<QAction>(*w, u"plista"_s)->trigger();
+    EXPECT_EQ(s().prodlistaanrop, u"bestreg"_s);
+    auto* lista = qobject_cast<prodlista*>(oppetFonster(u"prodlista"_s, s()));
+    ASSERT_NE(lista, nullptr);
+    aktivera(lista);
+    lista->sok->setFocus();
+    QTest::keyClicks(lista->sok, u"ABC"_s);
+    QTest::keyClick(lista->sok, Qt::Key_Return);
+    lista->TDBGrid1_Valj(0);
+    EXPECT_FALSE(lista->isVisible());
+    aktivera(w);
+    ASSERT_EQ(modell()->antalRader(), 1);
+    EXPECT_EQ(visad(0, BkProdnamn), u"Lack blank"_s);
+
+    // The alternative suppliers of that product: a pick starts an order to that supplier.
+    s().prodlistaanrop.clear();
+    klicka(u"altprod"_s);
+    EXPECT_EQ(s().altlevlage, u"Beställning"_s);
+    EXPECT_EQ(s().altlevprodnummer, u"ABC123"_s);
+    auto* alt = qobject_cast<Altlev*>(oppetFonster(u"Altlev"_s, s()));
+    ASSERT_NE(alt, nullptr);
+    aktivera(alt);
+    alt->TDBGrid1_Valj(0);
+    EXPECT_EQ(s().altlevlage, u"NyProd"_s);
+    aktivera(w);
+    EXPECT_EQ(ruta(u"levnamn"_s)->text(), u"Penselmakarna"_s);
+    ASSERT_EQ(modell()->antalRader(), 1);
+    EXPECT_EQ(visad(0, BkBestnr), u"PM-5"_s);
+    EXPECT_EQ(visad(0, BkProdnamn), u"Lack hos PM"_s);
+    delete alt;
+    delete lista;
 }
 
 } // namespace
