@@ -2,6 +2,7 @@
 // A fresh company database and local cart for the order-window tests, with helpers that store customers,
 // products, number series and reference rows, and read the cart back.
 #include "core/databas.h"
+#include "fonsterprov.h"
 #include "orders/fonster/kundvagnsmodell.h"
 #include "orders/fonster/orderreg.h"
 #include "orders/fonster/orderregkrokar.h"
@@ -24,13 +25,6 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 inline void PrintTo(const Money& m, std::ostream* os) {
     *os << m.sqlText().toStdString();
-}
-
-// A control of a window, found as a user's tools find it: by its name. A missing one fails the test.
-template <class T> T* barn(const QObject& fonster, const QString& namn) {
-    T* c = fonster.findChild<T*>(namn);
-    EXPECT_NE(c, nullptr) << qPrintable(namn);
-    return c;
 }
 
 // The settings of an office workstation of a company whose order window the tests drive.

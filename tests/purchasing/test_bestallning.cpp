@@ -3,6 +3,7 @@
 // product list and the alternative suppliers.
 #include "core/fonster/fonster.h"
 #include "core/fonster/ordermen.h"
+#include "fonsterprov.h"
 #include "inkopsmiljo.h"
 #include "printing/utskriftsenhet.h"
 #include "printing/utskrposition.h"
@@ -26,12 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <class T> T* barn(const QObject& fonster, const QString& namn) {
-    T* c = fonster.findChild<T*>(namn);
-    EXPECT_NE(c, nullptr) << qPrintable(namn);
-    return c;
-}
 
 class BestallningDb : public InkopDb {
 protected:
@@ -58,10 +53,7 @@ protected:
         aktivera(w);
         return *w;
     }
-    static void aktivera(QWidget* f) {
-        QApplication::setActiveWindow(f);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
-    }
+    static void aktivera(QWidget* f) { visaAktivt(f); }
     // Another window of the program takes the focus, and the user comes back.
     void tillbaka() {
         QWidget annan;
@@ -73,7 +65,7 @@ protected:
         e->setFocus();
         e->selectAll();
         QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, text);
+        tangenter(e, text);
         if (enter) QTest::keyClick(e, Qt::Key_Return);
     }
     QLineEdit* ruta(const QString& namn) { return barn<QLineEdit>(*w, namn); }
@@ -115,7 +107,7 @@ TEST_F(BestallningDb, OrdermenynOppnarFonstret) {
 TEST_F(BestallningDb, SkrivSparaHamtaOchLeverera) {
     oppna();
     EXPECT_EQ(barn<QPushButton>(*w, u"titel"_s)->text(), u"Brisko2010 - Beställning/Inleverans register"_s);
-    skriv(ruta(u"levnamn"_s), u"f"_s);
+    skriv(ruta(u"levnamn"_s), u"färg"_s);
     EXPECT_EQ(ruta(u"levnamn"_s)->text(), u"Färgkompaniet"_s);
     EXPECT_EQ(ruta(u"adress1"_s)->text(), u"Box 1"_s);
     EXPECT_EQ(ruta(u"varkundnr"_s)->text(), u"K-9"_s);

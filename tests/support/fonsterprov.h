@@ -13,6 +13,13 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+// A control of a window, found as a user's tools find it: by its name. A missing one fails the test.
+template <class T> T* barn(const QObject& fonster, const QString& namn) {
+    T* c = fonster.findChild<T*>(namn);
+    EXPECT_NE(c, nullptr) << qPrintable(namn);
+    return c;
+}
+
 // Shows a window and makes it the active one, as the user's opening does.
 inline void visaAktivt(QWidget* w) {
     w->show();
