@@ -4,7 +4,7 @@
 #include "core/nummerserie.h"
 #include "core/rakenskapsar.h"
 #include "core/referenslistor.h"
-#include "core/teckentabell.h"
+#include "core/kodsida.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -108,7 +108,7 @@ std::optional<QByteArray> sieinnehall(Session& s) {
         rader << u"#TRANS %1 {} %2"_s.arg(v.text(i, u"Kontonummer"), siebelopp(v.belopp(i, u"Belopp")));
     }
     rader << u"}"_s;
-    return tillTeckentabell(rader.join(u"\r\n"_s) + u"\r\n"_s, "CP437");
+    return tillKodsida(rader.join(u"\r\n"_s) + u"\r\n"_s, "CP437");
 }
 
 std::optional<QString> siefilnamn(const Session& s) {
