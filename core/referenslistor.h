@@ -48,6 +48,8 @@ struct Referenslistor {
     QStringList rakenskapsarlista;
     QString senasteverifdatum;
     QString rapportarsborjan, rapportarsslut;
+    // The accounting reports: the fiscal year their last date lookup found, and the cost centre typed.
+    QString rapportrakenskapsid, rapportks;
 };
 
 struct Session;

@@ -1,0 +1,215 @@
+// The journal report (the vouchers of a number range with their lines in debit and credit) and the
+// general-ledger transactions (the lines of a period per account with opening and closing balances).
+#include "accounting/rapporter.h"
+#include "accounting/rapportram.h"
+#include "core/databas.h"
+#include "core/dialoger.h"
+#include "core/referenslistor.h"
+
+#include <QMap>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString nummertext(double nummer) {
+    return QString::number(nummer, 'g', 15);
+}
+
+void fel(const QString& text) {
+    dialog::meddelande(text, u"Fel"_s, dialog::Ikon::Kritisk);
+}
+
+// An account number box read as a number from its leading digits; 0 when it starts with none.
+qint64 ledandesiffror(const QString& text) {
+    qint64 n = 0;
+    for (QChar c : text) {
+        if (!c.isDigit() || n > (qint64(1) << 50)) break;
+        n = n * 10 + c.digitValue();
+    }
+    return n;
+}
+
+} // namespace
+
+QList<Dagboksrad> dagboksrader(const Session& s, double fran, double till) {
+    const Resultat r =
+        serverlasning(s,
+                      u"SELECT * FROM Dagbok WHERE ClientID = ? AND RakenskapID = ? AND "
+                      "Verifnummer >= ? AND Verifnummer <= ? ORDER BY Verifnummer, Kontonummer"_s,
+                      {s.klientid, s.rakenskapsid, fran, till});
+    if (!r.ok()) throw DbFel(r.fel());
+    QList<Dagboksrad> rader;
+    rader.reserve(r.antal());
+    for (int i = 0; i < r.antal(); ++i)
+        rader.append({r.tal(i, u"Verifnummer"), r.text(i, u"Datum"), r.text(i, u"Kontonummer"),
+                      r.text(i, u"Text"), r.text(i, u"KS"), r.belopp(i, u"Belopp")});
+    return rader;
+}
+
+void ritadagbok(const Session& s, Rityta& c, const QList<Dagboksrad>& rader) {
+    Rapportsida p(c);
+    const auto huvud = [&] {
+        c.visatypsnittrubrik();
+        c.visatext(u"Dagbok"_s, 8700, 116);
+        c.visatypsnittnormal();
+        c.visatext(s.arbetsdatum, 8700, 580);
+        c.visabrevhuvud();
+        p.rad = 30;
+        c.visatypsnittfet();
+        p.text(u"Verifnr"_s, 928);
+        p.text(u"Kontonr"_s, 2030);
+        p.text(u"Kontonamn"_s, 3190);
+        p.text(u"Debet"_s, 8410);
+        p.text(u"Kredit"_s, 9860);
+        p.rad = 36;
+        c.visatypsnittnormal();
+    };
+    c.startdokument();
+    huvud();
+    std::optional<double> aktuell;
+    Money summa;
+    const auto kontrollera = [&] {
+        if (aktuell && !summa.arNoll()) fel(u"Felaktig verifikation "_s + nummertext(*aktuell));
+    };
+    for (const Dagboksrad& r : rader) {
+        c.visatypsnittnormal();
+        if (!aktuell || *aktuell != r.verifnummer) {
+            p.text(QString(90, u'_'), 1160);
+            p.rad += 4;
+            kontrollera();
+            summa = Money();
+            p.text(nummertext(r.verifnummer), 1160);
+            p.text(r.datum, 2030);
+            c.visatypsnittfet();
+            p.text(r.text, 3190);
+            c.visatypsnittnormal();
+            p.rad += 4;
+            aktuell = r.verifnummer;
+        }
+        const QString nr = nummertext(*aktuell);
+        if (r.konto.size() < 4) fel(u"Obefintligkonto "_s + u" Verifnr "_s + nr);
+        const double ks = Money::franText(r.ks.trimmed()).toDouble();
+        p.text(ks > 0 ? r.konto + u'-' + QString::number(ks, 'g', 15) : r.konto, 2030);
+        const QString namn = hamtakontonamn(s, r.konto);
+        if (namn == u"Finns ej"_s)
+            fel(u"Obefintligkonto "_s + r.konto + u" Verifnr "_s + nr);
+        else
+            p.text(namn, 3190);
+        // The check goes on the amounts as printed, to the öre.
+        summa += r.belopp.avrundad(2);
+        p.belopp(r.belopp, r.belopp >= Money() ? 8990 : 10440, 1.2);
+        p.rad += 4;
+        if (p.rad > 250) {
+            c.nysida();
+            huvud();
+        }
+    }
+    kontrollera();
+    c.slutdokument();
+}
+
+std::optional<QList<Huvudbokskonto>> huvudbokskonton(const Session& s, const QString& fran,
+                                                     const QString& till, const QString& kontofran,
+                                                     const QString& kontotill, bool datumordning) {
+    const Resultat fore =
+        serverlasning(s,
+                      u"SELECT Kontonummer, SUM(Belopp) AS saldo FROM Dagbok WHERE ClientID = ? "
+                      "AND RakenskapID = ? AND Datum < ? GROUP BY Kontonummer"_s,
+                      {s.klientid, s.rakenskapsid, fran});
+    if (!fore.ok()) throw DbFel(fore.fel());
+    const Resultat linjer = serverlasning(
+        s,
+        u"SELECT Kontonummer, Datum, Verifnummer, Belopp, Text FROM Dagbok WHERE ClientID = ? AND "
+        "RakenskapID = ? AND Datum >= ? AND Datum <= ? ORDER BY Kontonummer, "_s +
+            (datumordning ? u"Datum, Verifnummer"_s : u"Verifnummer, Datum"_s),
+        {s.klientid, s.rakenskapsid, fran, till});
+    if (!linjer.ok()) throw DbFel(linjer.fel());
+    if (linjer.tom()) return std::nullopt;
+    const Resultat plan = serverlasning(s,
+                                        u"SELECT Kontonummer, Kontonamn, Ingaendebalans FROM Kontoplan WHERE "
+                                        "ClientID = ? AND RakenskapID = ? ORDER BY Kontonummer"_s,
+                                        {s.klientid, s.rakenskapsid});
+    if (!plan.ok()) throw DbFel(plan.fel());
+    if (plan.tom()) return std::nullopt;
+
+    QHash<QString, Money> foreperioden;
+    for (int i = 0; i < fore.antal(); ++i)
+        foreperioden.insert(fore.text(i, u"Kontonummer"), fore.belopp(i, u"saldo"));
+    QHash<QString, QList<Huvudboksrad>> perkonto;
+    for (int i = 0; i < linjer.antal(); ++i)
+        perkonto[linjer.text(i, u"Kontonummer")].append({linjer.text(i, u"Text"), linjer.text(i, u"Datum"),
+                                                         linjer.tal(i, u"Verifnummer"),
+                                                         linjer.belopp(i, u"Belopp")});
+    const qint64 lagst = ledandesiffror(kontofran), hogst = ledandesiffror(kontotill);
+    QList<Huvudbokskonto> konton;
+    for (int i = 0; i < plan.antal(); ++i) {
+        const QString nr = plan.text(i, u"Kontonummer");
+        const qint64 n = ledandesiffror(nr);
+        if (n < lagst || n > hogst) continue;
+        const auto rader = perkonto.constFind(nr);
+        // Only accounts with lines in the period are listed, whatever their opening balance.
+        if (rader == perkonto.cend()) continue;
+        konton.append({nr, plan.text(i, u"Kontonamn"),
+                       plan.belopp(i, u"Ingaendebalans") + foreperioden.value(nr), *rader});
+    }
+    return konton;
+}
+
+void ritahuvudbok(const Session& s, Rityta& c, const QString& fran, const QString& till, bool saldo,
+                  const QList<Huvudbokskonto>& konton) {
+    Rapportsida p(c);
+    const auto huvud = [&] {
+        c.visatypsnittrubrik();
+        c.visatext(u"Huvudbok - Transaktioner"_s, 6728, 116);
+        c.visatypsnittnormal();
+        c.visatext(s.arbetsdatum, 6728, 464);
+        c.visatext(u"Period "_s + fran + u" - "_s + till, 6728, 1044);
+        c.visabrevhuvud();
+        p.rad = 40;
+        c.visatypsnittfet();
+        p.text(u"Text"_s, 1740);
+        p.text(u"Verifikation"_s, 4640);
+        p.text(u"Datum"_s, 5800);
+        p.text(u"Belopp"_s, 8120);
+        if (saldo) p.text(u"Saldo"_s, 10150);
+        p.rad = 44;
+    };
+    const auto kontorubrik = [&](const Huvudbokskonto& k) {
+        c.visatypsnittfet();
+        p.text(k.konto.trimmed() + u"  "_s + k.namn, 1160);
+        p.rad += 5;
+        c.visatypsnittnormal();
+    };
+    c.startdokument();
+    huvud();
+    for (const Huvudbokskonto& k : konton) {
+        kontorubrik(k);
+        Money perioden;
+        for (const Huvudboksrad& r : k.rader) {
+            p.text(r.text, 1740);
+            p.text(nummertext(r.verifnummer), 5220);
+            p.text(r.datum, 5800);
+            p.belopp(r.belopp, 8700);
+            perioden += r.belopp;
+            if (saldo) p.belopp(k.ingaende + perioden, 10730);
+            p.rad += 4;
+            if (p.rad > 240) {
+                c.nysida();
+                huvud();
+                kontorubrik(k);
+            }
+        }
+        c.visatypsnittnormal();
+        p.text(u"Ingående balans: "_s, 6960);
+        p.belopp(k.ingaende, 10730);
+        p.rad += 4;
+        p.text(u"Perioden: "_s, 6960);
+        p.belopp(perioden, 10730);
+        p.rad += 4;
+        p.text(u"Utgående balans: "_s, 6960);
+        p.belopp(k.ingaende + perioden, 10730);
+        p.rad += 6;
+    }
+    c.slutdokument();
+}
