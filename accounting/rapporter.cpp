@@ -5,7 +5,6 @@
 #include "core/databas.h"
 #include "core/nummerserie.h"
 #include "core/rakenskapsar.h"
-#include "core/talformat.h"
 #include "printing/fonsterbredd.h"
 #include "printing/rityta.h"
 
@@ -104,10 +103,6 @@ void Rapportsida::hoger(const QString& t, int kant, double faktor) {
 
 void Rapportsida::belopp(Money m, int kant, double faktor) {
     hoger(standard(m), kant, faktor);
-}
-
-QString standard(Money m) {
-    return formatera(m, u"Standard");
 }
 
 void ramhuvud(const Session& s, Rityta& c, const QString& titel, const QString& tom) {

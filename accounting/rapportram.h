@@ -4,12 +4,10 @@
 // sheet.
 #include "core/money.h"
 #include "core/session.h"
+#include "documents/dokumentutskrift.h" // standard: the number format "Standard"
 #include "printing/rityta.h"
 
 #include <QString>
-
-// An amount in the number format "Standard": thousands grouped, two decimals, a decimal comma.
-QString standard(Money m);
 
 struct Rapportsida {
     explicit Rapportsida(Rityta& r) : c(r) {}
