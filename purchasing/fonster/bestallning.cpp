@@ -7,6 +7,7 @@
 #include "core/fonster/fonsterdelar.h"
 #include "core/specialversion.h"
 #include "core/timglas.h"
+#include "customers/fonster/kundfonsterdelar.h"
 #include "documents/dokumentutskrift.h"
 #include "orders/fonster/kundvagnsmodell.h"
 #include "printing/skrivare.h"
@@ -52,15 +53,6 @@ QPushButton* bknapp(QWidget* foralder, const QString& namn, const QString& text)
     auto* b = knapp(foralder, namn, text);
     b->setAutoDefault(false);
     return b;
-}
-
-// A window of another folder, opened by its name; a window this installation lacks is named in a message.
-void oppnaAnnat(Session& s, const QString& namn, const QString& rubrik) {
-    if (fonsterFinns(namn)) {
-        oppnaFonster(namn, s);
-        return;
-    }
-    dialog::meddelande(u"%1 finns inte i den här versionen av programmet."_s.arg(rubrik));
 }
 
 } // namespace
@@ -413,11 +405,7 @@ void Bestallning::aktiveras() {
         r->Prodnamn = s_.altlevtext;
         r->PF = 1;
         r->inpris = Money::franDouble(s_.altlevinpris);
-        try {
-            Data1->skrivOchVisa(std::min(rad, Data1->antalRader() - 1), *r);
-        } catch (const DbFel& f) {
-            visaFel(f.text());
-        }
+        skrivRad(std::min(rad, Data1->antalRader() - 1), *r);
         summera();
     }
 }
@@ -498,11 +486,7 @@ void Bestallning::produktrad(int rad, int kolumn) {
         // The line is computed again after every Enter; only a new quantity (or a new product) sets the
         // delivered quantity, so a delivery corrected in Lev survives an Enter elsewhere.
         beraknarad(*r, fylld || kolumn == BkAntal);
-        try {
-            Data1->skrivOchVisa(rad, *r);
-        } catch (const DbFel& f) {
-            visaFel(f.text());
-        }
+        skrivRad(rad, *r);
     }
     if (bestdatum->text() != dok_.bestdatum) bestdatum->setText(QString(dok_.bestdatum));
     summera();
@@ -526,11 +510,7 @@ void Bestallning::cellLagrad(int rad, int kolumn) {
     auto r = Data1->rad(rad);
     if (!r) return;
     beraknarad(*r, kolumn == BkAntal);
-    try {
-        Data1->skrivOchVisa(rad, *r);
-    } catch (const DbFel& f) {
-        visaFel(f.text());
-    }
+    skrivRad(rad, *r);
     summera();
 }
 
@@ -584,38 +564,51 @@ bool Bestallning::eventFilter(QObject* o, QEvent* e) {
 
 // ---------------------------------------------------------------------------------------- buttons
 
-void Bestallning::Spara_Click() {
+void Bestallning::steg(const std::function<void()>& rutin) {
     avslutaRedigering();
-    Timglas t;
+    QString fel;
+    {
+        Timglas t;
+        try {
+            rutin();
+        } catch (const DbFel& f) {
+            fel = f.text();
+        }
+    }
+    if (!fel.isEmpty()) visaFel(fel);
+    visaHuvud();
+    visaRader();
+}
+
+void Bestallning::skrivRad(int rad, const Bestallningsrad& r) {
     try {
-        sparabestallning(s_, dok_);
+        Data1->skrivOchVisa(rad, r);
     } catch (const DbFel& f) {
         visaFel(f.text());
     }
-    visaHuvud();
-    visaRader();
+}
+
+void Bestallning::Spara_Click() {
+    steg([this] { sparabestallning(s_, dok_); });
 }
 
 void Bestallning::altprod_Click() {
     s_.altlevlage = u"Beställning"_s;
     s_.altlevprodnummer = s_.aktprodnummer;
-    oppnaAnnat(s_, u"Altlev"_s, u"Alternativa leverantörer"_s);
+    oppnaByggtFonster(s_, u"Altlev"_s, u"Alternativa leverantörer"_s);
 }
 
 void Bestallning::lev_Click() {
-    oppnaAnnat(s_, u"Levreg"_s, u"Leverantörsregistret"_s);
+    oppnaByggtFonster(s_, u"Levreg"_s, u"Leverantörsregistret"_s);
 }
 
 void Bestallning::plista_Click() {
     s_.prodlistaanrop = u"bestreg"_s;
-    oppnaAnnat(s_, u"prodlista"_s, u"Produktlistan"_s);
+    oppnaByggtFonster(s_, u"prodlista"_s, u"Produktlistan"_s);
 }
 
 void Bestallning::bristlista_Click() {
-    avslutaRedigering();
-    ::bristlista(s_, dok_);
-    visaHuvud();
-    visaRader();
+    steg([this] { ::bristlista(s_, dok_); });
 }
 
 void Bestallning::Franfil_Click() {
@@ -653,15 +646,7 @@ void Bestallning::raderafilen_Click() {
 }
 
 void Bestallning::Uppdatera_Click() {
-    avslutaRedigering();
-    Timglas t;
-    try {
-        inleverera(s_, dok_, invent->isChecked());
-    } catch (const DbFel& f) {
-        visaFel(f.text());
-    }
-    visaHuvud();
-    visaRader();
+    steg([this] { inleverera(s_, dok_, invent->isChecked()); });
 }
 
 void Bestallning::Skriva_Click() {

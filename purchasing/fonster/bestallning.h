@@ -11,6 +11,8 @@
 #include "purchasing/bestallningsdokument.h"
 
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -129,6 +131,11 @@ private:
     void flyttaMarkor(int rad, int kolumn);
     // A failure of a step, shown to the user.
     void visaFel(const QString& text);
+    // A step on the order under the hourglass (the edited cell stored first); a failure is shown after it,
+    // and the window shows the order as the step left it.
+    void steg(const std::function<void()>& rutin);
+    // A line a handler changed, written and shown; a failure is shown.
+    void skrivRad(int rad, const Bestallningsrad& r);
 
     Session& s_;
     Bestallningsdokument dok_;

@@ -2,6 +2,7 @@
 // A company for the purchasing tests: every table, the work tables, the work date 2010-06-18, and helpers
 // that store suppliers, products and the number series and read the stored orders, stock and stock log back.
 #include "core/databas.h"
+#include "printing/utskrposition.h"
 #include "purchasing/bestallningsdokument.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"
@@ -15,6 +16,16 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 inline void PrintTo(const Money& m, std::ostream* os) {
     *os << m.sqlText().toStdString();
+}
+
+// The built-in invoice layout, as the session holds a loaded one (the printout borrows its positions).
+inline void standardfaktura(Session& s) {
+    Positionslayout* l = positionslayout(s, fakturatyp);
+    const QList<Standardposition>& std = standardpositioner(fakturatyp);
+    for (qsizetype i = 0; i < std.size() && i + 1 <= l->sistarad(); ++i)
+        l->rader[size_t(i) + 1] = {std[i].namn, double(std[i].xpos), double(std[i].ypos), std[i].svenska,
+                                   std[i].english};
+    l->laddad = QStringLiteral("JA");
 }
 
 class InkopDb : public DbTest {

@@ -184,12 +184,7 @@ TEST_F(BestallningDb, SkrivSparaHamtaOchLeverera) {
 
 TEST_F(BestallningDb, UtskriftTarNumretOchFragarOmSparande) {
     oppna();
-    Positionslayout* l = positionslayout(s(), fakturatyp);
-    const QList<Standardposition>& std = standardpositioner(fakturatyp);
-    for (qsizetype i = 0; i < std.size() && i + 1 <= l->sistarad(); ++i)
-        l->rader[size_t(i) + 1] = {std[i].namn, double(std[i].xpos), double(std[i].ypos), std[i].svenska,
-                                   std[i].english};
-    l->laddad = u"JA"_s;
+    standardfaktura(s());
     skriv(ruta(u"levnamn"_s), u"F"_s);
     cell(0, BkProdnummer, u"ABC123"_s);
     // Two numbers taken elsewhere since the window opened: the printout carries the series' number.

@@ -74,12 +74,7 @@ TEST_F(SkarmbilderDb, Bestallning) {
     sparaSkarmbild(&w, katalog_, u"Bestallning"_s);
 
     // The printout of the same order on the built-in invoice layout.
-    Positionslayout* layout = positionslayout(s(), fakturatyp);
-    const QList<Standardposition>& std = standardpositioner(fakturatyp);
-    for (qsizetype i = 0; i < std.size() && i + 1 <= layout->sistarad(); ++i)
-        layout->rader[size_t(i) + 1] = {std[i].namn, double(std[i].xpos), double(std[i].ypos), std[i].svenska,
-                                        std[i].english};
-    layout->laddad = u"JA"_s;
+    standardfaktura(s());
     Inspelning insp;
     Skrivare p(s());
     ASSERT_TRUE(stdbestutskrift(s(), p, w.dokument(), lasbestallningsrader(s())));

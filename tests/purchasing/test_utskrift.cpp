@@ -14,16 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The built-in invoice layout, as the session holds a loaded one.
-void standardfaktura(Session& s) {
-    Positionslayout* l = positionslayout(s, fakturatyp);
-    const QList<Standardposition>& std = standardpositioner(fakturatyp);
-    for (qsizetype i = 0; i < std.size() && i + 1 <= l->sistarad(); ++i)
-        l->rader[size_t(i) + 1] = {std[i].namn, double(std[i].xpos), double(std[i].ypos), std[i].svenska,
-                                   std[i].english};
-    l->laddad = u"JA"_s;
-}
-
 // Where a text placed at millimetres times 57 twips lands, in millimetres.
 double tw(double mm) {
     return twipsTillMm(mm * 57);
