@@ -5,7 +5,6 @@
 #include "core/databas.h"
 #include "core/referenslistor.h"
 
-#include <QSet>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -22,27 +21,20 @@ Momsrapport momsrapport(const Session& s, const QString& fran, const QString& ti
     const QString period =
         u"FROM Dagbok WHERE ClientID = ? AND RakenskapID = ? AND Datum >= ? AND Datum <= ?"_s;
     const Parametrar p{s.klientid, s.rakenskapsid, fran, till};
-    const auto las = [&](const QString& sql, const Parametrar& extra) {
-        const Resultat r = serverlasning(s, sql, p + extra);
-        if (!r.ok()) throw DbFel(r.fel());
-        return r;
-    };
-    QSet<double> avraknade;
-    {
-        const Resultat r =
-            las(u"SELECT DISTINCT Verifnummer "_s + period + u" AND (Kontonummer = ? OR Kontonummer = ?)"_s,
-                {momsredovisning, momsfordran});
-        for (int i = 0; i < r.antal(); ++i)
-            avraknade.insert(r.tal(i, u"Verifnummer"));
-    }
+    // The VAT accounts' sums, apart for the lines of settlement vouchers (a voucher with a line on a
+    // settlement account); one grouped query.
+    const Resultat moms = serverlasning(
+        s,
+        u"SELECT Kontonummer, CASE WHEN Verifnummer IN (SELECT Verifnummer "_s + period +
+            u" AND (Kontonummer = ? OR Kontonummer = ?)) THEN 1 ELSE 0 END AS avraknad, SUM(Belopp) AS summa "_s +
+            period + u" AND Kontonummer >= ? AND Kontonummer <= ? GROUP BY Kontonummer, avraknad"_s,
+        p + Parametrar{momsredovisning, momsfordran} + p + Parametrar{u"2610"_s, u"2649"_s});
+    if (!moms.ok()) throw DbFel(moms.fel());
     Momsrapport m;
-    const Resultat moms = las(u"SELECT Kontonummer, Verifnummer, Belopp "_s + period +
-                                  u" AND Kontonummer >= ? AND Kontonummer <= ?"_s,
-                              {u"2610"_s, u"2649"_s});
     for (int i = 0; i < moms.antal(); ++i) {
         const QString konto = moms.text(i, u"Kontonummer");
-        const bool avraknad = avraknade.contains(moms.tal(i, u"Verifnummer"));
-        const Money b = moms.belopp(i, u"Belopp");
+        const bool avraknad = moms.heltal(i, u"avraknad") != 0;
+        const Money b = moms.belopp(i, u"summa");
         if (konto <= u"2619"_s) {
             if (!(undanta && avraknad)) m.utgaende += b;
             if (konto == u"2615"_s && !avraknad) m.eu += b;
@@ -50,10 +42,13 @@ Momsrapport momsrapport(const Session& s, const QString& fran, const QString& ti
             m.ingaende += b;
         }
     }
-    const Resultat oms = las(u"SELECT Kontonummer, Text, SUM(Belopp) AS saldo "_s + period +
-                                 u" AND Kontonummer > ? AND Kontonummer < ? GROUP BY Kontonummer, Text "
-                                 "ORDER BY Kontonummer, Text"_s,
-                             {u"2999"_s, u"4000"_s});
+    const Resultat oms =
+        serverlasning(s,
+                      u"SELECT Kontonummer, Text, SUM(Belopp) AS saldo "_s + period +
+                          u" AND Kontonummer > ? AND Kontonummer < ? GROUP BY Kontonummer, Text "
+                          "ORDER BY Kontonummer, Text"_s,
+                      p + Parametrar{u"2999"_s, u"4000"_s});
+    if (!oms.ok()) throw DbFel(oms.fel());
     for (int i = 0; i < oms.antal(); ++i) {
         const Omsattningsrad r{oms.text(i, u"Kontonummer"), oms.text(i, u"Text"), oms.belopp(i, u"saldo")};
         if (hamtamomstyp(s, r.konto) == 1) m.hogmoms += r.saldo;

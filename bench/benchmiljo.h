@@ -5,6 +5,7 @@
 // every column of every row read, nothing converted), timed in the same run, round by round alternating
 // with the routine. Each benchmark prints both times and their ratio as counters:
 //     Brisko=20.1u  bar=12.9u  kvot=1.56
+#include "core/databaskatalog.h"
 #include "core/session.h"
 #include "core/svci.h"
 
@@ -109,7 +110,7 @@ private:
 };
 
 inline QString benchfil(const Session& s) {
-    return QDir(s.programkatalog).filePath(s.databasnamn + QStringLiteral(".db"));
+    return inbyggdDatabasfil(s.programkatalog, s.databasnamn);
 }
 
 // Times the routine and the bare query one after the other in every round and sets the counters Brisko
