@@ -28,7 +28,8 @@ namespace {
 
 QLineEdit* datumruta(QWidget* f, const QString& namn) {
     QLineEdit* e = kundruta(f, namn, 10);
-    e->setMaximumWidth(px(1300));
+    // Wide enough for a whole date.
+    e->setFixedWidth(e->fontMetrics().horizontalAdvance(u"0000-00-00"_s) + 16);
     return e;
 }
 
