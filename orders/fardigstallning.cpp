@@ -359,7 +359,6 @@ void fakturavag(Korning& k) {
     const bool rantor = d.rantor;
     const bool aterkommande = h.Ordertyp == u"Återkommande"_s;
     const bool samman = d.lagrattyp == Lagrattyp::Sammanstallning;
-    const std::pair<bool, bool> sammanfogat = k.f.sammanval();
     Vantandefil ombudsfil, fakturafil;
     const bool ok = posta(s, [&] {
         if (!ombud && !bjurmark) {
@@ -380,7 +379,7 @@ void fakturavag(Korning& k) {
         } else if (!k.restfinns) {
             if (aterkommande) sparaIVag(s, d, h, vagn, std::nullopt);
             if (d.lagrattyp == Lagrattyp::Order && !aterkommande) raderaorder(s, h.Ordernummer);
-            if (samman) tabortsamman(s, sammanfogat.first, sammanfogat.second);
+            if (samman) tabortsamman(s, d.sammanfogade);
         }
         // An agent or EDIFACT invoice has no receivable: its file is the invoice, written before the commit.
         if (ombud) kravfil(forberedombudsfil(s, h, vagn, ombudsfil));

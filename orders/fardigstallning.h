@@ -52,9 +52,7 @@ public:
     virtual void valjForsaljningstyp(Forsaljningstyp typ) = 0;
     // A series of invoices ended: the button Seriefakt is let go.
     virtual void serienAvslutad() = 0;
-    // The collective-invoicing window: which stored documents it merged (standard orders, standard delivery
-    // notes), and opening it again for the next collective invoice.
-    virtual std::pair<bool, bool> sammanval() = 0;
+    // The document summary shown again for the next collective invoice.
     virtual void oppnaSammanstallning() = 0;
 };
 

@@ -76,6 +76,7 @@ struct Orderdokument {
     // new order starts it again.
     int32_t senasteordning = 0;
     bool ejprismarkt = false; // a loaded row of a product group had no price
+    Sammanfogat sammanfogade; // the stored documents merged into this collective invoice
     QString ipnummer;         // the workstation's IPv4 address
     int antalorderrader = 0;  // rows of the document being printed
 };

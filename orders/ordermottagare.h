@@ -1,15 +1,21 @@
 #pragma once
-// How the order window reaches the windows around it that are not customer or product windows. A window
-// implements the interface it offers; the order window finds it by its name in the window registry
-// (core/fonster/fonster.h) and reads it only through the interface.
+// How the order window is reached by the windows around it that are not customer or product windows. The
+// order window implements the interface; the other window finds it by its name in the window registry
+// (core/fonster/fonster.h) and reaches it only through the interface.
+#include "orders/ordersamman.h"
+
 #include <QString>
 
-// The collective-invoicing window ("Ordersamman") as the invoice that finishes a merge reads it: which
-// kinds of stored documents it merged into the order (its options Stdorderoption and STDfoljesedeloption),
-// so that those are removed once the invoice is posted.
-class Sammanfogningsval {
+// The order window as the document summary (Ordersamman) reaches it.
+class Sammanstallningsmottagare {
 public:
-    virtual ~Sammanfogningsval() = default;
-    virtual bool standardorder() const = 0;
-    virtual bool standardfoljesedlar() const = 0;
+    virtual ~Sammanstallningsmottagare() = default;
+    // Document nummer of the summary's kind is fetched when the order window is next activated; kontant: an
+    // archived document is the cash receipt of that number.
+    virtual void oppnaLagrat(Sammanstallningstyp typ, const QString& nummer, bool kontant) = 0;
+    // The documents marked in the summary's list (stored orders or delivery notes) are merged into one
+    // invoice when the order window is next activated.
+    virtual void sammanfoga(Sammanstallningstyp typ) = 0;
+    // The summary was closed with Avsluta.
+    virtual void sammanstallningStangd() = 0;
 };

@@ -58,18 +58,18 @@ QString raderalagrat(const Session& s, const QString& nummer, const QString& ord
     return {};
 }
 
-QString tabortsamman(const Session& s, bool Stdorderoption, bool STDfoljesedeloption) {
-    const Resultat r = lokallasning(s, u"SELECT * FROM orderspec ORDER BY rowid"_s);
-    if (!r.ok()) throw DbFel(u"Listan över sammanställda dokument kan inte läsas: "_s + r.fel());
+QString tabortsamman(const Session& s, const Sammanfogat& f) {
+    const QString sql = f.foljesedlar
+                            ? u"DELETE FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ?"_s
+                            : u"DELETE FROM Ordrar WHERE Ordernummer = ? AND clientid = ?"_s;
     QString meddelande;
     Transaktion t(s);
-    for (int i = 0; i < r.antal(); ++i) {
-        if (r.text(i, u"Status"_s) != u"X") continue;
-        const QString id = r.text(i, u"ID"_s);
-        if (Stdorderoption)
-            raderaorder(s, id);
-        else if (STDfoljesedeloption)
-            meddelande = raderafoljesedel(s, id);
+    for (const QString& nr : f.nummer) {
+        if (serverskrivning(s, sql, {nr, s.klientid}) == 0)
+            throw DbFel((f.foljesedlar ? u"Följesedel %1"_s : u"Order %1"_s).arg(nr) +
+                        u" finns inte kvar: den har troligen fakturerats från en annan arbetsplats. Gör om "
+                        "sammanställningen."_s);
+        if (f.foljesedlar) meddelande = u"Raderar följesedel "_s + nr;
     }
     t.commit();
     return meddelande;

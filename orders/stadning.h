@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Records on customer Kundnr that the serial invoice of period nsernr has been made: Seriesenast = the
@@ -36,11 +37,16 @@ void raderarantor(const Session& s, const QString& Kundrr, const QList<Rantarad>
 // deleted. Throws DbFel.
 QString raderalagrat(const Session& s, const QString& nummer, const QString& ordertyp, bool foljesedel,
                      bool tabortFolje);
-// Deletes the documents marked "X" in the local list orderspec: the stored orders when Stdorderoption is
-// selected, else the stored delivery notes when STDfoljesedeloption is; neither deletes nothing. Gives the
-// text for the order window's message label (the last "Raderar följesedel <nr>"), empty when no delivery
-// note was deleted. Throws DbFel.
-QString tabortsamman(const Session& s, bool Stdorderoption, bool STDfoljesedeloption);
+// The stored documents merged into a collective invoice: delivery notes or stored orders, by number.
+struct Sammanfogat {
+    bool foljesedlar = false;
+    QStringList nummer;
+};
+// Deletes each merged document by its own number, joining the caller's transaction; a document added since
+// the merge stays. A merged document that is gone already (invoiced from another workstation) throws DbFel
+// with a message for the user, so the posting is rolled back whole. Gives the text for the order window's
+// message label (the last "Raderar följesedel <nr>"), empty when no delivery note was deleted.
+QString tabortsamman(const Session& s, const Sammanfogat& f);
 
 // Empties the local list orderspec. Throws DbFel.
 void raderaspec(const Session& s);

@@ -68,6 +68,8 @@ const QList<Tabelldef>& arbetstabelldefinitioner() {
         // Orders, purchase orders and the cash report
         // The documents the collective-invoicing summary marked ("X") for one invoice
         lokal(u"orderspec"_s, {t(u"ID"), t(u"DATUM"), t(u"MARKNING"), t(u"STATUS"), f(u"summa")}),
+        // The collective-invoicing summary: the open documents of a period summed per customer
+        lokal(u"ordersamman"_s, {t(u"Kundnr"), t(u"Kundnamn"), f(u"summa")}),
         lokal(u"kundvagn"_s, {f(u"Ordning"),      t(u"Produktnummer"), t(u"Produktnamn"),
                               f(u"Antal"),        t(u"Enhet"),         t(u"Antiförpackning"),
                               t(u"pgrupp"),       b(u"Inpris"),        f(u"Rest"),

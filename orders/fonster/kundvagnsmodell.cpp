@@ -79,6 +79,10 @@ QVariant Kundvagnsmodell::data(const QModelIndex& i, int roll) const {
     case Qt::TextAlignmentRole:
         if (k.tal) return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
+    case Qt::ToolTipRole:
+        // A text wider than its column (the text row that names a merged delivery note) is read whole here.
+        if (v.isNull() || arTal(v)) return {};
+        return v.toString();
     default:
         return {};
     }

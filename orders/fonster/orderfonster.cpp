@@ -3,11 +3,13 @@
 #include "core/fonster/fonster.h"
 #include "orders/fonster/orderreg.h"
 #include "orders/fonster/orderregkrokar.h"
+#include "orders/fonster/ordersamman.h"
 
 #include <QApplication>
 
 void registreraOrderfonster() {
     kopplafardigstallning();
+    registreraOrdersamman();
     registreraFonster(QStringLiteral("Orderreg"), [](Session& s, QWidget* p) { return new Orderreg(s, p); });
 }
 

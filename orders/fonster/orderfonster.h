@@ -1,5 +1,5 @@
 #pragma once
-// Registers the order window by its name "Orderreg" (core/fonster.h).
+// Registers the order window "Orderreg" and its document summary "Ordersamman" (core/fonster.h).
 #include <functional>
 
 void registreraOrderfonster();

@@ -16,6 +16,7 @@
 #include "orders/fonster/orderfonster.h"
 #include "orders/fonster/orderregkrokar.h"
 #include "orders/kassalada.h"
+#include "orders/ordersamman.h"
 #include "printing/utskriftsenhet.h"
 
 #include <QAction>
@@ -269,15 +270,12 @@ void Orderreg::Form_Activate() {
             Spara->setEnabled(false);
             Data1->sattOrdning(true);
             dok_.efterOrdning = true;
-            const Resultat spec = lokallasning(s_, QStringLiteral("SELECT ID, Status FROM orderspec"));
-            for (int i = 0; i < spec.antal(); ++i) {
-                if (spec.text(i, QStringLiteral("Status")) != QStringLiteral("X")) continue;
-                const QString id = spec.text(i, QStringLiteral("ID"));
-                if (sammanfogning == Orderhamtning::InneliggandeOrder)
-                    orderhamta(id);
-                else
-                    foljehamta(id);
-            }
+            // Each marked document once, and only those found become part of the invoice: its posting deletes
+            // exactly them.
+            const bool foljesedlar = sammanfogning == Orderhamtning::InneliggandeFoljesedlar;
+            dok_.sammanfogade = Sammanfogat{foljesedlar, {}};
+            for (const QString& id : markeradedokument(s_))
+                if (foljesedlar ? foljehamta(id) : orderhamta(id)) dok_.sammanfogade.nummer.append(id);
             Data1->select();
         }
         if (dok_.ejprismarkt)

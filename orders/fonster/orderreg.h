@@ -13,6 +13,7 @@
 #include "orders/kundvagn.h"
 #include "orders/lagrade.h"
 #include "orders/orderdokument.h"
+#include "orders/ordermottagare.h"
 #include "orders/radberakning.h"
 #include "orders/radinmatning.h"
 #include "orders/stadning.h"
@@ -47,7 +48,11 @@ struct Utskriftsval;
 // customer's interest lines, or the documents marked in the collective invoicing.
 enum class Orderhamtning { Ingen, Order, Historik, Ranta, InneliggandeOrder, InneliggandeFoljesedlar };
 
-class Orderreg : public QWidget, public Produktmottagare, public Orderkund, private Fardigstallningsfonster {
+class Orderreg : public QWidget,
+                 public Produktmottagare,
+                 public Orderkund,
+                 public Sammanstallningsmottagare,
+                 private Fardigstallningsfonster {
     Q_OBJECT
 public:
     explicit Orderreg(Session& session, QWidget* parent = nullptr);
@@ -81,6 +86,11 @@ public:
     void sattKundnummer(const QString& nummer) override;
     // The product list's pick: the number goes into the product-number cell of the grid's current row.
     void tagEmotProdukt(const QString& prodnummer) override;
+    // The document summary's hand-over: one document opened, or the marked ones merged into one invoice, at
+    // the next activation; its Avsluta.
+    void oppnaLagrat(Sammanstallningstyp typ, const QString& nummer, bool kontant) override;
+    void sammanfoga(Sammanstallningstyp typ) override;
+    void sammanstallningStangd() override;
 
     void kundrubriker();
     void summeravagnen();
@@ -322,7 +332,6 @@ private:
     void nyttKlick() override;
     void valjForsaljningstyp(Forsaljningstyp typ) override;
     void serienAvslutad() override;
-    std::pair<bool, bool> sammanval() override;
     void oppnaSammanstallning() override;
 
     // True when the window may close: the cart is empty, or the user chose to close without saving.
@@ -362,8 +371,12 @@ private:
     Orderdokument dok_;
     Orderhamtning hamtning_ = Orderhamtning::Ingen;
     bool historikKontant_ = false; // the history document asked for is a cash receipt
-    bool kundkomplett_ = false;    // the customer card was opened with "Komplett info"
-    bool fransamman_ = false;      // the collective invoicing's documents wait for the next activation
+    // The summary handed its documents over: the search options are locked and the delivery-note print hidden
+    // until the next new order (foljesedeloptionDold_: it was hidden before).
+    bool sammanlage_ = false;
+    bool foljesedeloptionDold_ = false;
+    bool kundkomplett_ = false; // the customer card was opened with "Komplett info"
+    bool fransamman_ = false;   // the collective invoicing's documents wait for the next activation
     Kundvagnsdelegat* delegat_;
     Kundmallar mallar_;
     bool laddad_ = false;

@@ -4,7 +4,6 @@
 
 #include "core/fonster/fonster.h"
 #include "orders/fonster/kundvagnsmodell.h"
-#include "orders/ordermottagare.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -180,10 +179,33 @@ void Orderreg::serienAvslutad() {
     if (Seriefakt->isCheckable()) Seriefakt->setChecked(false);
 }
 
-std::pair<bool, bool> Orderreg::sammanval() {
-    const auto* w = dynamic_cast<const Sammanfogningsval*>(oppetFonster(QStringLiteral("Ordersamman"), s_));
-    if (!w) return {false, false};
-    return {w->standardorder(), w->standardfoljesedlar()};
+void Orderreg::oppnaLagrat(Sammanstallningstyp typ, const QString& nummer, bool kontant) {
+    if (typ == Sammanstallningstyp::Order)
+        valj(OrdOption);
+    else if (typ == Sammanstallningstyp::Foljesedel)
+        valj(FoljOption);
+    hamtaVidAktivering(typ == Sammanstallningstyp::Historik ? Orderhamtning::Historik
+                       : typ == Sammanstallningstyp::Ranta  ? Orderhamtning::Ranta
+                                                            : Orderhamtning::Order,
+                       kontant);
+    Ordernummer->setText(nummer);
+}
+
+void Orderreg::sammanfoga(Sammanstallningstyp typ) {
+    if (!sammanfogas(typ)) return;
+    hamtaVidAktivering(typ == Sammanstallningstyp::Order ? Orderhamtning::InneliggandeOrder
+                                                         : Orderhamtning::InneliggandeFoljesedlar);
+    valj(SammanOption);
+    if (!sammanlage_) foljesedeloptionDold_ = Foljesedeloption->isHidden();
+    sammanlage_ = true;
+    for (QRadioButton* b : {SammanOption, OrdOption, FoljOption})
+        b->setEnabled(false);
+    Spara->setEnabled(false);
+    Foljesedeloption->setVisible(false);
+}
+
+void Orderreg::sammanstallningStangd() {
+    Fakttyp->clear();
 }
 
 void Orderreg::oppnaSammanstallning() {

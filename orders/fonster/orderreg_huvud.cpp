@@ -25,6 +25,17 @@
 #include <QTableView>
 
 void Orderreg::nollaorder() {
+    // A collective invoice's hand-over ends with its order: the search options and the delivery-note print
+    // are the user's again, and the grid shows the cart as stored.
+    if (sammanlage_) {
+        for (QRadioButton* b : {OrdOption, FoljOption, SammanOption})
+            b->setEnabled(true);
+        Foljesedeloption->setVisible(!foljesedeloptionDold_);
+        sammanlage_ = false;
+    }
+    dok_.sammanfogade = {};
+    dok_.efterOrdning = false;
+    Data1->sattOrdning(false);
     dok_.nyorder = true;
     try {
         tomkundvagn(s_);

@@ -27,7 +27,6 @@ public:
     void nyttKlick() override { anrop << u"nyttKlick"_s; }
     void valjForsaljningstyp(Forsaljningstyp) override { anrop << u"valjForsaljningstyp"_s; }
     void serienAvslutad() override { anrop << u"serienAvslutad"_s; }
-    std::pair<bool, bool> sammanval() override { return {false, false}; }
     void oppnaSammanstallning() override { anrop << u"oppnaSammanstallning"_s; }
 };
 

@@ -163,18 +163,15 @@ TEST_F(StadningDb, TheFinishedDocumentRemovesOnlyItsOwnStoredDocument) {
     }
 }
 
-TEST_F(StadningDb, CollectiveInvoiceDeletesTheMarkedDocumentsOfTheChosenKind) {
+TEST_F(StadningDb, CollectiveInvoiceDeletesEachMergedDocumentByItsOwnNumber) {
     struct Fall {
-        bool stdorder, stdfolje;
+        bool foljesedlar;
         int ordrarKvar, foljeKvar;
         QString meddelande;
     };
-    const QList<Fall> fall{{false, true, 3, 1, u"Raderar följesedel 1003"_s},
-                           {true, false, 1, 3, u""_s},
-                           {true, true, 1, 3, u""_s},
-                           {false, false, 3, 3, u""_s}};
+    const QList<Fall> fall{{true, 3, 1, u"Raderar följesedel 1003"_s}, {false, 1, 3, u""_s}};
     for (const Fall& f : fall) {
-        SCOPED_TRACE(qPrintable(u"order %1 följesedel %2"_s.arg(f.stdorder).arg(f.stdfolje)));
+        SCOPED_TRACE(f.foljesedlar);
         miljo->kor(u"DELETE FROM Ordrar"_s);
         miljo->kor(u"DELETE FROM Foljesedlar"_s);
         for (const QString& nr : {u"1001"_s, u"1002"_s, u"1003"_s}) {
@@ -182,14 +179,26 @@ TEST_F(StadningDb, CollectiveInvoiceDeletesTheMarkedDocumentsOfTheChosenKind) {
             rad(u"Foljesedlar"_s, {u"Foljesedelnummer"_s}, {nr});
         }
         rad(u"Foljesedlar"_s, {u"Foljesedelnummer"_s}, {u"1001"_s}, u"ANNAN"_s);
-        markera(u"1001"_s, u"X"_s);
-        markera(u"1002"_s, u""_s);
-        markera(u"1003"_s, u"X"_s);
-        EXPECT_EQ(tabortsamman(s(), f.stdorder, f.stdfolje), f.meddelande);
+        EXPECT_EQ(tabortsamman(s(), Sammanfogat{f.foljesedlar, {u"1001"_s, u"1003"_s}}), f.meddelande);
         EXPECT_EQ(antal(u"Ordrar"_s), f.ordrarKvar);
         EXPECT_EQ(antal(u"Foljesedlar"_s, u"clientid = ?"_s, {s().klientid}), f.foljeKvar);
         EXPECT_EQ(antal(u"Foljesedlar"_s, u"clientid = 'ANNAN'"_s), 1);
-        raderaspec(s());
-        EXPECT_EQ(lokallasning(s(), u"SELECT * FROM orderspec"_s).antal(), 0);
     }
+    markera(u"1001"_s, u"X"_s);
+    raderaspec(s());
+    EXPECT_EQ(lokallasning(s(), u"SELECT * FROM orderspec"_s).antal(), 0);
+}
+
+// A merged document that is gone already was invoiced elsewhere: nothing of this invoice's deletes stays.
+TEST_F(StadningDb, CollectiveInvoiceOfADocumentAlreadyGoneIsRefusedWhole) {
+    rad(u"Foljesedlar"_s, {u"Foljesedelnummer"_s}, {u"1001"_s});
+    try {
+        Transaktion t(s());
+        tabortsamman(s(), Sammanfogat{true, {u"1001"_s, u"1002"_s}});
+        t.commit();
+        ADD_FAILURE() << "the missing delivery note was not noticed";
+    } catch (const DbFel& e) {
+        EXPECT_TRUE(e.text().contains(u"1002"_s)) << e.text().toStdString();
+    }
+    EXPECT_EQ(antal(u"Foljesedlar"_s), 1);
 }
