@@ -317,6 +317,12 @@ Resultat serverlasning(const Session& s, const QString& sql, const Parametrar& p
     }
 }
 
+Resultat serverlasningEllerFel(const Session& s, const QString& sql, const Parametrar& p) {
+    Resultat r = serverlasning(s, sql, p);
+    if (!r.ok()) throw DbFel(r.fel());
+    return r;
+}
+
 Resultat lokallasning(const Session& s, const QString& sql, const Parametrar& p) {
     return las(lokaldatabas(s), sql, p);
 }

@@ -126,6 +126,9 @@ void stangAnslutningar();
 // Server read: never throws; a failing read gives a result that is not ok() and has no rows.
 Resultat serverlasning(const Session& s, const QString& sql, const Parametrar& p = {},
                        const QString& databas = {});
+// Server read for a routine that stops on a failure: throws DbFel instead of giving a result that is not
+// ok().
+Resultat serverlasningEllerFel(const Session& s, const QString& sql, const Parametrar& p = {});
 // Server write: throws DbFel when the statement fails. Gives the number of rows it changed.
 int serverskrivning(const Session& s, const QString& sql, const Parametrar& p = {},
                     const QString& databas = {});

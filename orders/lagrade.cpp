@@ -20,12 +20,6 @@ QString str(qint64 n) {
     return n >= 0 ? u" "_s + QString::number(n) : QString::number(n);
 }
 
-Resultat las(const Session& s, const QString& sql, const Parametrar& p) {
-    Resultat r = serverlasning(s, sql, p);
-    if (!r.ok()) throw DbFel(r.fel());
-    return r;
-}
-
 void saknas(Session& s, Orderdokument& d, const QString& text, bool visaNastaOrdernummer) {
     dialog::meddelande(text, u"Varning!"_s, dialog::Ikon::Kritisk);
     if (visaNastaOrdernummer) d.Ordernummer = nastanummer(s, serie::ordernummer);
@@ -176,7 +170,8 @@ Hamtat orderhamta(Session& s, Orderdokument& d, const QString& nummer, const Ham
     const QString tabell = lage.rantor ? u"Drojsranta"_s : u"Ordrar"_s;
     const Resultat r =
         arDokumentnummer(nummer)
-            ? las(s,
+            ? serverlasningEllerFel(
+                  s,
                   u"SELECT * FROM %1 WHERE Ordernummer = ? AND clientid = ? ORDER BY Ordning"_s.arg(tabell),
                   {nummer.trimmed(), s.klientid})
             : Resultat{};
@@ -205,7 +200,8 @@ Hamtat foljehamta(Session& s, Orderdokument& d, const QString& nummer, bool samm
     Hamtat h;
     const Resultat r =
         arDokumentnummer(nummer)
-            ? las(s,
+            ? serverlasningEllerFel(
+                  s,
                   u"SELECT * FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ? ORDER BY Ordning"_s,
                   {nummer.trimmed(), s.klientid})
             : Resultat{};
@@ -239,7 +235,8 @@ Hamtat historikhamta(Session& s, Orderdokument& d, const QString& nummer, bool k
     Hamtat h;
     const Resultat r =
         arDokumentnummer(nummer)
-            ? las(s,
+            ? serverlasningEllerFel(
+                  s,
                   u"SELECT * FROM Orderarkiv WHERE Rakningsnummer = ? AND clientid = ? AND Rakningstyp %1 ? "
                   "ORDER BY %2"_s.arg(kontant ? u"<>"_s : u"="_s, orderarkivRadordning),
                   {nummer.trimmed(), s.klientid, u"Faktura"_s})

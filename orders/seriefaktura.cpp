@@ -13,12 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Resultat las(const Session& s, const QString& sql, const Parametrar& p) {
-    Resultat r = serverlasning(s, sql, p);
-    if (!r.ok()) throw DbFel(r.fel());
-    return r;
-}
-
 bool samma(const Rantarad& a, const Rantarad& b) {
     return a.Ordernummer == b.Ordernummer && a.Orderdatum == b.Orderdatum &&
            a.Produktnummer == b.Produktnummer && a.Produktnamn == b.Produktnamn && a.Ordning == b.Ordning &&
@@ -44,9 +38,9 @@ const std::array<Periodkolumner, 12>& periodkolumner() {
 int laddarantor(Session& s, Orderdokument& d) {
     const bool forsta = !d.rantor;
     d.rantor = true;
-    const Resultat r =
-        las(s, u"SELECT * FROM Drojsranta WHERE Kundnummer = ? AND clientid = ? ORDER BY Ordning"_s,
-            {d.Kundnummer, s.klientid});
+    const Resultat r = serverlasningEllerFel(
+        s, u"SELECT * FROM Drojsranta WHERE Kundnummer = ? AND clientid = ? ORDER BY Ordning"_s,
+        {d.Kundnummer, s.klientid});
     const QList<Rantarad> rader = rantarader(r);
     const double m = s.momssatser[1];
     int nya = 0;
@@ -96,14 +90,16 @@ int seriefaktura(Session& s, Orderdokument& d) {
     laddarantor(s, d);
     d.Ordertyp = u"Serie"_s;
     // What the posting checks before it records the period: the period invoiced last, as of now.
-    const Resultat kund = las(s, u"SELECT Seriesenast FROM Kundreg WHERE Kundnummer = ? AND clientid = ?"_s,
+    const Resultat kund =
+        serverlasningEllerFel(s, u"SELECT Seriesenast FROM Kundreg WHERE Kundnummer = ? AND clientid = ?"_s,
                               {d.Kundnummer, s.klientid});
     d.seriesenast = kund.tom() ? std::nullopt : std::optional<double>(kund.tal(0, u"Seriesenast"));
     const std::optional<int> period = serieperiod(d.nsernr);
     if (!period) return 0;
     const Periodkolumner& kol = periodkolumner()[size_t(*period - 1)];
-    const Resultat r = las(s, u"SELECT * FROM faktplan WHERE Kundnr = ? AND clientid = ? ORDER BY ordning"_s,
-                           {d.Kundnummer, s.klientid});
+    const Resultat r = serverlasningEllerFel(
+        s, u"SELECT * FROM faktplan WHERE Kundnr = ? AND clientid = ? ORDER BY ordning"_s,
+        {d.Kundnummer, s.klientid});
     const Rabattrader mallar = laddarabattmall(s, s.aktkundrabattmall, s.aktkundnummer);
     const double m = s.momssatser[1];
     QStringList saknade;
