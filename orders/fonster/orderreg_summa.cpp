@@ -262,7 +262,9 @@ void Orderreg::delaBetalning(bool kontant) {
     QCheckBox* egetKryss = kontant ? kontantbet : kortoption;
     QCheckBox* annatKryss = kontant ? kortoption : kontantbet;
     bool& upptagen = kontant ? iKontantbelopp_ : iKortbelopp_;
-    if (upptagen) return;
+    // A box that holds no amount is not split as if it held 0, which would move the whole sale to the
+    // other way: it stays as typed, and the print refuses it and says why.
+    if (upptagen || !lasbetalningsbox(eget->text())) return;
     upptagen = true;
     if (eget->text().isEmpty()) eget->setText(QStringLiteral("0"));
     const Betalningsdelning d = delabetalning(dok_.Totaltfalt, eget->text());

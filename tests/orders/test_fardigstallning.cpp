@@ -620,3 +620,37 @@ TEST_F(FardigstallningDb, FakturafilenFinnsExaktNarFakturanArBokford) {
     ASSERT_EQ(efter.size(), 1) << qPrintable(efter.join(u' '));
     EXPECT_TRUE(efter[0].endsWith(u".fak"_s) && !efter[0].startsWith(u'.')) << qPrintable(efter[0]);
 }
+
+// The cash box is read one way wherever its amount is used: a box without an amount stops the sale before
+// a number is taken; an amount followed by a word is that amount on the receipt and in the cash book.
+TEST_F(FardigstallningDb, KontantrutanUtanBeloppStopparForsaljningen) {
+    s().stationstyp = u"Butik"_s;
+    s().standardmomskod = u"4"_s;
+    s().harkvittorems = 1;
+    Orderreg& o = order({}, {{u"P4"_s, u"1"_s}});
+    klicka(barn<QCheckBox>(o, u"kontantbet"_s));
+    QLineEdit* kontant = barn<QLineEdit>(o, u"kontantbelopp"_s);
+    const QString fore = allaTabeller();
+
+    skriv(kontant, u"abc"_s, false);
+    dialogtest::rensaVisade();
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
+    ASSERT_EQ(
+        dialogtest::visadeTexter(),
+        QStringList{
+            u"\"abc\" i rutan Kontant är inget belopp. Skriv beloppet i kronor, till exempel 125,50."_s});
+    EXPECT_EQ(allaTabeller(), fore);
+    EXPECT_EQ(nasta(u"Nästa räkningsnummer"_s), 7001);
+    EXPECT_EQ(vagn().size(), 1u);
+    EXPECT_TRUE(inspelning.dokument.isEmpty());
+
+    skriv(kontant, u"155 kr"_s, false);
+    dialogtest::rensaVisade();
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+    const Resultat kb =
+        serverlasning(s(), u"SELECT Typ, Belopp FROM Kassabok WHERE clientid = ?"_s, {s().klientid});
+    ASSERT_EQ(kb.antal(), 1);
+    EXPECT_EQ(kb.text(0, u"Typ"_s), u"Kontant"_s);
+    EXPECT_EQ(Money::franVariant(kb.varde(0, u"Belopp"_s)), Money::kronor(155));
+}
