@@ -1,6 +1,6 @@
 #pragma once
 // Booking-order vouchers: the queued booking lines of one kind dated up to a date, printed as one voucher
-// with debit and credit per account and a specification of the payment lines, and cleared from the queue
+// with debit and credit per account and an itemised list of the payment lines, and cleared from the queue
 // once the user approves the printout.
 #include "core/money.h"
 #include "core/session.h"
@@ -41,7 +41,7 @@ struct Kontosumma {
 };
 // One sum per account, in ascending account number.
 QList<Kontosumma> kontosummor(const QList<Bokorderrad>& rader);
-// The lines the specification lists, ordered by text then id: for supplier payments every line but those
+// The lines the voucher itemises, ordered by text then id: for supplier payments every line but those
 // on the supplier-debt account, their amounts negated; for the other kinds the lines on the receivables
 // account (1510) or, for cash receipts, the cash account (1910).
 QList<Bokorderrad> specifikation(const QList<Bokorderrad>& rader, Bokorderslag slag);

@@ -16,7 +16,7 @@ struct Stationsinstallningar {
     int skrivarerakning = 0;     // Bill: receipts and the cash drawer; 99 = the certified cash register
     int skrivarepostpak = 0;     // PostPak: parcel labels
     int skrivarepaminnelse = 0;  // Reminder: payment reminders
-    int skrivarelonespec = 0;    // Wagespec: wage specifications
+    int skrivarelonespec = 0;    // Wagespec: wage slips
     int skrivaretelefax = 0;     // Telefax: 0 switches the order window's fax option off
     int skrivarebestallning = 0; // Bestskr: purchase orders
     int skrivaretidkort = 0;     // Timecard: time cards

@@ -1,5 +1,5 @@
 // Booking-order vouchers: the selection of one kind up to a date, the voucher drawn with debit and credit
-// per account and its specification, and the clearing of exactly the printed lines once approved; the
+// per account and its itemised lines, and the clearing of exactly the printed lines once approved; the
 // window Bokordfakt and its hand-over with the preview window.
 #include "accounting/bokorderverifikat.h"
 #include "accounting/fonster/bokforingsfonster.h"
