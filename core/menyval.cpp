@@ -2,10 +2,10 @@
 
 #include "core/inloggning.h"
 #include "core/installningsfiler.h"
+#include "core/klientversion.h"
 #include "core/programkatalog.h"
 #include "core/session.h"
 #include "core/skrivarlista.h"
-#include "core/specialversion.h"
 
 #include <QDate>
 #include <QRegularExpression>

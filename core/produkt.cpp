@@ -2,9 +2,9 @@
 
 #include "core/databas.h"
 #include "core/inmatning.h"
+#include "core/klientversion.h"
 #include "core/postfalt.h"
 #include "core/postlas.h"
-#include "core/specialversion.h"
 
 #include <QPair>
 

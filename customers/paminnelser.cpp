@@ -1,7 +1,7 @@
 #include "customers/paminnelser.h"
 
 #include "core/databas.h"
-#include "core/specialversion.h"
+#include "core/klientversion.h"
 #include "core/talformat.h"
 #include "printing/skrivare.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/databas.h"
 #include "core/falt.h"
-#include "core/specialversion.h"
+#include "core/klientversion.h"
 #include "core/talformat.h"
 #include "documents/dokumentrader.h"
 #include "documents/fakturasida.h"

@@ -2,7 +2,7 @@
 
 #include "core/databas.h"
 #include "core/dialoger.h"
-#include "core/specialversion.h"
+#include "core/klientversion.h"
 #include "core/talformat.h"
 #include "printing/utskrposition.h"
 

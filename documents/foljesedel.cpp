@@ -1,6 +1,6 @@
 #include "documents/foljesedel.h"
 
-#include "core/specialversion.h"
+#include "core/klientversion.h"
 #include "documents/dokumentrader.h"
 #include "printing/utskrposition.h"
 

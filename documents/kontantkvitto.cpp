@@ -1,6 +1,6 @@
 #include "documents/kontantkvitto.h"
 
-#include "core/specialversion.h"
+#include "core/klientversion.h"
 #include "documents/dokumentrader.h"
 #include "documents/dokumentutskrift.h"
 #include "printing/utskrposition.h"

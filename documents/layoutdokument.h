@@ -2,7 +2,7 @@
 // A document printed on a print-position layout ("Faktura" or "Följesedel"): the printer, the header of the
 // order, the layout, and what every page of it needs (the order's delivery address, and client GLOSON's logo
 // and foot data) read once when the object is made, never again per page or row.
-#include "core/specialversion.h"
+#include "core/klientversion.h"
 #include "documents/dokumenthuvud.h"
 #include "documents/dokumentutskrift.h"
 

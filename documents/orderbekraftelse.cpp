@@ -1,7 +1,7 @@
 #include "documents/orderbekraftelse.h"
 
 #include "core/falt.h"
-#include "core/specialversion.h"
+#include "core/klientversion.h"
 #include "core/talformat.h"
 #include "documents/dokumentrader.h"
 #include "documents/fakturasida.h"

@@ -1,6 +1,6 @@
 #include "orders/betalning.h"
 
-#include "core/specialversion.h"
+#include "core/klientversion.h"
 #include "orders/ordertal.h"
 
 Money boxbelopp(const QString& text) {

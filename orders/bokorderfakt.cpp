@@ -2,8 +2,8 @@
 
 #include "core/bokorder.h"
 #include "core/databas.h"
+#include "core/klientversion.h"
 #include "core/konton.h"
-#include "core/specialversion.h"
 
 #include <algorithm>
 

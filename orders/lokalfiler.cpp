@@ -1,11 +1,11 @@
 #include "orders/lokalfiler.h"
 
+#include "core/foretagsfil.h"
+#include "core/klientversion.h"
 #include "core/konton.h"
 #include "core/nummerserie.h"
-#include "core/specialversion.h"
 #include "core/talformat.h"
 #include "customers/levadress.h"
-#include "core/foretagsfil.h"
 #include "orders/ordertal.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "orders/ombud.h"
 
 #include "core/inmatning.h"
+#include "core/klientversion.h"
 #include "core/nummerserie.h"
-#include "core/specialversion.h"
 
 #include <QDir>
 #include <QStringEncoder>

@@ -7,7 +7,7 @@
 #include "core/inmatning.h"
 #include "core/installation.h"
 #include "core/installningsfil.h"
-#include "core/specialversion.h"
+#include "core/klientversion.h"
 #include "schema/tabeller.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "orders/radinmatning.h"
 
 #include "core/databas.h"
+#include "core/klientversion.h"
 #include "core/produkt.h"
-#include "core/specialversion.h"
 #include "orders/ordertal.h"
 #include "pricing/avrundning.h"
 #include "pricing/kundpris.h"

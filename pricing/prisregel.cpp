@@ -1,6 +1,6 @@
 #include "pricing/prisregel.h"
 
-#include "core/specialversion.h"
+#include "core/klientversion.h"
 #include "pricing/avrundning.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "products/prislistor.h"
 
 #include "core/databas.h"
-#include "core/specialversion.h"
+#include "core/klientversion.h"
 #include "core/talformat.h"
 #include "core/timglas.h"
 #include "pricing/avrundning.h"

@@ -1,7 +1,7 @@
 #include "schema/arkivpris.h"
 
 #include "core/databas.h"
-#include "core/specialversion.h"
+#include "core/klientversion.h"
 
 #include <QDateTime>
 

@@ -6,7 +6,7 @@
 #include "core/falt.h"
 #include "core/fonster/fonsterdelar.h"
 #include "core/inmatning.h"
-#include "core/specialversion.h"
+#include "core/klientversion.h"
 #include "core/talformat.h"
 #include "core/timglas.h"
 #include "orders/betalning.h"

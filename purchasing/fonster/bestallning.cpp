@@ -5,7 +5,7 @@
 #include "core/fonster/aktivering.h"
 #include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
-#include "core/specialversion.h"
+#include "core/klientversion.h"
 #include "core/timglas.h"
 #include "customers/fonster/kundfonsterdelar.h"
 #include "documents/dokumentutskrift.h"

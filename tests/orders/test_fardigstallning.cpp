@@ -3,7 +3,7 @@
 #include "core/foretagsfil.h"
 #include "core/installation.h"
 #include "core/installningsfil.h"
-#include "core/specialversion.h"
+#include "core/klientversion.h"
 #include "orders/kundres.h"
 #include "test_fardigmiljo.h"
 #include "test_postmiljo.h"

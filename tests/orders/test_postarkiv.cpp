@@ -1,6 +1,6 @@
 // The archive of finished documents: one line per cart row with the header, kind, prices in kronor, line
 // cost and line order; composite rows; texts that do not fit.
-#include "core/specialversion.h"
+#include "core/klientversion.h"
 #include "orders/arkiv.h"
 #include "test_postmiljo.h"
 

@@ -1,6 +1,6 @@
 // The booking-order lines of a finished invoice or receipt: accounts, signs, fees, the difference line,
 // currency, and that every posting sums to zero and is queued whole or not at all.
-#include "core/specialversion.h"
+#include "core/klientversion.h"
 #include "orders/bokorderfakt.h"
 #include "test_postmiljo.h"
 

@@ -2,7 +2,7 @@
 // an independent EDIFACT parser) and the agent order file.
 #include "core/installation.h"
 #include "core/installningsfil.h"
-#include "core/specialversion.h"
+#include "core/klientversion.h"
 #include "orders/edifact.h"
 #include "orders/ombud.h"
 #include "test_postmiljo.h"

@@ -1,5 +1,5 @@
 // Stock moves of finished documents by stock mode, and the stock log of invoices.
-#include "core/specialversion.h"
+#include "core/klientversion.h"
 #include "orders/lager.h"
 #include "test_postmiljo.h"
 
