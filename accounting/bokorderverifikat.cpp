@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Bokorderrad lasrad(const Resultat& r, int i) {
+Verifikatrad lasrad(const Resultat& r, int i) {
     return {r.text(i, u"Verifnamn"), r.text(i, u"Datum"), r.heltal(i, u"Kontonummer"),
             r.belopp(i, u"Belopp"),  r.text(i, u"Text"),  r.text(i, u"KS"),
             r.text(i, u"ID")};
@@ -50,20 +50,20 @@ std::optional<Bokorderslag> slagForEtikett(const QString& etikett) {
     return std::nullopt;
 }
 
-QList<Bokorderrad> lasbokorder(const Session& s, Bokorderslag slag, const QString& tom) {
+QList<Verifikatrad> lasbokorder(const Session& s, Bokorderslag slag, const QString& tom) {
     const Resultat r =
         serverlasning(s, u"SELECT * FROM Bokorder WHERE clientid = ? AND Verifnamn = ? AND Datum <= ?"_s,
                       {s.klientid, slaginfo(slag).verifnamn, tom});
     if (!r.ok()) throw DbFel(r.fel());
-    QList<Bokorderrad> rader;
+    QList<Verifikatrad> rader;
     for (int i = 0; i < r.antal(); ++i)
         rader.append(lasrad(r, i));
     return rader;
 }
 
-QList<Kontosumma> kontosummor(const QList<Bokorderrad>& rader) {
+QList<Kontosumma> kontosummor(const QList<Verifikatrad>& rader) {
     std::map<int, Money> summor;
-    for (const Bokorderrad& r : rader)
+    for (const Verifikatrad& r : rader)
         summor[r.konto] += r.belopp;
     QList<Kontosumma> lista;
     for (const auto& [konto, summa] : summor)
@@ -71,11 +71,11 @@ QList<Kontosumma> kontosummor(const QList<Bokorderrad>& rader) {
     return lista;
 }
 
-QList<Bokorderrad> specifikation(const QList<Bokorderrad>& rader, Bokorderslag slag) {
+QList<Verifikatrad> specifikation(const QList<Verifikatrad>& rader, Bokorderslag slag) {
     const int skuld = stdkonto::leverantorsskuld.toInt();
     const int konto = (slag == Bokorderslag::Kassakvitton ? stdkonto::kassa : stdkonto::kundfordran).toInt();
-    QList<Bokorderrad> spec;
-    for (Bokorderrad r : rader) {
+    QList<Verifikatrad> spec;
+    for (Verifikatrad r : rader) {
         if (slag == Bokorderslag::Levresbetalningar) {
             if (r.konto == skuld) continue;
             r.belopp = -r.belopp;
@@ -84,7 +84,7 @@ QList<Bokorderrad> specifikation(const QList<Bokorderrad>& rader, Bokorderslag s
         }
         spec.append(r);
     }
-    std::stable_sort(spec.begin(), spec.end(), [](const Bokorderrad& a, const Bokorderrad& b) {
+    std::stable_sort(spec.begin(), spec.end(), [](const Verifikatrad& a, const Verifikatrad& b) {
         const int t = a.text.compare(b.text, Qt::CaseInsensitive);
         if (t != 0) return t < 0;
         return a.id.compare(b.id, Qt::CaseInsensitive) < 0;
@@ -92,7 +92,7 @@ QList<Bokorderrad> specifikation(const QList<Bokorderrad>& rader, Bokorderslag s
     return spec;
 }
 
-void ritabokorder(const Session& s, Rityta& c, Bokorderslag slag, const QList<Bokorderrad>& rader) {
+void ritabokorder(const Session& s, Rityta& c, Bokorderslag slag, const QList<Verifikatrad>& rader) {
     c.startdokument();
     c.visatypsnittrubrik();
     c.visatext(u"Verifikationsnr.____"_s, 6840, 57);
@@ -124,7 +124,7 @@ void ritabokorder(const Session& s, Rityta& c, Bokorderslag slag, const QList<Bo
     c.visatypsnittrubrik();
     c.visatext(u"Specifikation"_s, 1140, 57 * l);
     l += 7;
-    for (const Bokorderrad& r : specifikation(rader, slag)) {
+    for (const Verifikatrad& r : specifikation(rader, slag)) {
         c.visatypsnittnormal();
         c.visatext(r.text + u"  "_s + r.id, 1160, 58 * l);
         const QString belopp = formatera(r.belopp, u"Standard");
@@ -139,20 +139,20 @@ void ritabokorder(const Session& s, Rityta& c, Bokorderslag slag, const QList<Bo
 }
 
 int tabortbokorder(const Session& s, Bokorderslag slag, const QString& tom,
-                   const QList<Bokorderrad>& utskrivna) {
+                   const QList<Verifikatrad>& utskrivna) {
     // The queue has no key: every line of the selection is taken out in one statement and those that were
     // not on the printout (queued by another workstation since) are put back, all in one transaction.
     Transaktion t(s);
     const Resultat r = serverskrivningMedSvar(
         s, u"DELETE FROM Bokorder WHERE clientid = ? AND Verifnamn = ? AND Datum <= ? RETURNING *"_s,
         {s.klientid, slaginfo(slag).verifnamn, tom});
-    QList<Bokorderrad> kvar = utskrivna;
+    QList<Verifikatrad> kvar = utskrivna;
     int raderade = 0;
     const QString sats =
         insattningssats(u"Bokorder"_s, {u"clientid"_s, u"Verifnamn"_s, u"Datum"_s, u"Kontonummer"_s,
                                         u"Belopp"_s, u"Text"_s, u"KS"_s, u"ID"_s});
     for (int i = 0; i < r.antal(); ++i) {
-        const Bokorderrad rad = lasrad(r, i);
+        const Verifikatrad rad = lasrad(r, i);
         if (const qsizetype j = kvar.indexOf(rad); j >= 0) {
             kvar.removeAt(j);
             ++raderade;

@@ -23,16 +23,16 @@ const Bokorderslaginfo& slaginfo(Bokorderslag slag);
 // The kind whose label text this is; nothing for any other text.
 std::optional<Bokorderslag> slagForEtikett(const QString& etikett);
 
-struct Bokorderrad {
+struct Verifikatrad {
     QString verifnamn, datum;
     int konto = 0;
     Money belopp;
     QString text, ks, id;
-    bool operator==(const Bokorderrad&) const = default;
+    bool operator==(const Verifikatrad&) const = default;
 };
 
 // The company's queued lines of the kind dated up to tom (compared as text). Throws DbFel.
-QList<Bokorderrad> lasbokorder(const Session& s, Bokorderslag slag, const QString& tom);
+QList<Verifikatrad> lasbokorder(const Session& s, Bokorderslag slag, const QString& tom);
 
 struct Kontosumma {
     int konto = 0;
@@ -40,17 +40,17 @@ struct Kontosumma {
     bool operator==(const Kontosumma&) const = default;
 };
 // One sum per account, in ascending account number.
-QList<Kontosumma> kontosummor(const QList<Bokorderrad>& rader);
+QList<Kontosumma> kontosummor(const QList<Verifikatrad>& rader);
 // The lines the voucher itemises, ordered by text then id: for supplier payments every line but those
 // on the supplier-debt account, their amounts negated; for the other kinds the lines on the receivables
 // account (1510) or, for cash receipts, the cash account (1910).
-QList<Bokorderrad> specifikation(const QList<Bokorderrad>& rader, Bokorderslag slag);
+QList<Verifikatrad> specifikation(const QList<Verifikatrad>& rader, Bokorderslag slag);
 
 // Draws the voucher of the lines on the preview canvas (the work date printed, names from the loaded chart).
-void ritabokorder(const Session& s, Rityta& c, Bokorderslag slag, const QList<Bokorderrad>& rader);
+void ritabokorder(const Session& s, Rityta& c, Bokorderslag slag, const QList<Verifikatrad>& rader);
 
 // Deletes from the queue exactly the lines that were printed (the same line queued twice counts twice);
 // lines of the kind queued meanwhile stay. One transaction. Gives the number of lines deleted.
 // Throws DbFel.
 int tabortbokorder(const Session& s, Bokorderslag slag, const QString& tom,
-                   const QList<Bokorderrad>& utskrivna);
+                   const QList<Verifikatrad>& utskrivna);

@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     }
 
     Kundmallar mallar;
-    Bladdring b;
+    Radbladdring b;
     // The cart takes the size a measurement asks for, with priced rows.
     auto fyllvagn = [&](int rader) {
         const std::vector<Kundvagnsrad> alla = lasrader(s);

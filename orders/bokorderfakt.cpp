@@ -13,7 +13,7 @@ QString bokorderslag(const Postningshuvud& h) {
     return h.rakning ? u"Utskrivnakvitto"_s : u"Skickadefakturor"_s;
 }
 
-QList<Bokorderrad> bokorderrader(const Session& s, const Postningshuvud& h, const Vagn& vagn) {
+QList<Forsaljningsbokrad> bokorderrader(const Session& s, const Postningshuvud& h, const Vagn& vagn) {
     const QString text = (u"Nr "_s + QString::number(h.utskriftsnummer) + u' ' + h.Kundnamn).left(30);
     const QString mellan = u"  "_s;
 
@@ -45,7 +45,7 @@ QList<Bokorderrad> bokorderrader(const Session& s, const Postningshuvud& h, cons
             it->second += belopp;
     }
 
-    QList<Bokorderrad> rader;
+    QList<Forsaljningsbokrad> rader;
     rader.append({h.rakning ? stdkonto::kassa : stdkonto::kundfordran, h.Totaltfalt, {}, text + mellan});
     rader.append({s.ftgutmoms.isEmpty() ? stdkonto::utgaendemoms : s.ftgutmoms, -h.Momsfalt, text, mellan});
     Money forsaljning;
@@ -74,10 +74,10 @@ QList<Bokorderrad> bokorderrader(const Session& s, const Postningshuvud& h, cons
 }
 
 void bokorderfakt(const Session& s, const Postningshuvud& h, const Vagn& vagn) {
-    const QList<Bokorderrad> rader = bokorderrader(s, h, vagn);
+    const QList<Forsaljningsbokrad> rader = bokorderrader(s, h, vagn);
     const QString slag = bokorderslag(h);
     Transaktion t(s);
-    for (const Bokorderrad& r : rader)
+    for (const Forsaljningsbokrad& r : rader)
         skapabokorder(s, slag, s.arbetsdatum, r.kontonummer, r.text, r.belopp, u"0"_s, r.id);
     t.commit();
 }

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-struct Bokorderrad {
+struct Forsaljningsbokrad {
     QString kontonummer;
     Money belopp; // debit positive, credit negative
     QString text;
@@ -18,7 +18,7 @@ struct Bokorderrad {
 // total (3740; 3010 for client key Virkmo). Amounts in kronor: a customer's currency is converted at its
 // rate, and the debit line takes up the öre fractions of the conversion, so the lines always sum to zero.
 // Throws DbFel (a currency with rate 0).
-QList<Bokorderrad> bokorderrader(const Session& s, const Postningshuvud& h, const Vagn& vagn);
+QList<Forsaljningsbokrad> bokorderrader(const Session& s, const Postningshuvud& h, const Vagn& vagn);
 
 // The kind of the posting: "Utskrivnakvitto" for a receipt, else "Skickadefakturor".
 QString bokorderslag(const Postningshuvud& h);

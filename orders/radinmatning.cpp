@@ -25,13 +25,13 @@ void Kundmallar::slapp() {
     rader_.clear();
 }
 
-Inmatningsresultat radinmatning(Session& s, Kundvagnsrad& r, const Radinmatning& in, Bladdring& b,
+Inmatningsresultat radinmatning(Session& s, Kundvagnsrad& r, const Radinmatning& in, Radbladdring& b,
                                 Kundmallar& mallar) {
     Inmatningsresultat ut;
     ut.radid = r.id;
     const Rabattrader& rader = mallar.rader(s);
     struct Slut {
-        Bladdring& b;
+        Radbladdring& b;
         ~Slut() { b.riktning.clear(); }
     } slut{b};
 

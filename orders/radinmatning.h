@@ -26,7 +26,7 @@ private:
 };
 
 // The order window's browse state.
-struct Bladdring {
+struct Radbladdring {
     QString riktning;     // bladderriktning: "Framåt", "Bakåt" or empty (cleared by every Enter)
     QString nyckel;       // bladdernyckel: "Prodnummer", "Prodnamn", "EANKod", "Kundnummer", "Kundnamn"
     bool radsokt = false; // a product was looked up from a typed cell
@@ -66,5 +66,5 @@ inline const QString produktSaknas = QStringLiteral("Produkten finns inte regist
 // it (the customer price, a combined product "A+B" under client key Virkmo, or for "SR" minus half the
 // order sum), fills and recomputes the row and stores it. The row keeps what the user typed when nothing
 // is found. Afterwards b.riktning is empty. The current product is the one found.
-Inmatningsresultat radinmatning(Session& s, Kundvagnsrad& r, const Radinmatning& in, Bladdring& b,
+Inmatningsresultat radinmatning(Session& s, Kundvagnsrad& r, const Radinmatning& in, Radbladdring& b,
                                 Kundmallar& mallar);

@@ -22,7 +22,7 @@ inline const QString bestallningstabell = QStringLiteral("bestallningreg");
 inline const QString bestserie = QStringLiteral("Nästa bestnr");
 
 // The direction of the next product lookup in the grid (the buttons pbak and pfram); every Enter resets it.
-enum class Bladdring { Ingen, Framat, Bakat };
+enum class Bladderriktning { Ingen, Framat, Bakat };
 
 struct Bestallningsdokument {
     // ------------------------------------------------------------ header boxes, as typed
@@ -36,7 +36,7 @@ struct Bestallningsdokument {
     // The number this order took from the series. Once taken, the save, the printout, the web order file
     // and the goods receipt all carry it, and the window never shows a peeked one in its place.
     QString egetNummer;
-    Bladdring bladdring = Bladdring::Ingen;
+    Bladderriktning bladdring = Bladderriktning::Ingen;
     // The positions (Ordning) of the stored lines that a fetch put into the work table, by work-table row:
     // the goods receipt claims each of them on the server before it books it.
     std::vector<std::pair<int64_t, int>> hamtadeRader;

@@ -23,8 +23,8 @@ QString beraknaLevdatum(const Session& s, Bestallningsdokument& d) {
 Produktutfall fyllprodukt(Session& s, Bestallningsdokument& d, Bestallningsrad& r) {
     if (r.Prodnummer.size() >= 17) return Produktutfall::EjUppslagen;
     QString nyckeltyp = u"Prodnummer"_s;
-    QString riktning = d.bladdring == Bladdring::Framat  ? u"Framåt"_s
-                       : d.bladdring == Bladdring::Bakat ? u"Bakåt"_s
+    QString riktning = d.bladdring == Bladderriktning::Framat  ? u"Framåt"_s
+                       : d.bladdring == Bladderriktning::Bakat ? u"Bakåt"_s
                                                          : QString();
     if (hamtaprodukt(s, r.Prodnummer, nyckeltyp, riktning) != u"JA"_s) return Produktutfall::FinnsEj;
     r.Prodnummer = s.aktprodnummer;

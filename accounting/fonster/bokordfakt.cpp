@@ -102,7 +102,7 @@ Bokorderslag Bokordfakt::valtSlag() const {
 void Bokordfakt::Bokutskrift_Click() {
     const Bokorderslag slag = valtSlag();
     const QString tom = Tom->text();
-    QList<Bokorderrad> rader;
+    QList<Verifikatrad> rader;
     {
         Timglas timglas;
         if (!bokforingsforsok([&] { rader = lasbokorder(s_, slag, tom); })) return;

@@ -45,6 +45,6 @@ private:
     Session& s_;
     QPointer<skriv> forhandsvisning_;
     // What the last printout showed: only these lines are cleared on approval.
-    QList<Bokorderrad> utskrivna_;
+    QList<Verifikatrad> utskrivna_;
     QString utskrivetTom_;
 };

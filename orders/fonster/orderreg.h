@@ -64,7 +64,7 @@ public:
     Orderdokument& dokument() { return dok_; }
 
     // ------------------------------------------------------------------ window state
-    Bladdring bladdring; // bladderriktning, bladdernyckel, radsokt, radsoktext and the browse key shown
+    Radbladdring bladdring; // bladderriktning, bladdernyckel, radsokt, radsoktext and the browse key shown
     int aktuellrad = 0, aktuellkolumn = 0;
     bool prishopp = false; // a recomputation has sent the cursor to a price column
     double infogasteg = 0; // grows by 0.001 at every Infoga, never reset while the window is loaded

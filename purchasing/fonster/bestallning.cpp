@@ -305,8 +305,8 @@ void Bestallning::kopplaSignaler() {
     connect(bestnr, &QLineEdit::returnPressed, this, &Bestallning::bestnr_Enter);
     connect(bak, &QPushButton::clicked, this, [this] { levuppslag(u"Bakåt"_s); });
     connect(fram, &QPushButton::clicked, this, [this] { levuppslag(u"Framåt"_s); });
-    connect(pbak, &QPushButton::clicked, this, [this] { bladdra(Bladdring::Bakat); });
-    connect(pfram, &QPushButton::clicked, this, [this] { bladdra(Bladdring::Framat); });
+    connect(pbak, &QPushButton::clicked, this, [this] { bladdra(Bladderriktning::Bakat); });
+    connect(pfram, &QPushButton::clicked, this, [this] { bladdra(Bladderriktning::Framat); });
     connect(nollstalla, &QPushButton::clicked, this, &Bestallning::nollstalla_Click);
     connect(Spara, &QPushButton::clicked, this, &Bestallning::Spara_Click);
     connect(Avsluta, &QPushButton::clicked, this, &QWidget::close);
@@ -481,7 +481,7 @@ void Bestallning::produktrad(int rad, int kolumn) {
             visaFel(f.text());
         }
     }
-    dok_.bladdring = Bladdring::Ingen;
+    dok_.bladdring = Bladderriktning::Ingen;
     if (r) {
         // The line is computed again after every Enter; only a new quantity (or a new product) sets the
         // delivered quantity, so a delivery corrected in Lev survives an Enter elsewhere.
@@ -532,13 +532,13 @@ void Bestallning::raderaRad(int rad) {
     flyttaMarkor(rad, BkProdnummer);
 }
 
-void Bestallning::bladdra(Bladdring riktning) {
+void Bestallning::bladdra(Bladderriktning riktning) {
     dok_.bladdring = riktning;
     const QModelIndex i = TDBGrid1->currentIndex();
     const int rad = i.isValid() ? i.row() : 0;
     const int kolumn = i.isValid() ? i.column() : BkProdnummer;
     produktrad(rad, kolumn);
-    dok_.bladdring = Bladdring::Ingen;
+    dok_.bladdring = Bladderriktning::Ingen;
     flyttaMarkor(rad, BkProdnummer);
 }
 

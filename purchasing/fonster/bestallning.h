@@ -112,7 +112,7 @@ private:
     void nollstalla_Click();
     void Spara_Click();
     void altprod_Click();
-    void bladdra(Bladdring riktning);
+    void bladdra(Bladderriktning riktning);
     void bristlista_Click();
     void Franfil_Click();
     void raderafilen_Click();

@@ -55,16 +55,16 @@ protected:
 };
 
 TEST_F(BokorderDb, SummorPerKontoOchSpecifikation) {
-    const QList<Bokorderrad> rader = lasbokorder(s(), Bokorderslag::Skickadefakturor, u"2024-03-12"_s);
+    const QList<Verifikatrad> rader = lasbokorder(s(), Bokorderslag::Skickadefakturor, u"2024-03-12"_s);
     EXPECT_EQ(rader.size(), 5);
     EXPECT_EQ(kontosummor(rader),
               (QList<Kontosumma>{
                   {1510, Money::kronor(1750)}, {2610, Money::kronor(-250)}, {3010, Money::kronor(-1500)}}));
-    const QList<Bokorderrad> spec = specifikation(rader, Bokorderslag::Skickadefakturor);
+    const QList<Verifikatrad> spec = specifikation(rader, Bokorderslag::Skickadefakturor);
     ASSERT_EQ(spec.size(), 2);
     EXPECT_EQ(spec[0].text, u"Alm"_s); // by text, then id
     EXPECT_EQ(spec[1].text, u"Berg"_s);
-    const QList<Bokorderrad> lev = specifikation(
+    const QList<Verifikatrad> lev = specifikation(
         lasbokorder(s(), Bokorderslag::Levresbetalningar, u"2024-03-12"_s), Bokorderslag::Levresbetalningar);
     ASSERT_EQ(lev.size(), 1);
     EXPECT_EQ(lev[0].konto, 1930);
@@ -112,14 +112,14 @@ TEST_F(BokorderDb, VerifikationenRitasMedDebetOchKredit) {
 }
 
 TEST_F(BokorderDb, BaraDeUtskrivnaRadernaTasBort) {
-    const QList<Bokorderrad> utskrivna = lasbokorder(s(), Bokorderslag::Skickadefakturor, u"2024-03-12"_s);
+    const QList<Verifikatrad> utskrivna = lasbokorder(s(), Bokorderslag::Skickadefakturor, u"2024-03-12"_s);
     // Queued by another workstation after the printout, within the dates: it stays.
     skapabokorder(s(), u"Skickadefakturor"_s, u"2024-03-12"_s, u"1510"_s, u"Alm"_s, Money::kronor(500), {},
                   u"1002"_s);
     EXPECT_EQ(tabortbokorder(s(), Bokorderslag::Skickadefakturor, u"2024-03-12"_s, utskrivna), 5);
-    QList<Bokorderrad> kvar = lasbokorder(s(), Bokorderslag::Skickadefakturor, u"2024-12-31"_s);
+    QList<Verifikatrad> kvar = lasbokorder(s(), Bokorderslag::Skickadefakturor, u"2024-12-31"_s);
     std::sort(kvar.begin(), kvar.end(),
-              [](const Bokorderrad& a, const Bokorderrad& b) { return a.id > b.id; });
+              [](const Verifikatrad& a, const Verifikatrad& b) { return a.id > b.id; });
     ASSERT_EQ(kvar.size(), 2);
     EXPECT_EQ(kvar[0].id, u"1003"_s);
     EXPECT_EQ(kvar[1].id, u"1002"_s);
@@ -188,7 +188,7 @@ TEST_F(BokordfaktDb, UtskriftGodkannsOchRaderarRaderna) {
     visaAktivt(f);
     EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Godkänns utskriften ?"_s});
     EXPECT_TRUE(f->operation->text().isEmpty());
-    const QList<Bokorderrad> kvar = lasbokorder(s(), Bokorderslag::Skickadefakturor, u"2024-12-31"_s);
+    const QList<Verifikatrad> kvar = lasbokorder(s(), Bokorderslag::Skickadefakturor, u"2024-12-31"_s);
     ASSERT_EQ(kvar.size(), 1);
     EXPECT_EQ(kvar[0].id, u"1003"_s);
 }

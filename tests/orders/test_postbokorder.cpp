@@ -44,7 +44,7 @@ protected:
     QList<Linje> linjer(const Postningshuvud& h, const Vagn& vagn) {
         QList<Linje> ut;
         Money summa;
-        for (const Bokorderrad& r : bokorderrader(s(), h, vagn)) {
+        for (const Forsaljningsbokrad& r : bokorderrader(s(), h, vagn)) {
             ut.append({r.kontonummer, r.belopp.sqlText()});
             summa += r.belopp;
         }

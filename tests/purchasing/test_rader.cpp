@@ -51,9 +51,9 @@ TEST_F(RaderDb, ProduktFyllerRaden) {
     fyll(u"12345678901234567"_s, Produktutfall::EjUppslagen);
 
     // Browsing: the next and the previous product by number.
-    d.bladdring = Bladdring::Framat;
+    d.bladdring = Bladderriktning::Framat;
     EXPECT_EQ(fyll(u"ABC123"_s).Prodnummer, u"ABC7"_s);
-    d.bladdring = Bladdring::Bakat;
+    d.bladdring = Bladderriktning::Bakat;
     EXPECT_EQ(fyll(u"ABC123"_s).Prodnummer, u"ABC-1"_s);
 }
 
