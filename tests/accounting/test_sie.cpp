@@ -182,7 +182,7 @@ Siefil lasSie(const QByteArray& bytes) {
 // ---------------------------------------------------------------- the export
 
 QString fixtur(const QString& namn) {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(u"../fixtures/"_s + namn);
+    return fixturfil(namn);
 }
 
 class SieDb : public BokforingDb {

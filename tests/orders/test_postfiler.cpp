@@ -27,7 +27,7 @@ QByteArray lasfil(const QString& vag) {
 }
 
 QString fixtur(const QString& namn) {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(u"../fixtures/"_s + namn);
+    return fixturfil(namn);
 }
 
 // The segments of an EDIFACT file as the npm package "edifact" reads them: [{name, elements: [[...]]}].

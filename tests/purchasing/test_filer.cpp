@@ -132,9 +132,7 @@ std::vector<Bestallningsrad> tvaRader() {
 }
 
 QByteArray golden() {
-    QFile f(QFileInfo(QStringLiteral(__FILE__))
-                .dir()
-                .filePath(u"../fixtures/purchasing/Best2010-06-181005.XML"_s));
+    QFile f(fixturfil(u"purchasing/Best2010-06-181005.XML"_s));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return f.readAll();
 }

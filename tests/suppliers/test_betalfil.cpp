@@ -2,6 +2,7 @@
 // read back by a small reader of those layouts that checks every record's width and type and that the
 // closing record's number and total are those of the payment records.
 #include "suppliers/betalfil.h"
+#include "testmiljo.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QByteArray fixtur(const QString& namn) {
-    QFile f(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(u"../fixtures/betalfiler/"_s + namn));
+    QFile f(fixturfil(u"betalfiler/"_s + namn));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(f.fileName());
     return f.readAll();
 }

@@ -3,6 +3,7 @@
 #include "core/installation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
@@ -42,6 +43,10 @@ void admin(const QString& sql) {
 }
 
 } // namespace
+
+QString fixturfil(const QString& namn) {
+    return QDir(QStringLiteral(BRISKO_FIXTURER)).filePath(namn);
+}
 
 Backend testbackend() {
     return qEnvironmentVariable("BRISKO_TEST_BACKEND") == QLatin1String("postgres") ? Backend::PostgreSQL

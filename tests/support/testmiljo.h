@@ -29,6 +29,9 @@ private:
 // The backend of this test run.
 Backend testbackend();
 
+// A file of tests/fixtures (namn may name a subfolder too).
+QString fixturfil(const QString& namn);
+
 class DbTest : public ::testing::Test {
 protected:
     void SetUp() override;
