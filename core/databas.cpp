@@ -116,10 +116,64 @@ Backend backendAv(const QSqlDatabase& db) {
     return db.driverName() == QLatin1String("QPSQL") ? Backend::PostgreSQL : Backend::SQLite;
 }
 
+// The server session of a PostgreSQL connection is gone (the server restarted, or the connection was
+// cut), in libpq's and the server's words; or a statement prepared in that session was asked for after
+// the driver had connected again.
+bool tappadAnslutning(const QString& fel) {
+    for (const char* t : {"terminating connection", "server closed the connection", "no connection to the server",
+                          "connection to server was lost", "could not receive data from server",
+                          "could not send data to server", "connection not open", "SSL connection has been closed"})
+        if (fel.contains(QLatin1String(t), Qt::CaseInsensitive)) return true;
+    return fel.contains(QLatin1String("prepared statement")) && fel.contains(QLatin1String("does not exist"));
+}
+
+bool arLasning(const QString& sql) {
+    const QStringView t = QStringView(sql).trimmed();
+    return t.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) &&
+           !t.contains(QLatin1String("FOR UPDATE"), Qt::CaseInsensitive);
+}
+
+// After a lost session, outside any transaction: the connection's kept statements are forgotten, and the
+// connection is opened again unless the driver already did. False, and the reason in fel, when the server
+// cannot be reached.
+bool ateranslut(QSqlDatabase& db, QString& fel) {
+    trad().satser.glomPg(db.connectionName());
+    {
+        QSqlQuery prov(db);
+        if (prov.exec(QStringLiteral("SELECT 1"))) return true;
+    }
+    db.close();
+    if (!db.open()) {
+        fel = QStringLiteral("Databasen kan inte nås: %1").arg(db.lastError().text());
+        return false;
+    }
+    forberedPostgres(db);
+    return true;
+}
+
 // Runs a statement; nullptr and the database's message in fel when it fails.
 std::unique_ptr<Satskorning> korFraga(const QSqlDatabase& db, const QString& sql, const Parametrar& p,
                                       QString& fel) {
-    return Satskorning::oppna(db, sql, p, fel);
+    std::unique_ptr<Satskorning> l = Satskorning::oppna(db, sql, p, fel);
+    if (l || backendAv(db) != Backend::PostgreSQL || !tappadAnslutning(fel)) return l;
+    const QString namn = db.connectionName();
+    // Inside a transaction the connection is left as it is: the transaction went with the session, and a
+    // new session would run the rest of it without one. Its scope ends in a rollback, and the next
+    // statement after it connects again.
+    if (trad().djup.value(namn) > 0) {
+        trad().satser.glomPg(namn);
+        return nullptr;
+    }
+    QSqlDatabase anslutning = db;
+    if (!ateranslut(anslutning, fel)) return nullptr;
+    // A read changed nothing, nor did a statement the server no longer had: they run once more. Another
+    // write is not repeated, since the server may have done it before the connection went.
+    const bool ogjord = fel.contains(QLatin1String("prepared statement")) && fel.contains(QLatin1String("does not exist"));
+    if (!arLasning(sql) && !ogjord) return nullptr;
+    QString fel2;
+    l = Satskorning::oppna(anslutning, sql, p, fel2);
+    if (!l) fel = fel2;
+    return l;
 }
 
 QString standardnamn(const QString& databas) {
@@ -471,7 +525,14 @@ Transaktion::Transaktion(QSqlDatabase db) : db_(std::move(db)) {
     int& djup = trad().djup[db_.connectionName()];
     if (djup == 0) {
         trad().domd[db_.connectionName()] = false;
-        if (!db_.transaction())
+        bool borjad = db_.transaction();
+        // A server session that went since the last statement is opened again before the transaction.
+        if (!borjad && backendAv(db_) == Backend::PostgreSQL && tappadAnslutning(db_.lastError().text())) {
+            QString fel;
+            if (!ateranslut(db_, fel)) throw DbFel(QStringLiteral("Transaktionen kunde inte börja: %1").arg(fel));
+            borjad = db_.transaction();
+        }
+        if (!borjad)
             throw DbFel(QStringLiteral("Transaktionen kunde inte börja: %1").arg(db_.lastError().text()));
     }
     ++djup;

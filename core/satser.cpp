@@ -163,8 +163,14 @@ void Satsregister::slapp() {
 void Satsregister::glomPg(const QString& anslutning) {
     auto it = pg.find(anslutning);
     if (it == pg.end()) return;
-    for (auto s = it->second.begin(); s != it->second.end();)
-        s = s->second.upptagen ? std::next(s) : it->second.erase(s);
+    for (auto s = it->second.begin(); s != it->second.end();) {
+        if (!s->second.upptagen) {
+            s = it->second.erase(s);
+        } else {
+            s->second.inaktuell = true;
+            ++s;
+        }
+    }
 }
 
 std::unique_ptr<Satskorning> Satskorning::oppna(const QSqlDatabase& db, const QString& sql,
@@ -261,6 +267,10 @@ std::unique_ptr<Satskorning> Satskorning::oppna(const QSqlDatabase& db, const QS
     }
     auto& satser = reg.pg[db.connectionName()];
     auto it = satser.find(sql);
+    if (it != satser.end() && it->second.inaktuell && !it->second.upptagen) {
+        satser.erase(it);
+        it = satser.end();
+    }
     if (it == satser.end() || it->second.upptagen) {
         // Not forward-only: Qt's driver then takes the whole result at once, so that another statement can
         // run on the connection while a read is still going through it.

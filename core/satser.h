@@ -26,6 +26,7 @@ struct Pgsats {
     std::unique_ptr<QSqlQuery> q;
     std::shared_ptr<const Kolumner> kolumner;
     bool upptagen = false;
+    bool inaktuell = false; // prepared on a server session that is gone: prepared anew once let go
     uint64_t anvand = 0;
 };
 
@@ -37,7 +38,8 @@ struct Satsregister {
     ~Satsregister() { slapp(); }
     // Finalizes every kept statement: before the connections close.
     void slapp();
-    // The table definitions of a PostgreSQL connection changed: its statements are prepared anew.
+    // The table definitions of a PostgreSQL connection changed, or the server session that held its
+    // prepared statements is gone: its statements are prepared anew (those a read holds once it lets go).
     void glomPg(const QString& anslutning);
 };
 Satsregister& satsregister();

@@ -4,6 +4,12 @@
 #include <QSqlError>
 #include <sqlite3.h>
 
+void planeraVarjeKorning(const QSqlDatabase& db) {
+    if (db.driverName() != QLatin1String("QPSQL")) return;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SET LOCAL plan_cache_mode = force_custom_plan"))) throw DbFel(q.lastError().text());
+}
+
 Forberedd::Forberedd(const QSqlDatabase& db, const QString& sql) {
     const QVariant h = db.driver()->handle();
     if (qstrcmp(h.typeName(), "sqlite3*") == 0) {

@@ -14,6 +14,12 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// For a long run of writes into tables that grow as it goes: on a server, every statement of the open
+// transaction is planned for its own values and the table as it is then, instead of keeping a plan made once
+// while the table was still small (a scan of the whole table, row after row). Nothing on the embedded
+// database. Throws DbFel.
+void planeraVarjeKorning(const QSqlDatabase& db);
+
 class Forberedd {
 public:
     // Throws DbFel when the statement cannot be prepared.

@@ -562,6 +562,7 @@ Importutfall importeraRader(Session& s, const Importrutin& r, const Radrutor& st
 
         Transaktion t(s);
         QSqlDatabase db = serveranslutning(s);
+        planeraVarjeKorning(db);
         QStringList satt;
         for (const QString& k : uppdateradeKolumner)
             satt << u"%1 = COALESCE(?, %1)"_s.arg(k);

@@ -186,6 +186,7 @@ Synkutfall kor(const Session& skrivs, const std::function<void(Synkutfall&)>& ar
     Synkutfall u;
     try {
         Transaktion t(skrivs);
+        planeraVarjeKorning(serveranslutning(skrivs));
         arbete(u);
         t.commit();
     } catch (const DbFel& f) {

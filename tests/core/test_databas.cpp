@@ -3,11 +3,29 @@
 #include "testmiljo.h"
 
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The test server's superuser, on a connection of its own.
+void somAdministrator(const QString& sql) {
+    const QString namn = QStringLiteral("databasadmin");
+    QSqlDatabase db = QSqlDatabase::contains(namn) ? QSqlDatabase::database(namn)
+                                                   : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), namn);
+    if (!db.isOpen()) {
+        const QString adress = qEnvironmentVariable("BRISKO_TEST_PG");
+        db.setHostName(adress.left(adress.lastIndexOf(QLatin1Char(':'))));
+        db.setPort(adress.mid(adress.lastIndexOf(QLatin1Char(':')) + 1).toInt());
+        db.setUserName(QStringLiteral("postgres"));
+        db.setDatabaseName(QStringLiteral("postgres"));
+        ASSERT_TRUE(db.open());
+    }
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+}
 
 class DataatkomstDb : public DbTest {
 protected:
@@ -237,6 +255,58 @@ TEST_F(DataatkomstDb, BehallnaSatserSerAndradTabell) {
                                    {s().klientid})
                          .ok());
     EXPECT_EQ(serverlasning(s(), sql, {s().klientid}).antal(), 1);
+}
+
+// The server ends the workstation's session (as a restart of the server does) while the program runs: the
+// statements it kept are prepared again, a read is repeated once, and work goes on without a restart of the
+// program. A write that met the lost session is not repeated, and one inside a transaction is not carried
+// over to a new session.
+TEST_F(DataatkomstDb, TappadServeranslutningAnslutsIgen) {
+    if (miljo->backend() != Backend::PostgreSQL) GTEST_SKIP() << "bara en server kan tappa anslutningen";
+    lagg(s().klientid, QStringLiteral("1"), QStringLiteral("Ett"));
+    const QString sql = QStringLiteral("SELECT Kundnamn FROM kundreg WHERE ClientID = ? AND Kundnummer = ?");
+    auto slutSession = [&] {
+        const Resultat pid = serverlasning(s(), QStringLiteral("SELECT pg_backend_pid() AS pid"));
+        ASSERT_TRUE(pid.ok()) << pid.fel().toStdString();
+        somAdministrator(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid.heltal(0, u"pid")));
+    };
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(serverlasning(s(), sql, {s().klientid, QStringLiteral("1")}).text(0, u"Kundnamn"), "Ett");
+
+    slutSession();
+    for (int i = 0; i < 5; ++i) {
+        const Resultat r = serverlasning(s(), sql, {s().klientid, QStringLiteral("1")});
+        ASSERT_TRUE(r.ok()) << "läsning " << i << ": " << r.fel().toStdString();
+        EXPECT_EQ(r.text(0, u"Kundnamn"), QStringLiteral("Ett"));
+    }
+
+    // A write that meets the lost session fails once; the next one goes through.
+    const QString andra = QStringLiteral("UPDATE kundreg SET Kundnamn = ? WHERE ClientID = ? AND Kundnummer = ?");
+    miljo->kor(andra, {QStringLiteral("Två"), s().klientid, QStringLiteral("1")});
+    slutSession();
+    EXPECT_THROW(serverskrivning(s(), andra, {QStringLiteral("Tre"), s().klientid, QStringLiteral("1")}), DbFel);
+    miljo->kor(andra, {QStringLiteral("Fyra"), s().klientid, QStringLiteral("1")});
+    EXPECT_EQ(serverlasning(s(), sql, {s().klientid, QStringLiteral("1")}).text(0, u"Kundnamn"), "Fyra");
+
+    // Inside a transaction: the rest of it fails, nothing of it is stored, and the next transaction works.
+    {
+        Transaktion t(s());
+        serverskrivning(s(), andra, {QStringLiteral("Fem"), s().klientid, QStringLiteral("1")});
+        slutSession();
+        EXPECT_THROW(serverskrivning(s(), QStringLiteral("INSERT INTO kundreg (ClientID, Kundnummer) VALUES (?, ?)"),
+                                     {s().klientid, QStringLiteral("2")}),
+                     DbFel);
+        EXPECT_THROW(t.commit(), DbFel);
+    }
+    {
+        Transaktion t(s());
+        serverskrivning(s(), andra, {QStringLiteral("Sex"), s().klientid, QStringLiteral("1")});
+        t.commit();
+    }
+    const Resultat alla = serverlasning(s(), QStringLiteral("SELECT Kundnamn FROM kundreg WHERE ClientID = ?"),
+                                        {s().klientid});
+    ASSERT_EQ(alla.antal(), 1);
+    EXPECT_EQ(alla.text(0, u"Kundnamn"), QStringLiteral("Sex"));
 }
 
 TEST_F(DataatkomstDb, RadlasningLaserSomResultat) {
