@@ -61,6 +61,18 @@ Session session(QTemporaryDir& katalog, bool postgres, const QString& namn) {
     return s;
 }
 
+// The backend (0 embedded, 1 PostgreSQL) and row count of a run; false, with the run skipped, when no
+// server was named.
+bool korning(benchmark::State& st, bool& pg, int& antal) {
+    pg = st.range(0) == 1;
+    antal = int(st.range(1));
+    if (pg && !medPostgres()) {
+        st.SkipWithError("BRISKO_TEST_PG saknas");
+        return false;
+    }
+    return true;
+}
+
 QString nummer(int i) {
     return QStringLiteral("P%1").arg(i, 7, 10, QLatin1Char('0'));
 }
@@ -81,12 +93,9 @@ void produkter(const Session& s, int antal, int steg) {
 
 // Every product of the company copied into an empty target.
 void BM_Synkronisering(benchmark::State& st) {
-    const bool pg = st.range(0) == 1;
-    const int antal = int(st.range(1));
-    if (pg && !medPostgres()) {
-        st.SkipWithError("BRISKO_TEST_PG saknas");
-        return;
-    }
+    bool pg = false;
+    int antal = 0;
+    if (!korning(st, pg, antal)) return;
     QTemporaryDir katalog;
     const Session kalla = session(katalog, pg, QStringLiteral("kalla"));
     const Session mal = session(katalog, pg, QStringLiteral("mal"));
@@ -105,12 +114,9 @@ void BM_Synkronisering(benchmark::State& st) {
 
 // Lines 0 .. antal-1 into a register holding every other one of them: half re-price, half are new.
 void BM_Prisimport(benchmark::State& st) {
-    const bool pg = st.range(0) == 1;
-    const int antal = int(st.range(1));
-    if (pg && !medPostgres()) {
-        st.SkipWithError("BRISKO_TEST_PG saknas");
-        return;
-    }
+    bool pg = false;
+    int antal = 0;
+    if (!korning(st, pg, antal)) return;
     QTemporaryDir katalog;
     Session s = session(katalog, pg, QStringLiteral("import"));
     Importrutin r = nyImportrutin();

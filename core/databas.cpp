@@ -116,15 +116,20 @@ Backend backendAv(const QSqlDatabase& db) {
     return db.driverName() == QLatin1String("QPSQL") ? Backend::PostgreSQL : Backend::SQLite;
 }
 
+// A statement prepared in a server session that is gone was asked for after the driver connected again:
+// the server ran nothing.
+bool saknadSats(const QString& fel) {
+    return fel.contains(QLatin1String("prepared statement")) && fel.contains(QLatin1String("does not exist"));
+}
+
 // The server session of a PostgreSQL connection is gone (the server restarted, or the connection was
-// cut), in libpq's and the server's words; or a statement prepared in that session was asked for after
-// the driver had connected again.
+// cut), in libpq's and the server's words.
 bool tappadAnslutning(const QString& fel) {
     for (const char* t : {"terminating connection", "server closed the connection", "no connection to the server",
                           "connection to server was lost", "could not receive data from server",
                           "could not send data to server", "connection not open", "SSL connection has been closed"})
         if (fel.contains(QLatin1String(t), Qt::CaseInsensitive)) return true;
-    return fel.contains(QLatin1String("prepared statement")) && fel.contains(QLatin1String("does not exist"));
+    return saknadSats(fel);
 }
 
 bool arLasning(const QString& sql) {
@@ -168,8 +173,7 @@ std::unique_ptr<Satskorning> korFraga(const QSqlDatabase& db, const QString& sql
     if (!ateranslut(anslutning, fel)) return nullptr;
     // A read changed nothing, nor did a statement the server no longer had: they run once more. Another
     // write is not repeated, since the server may have done it before the connection went.
-    const bool ogjord = fel.contains(QLatin1String("prepared statement")) && fel.contains(QLatin1String("does not exist"));
-    if (!arLasning(sql) && !ogjord) return nullptr;
+    if (!arLasning(sql) && !saknadSats(fel)) return nullptr;
     QString fel2;
     l = Satskorning::oppna(anslutning, sql, p, fel2);
     if (!l) fel = fel2;
