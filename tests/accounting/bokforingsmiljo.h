@@ -16,10 +16,6 @@
 #include <QWidget>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 class BokforingDb : public DbTest {
 protected:
     void SetUp() override {

@@ -14,10 +14,6 @@
 #include <cmath>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 class KundDb : public DbTest {
 protected:
     void SetUp() override {

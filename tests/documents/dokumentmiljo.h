@@ -18,10 +18,6 @@
 #include <optional>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 // Where a text placed at millimetres times 57 twips lands, in millimetres.
 inline double tw(double mm) {
     return twipsTillMm(mm * 57);

@@ -20,13 +20,6 @@
 #include <QTest>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const Money& m, std::ostream* os) {
-    *os << m.sqlText().toStdString();
-}
-
 // The settings of an office workstation of a company whose order window the tests drive.
 inline void orderinstallningar(Session& s) {
     s.behorighetsniva = 1;

@@ -1,7 +1,7 @@
 #include "core/dialoger.h"
 #include "pricing/kundpris.h"
 #include "pricing/rabattmall.h"
-#include "qttext.h"
+#include "testutskrift.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"
 

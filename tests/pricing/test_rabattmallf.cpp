@@ -4,7 +4,7 @@
 #include "pricing/fonster/rabattmallf.h"
 #include "pricing/rabattmallregister.h"
 #include "printing/utskriftsenhet.h"
-#include "qttext.h"
+#include "testutskrift.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"
 

@@ -3,7 +3,7 @@
 #include "printing/dokument.h"
 #include "printing/rityta.h"
 #include "printing/utskriftsenhet.h"
-#include "qttext.h"
+#include "testutskrift.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"
 

@@ -12,10 +12,6 @@
 #include <QWidget>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 class ProduktDb : public DbTest {
 protected:
     void SetUp() override {

@@ -11,13 +11,6 @@
 #include <QStringList>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const Money& m, std::ostream* os) {
-    *os << m.sqlText().toStdString();
-}
-
 // The built-in invoice layout, as the session holds a loaded one (the printout borrows its positions).
 inline void standardfaktura(Session& s) {
     Positionslayout* l = positionslayout(s, fakturatyp);

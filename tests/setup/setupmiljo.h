@@ -17,9 +17,6 @@
 using namespace Qt::StringLiterals;
 
 // Readable texts in the messages of failed checks.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 // The focus leaves the control for another control of its window.
 inline void lamna(QWidget* ruta) {

@@ -18,10 +18,6 @@
 #include <cmath>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 class LevDb : public DbTest {
 protected:
     void SetUp() override {

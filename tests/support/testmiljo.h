@@ -5,6 +5,7 @@
 #include "core/databas.h"
 #include "core/dialoger.h"
 #include "core/session.h"
+#include "testutskrift.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,0 +1,126 @@
+#include "app/programstart.h"
+
+#include "app/fonsterregistrering.h"
+#include "core/databas.h"
+#include "core/dialoger.h"
+#include "core/fonster/dialogrutor.h"
+#include "core/fonster/foretag.h"
+#include "core/fonster/huvudlosen.h"
+#include "core/inloggning.h"
+#include "core/installation.h"
+#include "core/installningsfiler.h"
+#include "core/programkatalog.h"
+#include "core/skarmtexter.h"
+#include "printing/fonster/systemskrivare.h"
+#include "schema/tabeller.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+QString argument(const QStringList& arg, const QString& namn) {
+    const qsizetype i = arg.indexOf(namn);
+    return i >= 0 && i + 1 < arg.size() ? arg[i + 1] : QString();
+}
+
+int definieraDatakalla(const QString& katalog, const QStringList& arg) {
+    Datakalla k;
+    k.typ = Backend::PostgreSQL;
+    k.host = argument(arg, QStringLiteral("--host"));
+    k.port = argument(arg, QStringLiteral("--port")).toInt();
+    if (k.port <= 0) k.port = 5432;
+    k.anvandare = argument(arg, QStringLiteral("--anvandare"));
+    QTextStream in(stdin);
+    k.losen = in.readLine();
+    const QString namn = argument(arg, QStringLiteral("--datakalla"));
+    Installation(katalog).sparaDatakalla(namn, k);
+    std::printf("Datakällan %s är sparad i %s\n", qPrintable(namn),
+                qPrintable(Installation(katalog).filvag()));
+    return 0;
+}
+
+// A fault that a window's handler did not catch is shown as a message and the program goes on, instead of
+// ending without a word.
+class Program : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* mottagare, QEvent* handelse) override {
+        try {
+            return QApplication::notify(mottagare, handelse);
+        } catch (const DbFel& e) {
+            visaFel(e.text());
+        } catch (const Installationsfel& e) {
+            visaFel(e.text());
+        } catch (const std::exception& e) {
+            visaFel(QString::fromLocal8Bit(e.what()));
+        }
+        return false;
+    }
+    static void visaFel(const QString& text) {
+        dialog::meddelande(text, QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
+    }
+};
+
+} // namespace
+
+int startaProgrammet(int& argc, char** argv) {
+    Program app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brisko"));
+    const QStringList arg = app.arguments();
+    static Session session;
+    session.programkatalog = hamtaprogramkatalog(arg);
+    if (!skapaProgramkatalog(session.programkatalog)) {
+        std::fprintf(stderr, "Programmets mapp %s kan inte skapas.\n", qPrintable(session.programkatalog));
+        return 1;
+    }
+    if (arg.contains(QStringLiteral("--datakalla"))) {
+        try {
+            return definieraDatakalla(session.programkatalog, arg);
+        } catch (const Installationsfel& e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.text()));
+            return 1;
+        }
+    }
+
+    installeraDialogrutor(session.programkatalog);
+    registreraAllaFonster();
+    registreraSystemskrivare();
+    laddatexter();
+
+    // The master password is a setting of the installation and never empty: a new installation gets one
+    // before anybody can log in.
+    if (!harHuvudlosen(session.programkatalog)) {
+        Huvudlosen fraga(session.programkatalog);
+        if (fraga.exec() != QDialog::Accepted) return 0;
+    }
+
+    laslocalcfg(session);
+    try {
+        serveranslutning(session);
+        forberedDatabas(session);
+    } catch (const DbFel& e) {
+        Program::visaFel(e.text());
+    } catch (const Installationsfel& e) {
+        Program::visaFel(e.text());
+    }
+
+    Foretag foretag(session);
+    // The login window has read the language of the workstation; a login may change it.
+    installeraQtSprak(session.sprakindex);
+    // The workstation file may name another database than the one opened at start: a new one gets its tables.
+    QObject::connect(&foretag, &Foretag::inloggningKlar, &foretag, [] {
+        installeraQtSprak(session.sprakindex);
+        try {
+            forberedDatabas(session);
+        } catch (const DbFel& e) {
+            Program::visaFel(e.text());
+        } catch (const Installationsfel& e) {
+            Program::visaFel(e.text());
+        }
+    });
+    foretag.show();
+    return app.exec();
+}

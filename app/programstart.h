@@ -1,0 +1,7 @@
+#pragma once
+// The program's start: fixes the program folder, fills the screen texts and shows the company login window,
+// then runs until the program ends. The first start of an installation asks for its master password.
+// "brisko --datakalla NAMN --host H --port P --anvandare U" defines a PostgreSQL data source of the
+// installation instead; the database password is read from standard input and kept enciphered.
+// The program's main is this call alone, so the tests that start the program run exactly this.
+int startaProgrammet(int& argc, char** argv);

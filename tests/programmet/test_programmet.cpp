@@ -1,0 +1,364 @@
+// The program as a new shop runs it: the program's own start-up (the code behind the program's main, linked
+// with every library as the program links them) started without a screen against an empty program folder,
+// and taken as a user takes it through the first start's master password, the company login, the menus, one
+// invoice and one cash sale; every print goes to a PDF file named in the file dialog, every question is
+// answered in its own message box. At the end the rows the two sales posted are read from the database.
+//
+// The user's steps run from a timer inside the program's own event loops, each step short and ending before
+// the dialog it opens is shown, since the program runs modal dialogs of its own (the master password, the
+// file dialogs, the questions).
+#include "app/programstart.h"
+#include "core/databas.h"
+#include "core/foretagsinstallningar.h"
+#include "core/grunddata.h"
+#include "core/installningsfiler.h"
+#include "core/money.h"
+#include "core/nummerserie.h"
+#include "core/session.h"
+#include "core/stationsinstallningar.h"
+#include "core/textregister.h"
+#include "orders/kundvagn.h"
+#include "testutskrift.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString klient = u"BUTIK"_s;
+const QString kassalosen = u"Kassa-4711"_s;
+const QString huvudlosen = u"Huvud-0815!"_s;
+
+// The program's visible top-level window of that name, nullptr while there is none.
+QWidget* fonster(const QString& namn) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == namn && w->isVisible()) return w;
+    return nullptr;
+}
+
+template <class T> T* del(QWidget* w, const QString& namn) {
+    return w ? w->findChild<T*>(namn) : nullptr;
+}
+
+// A click as the user's: handed to the event loop, so that a dialog the click opens runs after this step.
+void klicka(QAbstractButton* b) {
+    ASSERT_NE(b, nullptr);
+    QMetaObject::invokeMethod(b, &QAbstractButton::click, Qt::QueuedConnection);
+}
+
+void skriv(QLineEdit* e, const QString& text, bool enter = true) {
+    ASSERT_NE(e, nullptr);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, text);
+    if (enter) QTest::keyClick(e, Qt::Key_Return);
+}
+
+// The message box open now with exactly that text; nullptr while there is none.
+QMessageBox* fraga(const QString& text) {
+    auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return m && m->text() == text ? m : nullptr;
+}
+
+// What the user does, step by step, and what the program wrote on the way.
+class Anvandare : public QObject {
+public:
+    explicit Anvandare(QString katalog) : katalog_(std::move(katalog)) {
+        steg_ = {
+            {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
+            {"inloggningsfönstret", [this] { return inloggning(); }},
+            {"huvudmenyn", [this] { return meny(u"Startmeny"_s, u"Orderfakt"_s); }},
+            {"ordermenyn", [this] { return meny(u"Ordermen"_s, u"Order"_s); }},
+            {"fakturan i orderfönstret", [this] { return faktura(); }},
+            {"frågan Godkänns fakturan ?", [this] { return godkann(); }},
+            {"kontantförsäljningen", [this] { return kontantforsaljning(); }},
+            {"kvittot", [this] { return kvittoKlart(); }},
+            {"raderna i databasen", [this] { return bokfort(); }},
+            {"programmets slut", [this] { return avsluta(); }},
+        };
+        connect(&klocka_, &QTimer::timeout, this, &Anvandare::tick);
+        klocka_.start(25);
+        slut_.start();
+    }
+
+    bool klar() const { return nasta_ == steg_.size(); }
+    QString stannadeVid() const {
+        return klar() ? QString() : QString::fromUtf8(steg_[nasta_].namn);
+    }
+    QStringList filer;       // the PDF files the prints were saved as
+    QStringList fragor;      // every message box seen, by its text
+    std::unique_ptr<Session> las; // reads the company's database as the program's workstation file names it
+
+private:
+    struct Steg {
+        const char* namn;
+        std::function<bool()> gor;
+    };
+
+    void tick() {
+        if (igang_) return;
+        igang_ = true;
+        svaraFildialog();
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            if (!fragor.contains(m->text())) fragor.append(m->text());
+        if (!klar() && steg_[nasta_].gor()) ++nasta_;
+        if (klar()) klocka_.stop();
+        if (!klar() && slut_.hasExpired(180000)) {
+            ADD_FAILURE() << "Programmet kom aldrig till steget: " << steg_[nasta_].namn
+                          << "; meddelanden: " << fragor.join(u" | "_s).toStdString();
+            klocka_.stop();
+            QApplication::exit(2);
+        }
+        igang_ = false;
+    }
+
+    // Every print goes to a PDF file: the file dialog gets a new name in the program folder.
+    void svaraFildialog() {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        const QString fil = QDir(katalog_).filePath(u"utskrift-%1.pdf"_s.arg(filer.size() + 1));
+        filer.append(fil);
+        d->selectFile(fil);
+        d->accept();
+    }
+
+    bool forstaStart() {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d->objectName() != u"Huvudlosen"_s) return false;
+        skriv(del<QLineEdit>(d, u"losen"_s), huvudlosen, false);
+        skriv(del<QLineEdit>(d, u"upprepa"_s), huvudlosen, false);
+        klicka(del<QAbstractButton>(d, u"OK"_s));
+        return true;
+    }
+
+    // The login window shows once the program has made its database. The shop's company is set up in it
+    // as the installation's set-up does (the company row with its password, the number series, one
+    // customer with credit and one product), then the user logs in with the company's password.
+    bool inloggning() {
+        QWidget* f = fonster(u"Foretag"_s);
+        if (!f || QApplication::activeModalWidget()) return false;
+        las = std::make_unique<Session>();
+        Session& s = *las;
+        s.programkatalog = katalog_;
+        laslocalcfg(s);
+        lasstationcfg(stationsfilvag(katalog_, klient), s);
+        s.klientid = klient;
+        s.arbetsdatum = QDate::currentDate().toString(Qt::ISODate);
+        s.rakenskapsid = QString::number(QDate::currentDate().year());
+        s.ftgfirmanamn = u"Färghuset i Umeå AB"_s;
+        s.ftglosen1 = kassalosen;
+        s.ftgmoms1 = 25;
+        s.ftglagerup = u"Fakt"_s;
+        s.ftglagerred = 1;
+        sparaforetag(s);
+        skapastandardserier(s, standardserier(s.rakenskapsid));
+        serverskrivning(s,
+                        u"INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn, Adress1, Ort, Kreditdagar) "
+                        "VALUES (?, ?, ?, ?, ?, ?)"_s,
+                        {klient, u"10"_s, u"Måleri Berg"_s, u"Storgatan 1"_s, u"Umeå"_s, 30});
+        serverskrivning(s,
+                        u"INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Utpris1, Inpris, "
+                        "Prisfaktor, Konto, Enhet, Antal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                        {klient, u"P1"_s, u"Täckfärg vit 3L"_s, 200, 120, 1, u"3010"_s, u"st"_s, 50});
+        skriv(del<QLineEdit>(f, u"ClientIDt"_s), klient, false);
+        skriv(del<QLineEdit>(f, u"lösent"_s), kassalosen, false);
+        klicka(del<QAbstractButton>(f, u"Login"_s));
+        return true;
+    }
+
+    bool meny(const QString& namn, const QString& knapp) {
+        QWidget* f = fonster(namn);
+        if (!f || QApplication::activeModalWidget()) return false;
+        klicka(del<QAbstractButton>(f, knapp));
+        return true;
+    }
+
+    QWidget* orderfonster() {
+        QWidget* f = fonster(u"Orderreg"_s);
+        return f && f->isActiveWindow() && !QApplication::activeModalWidget() ? f : nullptr;
+    }
+
+    // Types into a cell of the order rows as the user does: the cell opened, the text typed, Enter.
+    static void cell(QWidget* f, int rad, int kolumn, const QString& text) {
+        auto* g = del<QTableView>(f, u"orderrader"_s);
+        ASSERT_NE(g, nullptr);
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(rad, kolumn));
+        g->edit(g->currentIndex());
+        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    bool faktura() {
+        QWidget* f = orderfonster();
+        if (!f) return false;
+        skriv(del<QLineEdit>(f, u"Kundnummer"_s), u"10"_s);
+        skriv(del<QLineEdit>(f, u"Vårref"_s), u"Anna Ek"_s, false);
+        cell(f, 0, KolProduktnummer, u"P1"_s);
+        cell(f, 0, KolAntal, u"3"_s);
+        fakturatotal = Money::franText(del<QLabel>(f, u"Totaltfält"_s)->text());
+        klicka(del<QRadioButton>(f, u"Fakturaoption"_s));
+        klicka(del<QAbstractButton>(f, u"Utskrift"_s));
+        return true;
+    }
+
+    bool godkann() {
+        QMessageBox* m = fraga(u"Godkänns fakturan ?"_s);
+        if (!m) return false;
+        klicka(m->button(QMessageBox::Ok));
+        return true;
+    }
+
+    // The window starts a new order once the invoice is posted: the cash sale goes into it.
+    bool kontantforsaljning() {
+        QWidget* f = orderfonster();
+        if (!f || !del<QLineEdit>(f, u"Kundnummer"_s)->text().isEmpty() || antal(u"Kundres"_s) < 1) return false;
+        skriv(del<QLineEdit>(f, u"Vårref"_s), u"Anna Ek"_s, false);
+        cell(f, 0, KolProduktnummer, u"P1"_s);
+        kvittototal = Money::franText(del<QLabel>(f, u"Totaltfält"_s)->text());
+        QTest::mouseClick(del<QRadioButton>(f, u"Räkningoption"_s), Qt::LeftButton, {}, QPoint(6, 6));
+        QTest::mouseClick(del<QCheckBox>(f, u"kontantbet"_s), Qt::LeftButton, {}, QPoint(6, 6));
+        klicka(del<QAbstractButton>(f, u"Utskrift"_s));
+        return true;
+    }
+
+    // A step runs only from an event loop, so with no dialog open the print-and-post handler has ended.
+    bool kvittoKlart() { return orderfonster() && antal(u"Kassabok"_s) > 0; }
+
+    Money summa(const QString& sql, const Parametrar& p = {}) {
+        const Resultat r = serverlasning(*las, sql, p);
+        EXPECT_TRUE(r.ok()) << qPrintable(r.fel());
+        return r.ok() && !r.tom() ? r.belopp(0, u"b"_s) : Money{};
+    }
+    int antal(const QString& tabell, const QString& villkor = u"1 = 1"_s) {
+        const Resultat r = serverlasning(
+            *las, u"SELECT COUNT(*) AS n FROM %1 WHERE clientid = ? AND %2"_s.arg(tabell, villkor), {klient});
+        EXPECT_TRUE(r.ok()) << qPrintable(r.fel());
+        return r.ok() ? r.heltal(0, u"n"_s) : -1;
+    }
+
+    // What the two sales posted: the invoice in the customer ledger and its booking order, the receipt in
+    // the cash book and its booking order, both in the archive and the stock drawn, each booking order
+    // balanced.
+    bool bokfort() {
+        EXPECT_TRUE(fakturatotal > Money{});
+        EXPECT_TRUE(kvittototal > Money{});
+        const Resultat kr = serverlasning(
+            *las, u"SELECT Kundnummer, Fakturabelopp FROM Kundres WHERE clientid = ?"_s, {klient});
+        EXPECT_EQ(kr.antal(), 1);
+        if (kr.antal() == 1) {
+            EXPECT_EQ(kr.text(0, u"Kundnummer"_s), u"10"_s);
+            EXPECT_EQ(kr.belopp(0, u"Fakturabelopp"_s), fakturatotal);
+        }
+        EXPECT_EQ(summa(u"SELECT SUM(Belopp) AS b FROM Kassabok WHERE clientid = ?"_s, {klient}), kvittototal);
+        for (const QString& slag : {u"Skickadefakturor"_s, u"Utskrivnakvitto"_s}) {
+            EXPECT_GE(antal(u"Bokorder"_s, u"Verifnamn = '%1'"_s.arg(slag)), 2) << qPrintable(slag);
+            EXPECT_EQ(summa(u"SELECT SUM(Belopp) AS b FROM Bokorder WHERE clientid = ? AND Verifnamn = ?"_s,
+                            {klient, slag}),
+                      Money{})
+                << qPrintable(slag);
+        }
+        EXPECT_EQ(summa(u"SELECT SUM(Belopp) AS b FROM Bokorder WHERE clientid = ? AND Verifnamn = ? "
+                        "AND Kontonummer = 1510"_s,
+                        {klient, u"Skickadefakturor"_s}),
+                  fakturatotal);
+        EXPECT_EQ(antal(u"Orderarkiv"_s), 2);
+        const Resultat lager = serverlasning(
+            *las, u"SELECT Antal FROM Produktreg WHERE clientid = ? AND Prodnummer = 'P1'"_s, {klient});
+        EXPECT_EQ(lager.tal(0, u"Antal"_s), 46);
+        return true;
+    }
+
+    bool avsluta() {
+        // The login window's Avsluta ends the program.
+        QWidget* f = fonster(u"Foretag"_s);
+        if (!f || QApplication::activeModalWidget()) return false;
+        klicka(del<QAbstractButton>(f, u"Avsluta"_s));
+        return true;
+    }
+
+public:
+    Money fakturatotal, kvittototal;
+
+private:
+    QString katalog_;
+    QList<Steg> steg_;
+    qsizetype nasta_ = 0;
+    bool igang_ = false;
+    QTimer klocka_;
+    QElapsedTimer slut_;
+};
+
+QString katalogen;
+Anvandare* anvandaren = nullptr;
+
+// Called by the program's QApplication as it is made: the user starts once the event loop runs.
+void borja() {
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [] { anvandaren = new Anvandare(katalogen); });
+}
+
+TEST(Programmet, ForstaStartInloggningFakturaOchKontantforsaljning) {
+    QTemporaryDir katalog;
+    QTemporaryDir nycklar;
+    ASSERT_TRUE(katalog.isValid());
+    katalogen = katalog.path();
+    // The key of the user's saved passwords, and no system printer: every print is a PDF file.
+    qputenv("BRISKO_NYCKELFIL", (nycklar.path() + u"/nyckel"_s).toLocal8Bit());
+    qputenv("CUPS_SERVER", (nycklar.path() + u"/ingen-cups"_s).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qAddPreRoutine(borja);
+
+    QByteArray namn = "brisko", flagga = "--katalog", mapp = katalogen.toLocal8Bit();
+    char* argv[] = {namn.data(), flagga.data(), mapp.data(), nullptr};
+    int argc = 3;
+    // The program's start-up with the same command line as ./run.sh gives it, until the user has ended it.
+    const int svar = startaProgrammet(argc, argv);
+
+    ASSERT_NE(anvandaren, nullptr);
+    std::unique_ptr<Anvandare> a(anvandaren);
+    EXPECT_EQ(svar, 0);
+    ASSERT_TRUE(a->klar()) << "stannade vid " << a->stannadeVid().toStdString();
+    EXPECT_TRUE(a->fragor.contains(u"Godkänns fakturan ?"_s)) << a->fragor.join(u" | "_s).toStdString();
+    EXPECT_EQ(a->fragor.size(), 1) << a->fragor.join(u" | "_s).toStdString();
+    // The invoice and the receipt were each saved as a PDF file.
+    ASSERT_GE(a->filer.size(), 2);
+    for (const QString& fil : a->filer) {
+        EXPECT_GT(QFileInfo(fil).size(), 1000) << qPrintable(fil);
+    }
+    a->las.reset();
+    stangAnslutningar();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
