@@ -30,6 +30,7 @@ protected:
         skapaallarecepttabeller(s(), s().receptdatabasnamn);
         helavagen::bokforingsar(s());
         skapastandardserier(s(), standardserier(s().rakenskapsid));
+        serie(u"Nästa bestnr"_s, 1); // the purchase orders' series, which the standard set lacks
         s().ftgbankkonteringsnr = u"1930"_s;
         s().ftgfaktfolj = 1; // the document summary lists delivery notes
         rad(u"varref"_s, {u"varref"_s, u"refkod"_s}, {u"Anna Ek"_s, u"ae"_s});
@@ -99,6 +100,7 @@ TEST_F(HelaVagenDb, EnManadIButikenGarIhopIBockerna) {
     EXPECT_EQ(visat(), (QStringList{u"Kunden har inte kredit. Utskriften blir Kvitto"_s, u"Godkänns fakturan ?"_s}));
 
     // A cash sale with its receipt.
+    klicka(barn<QRadioButton>(*w, u"Kontantoption"_s));
     const Money kontant = forsaljning({}, {{u"P2"_s, u"4"_s}});
     klicka(barn<QRadioButton>(*w, u"Räkningoption"_s));
     klicka(barn<QCheckBox>(*w, u"kontantbet"_s));

@@ -99,14 +99,15 @@ public:
             {"programmets slut", [this] { return avsluta(); }},
         };
         connect(&klocka_, &QTimer::timeout, this, &Anvandare::tick);
+        connect(&vakt_, &QTimer::timeout, this, &Anvandare::vakta);
         klocka_.start(25);
+        vakt_.start(20);
         slut_.start();
     }
 
-    bool klar() const { return nasta_ == steg_.size(); }
-    QString stannadeVid() const {
-        return klar() ? QString() : QString::fromUtf8(steg_[nasta_].namn);
-    }
+    // Every step taken; otherwise the step the program never came to.
+    bool klar() const { return nasta_ == steg_.size() && stannade_.isEmpty(); }
+    QString stannadeVid() const { return stannade_; }
     QStringList filer;       // the PDF files the prints were saved as
     QStringList fragor;      // every message box seen, by its text
     std::unique_ptr<Session> las; // reads the company's database as the program's workstation file names it
@@ -117,21 +118,33 @@ private:
         std::function<bool()> gor;
     };
 
-    void tick() {
-        if (igang_) return;
-        igang_ = true;
+    // The watch answers the file dialogs, notes the message boxes and keeps the time; it runs in every
+    // event loop, a dialog's too, also while a step's action waits for a dialog it opened.
+    void vakta() {
         svaraFildialog();
         if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             if (!fragor.contains(m->text())) fragor.append(m->text());
-        if (!klar() && steg_[nasta_].gor()) ++nasta_;
-        if (klar()) klocka_.stop();
-        if (!klar() && slut_.hasExpired(180000)) {
+        if (nasta_ < steg_.size() && slut_.hasExpired(120000)) {
+            QWidget* aktivt = QApplication::activeWindow();
             ADD_FAILURE() << "Programmet kom aldrig till steget: " << steg_[nasta_].namn
-                          << "; meddelanden: " << fragor.join(u" | "_s).toStdString();
+                          << "; meddelanden: " << fragor.join(u" | "_s).toStdString() << "; aktivt fönster: "
+                          << (aktivt ? aktivt->objectName().toStdString() : std::string("inget"));
+            stannade_ = QString::fromUtf8(steg_[nasta_].namn);
+            nasta_ = steg_.size();
             klocka_.stop();
+            vakt_.stop();
             QApplication::exit(2);
         }
-        igang_ = false;
+    }
+
+    // The next step, when the program shows what it waits for.
+    void tick() {
+        if (nasta_ == steg_.size()) return;
+        if (steg_[nasta_].gor()) ++nasta_;
+        if (nasta_ == steg_.size()) {
+            klocka_.stop();
+            vakt_.stop();
+        }
     }
 
     // Every print goes to a PDF file: the file dialog gets a new name in the program folder.
@@ -141,7 +154,8 @@ private:
         const QString fil = QDir(katalog_).filePath(u"utskrift-%1.pdf"_s.arg(filer.size() + 1));
         filer.append(fil);
         d->selectFile(fil);
-        d->accept();
+        static_cast<QDialog*>(d)->accept(); // the file dialog's own check of the name runs
+
     }
 
     bool forstaStart() {
@@ -195,9 +209,15 @@ private:
         return true;
     }
 
+    // The order window, with no dialog over it; the user clicks it to the front when another one is.
     QWidget* orderfonster() {
         QWidget* f = fonster(u"Orderreg"_s);
-        return f && f->isActiveWindow() && !QApplication::activeModalWidget() ? f : nullptr;
+        if (!f || QApplication::activeModalWidget()) return nullptr;
+        if (!f->isActiveWindow()) {
+            f->activateWindow();
+            return nullptr;
+        }
+        return f;
     }
 
     // Types into a cell of the order rows as the user does: the cell opened, the text typed, Enter.
@@ -239,6 +259,7 @@ private:
     bool kontantforsaljning() {
         QWidget* f = orderfonster();
         if (!f || !del<QLineEdit>(f, u"Kundnummer"_s)->text().isEmpty() || antal(u"Kundres"_s) < 1) return false;
+        QTest::mouseClick(del<QRadioButton>(f, u"Kontantoption"_s), Qt::LeftButton, {}, QPoint(6, 6));
         skriv(del<QLineEdit>(f, u"Vårref"_s), u"Anna Ek"_s, false);
         cell(f, 0, KolProduktnummer, u"P1"_s);
         kvittototal = Money::franText(del<QLabel>(f, u"Totaltfält"_s)->text());
@@ -310,8 +331,9 @@ private:
     QString katalog_;
     QList<Steg> steg_;
     qsizetype nasta_ = 0;
-    bool igang_ = false;
+    QString stannade_;
     QTimer klocka_;
+    QTimer vakt_;
     QElapsedTimer slut_;
 };
 
