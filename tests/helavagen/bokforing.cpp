@@ -80,13 +80,14 @@ void bokforingsar(Session& s) {
     s.rakenskapsid = u"2010"_s;
     s.arsborjan = u"2010-01-01"_s;
     s.arsslut = u"2010-12-31"_s;
-    serverskrivning(s, u"INSERT INTO nummerserier (clientid, Serienamn, Next1, Senast2) VALUES (?, ?, ?, ?)"_s,
+    serverskrivning(s,
+                    u"INSERT INTO nummerserier (clientid, Serienamn, Next1, Senast2) VALUES (?, ?, ?, ?)"_s,
                     {s.klientid, u"Nästa verifnummer 2010"_s, 1, u"2010-01-01 2010-12-31"_s});
     const std::pair<const char16_t*, const char16_t*> konton[] = {
-        {u"1510", u"Kundfordringar"},    {u"1910", u"Kassa"},         {u"1920", u"Postgiro"},
-        {u"1930", u"Bankkonto"},         {u"1940", u"Bank"},          {u"2440", u"Leverantörsskulder"},
-        {u"2459", u"Avgifter"},          {u"2610", u"Utgående moms"}, {u"2641", u"Ingående moms"},
-        {u"3010", u"Försäljning"},       {u"3740", u"Öresutjämning"}, {u"4010", u"Inköp"},
+        {u"1510", u"Kundfordringar"}, {u"1910", u"Kassa"},         {u"1920", u"Postgiro"},
+        {u"1930", u"Bankkonto"},      {u"1940", u"Bank"},          {u"2440", u"Leverantörsskulder"},
+        {u"2459", u"Avgifter"},       {u"2610", u"Utgående moms"}, {u"2641", u"Ingående moms"},
+        {u"3010", u"Försäljning"},    {u"3740", u"Öresutjämning"}, {u"4010", u"Inköp"},
         {u"8050", u"Ränteintäkter"},
     };
     for (const auto& [nr, namn] : konton)

@@ -40,19 +40,20 @@ protected:
         receptrad(2, u"P2"_s, 40);
     }
     void TearDown() override {
-        for (const char* namn : {"Ordersamman", "Kundresbet", "Kundresk", "Levresreg", "Dagbokreg", "Bokordfakt",
-                                 "Beställning", "recept", "skriv", "Levmeny", "Redmen", "Ordermen"})
+        for (const char* namn :
+             {"Ordersamman", "Kundresbet", "Kundresk", "Levresreg", "Dagbokreg", "Bokordfakt", "Beställning",
+              "recept", "skriv", "Levmeny", "Redmen", "Ordermen"})
             delete oppetFonster(QString::fromUtf8(namn), s());
         FardigstallningDb::TearDown();
     }
     void receptrad(int ordning, const QString& prodnr, double vikt) {
-        serverskrivning(s(),
-                        insattningssats(u"recept"_s, {u"receptnr"_s, u"ordning"_s, u"Receptnamn"_s, u"Prodnr"_s,
-                                                      u"Vikt"_s, u"status"_s, u"lagertyp"_s, u"Version"_s,
-                                                      u"SIKod"_s}),
-                        {u"R1"_s, ordning, u"Grundfärg"_s, prodnr, vikt, u"Aktiv"_s, u"STD"_s,
-                         u"2010-01-02"_s, u"Välj kod"_s},
-                        s().receptdatabasnamn);
+        serverskrivning(
+            s(),
+            insattningssats(u"recept"_s, {u"receptnr"_s, u"ordning"_s, u"Receptnamn"_s, u"Prodnr"_s,
+                                          u"Vikt"_s, u"status"_s, u"lagertyp"_s, u"Version"_s, u"SIKod"_s}),
+            {u"R1"_s, ordning, u"Grundfärg"_s, prodnr, vikt, u"Aktiv"_s, u"STD"_s, u"2010-01-02"_s,
+             u"Välj kod"_s},
+            s().receptdatabasnamn);
     }
     // A sale typed into the order window as the counter staff type it: the customer (none for a cash
     // sale), our reference and the rows; gives the total the window shows.
@@ -90,14 +91,16 @@ TEST_F(HelaVagenDb, EnManadIButikenGarIhopIBockerna) {
     dialogtest::svaraJa();
     skrivut(barn<QRadioButton>(*w, u"Fakturaoption"_s));
     EXPECT_EQ(visat(), QStringList{u"Godkänns fakturan ?"_s});
-    EXPECT_EQ(summa(u"SELECT Fakturabelopp AS b FROM Kundres WHERE clientid = ? AND Fakturanummer = '5001'"_s),
-              faktura);
+    EXPECT_EQ(
+        summa(u"SELECT Fakturabelopp AS b FROM Kundres WHERE clientid = ? AND Fakturanummer = '5001'"_s),
+        faktura);
 
     // An invoice to a customer without credit days: printed and posted as a receipt.
     forsaljning(u"20"_s, {{u"P4"_s, u"1"_s}});
     dialogtest::svaraJa();
     skrivut(barn<QRadioButton>(*w, u"Fakturaoption"_s));
-    EXPECT_EQ(visat(), (QStringList{u"Kunden har inte kredit. Utskriften blir Kvitto"_s, u"Godkänns fakturan ?"_s}));
+    EXPECT_EQ(visat(),
+              (QStringList{u"Kunden har inte kredit. Utskriften blir Kvitto"_s, u"Godkänns fakturan ?"_s}));
 
     // A cash sale with its receipt.
     klicka(barn<QRadioButton>(*w, u"Kontantoption"_s));
@@ -106,8 +109,9 @@ TEST_F(HelaVagenDb, EnManadIButikenGarIhopIBockerna) {
     klicka(barn<QCheckBox>(*w, u"kontantbet"_s));
     klicka(barn<QPushButton>(*w, u"Utskrift"_s));
     EXPECT_EQ(visat(), QStringList{});
-    EXPECT_EQ(summa(u"SELECT SUM(Belopp) AS b FROM Kassabok WHERE clientid = ? AND Typ = 'Kontant'"_s).arNoll(),
-              false);
+    EXPECT_EQ(
+        summa(u"SELECT SUM(Belopp) AS b FROM Kassabok WHERE clientid = ? AND Typ = 'Kontant'"_s).arNoll(),
+        false);
     EXPECT_TRUE(vagn().empty());
     (void)kontant;
 

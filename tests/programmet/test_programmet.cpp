@@ -108,8 +108,8 @@ public:
     // Every step taken; otherwise the step the program never came to.
     bool klar() const { return nasta_ == steg_.size() && stannade_.isEmpty(); }
     QString stannadeVid() const { return stannade_; }
-    QStringList filer;       // the PDF files the prints were saved as
-    QStringList fragor;      // every message box seen, by its text
+    QStringList filer;            // the PDF files the prints were saved as
+    QStringList fragor;           // every message box seen, by its text
     std::unique_ptr<Session> las; // reads the company's database as the program's workstation file names it
 
 private:
@@ -155,7 +155,6 @@ private:
         filer.append(fil);
         d->selectFile(fil);
         static_cast<QDialog*>(d)->accept(); // the file dialog's own check of the name runs
-
     }
 
     bool forstaStart() {
@@ -258,7 +257,8 @@ private:
     // The window starts a new order once the invoice is posted: the cash sale goes into it.
     bool kontantforsaljning() {
         QWidget* f = orderfonster();
-        if (!f || !del<QLineEdit>(f, u"Kundnummer"_s)->text().isEmpty() || antal(u"Kundres"_s) < 1) return false;
+        if (!f || !del<QLineEdit>(f, u"Kundnummer"_s)->text().isEmpty() || antal(u"Kundres"_s) < 1)
+            return false;
         QTest::mouseClick(del<QRadioButton>(f, u"Kontantoption"_s), Qt::LeftButton, {}, QPoint(6, 6));
         skriv(del<QLineEdit>(f, u"Vårref"_s), u"Anna Ek"_s, false);
         cell(f, 0, KolProduktnummer, u"P1"_s);
@@ -297,7 +297,8 @@ private:
             EXPECT_EQ(kr.text(0, u"Kundnummer"_s), u"10"_s);
             EXPECT_EQ(kr.belopp(0, u"Fakturabelopp"_s), fakturatotal);
         }
-        EXPECT_EQ(summa(u"SELECT SUM(Belopp) AS b FROM Kassabok WHERE clientid = ?"_s, {klient}), kvittototal);
+        EXPECT_EQ(summa(u"SELECT SUM(Belopp) AS b FROM Kassabok WHERE clientid = ?"_s, {klient}),
+                  kvittototal);
         for (const QString& slag : {u"Skickadefakturor"_s, u"Utskrivnakvitto"_s}) {
             EXPECT_GE(antal(u"Bokorder"_s, u"Verifnamn = '%1'"_s.arg(slag)), 2) << qPrintable(slag);
             EXPECT_EQ(summa(u"SELECT SUM(Belopp) AS b FROM Bokorder WHERE clientid = ? AND Verifnamn = ?"_s,
@@ -342,8 +343,7 @@ Anvandare* anvandaren = nullptr;
 
 // Called by the program's QApplication as it is made: the user starts once the event loop runs.
 void borja() {
-    QTimer::singleShot(0, QCoreApplication::instance(),
-                       [] { anvandaren = new Anvandare(katalogen); });
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { anvandaren = new Anvandare(katalogen); });
 }
 
 TEST(Programmet, ForstaStartInloggningFakturaOchKontantforsaljning) {
