@@ -6,6 +6,7 @@ cd "$(dirname "$0")"
 source scripts/paket.sh
 installera_paket
 bygg
+odr_kontroll
 
 pgbin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n1)
 pgdir=$(mktemp -d /tmp/brisko-pg.XXXXXX)

@@ -29,3 +29,12 @@ bygg() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build -j "$(nproc)" ${1:+--target "$1"}
 }
+
+# The program built once more with link-time optimisation, where two different types of one name in two
+# folders fail the link (BRISKO_ODR_KONTROLL in CMakeLists.txt). Without optimisation or debug information
+# it costs a fraction of the normal build.
+odr_kontroll() {
+  cmake -S . -B build-odr -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O0 -g0" \
+    -DBRISKO_ODR_KONTROLL=ON >/dev/null
+  cmake --build build-odr -j "$(nproc)" --target brisko
+}
