@@ -529,15 +529,28 @@ Transaktion::Transaktion(QSqlDatabase db) : db_(std::move(db)) {
     int& djup = trad().djup[db_.connectionName()];
     if (djup == 0) {
         trad().domd[db_.connectionName()] = false;
-        bool borjad = db_.transaction();
+        bool borjad = false;
+        QString fel;
+        auto borja = [&] {
+            if (backendAv(db_) == Backend::SQLite) {
+                // A transaction that reads first and writes later cannot wait for another program's write
+                // lock: SQLite refuses it at once as locked. Taking the write lock at the start makes it wait
+                // its turn within the busy timeout instead.
+                QSqlQuery q(db_);
+                borjad = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+                if (!borjad) fel = q.lastError().text();
+            } else {
+                borjad = db_.transaction();
+                if (!borjad) fel = db_.lastError().text();
+            }
+        };
+        borja();
         // A server session that went since the last statement is opened again before the transaction.
-        if (!borjad && backendAv(db_) == Backend::PostgreSQL && tappadAnslutning(db_.lastError().text())) {
-            QString fel;
+        if (!borjad && backendAv(db_) == Backend::PostgreSQL && tappadAnslutning(fel)) {
             if (!ateranslut(db_, fel)) throw DbFel(QStringLiteral("Transaktionen kunde inte börja: %1").arg(fel));
-            borjad = db_.transaction();
+            borja();
         }
-        if (!borjad)
-            throw DbFel(QStringLiteral("Transaktionen kunde inte börja: %1").arg(db_.lastError().text()));
+        if (!borjad) throw DbFel(QStringLiteral("Transaktionen kunde inte börja: %1").arg(fel));
     }
     ++djup;
 }

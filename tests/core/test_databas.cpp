@@ -2,10 +2,16 @@
 #include "core/programkatalog.h"
 #include "testmiljo.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
+#include <barrier>
 #include <gtest/gtest.h>
 
 namespace {
@@ -201,6 +207,93 @@ TEST_F(DataatkomstDb, TransaktionSparasHelEllerInte) {
         },
         DbFel);
     EXPECT_EQ(serverlasning(s(), QStringLiteral("SELECT 1 FROM kundreg")).antal(), 2);
+}
+
+// Saves of one workstation in transactions that read before they write, as an approval does. Gives the
+// first refusal, empty when every save went through.
+QString sparaRader(const Session& s, const QString& marke, int antal) {
+    try {
+        for (int n = 0; n < antal; ++n) {
+            Transaktion t(s);
+            const Resultat r = serverlasning(
+                s, QStringLiteral("SELECT COUNT(*) AS antal FROM kundreg WHERE ClientID = ?"), {s.klientid});
+            if (!r.ok()) throw DbFel(r.fel());
+            QThread::usleep(300);
+            serverskrivning(
+                s, QStringLiteral("INSERT INTO kundreg (ClientID, Kundnummer, Antal) VALUES (?, ?, ?)"),
+                {s.klientid, QStringLiteral("%1-%2").arg(marke).arg(n), r.heltal(0, u"antal")});
+            t.commit();
+        }
+    } catch (const DbFel& e) {
+        return e.text();
+    }
+    return {};
+}
+
+// Workstations on one database, each with its own connection: none is refused, each waits its turn.
+TEST_F(DataatkomstDb, SamtidigaSkrivandeTransaktionerVantarPaVarandra) {
+    constexpr int arbetsplatser = 4;
+    constexpr int varv = 40;
+    const Session& session = s();
+    std::vector<QString> fel(arbetsplatser);
+    std::barrier start(arbetsplatser);
+    QList<QThread*> tradar;
+    for (int i = 0; i < arbetsplatser; ++i) {
+        tradar.append(QThread::create([&, i] {
+            Session egen = session;
+            start.arrive_and_wait();
+            fel[std::size_t(i)] = sparaRader(egen, QString::number(i), varv);
+            stangAnslutningar();
+        }));
+    }
+    for (QThread* t : tradar)
+        t->start();
+    for (QThread* t : tradar) {
+        t->wait();
+        delete t;
+    }
+    for (int i = 0; i < arbetsplatser; ++i)
+        EXPECT_EQ(fel[std::size_t(i)], QString()) << "arbetsplats " << i;
+    EXPECT_EQ(serverlasning(s(), QStringLiteral("SELECT 1 FROM kundreg")).antal(), arbetsplatser * varv);
+}
+
+// The other program of the test below; it is started by that test alone.
+TEST(Dataatkomst, AndraProgrammetSparar) {
+    const QString katalog = qEnvironmentVariable("BRISKO_ANDRA_PROGRAMMET");
+    if (katalog.isEmpty()) GTEST_SKIP() << "startas av TvaProgramSpararSamtidigtIEnInbyggdDatabas";
+    Session s;
+    s.programkatalog = katalog;
+    s.klientid = QStringLiteral("TEST");
+    s.odbckalla = QStringLiteral("Brisko");
+    s.databasnamn = QStringLiteral("test");
+    EXPECT_EQ(sparaRader(s, QStringLiteral("B"), 150), QString());
+    stangAnslutningar();
+}
+
+// Two programs saving at one moment in one embedded database: neither is refused as locked.
+TEST(Dataatkomst, TvaProgramSpararSamtidigtIEnInbyggdDatabas) {
+    TestMiljo m;
+    if (m.backend() != Backend::SQLite) GTEST_SKIP();
+    m.kor(QStringLiteral("CREATE TABLE kundreg (ClientID %1, Kundnummer %1, Antal int)")
+              .arg(texttyp(m.backend())));
+    QProcess andra;
+    QProcessEnvironment miljo = QProcessEnvironment::systemEnvironment();
+    miljo.insert(QStringLiteral("BRISKO_ANDRA_PROGRAMMET"), m.katalog());
+    andra.setProcessEnvironment(miljo);
+    andra.setProcessChannelMode(QProcess::MergedChannels);
+    andra.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=Dataatkomst.AndraProgrammetSparar")});
+    ASSERT_TRUE(andra.waitForStarted());
+    // This program starts saving once the other one has begun.
+    QElapsedTimer klocka;
+    klocka.start();
+    while (serverlasning(m.s, QStringLiteral("SELECT 1 FROM kundreg WHERE Kundnummer = 'B-0'")).tom() &&
+           andra.state() == QProcess::Running && klocka.elapsed() < 30000)
+        QThread::msleep(2);
+    EXPECT_EQ(sparaRader(m.s, QStringLiteral("A"), 150), QString());
+    ASSERT_TRUE(andra.waitForFinished(60000));
+    EXPECT_EQ(andra.exitCode(), 0) << andra.readAll().toStdString();
+    EXPECT_EQ(serverlasning(m.s, QStringLiteral("SELECT 1 FROM kundreg")).antal(), 300);
 }
 
 TEST_F(DataatkomstDb, ArbetstabellkopiaFyllerLokalTabell) {
