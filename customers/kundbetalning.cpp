@@ -5,6 +5,7 @@
 #include "core/konton.h"
 #include "core/kund.h"
 #include "core/nummerserie.h"
+#include "core/talformat.h"
 #include "core/taltext.h"
 #include "customers/kundreskontra.h"
 #include "schema/tabeller.h"
@@ -72,8 +73,6 @@ void arkivera(const Session& s, const Betalningshuvud& h, const Betalningsrad& r
                      falt(u"Telefon"), QVariant::fromValue(r.betbelopp),
                      passa(u"kundresark"_s, u"Betdatum"_s, h.betdatum),
                      passa(u"kundresark"_s, u"Betid"_s, id), passa(u"kundresark"_s, u"Bettyp"_s, h.bettyp)});
-    serverskrivning(s, u"DELETE FROM Kundres WHERE Fakturanummer = ? AND clientid = ?"_s,
-                    {r.fakturanr, s.klientid});
 }
 
 void restfaktura(Session& s, const Betalningsrad& r, const Resultat& f) {
@@ -160,11 +159,13 @@ void regranta(Session& s, const Betalningshuvud& h, const Betalningsrad& r, cons
 
 void godkannrad(Session& s, const Betalningshuvud& h, const Betalningsrad& r, const QString& konto) {
     Transaktion t(s);
-    const Resultat f = serverlasning(
-        s, u"SELECT * FROM Kundres WHERE Fakturanummer = ? AND clientid = ? ORDER BY Fakturanummer"_s,
+    // The invoice is taken out of the open ledger first: of two workstations approving the same invoice, the
+    // second waits here for the first and then finds nothing left to book.
+    const Resultat f = serverskrivningMedSvar(
+        s, u"DELETE FROM Kundres WHERE Fakturanummer = ? AND clientid = ? RETURNING *"_s,
         {r.fakturanr, s.klientid});
-    if (!f.ok()) throw DbFel(f.fel());
-    if (f.tom()) throw DbFel(u"Fakturan är inte längre obetald."_s);
+    if (f.tom())
+        throw DbFel(u"fakturan är inte längre obetald; den har troligen bokats från en annan arbetsplats."_s);
     if (const std::optional<int> dagar = dagarforfallen(r.forfallodatum, h.betdatum))
         if (const std::optional<int64_t> ranta = rantaattdebitera(s, r.betbelopp, *dagar))
             regranta(s, h, r, f, *dagar, *ranta);
@@ -293,6 +294,13 @@ Godkannande godkannbetalningar(Session& s, const Betalningshuvud& h, const QList
         }
         if (sedda.contains(r.fakturanr)) {
             hoppaOver(u"fakturan står på två rader."_s);
+            continue;
+        }
+        // A row whose amounts do not add up would archive one amount and leave another open.
+        if (r.faktbelopp != r.betbelopp + r.diff) {
+            hoppaOver(u"fakturabeloppet %1 är inte det betalda beloppet %2 plus differensen %3."_s.arg(
+                formatera(r.faktbelopp, u"Standard"), formatera(r.betbelopp, u"Standard"),
+                formatera(r.diff, u"Standard")));
             continue;
         }
         sedda.insert(r.fakturanr);

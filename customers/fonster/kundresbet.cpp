@@ -214,6 +214,8 @@ void Kundresbet::sattRad(int r, const Betalningsrad& b) {
             k == KolFakturanr || (hamtad && (k == KolBetbelopp || k == KolDiffBeskrivning));
         if (!redigerbar) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         if (k >= KolFaktbelopp && k <= KolDiff) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The amount the row holds, exactly, for a typed text that is no amount.
+        if (k == KolBetbelopp) item->setData(b.betbelopp.sqlText(), Qt::UserRole);
         Data1->setItem(r, k, item);
     }
     fyller_ = false;
@@ -268,10 +270,19 @@ void Kundresbet::cellAndrad(const QModelIndex& index) {
     if (index.column() == KolBetbelopp) {
         Betalningsrad b = rad(r);
         Money betalt;
-        if (Money::tolka(index.data().toString(), betalt))
+        const QString typat = index.data().toString();
+        if (Money::tolka(typat, betalt)) {
             andrabetalt(b, betalt);
-        else
-            b.diffbeskrivning = delbetalning;
+        } else {
+            // A text that is no amount would be booked as a payment of 0: the row keeps what it had.
+            b.betbelopp = Money::franText(index.data(Qt::UserRole).toString());
+            sattRad(r, b);
+            dialog::meddelande(
+                u"\"%1\" är inget belopp. Skriv det betalda beloppet i kronor, till exempel 1250,50."_s.arg(
+                    typat),
+                u"Fel"_s, dialog::Ikon::Kritisk);
+            return;
+        }
         sattRad(r, b);
     }
     spara();

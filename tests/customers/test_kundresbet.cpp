@@ -23,6 +23,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
+#include <barrier>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -163,6 +165,89 @@ TEST_F(BetalningDb, FakturaSomInteArOppenEllerStarTvaGangerHoppasOver) {
     EXPECT_EQ(g.meddelanden.size(), 3);
     EXPECT_EQ(bokningar().size(), 2);
     EXPECT_EQ(antal(u"kundresark"_s), 1);
+}
+
+// A row whose invoice amount is not its paid amount plus its difference books nothing.
+TEST_F(BetalningDb, RadVarsBeloppInteGarIhopBokasInte) {
+    Betalningsrad r = hamtad(u"10234"_s);
+    andrabetalt(r, Money::kronor(1000));
+    Betalningsrad fel = r;
+    fel.betbelopp = Money();
+    const Godkannande g = godkannbetalningar(s(), {u"2024-03-10"_s, u"Bankgiro"_s, u"1"_s}, {fel});
+    EXPECT_EQ(g.overhoppade.size(), 1);
+    ASSERT_EQ(g.meddelanden.size(), 1);
+    EXPECT_TRUE(g.meddelanden[0].contains(u"1 250,00"_s)) << g.meddelanden[0].toStdString();
+    EXPECT_EQ(antal(u"kundresark"_s), 0);
+    EXPECT_EQ(antal(u"Kundres"_s), 1);
+    EXPECT_TRUE(bokningar().isEmpty());
+    EXPECT_EQ(godkannbetalningar(s(), {u"2024-03-10"_s, u"Bankgiro"_s, u"1"_s}, {r}).bokade.size(), 1);
+}
+
+// Workstations approving batches at one moment, each with its own connection. The same invoices: each is
+// archived and booked by exactly one, and the others are told it is no longer open. Different invoices: none
+// is refused, each waits its turn.
+TEST_F(BetalningDb, SamtidigaGodkannandenBokarVarjeFakturaEnGang) {
+    // Late: each approval writes interest lines too.
+    s().ftgdrojsmalsranta = 8;
+    s().ftgrantdagar = 10;
+    s().ftgrantbelopp = Money::kronor(1);
+    constexpr int arbetsplatser = 4;
+    constexpr int fakturor = 30;
+    miljo->kor(u"DELETE FROM Kundres"_s);
+    Money summa;
+    for (int i = 0; i < fakturor * (1 + arbetsplatser); ++i) {
+        faktura(QString::number(20000 + i), u"K1"_s, 1000 + i, u"2024-01-15"_s);
+        summa += Money::kronor(1000 + i);
+    }
+    QList<Betalningsrad> samma;
+    for (int i = 0; i < fakturor; ++i)
+        samma.append(hamtad(QString::number(20000 + i)));
+    std::vector<QList<Betalningsrad>> egna(arbetsplatser);
+    for (int a = 0; a < arbetsplatser; ++a)
+        for (int i = 0; i < fakturor; ++i)
+            egna[std::size_t(a)].append(hamtad(QString::number(20000 + fakturor * (a + 1) + i)));
+
+    for (const bool sammaFakturor : {true, false}) {
+        SCOPED_TRACE(sammaFakturor ? "samma fakturor" : "olika fakturor");
+        const Session& session = s();
+        std::vector<Godkannande> utfall(arbetsplatser);
+        std::barrier start(arbetsplatser);
+        QList<QThread*> tradar;
+        for (int a = 0; a < arbetsplatser; ++a) {
+            tradar.append(QThread::create([&, a] {
+                Session egen = session;
+                start.arrive_and_wait();
+                utfall[std::size_t(a)] = godkannbetalningar(egen, {u"2024-03-10"_s, u"Bankgiro"_s, u"1"_s},
+                                                            sammaFakturor ? samma : egna[std::size_t(a)]);
+                stangAnslutningar();
+            }));
+        }
+        for (QThread* t : tradar)
+            t->start();
+        for (QThread* t : tradar) {
+            t->wait();
+            delete t;
+        }
+        int bokade = 0;
+        for (const Godkannande& g : utfall) {
+            bokade += int(g.bokade.size());
+            for (const QString& m : g.meddelanden) {
+                EXPECT_TRUE(sammaFakturor) << m.toStdString();
+                EXPECT_TRUE(m.contains(u"inte längre obetald"_s)) << m.toStdString();
+            }
+        }
+        EXPECT_EQ(bokade, sammaFakturor ? fakturor : fakturor * arbetsplatser);
+    }
+    const int alla = fakturor * (1 + arbetsplatser);
+    EXPECT_EQ(antal(u"kundresark"_s), alla);
+    EXPECT_EQ(antal(u"Kundres"_s), 0);
+    EXPECT_EQ(bokningar().size(), 2 * alla);
+    Money kredit;
+    for (const Bokning& b : bokningar())
+        if (b.konto == 1510) kredit -= b.belopp;
+    EXPECT_EQ(kredit, summa);
+    // Each late invoice gave its two interest lines once.
+    EXPECT_EQ(antal(u"Drojsranta"_s), 2 * alla);
 }
 
 TEST_F(BetalningDb, SenBetalningGerRanteraderUnderEnOrder) {
@@ -428,6 +513,37 @@ TEST_F(BetalfonsterDb, EjGodkandaRaderStarKvar) {
     EXPECT_TRUE(dialogtest::visade()[0].text.contains(u"två rader"_s));
     EXPECT_EQ(f.Data1->rowCount(), 2); // the second row and the empty one
     EXPECT_EQ(antal(u"Bokorder"_s), 2);
+}
+
+// A paid amount that is no amount is refused with a message, and the row keeps the amount it had: it is
+// never booked as a payment of 0.
+TEST_F(BetalfonsterDb, BeloppSomInteArEttTalNekasOchRadenBehallerSitt) {
+    Kundresbet& f = fonster();
+    cell(f, 0, Kundresbet::KolFakturanr, u"10234"_s);
+    cell(f, 0, Kundresbet::KolBetbelopp, u"1000"_s);
+    for (const QString& typat : {u"abc"_s, u"1.000,50"_s, u"600 kr"_s}) {
+        SCOPED_TRACE(typat.toStdString());
+        dialogtest::rensaVisade();
+        cell(f, 0, Kundresbet::KolBetbelopp, typat);
+        ASSERT_EQ(dialogtest::visadeTexter().size(), 1);
+        EXPECT_TRUE(dialogtest::visadeTexter()[0].contains(u"är inget belopp"_s));
+        EXPECT_EQ(text(f, 0, Kundresbet::KolBetbelopp), u"1 000,00"_s);
+        EXPECT_EQ(text(f, 0, Kundresbet::KolDiff), u"250,00"_s);
+        const QList<Betalningsrad> rader = lasbetalningsrader(s());
+        ASSERT_EQ(rader.size(), 1);
+        EXPECT_EQ(rader[0].betbelopp, Money::kronor(1000));
+        EXPECT_EQ(rader[0].diff, Money::kronor(250));
+    }
+    EXPECT_EQ(f.Totalt->text(), u"1 000,00"_s);
+    dialogtest::rensaVisade();
+    QTest::mouseClick(f.godkannaid, Qt::LeftButton);
+    EXPECT_TRUE(dialogtest::visade().isEmpty()) << qPrintable(dialogtest::visadeTexter().join(u'|'));
+    const Resultat ark = serverlasning(s(), u"SELECT Fakturabelopp FROM kundresark"_s);
+    ASSERT_EQ(ark.antal(), 1);
+    EXPECT_EQ(ark.belopp(0, u"Fakturabelopp"_s), Money::kronor(1000));
+    EXPECT_EQ(serverlasning(s(), u"SELECT Fakturabelopp FROM Kundres WHERE Fakturanummer = '10234d'"_s)
+                  .belopp(0, u"Fakturabelopp"_s),
+              Money::kronor(250));
 }
 
 TEST_F(BetalfonsterDb, KassafonstrenOppnasOchArbetar) {
