@@ -182,11 +182,22 @@ void aterstallEfterStation(Korning& k) {
     k.f.nyOrder();
 }
 
-// The removal of the stored document the window holds.
+// The removal of the stored document the window holds: a delivery note only when the window loaded it, and
+// no stored order when the cart holds interest lines fetched by their number, which share the order series.
 void raderaLagrat(Korning& k, const Postningshuvud& h, bool tabortFolje) {
-    const QString text =
-        raderalagrat(k.s, h.Ordernummer, h.Ordertyp, k.d.lagrattyp == Lagrattyp::Foljesedel, tabortFolje);
+    if (k.d.rantenummer) return;
+    const QString text = raderalagrat(k.s, h.Ordernummer, h.Ordertyp, k.d.lagrattyp == Lagrattyp::Foljesedel,
+                                      tabortFolje && foljesedelLaddad(k.d));
     if (!text.isEmpty()) k.f.visaLagratMeddelande(text);
+}
+
+// After a collective invoice the merge list's marks go; the invoice is done whatever happens here.
+void tomSammanfogningslistan(const Session& s) {
+    try {
+        raderaspec(s);
+    } catch (const DbFel& e) {
+        visafel(u"Markeringarna i sammanfogningslistan kunde inte tas bort: "_s + e.text());
+    }
 }
 
 // The save as the roads call it: the order number has been handled by the road, and the save joins the
@@ -378,9 +389,12 @@ void fakturavag(Korning& k) {
             Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
         } else if (!k.restfinns) {
             if (aterkommande) sparaIVag(s, d, h, vagn, std::nullopt);
-            if (d.lagrattyp == Lagrattyp::Order && !aterkommande) raderaorder(s, h.Ordernummer);
-            if (samman) tabortsamman(s, d.sammanfogade);
+            if (d.lagrattyp == Lagrattyp::Order && !aterkommande && !d.rantenummer)
+                raderaorder(s, h.Ordernummer);
         }
+        // The merged documents are invoiced now, whether or not a row is left as a back order: a document
+        // left stored would be listed and invoiced again.
+        if (samman) tabortsamman(s, d.sammanfogade);
         // An agent or EDIFACT invoice has no receivable: its file is the invoice, written before the commit.
         if (ombud) kravfil(forberedombudsfil(s, h, vagn, ombudsfil));
         if (bjurmark) kravfil(forberedbjurmarkfil(s, h, vagn, fakturafil));
@@ -402,16 +416,12 @@ void fakturavag(Korning& k) {
         d.utskriftsnummer = visatOrdernummer(d);
         skrivkopia(k, ordertryck().skrivplocksedel, u"Lagerkopia"_s);
         k.f.nyOrder();
+        if (samman) tomSammanfogningslistan(s);
         return;
     }
     if (samman) {
         aterstallEfterStation(k);
-        try {
-            raderaspec(s);
-        } catch (const DbFel& e) {
-            // The invoice is done; only the merge list's marks are left, and the user should know.
-            visafel(u"Markeringarna i sammanfogningslistan kunde inte tas bort: "_s + e.text());
-        }
+        tomSammanfogningslistan(s);
         k.f.oppnaSammanstallning();
         return;
     }
@@ -441,7 +451,9 @@ void foljesedelvag(Korning& k) {
         ordernummerregel(k, Variant::A);
         if (!taFoljenummer()) return;
     } else if (s.ftgfaktfolj == 1) {
-        if (!folj && !ny) {
+        // A note number typed but not fetched is no note of this window: it takes a number of its own
+        // rather than replace the stored note of that number.
+        if ((!folj && !ny) || (folj && !foljesedelLaddad(d))) {
             if (!taFoljenummer()) return;
         } else {
             d.utskriftsnummer = visatOrdernummer(d);
@@ -712,7 +724,12 @@ void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
     Upptagen upptagen(d);
     f.visaFramsteg(5);
     if (d.lagrattyp == Lagrattyp::Foljesedel) {
-        if (s.ftgfaktfolj == 1) {
+        if (s.ftgfaktfolj == 1 && !foljesedelLaddad(d)) {
+            dialog::meddelande(
+                u"Följesedel %1 är inte hämtad i fönstret och har inte sparats. Hämta följesedeln med "
+                "Enter i rutan Ordernummer innan du ändrar och sparar den."_s.arg(d.Ordernummer.trimmed()),
+                meddelandetitel, dialog::Ikon::Kritisk);
+        } else if (s.ftgfaktfolj == 1) {
             try {
                 sparafolje(s, d.Ordernummer.trimmed(), postningshuvud(s, d), lasrader(s, d.efterOrdning));
             } catch (const DbFel& e) {

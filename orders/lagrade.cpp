@@ -147,6 +147,20 @@ void sammanfogningsrader(const Session& s, Orderdokument& d, const QString& text
     laggtillvagnrad(s, d, {{u"Produktnummer"_s, k ? kapaText(text, k->bredd) : text}});
 }
 
+// Appends a document's rows whole: a step that fails takes back the rows appended before it, so a cart never
+// holds part of a document (a merge would invoice rows of a note that it does not delete).
+template <class F> void laggtillHelt(const Session& s, Orderdokument& d, F&& steg) {
+    const int32_t forut = d.senasteordning;
+    try {
+        Transaktion t(lokaldatabas(s));
+        steg();
+        t.commit();
+    } catch (const DbFel&) {
+        d.senasteordning = forut;
+        throw;
+    }
+}
+
 } // namespace
 
 bool arDokumentnummer(const QString& nummer) {
@@ -184,14 +198,17 @@ Hamtat orderhamta(Session& s, Orderdokument& d, const QString& nummer, const Ham
     hr.referenser = d.lagrattyp != Lagrattyp::Sammanstallning;
     hr.levdatum = true;
     lashuvud(d, r, hr);
-    if (lage.sammanfogning)
-        sammanfogningsrader(s, d,
-                            u"Följesedel "_s + nummer + u' ' + r.text(0, u"Orderdatum") + u' ' +
-                                r.text(0, u"Erordernummer") + u' ' + r.text(0, u"Markning"));
     Radregler g;
     g.levdat = false;
-    vagnraderFran(s, d, r, g);
+    laggtillHelt(s, d, [&] {
+        if (lage.sammanfogning)
+            sammanfogningsrader(s, d,
+                                u"Följesedel "_s + nummer + u' ' + r.text(0, u"Orderdatum") + u' ' +
+                                    r.text(0, u"Erordernummer") + u' ' + r.text(0, u"Markning"));
+        vagnraderFran(s, d, r, g);
+    });
     if (lage.rantor) d.laddadeRantor += rantarader(r);
+    d.rantenummer = lage.rantor;
     h.tl = str(41) + u' ' + str(d.senasteordning);
     return h;
 }
@@ -218,16 +235,20 @@ Hamtat foljehamta(Session& s, Orderdokument& d, const QString& nummer, bool samm
     Huvudregler hr;
     hr.referenser = d.lagrattyp != Lagrattyp::Sammanstallning;
     lashuvud(d, r, hr);
-    if (sammanfogning)
-        sammanfogningsrader(s, d,
-                            u"Följesedel "_s + nummer + u' ' + r.text(0, u"Foljesedeldatum") + u' ' +
-                                r.text(0, u"Erordernummer") + u' ' + r.text(0, u"Markning") + u' ' +
-                                r.text(0, u"Erreferens"));
     Radregler g;
     g.nummer = u"Foljesedelnummer";
     g.datum = u"Foljesedeldatum";
     g.tid = u"Foljesedeltid";
-    vagnraderFran(s, d, r, g);
+    laggtillHelt(s, d, [&] {
+        if (sammanfogning)
+            sammanfogningsrader(s, d,
+                                u"Följesedel "_s + nummer + u' ' + r.text(0, u"Foljesedeldatum") + u' ' +
+                                    r.text(0, u"Erordernummer") + u' ' + r.text(0, u"Markning") + u' ' +
+                                    r.text(0, u"Erreferens"));
+        vagnraderFran(s, d, r, g);
+    });
+    // Merged notes are the collective invoice's, deleted by its posting; a note loaded alone is the window's.
+    if (!sammanfogning) d.laddadFoljesedel = nummer.trimmed();
     return h;
 }
 
@@ -255,6 +276,6 @@ Hamtat historikhamta(Session& s, Orderdokument& d, const QString& nummer, bool k
     g.tid = u"Regtid";
     g.perenhet = false;
     g.arkiv = true;
-    vagnraderFran(s, d, r, g);
+    laggtillHelt(s, d, [&] { vagnraderFran(s, d, r, g); });
     return h;
 }

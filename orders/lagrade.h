@@ -40,7 +40,7 @@ bool arDokumentnummer(const QString& nummer);
 // The stored order (or interest lines) of that number. Not found: the user is told, and d.Ordernummer
 // becomes the next order number (only looked at); header and cart are left alone. With the search option
 // Sammanst. selected the references are kept and Momstyp becomes "1". Throws DbFel when a step fails; the
-// rows appended before it stay.
+// rows appended before it are taken back, the header boxes read before it stay.
 Hamtat orderhamta(Session& s, Orderdokument& d, const QString& nummer, const Hamtningslage& lage);
 
 // The stored delivery note of that number. As orderhamta, besides: the note's own order number is kept in

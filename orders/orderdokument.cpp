@@ -4,6 +4,10 @@
 
 #include "documents/dokumentutskrift.h"
 
+bool foljesedelLaddad(const Orderdokument& d) {
+    return !d.laddadFoljesedel.isEmpty() && d.laddadFoljesedel == d.Ordernummer.trimmed();
+}
+
 Postningshuvud postningshuvud(const Session& s, const Orderdokument& d) {
     Postningshuvud h;
     h.utskriftsnummer = d.utskriftsnummer;

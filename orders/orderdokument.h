@@ -70,7 +70,13 @@ struct Orderdokument {
     // The order number this document took from the series, so the order takes one number once however
     // often it is saved or printed before New order.
     QString egetOrdernummer;
-    double foljesedelnr = 0;       // the order number stored on a loaded delivery note
+    double foljesedelnr = 0; // the order number stored on a loaded delivery note
+    // The stored delivery note loaded by its number (empty: none). The window replaces or deletes a stored
+    // note only while it shows the number of the note it loaded.
+    QString laddadFoljesedel;
+    // The cart holds interest lines fetched by their number, not a stored order: interest orders take their
+    // numbers from the order series, so an order of the same number may be stored, and it is not this one.
+    bool rantenummer = false;
     QList<Rantarad> laddadeRantor; // the interest lines loaded into the cart; their invoice deletes them
     // The line position of the row appended last by a loader, the interest lines or the serial invoice; a
     // new order starts it again.
@@ -80,6 +86,9 @@ struct Orderdokument {
     QString ipnummer;         // the workstation's IPv4 address
     int antalorderrader = 0;  // rows of the document being printed
 };
+
+// The window shows the number of the stored delivery note it loaded.
+bool foljesedelLaddad(const Orderdokument& d);
 
 // The header and totals as the postings read them.
 Postningshuvud postningshuvud(const Session& s, const Orderdokument& d);

@@ -3,6 +3,8 @@
 #include "core/bokorder.h"
 #include "core/falt.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 void Uppdateraserien(const Session& s, const QString& Kundnr, const QString& nsernr,
@@ -43,11 +45,30 @@ void raderarantor(const Session& s, const QString& Kundrr, const QList<Rantarad>
         "AND COALESCE(Orderdatum, '') = ? AND COALESCE(Produktnummer, '') = ? AND COALESCE(Produktnamn, '') "
         "= ? "
         "AND COALESCE(Ordning, 0) = ? AND COALESCE(Antal, 0) = ?"_s;
+    // Two loaded lines alike in every column are deleted by one statement: each distinct line is deleted
+    // once and must take as many rows as were loaded.
+    QList<std::pair<Rantarad, int>> rader;
+    for (const Rantarad& r : laddade) {
+        auto lika = [&r](const std::pair<Rantarad, int>& p) {
+            const Rantarad& a = p.first;
+            return a.Ordernummer == r.Ordernummer && a.Orderdatum == r.Orderdatum &&
+                   a.Produktnummer == r.Produktnummer && a.Produktnamn == r.Produktnamn &&
+                   a.Ordning == r.Ordning && a.Antal == r.Antal;
+        };
+        if (auto it = std::find_if(rader.begin(), rader.end(), lika); it != rader.end())
+            ++it->second;
+        else
+            rader.append({r, 1});
+    }
     Transaktion t(s);
-    for (const Rantarad& r : laddade)
-        serverskrivning(s, sql,
-                        {s.klientid, Kundrr, r.Ordernummer, r.Orderdatum, r.Produktnummer, r.Produktnamn,
-                         r.Ordning, r.Antal});
+    for (const auto& [r, antal] : rader) {
+        // A line that is gone was invoiced by another workstation: this invoice would charge it again.
+        if (serverskrivning(s, sql,
+                            {s.klientid, Kundrr, r.Ordernummer, r.Orderdatum, r.Produktnummer, r.Produktnamn,
+                             r.Ordning, r.Antal}) < antal)
+            throw DbFel(u"Räntorna för kund %1 finns inte kvar: de har troligen fakturerats från en annan "
+                        "arbetsplats. Hämta kundens räntor på nytt."_s.arg(Kundrr));
+    }
     t.commit();
 }
 

@@ -27,7 +27,9 @@ struct Rantarad {
 QList<Rantarad> rantarader(const Resultat& r);
 
 // Deletes the interest lines of customer Kundrr that the invoice charged (laddade: the lines loaded into the
-// cart), and no other: a line written by a payment after the load stays for the next invoice. Throws DbFel.
+// cart), and no other: a line written by a payment after the load stays for the next invoice. A loaded line
+// that is gone already (invoiced from another workstation) throws DbFel with a message for the user, so the
+// invoice's posting is rolled back whole. Throws DbFel.
 void raderarantor(const Session& s, const QString& Kundrr, const QList<Rantarad>& laddade);
 
 // Removes the stored document that a finished sale came from, by the document itself: a stored delivery note

@@ -43,8 +43,10 @@ bool Orderreg::visaHamtat(const std::function<Hamtat()>& ladda) {
     try {
         h = ladda();
     } catch (const DbFel& e) {
-        // Rows appended before the failure stay in the cart, as the header read so far.
-        dialog::meddelande(QStringLiteral("Dokumentet kunde inte hämtas helt: ") + e.text(),
+        // The loader took back the rows it had appended; the header shows what it read so far.
+        dialog::meddelande(QStringLiteral("Dokumentet kunde inte hämtas, och inga av dess rader har lagts "
+                                          "till: ") +
+                               e.text(),
                            QStringLiteral("Fel"), dialog::Ikon::Kritisk);
         fel = true;
     }

@@ -167,6 +167,98 @@ TEST_F(LagradfonsterDb, InterestLinesAppearOnceAndTheirInvoiceDeletesThem) {
     EXPECT_EQ(antal(u"Drojsranta"_s), 0);
 }
 
+// The window replaces or deletes a stored delivery note only when it loaded that note: a number typed but
+// not fetched, or the next order number shown after a note was not found, is no note of the window's.
+TEST_F(LagradfonsterDb, OnlyTheDeliveryNoteTheWindowLoadedIsReplacedOrDeleted) {
+    s().ftgfaktfolj = 1;
+    foljesedelrad(u"3001"_s, u"P1"_s, 2, 200, 1);
+    foljesedelrad(u"1001"_s, u"P2"_s, 1, 25, 1);
+    Orderreg& o = oppna();
+    klicka(barn<QRadioButton>(o, u"FoljOption"_s));
+    skriv(barn<QLineEdit>(o, u"Ordernummer"_s), u"3001"_s, false);
+    dialogtest::rensaVisade();
+    klicka(barn<QPushButton>(o, u"Spara"_s));
+    EXPECT_EQ(dialogtest::visadeTexter().size(), 1);
+    EXPECT_EQ(lagrat(u"Foljesedlar"_s, u"Foljesedelnummer"_s, u"3001"_s), QStringList{u"P1"_s});
+
+    // Not found: the box shows the next order number, which a stored note happens to carry.
+    skriv(barn<QLineEdit>(o, u"Ordernummer"_s), u"4711"_s);
+    ASSERT_EQ(barn<QLineEdit>(o, u"Ordernummer"_s)->text(), u"1001"_s);
+    klicka(barn<QPushButton>(o, u"Spara"_s));
+    EXPECT_EQ(lagrat(u"Foljesedlar"_s, u"Foljesedelnummer"_s, u"1001"_s), QStringList{u"P2"_s});
+
+    // An invoice of new rows under a typed note number leaves that note stored.
+    skriv(barn<QLineEdit>(o, u"Ordernummer"_s), u"3001"_s, false);
+    skriv(barn<QLineEdit>(o, u"Kundnummer"_s), u"10"_s);
+    skriv(barn<QLineEdit>(o, u"Vårref"_s), u"Anna Ek"_s, false);
+    cell(0, KolProduktnummer, u"P4"_s);
+    cell(0, KolAntal, u"1"_s);
+    ASSERT_EQ(barn<QLineEdit>(o, u"Ordernummer"_s)->text(), u"3001"_s);
+    dialogtest::svaraJa();
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
+    EXPECT_EQ(antal(u"Kundres"_s), 1);
+    EXPECT_EQ(lagrat(u"Foljesedlar"_s, u"Foljesedelnummer"_s, u"3001"_s), QStringList{u"P1"_s});
+
+    // Loaded, the note is the window's: saved again under its number with the row added.
+    klicka(barn<QRadioButton>(o, u"FoljOption"_s));
+    skriv(barn<QLineEdit>(o, u"Ordernummer"_s), u"3001"_s);
+    ASSERT_EQ(vagn().size(), 1u);
+    cell(1, KolProduktnummer, u"P4"_s);
+    cell(1, KolAntal, u"1"_s);
+    klicka(barn<QPushButton>(o, u"Spara"_s));
+    EXPECT_EQ(lagrat(u"Foljesedlar"_s, u"Foljesedelnummer"_s, u"3001"_s), (QStringList{u"P1"_s, u"P4"_s}));
+}
+
+// Interest lines fetched by their number are invoiced and deleted; a stored order that carries the same
+// number (interest orders take their numbers from the order series) stays.
+TEST_F(LagradfonsterDb, InterestLinesFetchedByNumberLeaveTheStoredOrderOfThatNumber) {
+    // The series has passed 1005 since: the interest order keeps its number when it is invoiced.
+    serverskrivning(s(), u"UPDATE nummerserier SET Next1 = 1010 WHERE Serienamn = 'Nästa ordernummer'"_s);
+    orderrad(u"1005"_s, u"P1"_s, 1, 200, 1);
+    rad(u"Drojsranta"_s,
+        {u"Ordernummer"_s, u"Kundnummer"_s, u"Kundnamn"_s, u"Produktnummer"_s, u"Antal"_s, u"apris"_s,
+         u"Prisfaktor"_s, u"Ordning"_s, u"Anteckning"_s, u"Kontonummer"_s, u"Kreditdagar"_s, u"Momstyp"_s},
+        {u"1005"_s, u"10"_s, u"Färghuset AB"_s, u"Dröjsmålsrta."_s, 1, 40, 1, 1, u"Momsfri"_s, u"8050"_s, 10,
+         1});
+    Orderreg& o = oppna();
+    o.hamtaVidAktivering(Orderhamtning::Ranta);
+    barn<QLineEdit>(o, u"Ordernummer"_s)->setText(u"1005"_s);
+    o.Form_Activate();
+    ASSERT_EQ(vagn().size(), 1u);
+    EXPECT_EQ(vagn()[0].produktnummer, u"Dröjsmålsrta."_s);
+    skriv(barn<QLineEdit>(o, u"Vårref"_s), u"Anna Ek"_s, false);
+    dialogtest::svaraJa();
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
+    EXPECT_EQ(antal(u"Kundres"_s), 1);
+    EXPECT_EQ(antal(u"Orderarkiv"_s, u"Rakningsnummer = '5001'"_s), 1);
+    EXPECT_EQ(antal(u"Drojsranta"_s), 0);
+    EXPECT_EQ(lagrat(u"Ordrar"_s, u"Ordernummer"_s, u"1005"_s), QStringList{u"P1"_s});
+}
+
+// Interest lines another workstation invoiced meanwhile are not invoiced again: the posting is refused with a
+// message, nothing of it stays, and the invoice number is given back.
+TEST_F(LagradfonsterDb, InterestLinesInvoicedElsewhereMeanwhileStopThePosting) {
+    rad(u"Drojsranta"_s,
+        {u"Ordernummer"_s, u"Kundnummer"_s, u"Produktnummer"_s, u"Antal"_s, u"apris"_s, u"Prisfaktor"_s,
+         u"Ordning"_s, u"Anteckning"_s, u"Kontonummer"_s},
+        {u"R1"_s, u"10"_s, u"Dröjsmålsrta."_s, 1, 40, 1, 1, u"Momsfri"_s, u"3740"_s});
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
+    klicka(barn<QPushButton>(o, u"ränta"_s));
+    ASSERT_EQ(vagn().size(), 3u);
+    serverskrivning(s(), u"DELETE FROM Drojsranta"_s);
+    dialogtest::rensaVisade();
+    dialogtest::svaraJa();
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
+    ASSERT_FALSE(dialogtest::visadeTexter().isEmpty());
+    EXPECT_TRUE(dialogtest::visadeTexter().last().contains(u"Räntorna för kund 10 finns inte kvar"_s))
+        << qPrintable(dialogtest::visadeTexter().join(u'|'));
+    EXPECT_EQ(antal(u"Kundres"_s), 0);
+    EXPECT_EQ(antal(u"Orderarkiv"_s), 0);
+    EXPECT_EQ(antal(u"Bokorder"_s), 0);
+    EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), 5001);
+    EXPECT_EQ(vagn().size(), 3u);
+}
+
 TEST_F(LagradfonsterDb, SerialInvoiceOfPeriodThreeAdvancesThePeriodOnPostingOnly) {
     serverskrivning(s(), u"UPDATE Kundreg SET Serieantal = 12, Seriesenast = 2 WHERE Kundnummer = '10'"_s);
     rad(u"faktplan"_s,

@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -281,6 +283,78 @@ TEST_F(OrdersammanfonsterDb, NoteInvoicedElsewhereMeanwhileStopsThePosting) {
     EXPECT_EQ(antal(u"Orderarkiv"_s), 0);
     EXPECT_EQ(lagrade(u"Foljesedlar"_s, u"Foljesedelnummer"_s), QStringList{u"3001"_s});
     EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), 5001);
+}
+
+// A collective invoice whose print leaves a back order (a note keeps the back-order quantity of its rows):
+// the merged notes are invoiced and deleted all the same, the back order is kept, and the marks go, so no
+// note can be invoiced a second time.
+TEST_F(OrdersammanfonsterDb, MergedNotesWithABackOrderAreDeletedAllTheSame) {
+    restfil();
+    s().ftgantalfaktura = 1;
+    foljesedel(u"3001"_s, u"2010-05-02"_s, {{u"P1"_s, 2, 200}});
+    foljesedel(u"3002"_s, u"2010-05-09"_s, {{u"P2"_s, 3, 25}});
+    serverskrivning(s(), u"UPDATE Foljesedlar SET Rest = 1 WHERE Foljesedelnummer = '3001'"_s);
+    Orderreg& o = oppnaOrder();
+    Ordersamman& f = sammanstallning(o);
+    klicka(barn<QRadioButton>(f, u"STDfoljesedeloption"_s));
+    klickaRad(barn<QTableView>(f, u"sammgrid"_s), 0, 0);
+    klicka(barn<QPushButton>(f, u"tillfakt"_s));
+    aktivera(&o);
+    ASSERT_EQ(vagn().size(), 6u);
+    skriv(barn<QLineEdit>(o, u"Vårref"_s), u"Anna Ek"_s, false);
+    dialogtest::svaraJa();
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
+    EXPECT_EQ(antal(u"Kundres"_s), 1);
+    EXPECT_EQ(antal(u"Foljesedlar"_s), 0);
+    EXPECT_EQ(lokallasning(s(), u"SELECT * FROM orderspec"_s).antal(), 0);
+    // The back order is kept in the company's local file.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"restfil"_s);
+        db.setDatabaseName(foretagsfilvag(s()));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(u"SELECT produktnummer, antal FROM Ordrar"_s));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), u"P1"_s);
+        EXPECT_EQ(q.value(1).toDouble(), 1);
+        EXPECT_FALSE(q.next());
+    }
+    QSqlDatabase::removeDatabase(u"restfil"_s);
+    // Built again, the summary lists nothing left to invoice.
+    byggsammanstallning(s(), Sammanstallningstyp::Foljesedel, u""_s, u"2010-12-31"_s);
+    EXPECT_EQ(lokallasning(s(), u"SELECT * FROM ordersamman"_s).antal(), 0);
+}
+
+// A marked note that cannot be loaded whole (here the cart refuses one of its rows) puts none of its rows in
+// the cart: the invoice charges the notes it merged and deletes exactly them, and that note stays stored.
+TEST_F(OrdersammanfonsterDb, ANoteThatFailsToLoadLeavesNoRowsAndStaysStored) {
+    foljesedel(u"3001"_s, u"2010-05-02"_s, {{u"P1"_s, 1, 200}});
+    foljesedel(u"3002"_s, u"2010-05-09"_s, {{u"P2"_s, 1, 25}, {u"TRASIG"_s, 1, 10}});
+    foljesedel(u"3003"_s, u"2010-05-16"_s, {{u"P2"_s, 2, 25}});
+    Orderreg& o = oppnaOrder();
+    lokalskrivning(s(), u"CREATE TRIGGER stopp BEFORE INSERT ON kundvagn WHEN NEW.Produktnummer = 'TRASIG' "
+                        "BEGIN SELECT RAISE(ABORT, 'raden tas inte emot'); END"_s);
+    Ordersamman& f = sammanstallning(o);
+    klicka(barn<QRadioButton>(f, u"STDfoljesedeloption"_s));
+    klickaRad(barn<QTableView>(f, u"sammgrid"_s), 0, 0);
+    dialogtest::rensaVisade();
+    klicka(barn<QPushButton>(f, u"tillfakt"_s));
+    aktivera(&o);
+    ASSERT_EQ(dialogtest::visadeTexter().size(), 1);
+    EXPECT_TRUE(dialogtest::visadeTexter()[0].startsWith(u"Dokumentet kunde inte hämtas"_s))
+        << qPrintable(dialogtest::visadeTexter()[0]);
+    QStringList nummer;
+    for (const Kundvagnsrad& r : vagn())
+        nummer << r.produktnummer.left(16);
+    EXPECT_EQ(nummer, (QStringList{QString(16, u'_'), u"Följesedel 3001 "_s, u"P1"_s, QString(16, u'_'),
+                                   u"Följesedel 3003 "_s, u"P2"_s}));
+
+    skriv(barn<QLineEdit>(o, u"Vårref"_s), u"Anna Ek"_s, false);
+    dialogtest::svaraJa();
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
+    EXPECT_EQ(antal(u"Kundres"_s), 1);
+    EXPECT_EQ(lagrade(u"Foljesedlar"_s, u"Foljesedelnummer"_s), QStringList{u"3002"_s});
+    EXPECT_EQ(antal(u"Orderarkiv"_s, u"Produktnummer IN ('TRASIG', 'P2')"_s), 1);
 }
 
 TEST_F(OrdersammanfonsterDb, ADocumentOpensInTheOrderWindowAndItsMarkToggles) {

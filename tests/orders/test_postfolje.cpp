@@ -3,6 +3,10 @@
 #include "orders/stadning.h"
 #include "test_postmiljo.h"
 
+#include <QThread>
+#include <algorithm>
+#include <barrier>
+
 using namespace Qt::StringLiterals;
 
 class FoljeDb : public PostDb {
@@ -134,6 +138,57 @@ TEST_F(StadningDb, OnlyTheInterestLinesTheInvoiceChargedAreDeleted) {
     EXPECT_EQ(antal(u"Drojsranta"_s, u"clientid = ?"_s, {s().klientid}), 1);
     EXPECT_EQ(antal(u"Drojsranta"_s, u"clientid = ? AND Orderdatum = '2010-06-10'"_s, {s().klientid}), 1);
     EXPECT_EQ(antal(u"Drojsranta"_s, u"clientid = 'ANNAN'"_s), 1);
+}
+
+// Two workstations invoice the same interest lines at one moment, each in its posting's transaction: one
+// deletes them, the other is refused with a message and so posts nothing; two lines alike in every column are
+// both deleted by the one that wins.
+TEST_F(StadningDb, InterestLinesInvoicedByTwoWorkstationsAreDeletedByOne) {
+    const QStringList k{u"Ordernummer"_s, u"Orderdatum"_s, u"Kundnummer"_s, u"Produktnummer"_s,
+                        u"Produktnamn"_s, u"Ordning"_s,    u"Antal"_s};
+    for (int i = 0; i < 2; ++i)
+        rad(u"Drojsranta"_s, k, {u"R1"_s, u"2010-05-02"_s, u"K100"_s, u"DR"_s, u"Dröjsmålsrta."_s, 2, 1});
+    rad(u"Drojsranta"_s, k, {u"R1"_s, u"2010-05-02"_s, u"K100"_s, u"Faktura 88"_s, u""_s, 1, 0});
+    const QList<Rantarad> laddade = rantarader(serverlasning(
+        s(), u"SELECT * FROM Drojsranta WHERE clientid = ? AND Kundnummer = 'K100' ORDER BY Ordning"_s,
+        {s().klientid}));
+    ASSERT_EQ(laddade.size(), 3);
+
+    constexpr int arbetsplatser = 2;
+    const Session& session = s();
+    std::vector<QString> fel(arbetsplatser);
+    std::barrier start(arbetsplatser);
+    QList<QThread*> tradar;
+    for (int i = 0; i < arbetsplatser; ++i) {
+        tradar.append(QThread::create([&, i] {
+            Session egen = session;
+            start.arrive_and_wait();
+            try {
+                Transaktion t(egen);
+                raderarantor(egen, u"K100"_s, laddade);
+                // The rest of the posting takes a moment, with the lines' deletion not yet committed.
+                QThread::msleep(200);
+                t.commit();
+            } catch (const DbFel& e) {
+                fel[std::size_t(i)] = e.text();
+            }
+            stangAnslutningar();
+        }));
+    }
+    for (QThread* t : tradar)
+        t->start();
+    for (QThread* t : tradar) {
+        t->wait();
+        delete t;
+    }
+    EXPECT_EQ(int(std::count(fel.begin(), fel.end(), QString())), 1)
+        << qPrintable(fel[0]) << " | " << qPrintable(fel[1]);
+    for (const QString& f : fel) {
+        if (!f.isEmpty()) {
+            EXPECT_TRUE(f.contains(u"finns inte kvar"_s)) << f.toStdString();
+        }
+    }
+    EXPECT_EQ(antal(u"Drojsranta"_s), 0);
 }
 
 // A finished sale removes the stored document it came from, and never a document of the other series that
