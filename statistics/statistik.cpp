@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <atomic>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -27,9 +28,17 @@ const QString summor =
     u"SUM(Antal * Prisfaktor * apris) AS SummaBelopp, SUM(Antal * Prisfaktor * Inpris) AS Summainkop"_s;
 const QString antalsumma = u"SUM(Antal) AS Summaantal"_s;
 
-// A figure as it is printed: two decimals. The totals add these, not the unrounded sums.
+// A figure as it is printed: the sum rounded once to two decimals, halves away from zero. The sum is taken
+// as the decimal number of its fifteen significant digits (all a double holds for sure), so 2,504975 prints
+// 2,50 and not the 2,51 of a rounding to four decimals first. The totals add these, not the unrounded sums.
 Money tryckt(double summa) {
-    return Money::franDouble(summa).avrundad(2);
+    if (!std::isfinite(summa) || std::fabs(summa) >= 1e14) return Money::franDouble(summa).avrundad(2);
+    const int heltalssiffror = std::fabs(summa) < 1 ? 1 : int(std::floor(std::log10(std::fabs(summa)))) + 1;
+    const QString text = QString::number(std::fabs(summa), 'f', std::max(3, 15 - heltalssiffror));
+    const qsizetype punkt = text.indexOf(u'.');
+    int64_t oren = text.left(punkt).toLongLong() * 100 + text.mid(punkt + 1, 2).toLongLong();
+    if (text.at(punkt + 3) >= u'5') ++oren;
+    return Money::franRa((summa < 0 ? -oren : oren) * (Money::skala / 100));
 }
 
 // One run of a statistic on the preview canvas: the line counter, the money columns and the totals.
@@ -109,17 +118,31 @@ void vansterRubrik(Rityta& c, const Statistikval& v, const QString& filter) {
     c.visatext(filter, 570, 1425);
 }
 
-// The customer block of the current customer, when a customer number was typed.
+// The customer a statistic names, looked up as the customer window looks one up, into the statistic's own
+// record: the session's current customer stays the one the user works with. Empty when the lookup finds
+// none or fails.
+Aktuellaposter statistikkund(const Session& s, const QString& kundnr) {
+    Session egen = s;
+    try {
+        if (hamtakund(egen, kundnr, u"Kundnummer"_s, QString()) == u"JA")
+            return static_cast<const Aktuellaposter&>(egen);
+    } catch (const DbFel&) {
+    }
+    return {};
+}
+
+// The customer block, when a customer number was typed.
 void kundblock(Rityta& c, const Session& s, const QString& kundnr, int X) {
     if (kundnr.isEmpty()) return;
+    const Aktuellaposter k = statistikkund(s, kundnr);
     c.visatypsnittnormal();
     const QStringList rader{kundnr,
-                            s.aktkundnamn,
-                            s.aktkundadress1,
-                            s.aktkundadress2,
-                            s.aktkundpostnummer + u' ' + s.aktkundort,
-                            u"Telefon: "_s + s.aktkundtelefon,
-                            u"Telefax: "_s + s.aktkundtelefax};
+                            k.aktkundnamn,
+                            k.aktkundadress1,
+                            k.aktkundadress2,
+                            k.aktkundpostnummer + u' ' + k.aktkundort,
+                            u"Telefon: "_s + k.aktkundtelefon,
+                            u"Telefax: "_s + k.aktkundtelefax};
     for (int i = 0; i < rader.size(); ++i)
         c.visatext(rader[i], X, 1140 + 228 * i);
 }
@@ -157,14 +180,6 @@ Resultat arkivurval(const Session& s, const Statistikval& v, const QString& kolu
     return serverlasning(s, sql, Parametrar{s.klientid, v.from, v.tom} + varden);
 }
 
-void hamtaKund(Session& s, const QString& kundnr) {
-    // The lookup's answer is not read; a failing lookup is passed over.
-    try {
-        hamtakund(s, kundnr, u"Kundnummer"_s, QString());
-    } catch (const DbFel&) {
-    }
-}
-
 // Draws the rows of a statistic with one label column (or more) and the four money columns.
 struct Etikett {
     QString kolumn;
@@ -189,13 +204,11 @@ struct Kunddef {
     QList<Etikett> etiketter;
     bool antal = false;
     bool hoppaNollforsaljning = false;
-    bool kundForeUrval = false;
 };
 
 bool kundstatistik(Session& s, const Statistikval& v, const Kunddef& d, const Resultat& r,
                    const std::function<void(Rityta&)>& extra = {}) {
     if (r.tom()) return false;
-    if (!d.kundForeUrval) hamtaKund(s, v.kundnr);
     Rityta* c = nyttDokument(s);
     if (!c) return false;
     hogerRubrik(*c, s, v, 7980, d.namn);
@@ -244,13 +257,11 @@ std::optional<QString> kalenderarsregel(const QString& databasnamn, const QStrin
 
 bool kundstatgrupp(Session& s, const Statistikval& v) {
     Timglas timglas;
-    hamtaKund(s, v.kundnr);
     const Resultat r =
         arkivurval(s, v, u"pgrupp, "_s + summor, v.kundnr.isEmpty() ? QString() : u" AND Kundnummer = ?"_s,
                    v.kundnr.isEmpty() ? Parametrar{} : Parametrar{v.kundnr}, u"pgrupp"_s, u"pgrupp"_s);
     return kundstatistik(
-        s, v, {u"Produktgrupp"_s, 50, 55, {{u"Prod.gr."_s, 2280}}, {{u"pgrupp"_s, 2280}}, false, false, true},
-        r);
+        s, v, {u"Produktgrupp"_s, 50, 55, {{u"Prod.gr."_s, 2280}}, {{u"pgrupp"_s, 2280}}, false, false}, r);
 }
 
 bool kundstatprod(Session& s, const Statistikval& v) {
@@ -271,7 +282,6 @@ bool kundstatprod(Session& s, const Statistikval& v) {
 
 bool kundstatrad(Session& s, const Statistikval& v) {
     Timglas timglas;
-    hamtaKund(s, v.kundnr);
     QString villkor = u" AND Kundnummer = ?"_s;
     Parametrar p{v.kundnr};
     if (const auto g = prefixvillkor(v.prodgr, v.ht)) {
@@ -288,8 +298,7 @@ bool kundstatrad(Session& s, const Statistikval& v) {
                           {{u"Prod.nr."_s, 1140}, {u"Faktnr."_s, 2850}, {u"Antal"_s, 3990}},
                           {{u"Produktnummer"_s, 1140}, {u"Rakningsnummer"_s, 2850}},
                           true,
-                          false,
-                          true},
+                          false},
                          r, [&v](Rityta& c) { c.visatext(u"Prodgr: "_s + v.prodgr, 7980, 2964); });
 }
 
@@ -478,6 +487,8 @@ bool sammvarref(Session& s, const Statistikval& v) {
 }
 
 bool vemsomharkopt(Session& s, const Statistikval& v) {
+    // No product asked for: the archived text lines, which have no product number, are no product's buyers.
+    if (v.prodnummer.isEmpty()) return false;
     Timglas timglas;
     const Resultat r =
         arkivurval(s, v, u"Produktnummer, Kundnamn, "_s + summor + u", "_s + antalsumma,
@@ -502,16 +513,19 @@ bool vemsomharkopt(Session& s, const Statistikval& v) {
 
 // ------------------------------------------------------------------------------------ 11, 12, 13
 
-QString raknakundgrupp(Session& s, QString& kundnummer, const QString& kg) {
+std::optional<Kundgruppsvar> raknakundgrupp(const Session& s, QString& kundnummer, const QString& kg) {
     const qsizetype apostrof = kundnummer.indexOf(u'\'');
     if (apostrof >= 0) kundnummer = kundnummer.left(apostrof) + u"Ö"_s;
     const Resultat r =
         serverlasning(s, u"SELECT Kundgrupp, Kundnamn FROM Kundreg WHERE clientid = ? AND Kundnummer = ?"_s,
                       {s.klientid, kundnummer});
-    if (r.tom()) return u"Nej"_s;
-    s.aktkundgrupp = r.text(0, u"Kundgrupp"_s);
-    s.aktkundnamn = r.text(0, u"Kundnamn"_s);
-    return kg == s.aktkundgrupp ? u"JA"_s : u"Nej"_s;
+    if (!r.ok()) return std::nullopt;
+    Kundgruppsvar svar;
+    if (r.tom()) return svar;
+    svar.grupp = r.text(0, u"Kundgrupp"_s);
+    svar.namn = r.text(0, u"Kundnamn"_s);
+    svar.svar = kg == svar.grupp ? u"JA"_s : u"Nej"_s;
+    return svar;
 }
 
 std::optional<Money> hamptakundstatistik(const Session& s, const Statistikval& v, const QString& kundnummer) {
@@ -561,7 +575,11 @@ bool kundforsstat(Session& s, const Statistikval& v) {
     for (int i = 0; i < r.antal(); ++i) {
         c->visatypsnittnormal();
         QString nr = r.text(i, u"Kundnummer"_s);
-        if (!v.kg.isEmpty() && raknakundgrupp(s, nr, v.kg) != u"JA") continue;
+        // A customer whose group cannot be read is passed over like one of another group.
+        if (!v.kg.isEmpty()) {
+            const std::optional<Kundgruppsvar> g = raknakundgrupp(s, nr, v.kg);
+            if (!g || g->svar != u"JA") continue;
+        }
         k.text(r.text(i, u"Kundnummer"_s), 570);
         k.text(r.text(i, u"Kundnamn"_s), 1710);
         const Money salj = tryckt(r.tal(i, u"SummaBelopp"_s));
@@ -639,8 +657,15 @@ bool Kundresstat(Session& s, const Statistikval& v) {
     for (int i = 0; i < r.antal(); ++i) {
         c->visatypsnittnormal();
         QString nr = r.text(i, u"Kundnummer"_s);
-        const QString svar = raknakundgrupp(s, nr, v.kg);
-        if (!v.kg.isEmpty() && svar != u"JA") continue;
+        const std::optional<Kundgruppsvar> g = raknakundgrupp(s, nr, v.kg);
+        if (!g) {
+            // The register could not be read: the run ends here, with what was drawn so far, instead of
+            // printing a name that belongs to no row.
+            k.slut();
+            dialog::meddelande(u"Kundregistret kunde inte läsas."_s, u"Felmeddelande"_s);
+            return true;
+        }
+        if (!v.kg.isEmpty() && g->svar != u"JA") continue;
         const std::optional<Money> summa = hamptakundstatistik(s, v, r.text(i, u"Kundnummer"_s));
         if (!summa) {
             // The ledger could not be read: the run ends here, with what was drawn so far.
@@ -649,7 +674,7 @@ bool Kundresstat(Session& s, const Statistikval& v) {
             return true;
         }
         k.text(r.text(i, u"Kundnummer"_s), 570);
-        k.text(s.aktkundnamn, 1710);
+        k.text(g->namn, 1710);
         k.hoger(formatera(*summa, u"0.####"), kantForsaljning, k.y());
         k.forsaljning += *summa;
         k.nasta();

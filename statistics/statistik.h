@@ -42,9 +42,15 @@ bool Kontostat(Session& s, const Statistikval& v);       // 12: lines booked on 
 bool Kundresstat(Session& s, const Statistikval& v);     // 13: customers ranked, with ledger sums
 
 // The customer-group check of statistics 11 and 13: reads the customer (an apostrophe and what follows
-// become "Ö", in the caller's number too), makes its group and name the current customer's, and answers
-// "JA" when its group is kg exactly, else "Nej" (also when no customer has the number).
-QString raknakundgrupp(Session& s, QString& kundnummer, const QString& kg);
+// become "Ö", in the caller's number too) and answers "JA" when its group is kg exactly, else "Nej" (also
+// when no customer has the number: group and name are empty then), with the customer's group and name. The
+// statistics keep these to themselves; the session's current customer is not touched. nullopt when the
+// register cannot be read.
+struct Kundgruppsvar {
+    QString svar = QStringLiteral("Nej");
+    QString grupp, namn;
+};
+std::optional<Kundgruppsvar> raknakundgrupp(const Session& s, QString& kundnummer, const QString& kg);
 // The invoiced amount of one customer in the period as the ledger holds it: open and paid items. nullopt
 // when the ledger cannot be read.
 std::optional<Money> hamptakundstatistik(const Session& s, const Statistikval& v, const QString& kundnummer);

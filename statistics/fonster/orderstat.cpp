@@ -1,5 +1,6 @@
 #include "statistics/fonster/orderstat.h"
 
+#include "core/dialoger.h"
 #include "core/fonster/fonsterdelar.h"
 #include "core/inmatning.h"
 #include "core/nummerserie.h"
@@ -165,8 +166,16 @@ bool orderstat::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusOut && (o == FROM || o == tom)) {
         QLineEdit* lamnad = o == FROM ? FROM : tom;
         QLineEdit* annan = o == FROM ? tom : FROM;
-        if (const auto ny = kalenderarsregel(s_.databasnamn, lamnad->text(), annan->text()))
+        if (const auto ny = kalenderarsregel(s_.databasnamn, lamnad->text(), annan->text())) {
             annan->setText(*ny);
+            // The rule moved the other end to the year of this one; when that puts the end before the
+            // start, every statistic would print nothing, so the user hears it now.
+            if (FROM->text() > tom->text())
+                dialog::meddelande(
+                    u"Perioden blev omvänd: %1 - %2. Tom-datumet ligger före From-datumet, "
+                    u"så statistiken blir tom. Ändra datumen."_s.arg(FROM->text(), tom->text()),
+                    u"Fel"_s);
+        }
     }
     return QWidget::eventFilter(o, e);
 }

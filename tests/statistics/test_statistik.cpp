@@ -10,6 +10,8 @@
 
 #include "core/fonster/fonsterdelar.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,6 +101,19 @@ TEST_F(StatistikDb, TotalernaSummerarDeTrycktaBeloppenOchMarginalen) {
               (QStringList{u"Totalt "_s, u"1 434,57"_s, u"1 204,00"_s, u"230,57"_s, u"16,07"_s}));
     EXPECT_EQ(hitta(1, u"Statistik"_s)->typsnitt.storlek, 18);
     EXPECT_NE(hitta(1, u"Period : 2010-01-01 - 2010-12-31"_s), std::nullopt);
+}
+
+TEST_F(StatistikDb, BeloppenAvrundasEnGangFranDenExaktaSumman) {
+    // 0,25 x 10,0199 = 2,504975 and 0,5 x 10,0099 = 5,00495: a rounding to four decimals first would make
+    // them 2,51 and 5,01.
+    arkiv(u"2010-03-01"_s, u"K1"_s, u"P1"_s, u"10"_s, 0.25, 10.0199, 10.0199);
+    arkiv(u"2010-03-01"_s, u"K1"_s, u"P2"_s, u"20"_s, 0.5, 10.0099, 2);
+    arkiv(u"2010-03-01"_s, u"K1"_s, u"P3"_s, u"30"_s, -0.5, 10.0099, 0); // a credit rounds as its sale
+    ASSERT_TRUE(prodgrstat(s(), period()));
+    EXPECT_EQ(linje(1, 40).mid(0, 4), (QStringList{u"10"_s, u"2,50"_s, u"2,50"_s, u"0,00"_s}));
+    EXPECT_EQ(linje(1, 45).mid(0, 4), (QStringList{u"20"_s, u"5,00"_s, u"1,00"_s, u"4,00"_s}));
+    EXPECT_EQ(linje(1, 50).mid(0, 2), (QStringList{u"30"_s, u"-5,00"_s}));
+    EXPECT_EQ(linje(1, 61).mid(0, 4), (QStringList{u"Totalt "_s, u"2,50"_s, u"3,50"_s, u"-1,00"_s}));
 }
 
 TEST_F(StatistikDb, SidbrytningEfterRad240UtanRubrikerPaNastaSida) {
@@ -245,8 +260,14 @@ TEST_F(StatistikDb, VarReferensOchVemHarKopt) {
     EXPECT_EQ(linje(1, 40).mid(0, 3), (QStringList{u"Adam AB"_s, u"2"_s, u"200,00"_s}));
     EXPECT_EQ(linje(1, 45).value(0), u"Bygg AB"_s);
     EXPECT_NE(hitta(1, u"Köpare av P1"_s), std::nullopt);
+    // An archived text line has no product number: an empty box selects nothing, not the text lines.
+    arkiv(u"2010-03-01"_s, u"K1"_s, {}, {}, 0, 0, 0, u"Faktura"_s, {}, u"Bygg AB"_s);
+    duk->startdokument();
+    duk->visatext(u"förra"_s, 100, 100);
+    duk->slutdokument();
     v.prodnummer.clear();
     EXPECT_FALSE(vemsomharkopt(s(), v));
+    EXPECT_NE(hitta(1, u"förra"_s), std::nullopt);
 }
 
 TEST_F(StatistikDb, KundrankningMedKundgruppOchReskontrasumma) {
@@ -278,8 +299,59 @@ TEST_F(StatistikDb, KundrankningMedKundgruppOchReskontrasumma) {
     EXPECT_EQ(linje(1, 56), (QStringList{u"Totalt "_s, u"12 500,50"_s}));
 
     QString nr = u"K1'x"_s;
-    EXPECT_EQ(raknakundgrupp(s(), nr, u"A"_s), u"Nej"_s);
+    EXPECT_EQ(raknakundgrupp(s(), nr, u"A"_s)->svar, u"Nej"_s);
     EXPECT_EQ(nr, u"K1Ö"_s);
+}
+
+TEST_F(StatistikDb, StatistikernaRorInteSessionensAktuellaKund) {
+    rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s, u"Kundgrupp"_s, u"Adress1"_s},
+        {u"K1"_s, u"Ett AB"_s, u"A"_s, u"Gatan 1"_s});
+    rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s, u"Kundgrupp"_s}, {u"K2"_s, u"Två AB"_s, u"B"_s});
+    arkiv(u"2010-03-01"_s, u"K1"_s, u"P1"_s, u"10"_s, 1, 100, 50, u"Faktura"_s, {}, u"Ett AB"_s);
+    arkiv(u"2010-03-01"_s, u"K2"_s, u"P1"_s, u"10"_s, 3, 100, 50, u"Faktura"_s, {}, u"Två AB"_s);
+    arkiv(u"2010-03-01"_s, u"K9"_s, u"P1"_s, u"10"_s, 2, 100, 50, u"Faktura"_s, {}, u"Borta AB"_s);
+    // The order window's customer, which no statistic may replace.
+    s().aktkundnummer = u"K7"_s;
+    s().aktkundnamn = u"Kunden i ordern"_s;
+    s().aktkundgrupp = u"Z"_s;
+    s().aktkundadress1 = u"Ordergatan 7"_s;
+    const auto oforandrad = [this] {
+        EXPECT_EQ(s().aktkundnummer, u"K7"_s);
+        EXPECT_EQ(s().aktkundnamn, u"Kunden i ordern"_s);
+        EXPECT_EQ(s().aktkundgrupp, u"Z"_s);
+        EXPECT_EQ(s().aktkundadress1, u"Ordergatan 7"_s);
+    };
+
+    Statistikval v = period();
+    v.kundnr = u"K1"_s;
+    ASSERT_TRUE(kundstatgrupp(s(), v));
+    EXPECT_NE(hitta(1, u"Ett AB"_s), std::nullopt); // the block shows the statistic's customer
+    EXPECT_NE(hitta(1, u"Gatan 1"_s), std::nullopt);
+    oforandrad();
+
+    v = period();
+    v.kg = u"B"_s;
+    ASSERT_TRUE(kundforsstat(s(), v));
+    EXPECT_EQ(linje(1, 40).mid(0, 2), (QStringList{u"K2"_s, u"Två AB"_s}));
+    oforandrad();
+
+    // Statistic 13 prints each row's own name; a customer missing from the register gets none, not the
+    // name of the row before it.
+    v = period();
+    ASSERT_TRUE(Kundresstat(s(), v));
+    EXPECT_EQ(linje(1, 40).mid(0, 2), (QStringList{u"K2"_s, u"Två AB"_s}));
+    EXPECT_EQ(linje(1, 45).value(0), u"K9"_s);
+    EXPECT_FALSE(linje(1, 45).contains(u"Två AB"_s));
+    EXPECT_EQ(linje(1, 50).mid(0, 2), (QStringList{u"K1"_s, u"Ett AB"_s}));
+    oforandrad();
+
+    // A register that cannot be read ends statistic 13 with a message, before any row is printed.
+    dialogtest::rensaVisade();
+    ASSERT_TRUE(raderatabell(s(), u"Kundreg"_s));
+    Kundresstat(s(), v);
+    EXPECT_TRUE(linje(1, 40).isEmpty());
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Kundregistret kunde inte läsas."_s});
+    oforandrad();
 }
 
 TEST_F(StatistikDb, KontostatistikPerRadOchLeverantor) {
@@ -387,6 +459,28 @@ TEST_F(OrderstatDb, DatumkompletteringOchKnappenSomKorStatistiken) {
     c<QPushButton>(u"kundforsstat"_s)->click();
     EXPECT_NE(hitta(1, u"K1"_s), std::nullopt);
     EXPECT_FALSE(c<QPushButton>(u"kundforsstat"_s)->isVisible()); // chosen again before it runs again
+}
+
+TEST_F(OrderstatDb, KalenderarsregelnSomVanderPeriodenSags) {
+    s().databasnamn = u"ZK2010"_s;
+    auto* from = c<QLineEdit>(u"FROM"_s);
+    auto* tom = c<QLineEdit>(u"tom"_s);
+    const auto lamna = [](QLineEdit* e) {
+        QFocusEvent ut(QEvent::FocusOut);
+        QApplication::sendEvent(e, &ut);
+    };
+    from->setText(u"2009-02-01"_s);
+    tom->setText(u"2010-03-31"_s);
+    lamna(from); // 2009-02-01 - 2009-03-31: still in order, nothing said
+    EXPECT_EQ(tom->text(), u"2009-03-31"_s);
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+
+    from->setText(u"2009-07-01"_s);
+    tom->setText(u"2010-03-31"_s);
+    lamna(from);
+    EXPECT_EQ(tom->text(), u"2009-03-31"_s);
+    ASSERT_EQ(dialogtest::visade().size(), 1);
+    EXPECT_TRUE(dialogtest::visade()[0].text.contains(u"2009-07-01 - 2009-03-31"_s));
 }
 
 TEST_F(OrderstatDb, OrdermenynsStatistikknappOppnarFonstret) {
