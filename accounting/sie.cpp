@@ -6,6 +6,7 @@
 #include "core/referenslistor.h"
 #include "core/kodsida.h"
 
+#include <QDate>
 #include <QDir>
 #include <QSaveFile>
 #include <cmath>
@@ -19,10 +20,20 @@ QString siedatum(const QString& datum) {
     return datum.left(4) + datum.mid(5, 2) + datum.right(2);
 }
 
-// A text field: between double quotes, a quote inside it escaped with a backslash so that it does not end
-// the field early.
-QString sietext(const QString& text) {
+// A field stays on its record's line: a control character (CR, LF, tab and the others) is written as a
+// blank, so a line break pasted into a text cannot split the record or start a record of its own.
+QString utanstyrtecken(const QString& text) {
     QString t = text;
+    for (QChar& c : t)
+        if (c.unicode() < 32 || c.unicode() == 127) c = u' ';
+    return t;
+}
+
+// A text field: between double quotes, a backslash and a quote inside it escaped with a backslash, so that
+// neither ends the field early (a text ending in a backslash would otherwise escape its closing quote).
+QString sietext(const QString& text) {
+    QString t = utanstyrtecken(text);
+    t.replace(u'\\', u"\\\\"_s);
     t.replace(u'"', u"\\\""_s);
     return u'"' + t + u'"';
 }
@@ -72,6 +83,22 @@ std::optional<QByteArray> sieinnehall(Session& s) {
                       {s.klientid, s.rakenskapsid, double(*nasta)});
     if (!v.ok()) throw DbFel(v.fel());
     if (v.tom()) return std::nullopt;
+    // Every voucher carries its date in the file; one stored without a date (or with a text that is none)
+    // cannot be exported, and the user is told which to correct.
+    QStringList utanDatum;
+    for (int i = 0; i < v.antal(); ++i) {
+        const QString datum = v.text(i, u"Datum");
+        const QString nummer = verifnummertext(v.tal(i, u"Verifnummer"));
+        if (!QDate::fromString(datum, u"yyyy-MM-dd"_s).isValid() && !utanDatum.contains(nummer))
+            utanDatum << nummer;
+    }
+    if (!utanDatum.isEmpty())
+        throw DbFel(
+            utanDatum.size() == 1
+                ? u"Verifikation %1 saknar datum. Rätta den i Dagbokföring och exportera igen."_s.arg(
+                      utanDatum[0])
+                : u"Verifikationerna %1 saknar datum. Rätta dem i Dagbokföring och exportera igen."_s.arg(
+                      utanDatum.join(u", "_s)));
 
     QStringList rader{
         u"#FLAGGA 0"_s,
@@ -79,14 +106,14 @@ std::optional<QByteArray> sieinnehall(Session& s) {
         u"#FORMAT PC8"_s,
         u"#GEN "_s + siedatum(s.arbetsdatum),
         u"#SIETYP 4"_s,
-        u"#ORGNR "_s + s.ftgregnr,
+        u"#ORGNR "_s + utanstyrtecken(s.ftgregnr),
         u"#FNAMN "_s + sietext(s.ftgfirmanamn),
         u"#RAR 0 %1 %2"_s.arg(siedatum(s.arsborjan), siedatum(s.arsslut)),
     };
     for (const Kontoplanrad& k : s.kontoplanlista) {
         // An account of three digits or fewer ends the chart, as an empty entry does.
         if (k.kontonummer.size() <= 3) break;
-        rader << u"#KONTO %1 %2"_s.arg(k.kontonummer, sietext(k.kontonamn));
+        rader << u"#KONTO %1 %2"_s.arg(utanstyrtecken(k.kontonummer), sietext(k.kontonamn));
         const Money summa = hamtakontosumma(s, s.arsborjan, s.arsslut, k.kontonummer, s.rakenskapsid);
         if (k.kontonummer.toDouble() < 3000) {
             rader << u"#IB 0 %1 %2"_s.arg(k.kontonummer, siebelopp(k.ingaendebalans));
@@ -105,7 +132,8 @@ std::optional<QByteArray> sieinnehall(Session& s) {
             rader << u"{"_s;
             foregaende = nummer;
         }
-        rader << u"#TRANS %1 {} %2"_s.arg(v.text(i, u"Kontonummer"), siebelopp(v.belopp(i, u"Belopp")));
+        rader << u"#TRANS %1 {} %2"_s.arg(utanstyrtecken(v.text(i, u"Kontonummer")),
+                                          siebelopp(v.belopp(i, u"Belopp")));
     }
     rader << u"}"_s;
     return tillKodsida(rader.join(u"\r\n"_s) + u"\r\n"_s, "CP437");
@@ -122,7 +150,10 @@ Sieexport sieexport(Session& s) {
     const std::optional<QByteArray> innehall = sieinnehall(s);
     if (!innehall) return {Siesvar::IngaVerifikationer, *fil};
     QSaveFile f(*fil);
-    if (!f.open(QIODevice::WriteOnly) || f.write(*innehall) != innehall->size() || !f.commit())
+    // The file leaves the company: owner-only like the program's other files, set before it is written.
+    if (!f.open(QIODevice::WriteOnly) ||
+        !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        f.write(*innehall) != innehall->size() || !f.commit())
         throw DbFel(
             u"Filen %1 kunde inte skrivas: %2"_s.arg(QDir::toNativeSeparators(*fil), f.errorString()));
     return {Siesvar::Skriven, *fil};

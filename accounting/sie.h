@@ -19,7 +19,9 @@ QString siebelopp(Money m);
 
 // The file's content for the current fiscal year; nothing when the year has no voucher in the number range
 // of its voucher series. Reads the voucher series (which sets arsborjan and arsslut) and loads the chart
-// afresh. Throws DbFel, NummerserieSaknas when the year has no voucher series.
+// afresh. Throws DbFel, NummerserieSaknas when the year has no voucher series, and DbFel naming the
+// vouchers when a stored voucher has no date. Texts are quoted with a backslash before a backslash or a
+// quote; control characters are written as blanks.
 std::optional<QByteArray> sieinnehall(Session& s);
 
 enum class Siesvar {

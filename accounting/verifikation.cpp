@@ -3,6 +3,7 @@
 #include "core/konton.h"
 #include "core/menyval.h"
 #include "core/nummerserie.h"
+#include "core/postlas.h"
 #include "core/rakenskapsar.h"
 #include "core/referenslistor.h"
 #include "schema/tabeller.h"
@@ -125,29 +126,57 @@ Sparadverifikation sparaverifikation(Session& s, const Verifikationssparning& v)
         if (!belopp.arNoll()) rader.append({&r, belopp});
     }
     if (!summa.arNoll()) throw ObalanseradVerifikation();
+    // A voucher without a date inside the fiscal year is left out of every date-based report and cannot
+    // be exported, so none is stored.
+    QString datum = v.datum;
+    if (datum.trimmed().isEmpty()) throw DbFel(saknatVerifdatumText);
+    switch (provaverifdatum(s, datum)) {
+    case Datumprov::Ok:
+        break;
+    case Datumprov::Ogiltigt:
+        throw DbFel(ogiltigtDatumText);
+    case Datumprov::UtanforAret:
+        throw DbFel(utanforAretText);
+    }
 
-    s.senasteverifdatum = v.datum;
     Sparadverifikation sparad;
     Transaktion t(s);
     if (!v.sidordnat) {
         sparad.nummer = v.korrigering ? *v.korrigering : taserienummer(s, verifserie(s.rakenskapsid));
-        serverskrivning(s, u"DELETE FROM Dagbok WHERE ClientId = ? AND RakenskapID = ? AND Verifnummer = ?"_s,
-                        {s.klientid, s.rakenskapsid, double(sparad.nummer)});
+        // Saves of one voucher number wait for each other, so the later one replaces the earlier whole
+        // instead of the two deleting the old lines side by side and both inserting theirs.
+        lasposten(s, u"Dagbok"_s, s.rakenskapsid + u'|' + QString::number(sparad.nummer));
+        const Resultat finns = serverlasning(
+            s,
+            u"SELECT COUNT(*) AS n FROM Dagbok WHERE ClientId = ? AND RakenskapID = ? AND Verifnummer = ?"_s,
+            {s.klientid, s.rakenskapsid, double(sparad.nummer)});
+        if (!finns.ok()) throw DbFel(finns.fel());
+        const bool lagrad = finns.heltal(0, u"n") > 0;
+        if (v.korrigering) {
+            if (!lagrad) throw DbFel(ingenVerifikationText.arg(sparad.nummer));
+            serverskrivning(
+                s, u"DELETE FROM Dagbok WHERE ClientId = ? AND RakenskapID = ? AND Verifnummer = ?"_s,
+                {s.klientid, s.rakenskapsid, double(sparad.nummer)});
+        } else if (lagrad) {
+            // The series has been set back below a stored voucher: a new voucher never replaces one.
+            throw DbFel(upptagetVerifnummerText.arg(sparad.nummer));
+        }
         const QString sats =
             insattningssats(u"Dagbok"_s, {u"ClientId"_s, u"RakenskapID"_s, u"Verifnummer"_s, u"Datum"_s,
                                           u"Kontonummer"_s, u"Belopp"_s, u"Text"_s, u"KS"_s});
         for (const auto& [r, belopp] : rader)
             serverskrivning(s, sats,
-                            {s.klientid, s.rakenskapsid, double(sparad.nummer), v.datum, r->kontonummer,
+                            {s.klientid, s.rakenskapsid, double(sparad.nummer), datum, r->kontonummer,
                              QVariant::fromValue(belopp), v.text, r->ks});
     } else {
         sparad.nummer = taserienummer(s, serie::levresnummer);
     }
     if (v.faktura && !v.faktura->belopp.arNoll()) {
         sparad.levresnr = levresnummer(s.rakenskapsid, sparad.nummer, v.sidordnat);
-        registreralevres(s, *v.faktura, v.datum, sparad.levresnr);
+        registreralevres(s, *v.faktura, datum, sparad.levresnr);
     }
     t.commit();
+    s.senasteverifdatum = datum;
     return sparad;
 }
 

@@ -41,6 +41,11 @@ enum class Datumprov { Ok, Ogiltigt, UtanforAret };
 inline const QString ogiltigtDatumText = QStringLiteral("Ogiltigt datum!");
 inline const QString utanforAretText = QStringLiteral("Datum utanför räkenskapsåret!");
 Datumprov provaverifdatum(const Session& s, QString& datum);
+inline const QString saknatVerifdatumText = QStringLiteral("Verifikationen måste ha ett datum.");
+inline const QString ingenVerifikationText =
+    QStringLiteral("Verifikation %1 finns inte. Bara en sparad verifikation kan rättas.");
+inline const QString upptagetVerifnummerText = QStringLiteral(
+    "Verifikationsnummer %1 är redan använt. Kontrollera \"Nästa verifnummer\" i nummerserierna.");
 
 // The supplier invoice registered with a voucher (its supplier details come from the current supplier).
 struct Levfaktura {
@@ -74,9 +79,12 @@ public:
 };
 
 // Saves the voucher (lines of amount zero are left out) under the number it takes from the fiscal year's
-// voucher series, or under the correction number, replacing that voucher; with the subordinate ledger it
-// takes the next number of "Nästa levresnummer" instead and writes no voucher. The invoice, when given,
-// is inserted into Levres numbered from the number taken. All in one transaction. Sets
+// voucher series, or under the correction number, replacing that stored voucher; with the subordinate
+// ledger it takes the next number of "Nästa levresnummer" instead and writes no voucher. The invoice, when
+// given, is inserted into Levres numbered from the number taken. All in one transaction; saves of one
+// voucher number wait for each other, and the later replaces the earlier whole. The date must be a date
+// inside the fiscal year. A correction of a number that has no stored voucher is refused, and so is a new
+// voucher whose number is stored already (a series set back): a new voucher never replaces rows. Sets
 // senasteverifdatum to the voucher date. Throws ObalanseradVerifikation, NummerserieSaknas or DbFel;
 // nothing is written then.
 Sparadverifikation sparaverifikation(Session& s, const Verifikationssparning& v);

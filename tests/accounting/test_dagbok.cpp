@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QThread>
+#include <barrier>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -148,6 +150,121 @@ TEST_F(VerifikationDb, LevfakturaNumrerasFranDetTagnaNumret) {
     EXPECT_EQ(nasta(u"Nästa verifnummer 2024"_s), 3);
 }
 
+TEST_F(VerifikationDb, DatumetMasteVaraEttDatumInomRakenskapsaret) {
+    standardkonton();
+    struct Fall {
+        const char* datum;
+        QString fel;
+    } fall[] = {{"", saknatVerifdatumText},
+                {"   ", saknatVerifdatumText},
+                {"2024-02-30", ogiltigtDatumText},
+                {"2023-12-31", utanforAretText},
+                {"2025-01-01", utanforAretText}};
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.datum);
+        Verifikationssparning v{QString::fromUtf8(f.datum),
+                                u"Kassa"_s,
+                                {vrad(u"1930"_s, 300), vrad(u"3010"_s, -300)},
+                                {},
+                                false,
+                                {}};
+        try {
+            sparaverifikation(s(), v);
+            ADD_FAILURE() << "sparad";
+        } catch (const DbFel& e) {
+            EXPECT_EQ(e.text(), f.fel);
+        }
+        EXPECT_TRUE(journal().isEmpty());
+        EXPECT_EQ(nasta(u"Nästa verifnummer 2024"_s), 1);
+    }
+    // A correction keeps to the rule too.
+    sparaverifikation(
+        s(), {u"2024-12-31"_s, u"Kassa"_s, {vrad(u"1930"_s, 1), vrad(u"3010"_s, -1)}, {}, false, {}});
+    Verifikationssparning r{{}, u"Rättad"_s, {vrad(u"1930"_s, 2), vrad(u"3010"_s, -2)}, 1, false, {}};
+    EXPECT_THROW(sparaverifikation(s(), r), DbFel);
+    EXPECT_EQ(journal()[0].belopp, Money::kronor(1));
+}
+
+TEST_F(VerifikationDb, KorrigeringBaraAvSparadVerifikationOchNyVerifikationRaderarInget) {
+    standardkonton();
+    // Correction mode with a number the series has not reached stores nothing.
+    Verifikationssparning k{
+        u"2024-03-01"_s, u"Framtida"_s, {vrad(u"1930"_s, 5), vrad(u"3010"_s, -5)}, 5, false, {}};
+    try {
+        sparaverifikation(s(), k);
+        ADD_FAILURE() << "rättelsen av en osparad verifikation sparades";
+    } catch (const DbFel& e) {
+        EXPECT_EQ(e.text(), ingenVerifikationText.arg(5));
+    }
+    EXPECT_TRUE(journal().isEmpty());
+
+    sparaverifikation(
+        s(), {u"2024-03-01"_s, u"Första"_s, {vrad(u"1930"_s, 300), vrad(u"3010"_s, -300)}, {}, false, {}});
+    // The series set back: the next ordinary voucher would take number 1, which is stored.
+    miljo->kor(u"UPDATE nummerserier SET Next1 = 1 WHERE Serienamn = ?"_s, {u"Nästa verifnummer 2024"_s});
+    try {
+        sparaverifikation(
+            s(), {u"2024-03-02"_s, u"Andra"_s, {vrad(u"1930"_s, 7), vrad(u"3010"_s, -7)}, {}, false, {}});
+        ADD_FAILURE() << "den nya verifikationen skrev över en sparad";
+    } catch (const DbFel& e) {
+        EXPECT_EQ(e.text(), upptagetVerifnummerText.arg(1));
+    }
+    ASSERT_EQ(journal().size(), 2);
+    EXPECT_EQ(journal()[0].text, u"Första"_s);
+    EXPECT_EQ(nasta(u"Nästa verifnummer 2024"_s), 1); // the number taken was given back
+}
+
+// Workstations correcting one voucher at once: afterwards it holds the lines of one save, whole.
+class SamtidigKorrigeringDb : public BokforingDb {};
+
+TEST_F(SamtidigKorrigeringDb, SenareSparningenVinnerHel) {
+    standardkonton();
+    sparaverifikation(
+        s(), {u"2024-03-01"_s, u"Start"_s, {vrad(u"1930"_s, 1), vrad(u"3010"_s, -1)}, {}, false, {}});
+    constexpr int arbetsplatser = 8;
+    constexpr int varv = 10;
+    const Session& session = s();
+    std::vector<QString> fel(arbetsplatser);
+    std::barrier start(arbetsplatser);
+    QList<QThread*> tradar;
+    for (int i = 0; i < arbetsplatser; ++i) {
+        tradar.append(QThread::create([&, i] {
+            Session egen = session;
+            try {
+                for (int n = 0; n < varv; ++n) {
+                    start.arrive_and_wait();
+                    const QString text = u"A%1-%2"_s.arg(i).arg(n);
+                    sparaverifikation(
+                        egen, {u"2024-03-01"_s,
+                               text,
+                               {vrad(u"1930"_s, 100 + i), vrad(u"1510"_s, 1), vrad(u"3010"_s, -101 - i)},
+                               1,
+                               false,
+                               {}});
+                }
+            } catch (const DbFel& e) {
+                fel[i] = e.text();
+                start.arrive_and_drop();
+            }
+            stangAnslutningar();
+        }));
+    }
+    for (QThread* t : tradar)
+        t->start();
+    for (QThread* t : tradar) {
+        t->wait();
+        delete t;
+    }
+    for (int i = 0; i < arbetsplatser; ++i)
+        EXPECT_EQ(fel[i], QString()) << "arbetsplats " << i;
+    const QList<Journalrad> j = journal();
+    ASSERT_EQ(j.size(), 3);
+    EXPECT_EQ(j[0].text, j[1].text);
+    EXPECT_EQ(j[0].text, j[2].text);
+    EXPECT_TRUE(j[0].text.endsWith(u"-%1"_s.arg(varv - 1))) << j[0].text.toStdString();
+    EXPECT_EQ(j[0].belopp + j[1].belopp + j[2].belopp, Money());
+}
+
 // ---------------------------------------------------------------- the window
 
 class DagbokregDb : public BokforingDb {
@@ -278,6 +395,23 @@ TEST_F(DagbokregDb, KorrigeringsladetSlutarEfterSparningen) {
     f->Spara->click();
     EXPECT_EQ(nasta(u"Nästa verifnummer 2024"_s), 3);
     EXPECT_EQ(journal().size(), 2);
+}
+
+TEST_F(DagbokregDb, VerifikationUtanDatumSparasInte) {
+    Dagbokreg* f = oppna();
+    f->Datum->clear();
+    borjaRad(f, 0);
+    skrivICell(f->TDBGrid1, u"1930"_s);
+    skrivICell(f->TDBGrid1, u"300"_s);
+    skrivICell(f->TDBGrid1, u"3010"_s);
+    skrivICell(f->TDBGrid1, u"0"_s);
+    ASSERT_TRUE(f->Spara->isEnabled());
+    dialogtest::rensaVisade();
+    f->Spara->click();
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{saknatVerifdatumText});
+    EXPECT_TRUE(journal().isEmpty());
+    EXPECT_EQ(nasta(u"Nästa verifnummer 2024"_s), 1);
+    EXPECT_EQ(f->rader().size(), 2); // the voucher stays on screen to be dated
 }
 
 TEST_F(DagbokregDb, DatumUtanforAretVagras) {

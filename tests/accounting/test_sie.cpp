@@ -1,7 +1,7 @@
 // The SIE type 4 export: the file of a small fiscal year compared byte for byte with a golden file, and
 // read back by a reader written here from the published SIE 4 description (records of a key and fields
-// separated by blanks, quoted texts with \" for a quote, object lists in braces, code page 437, every #VER
-// followed by its transactions between "{" and "}", which must balance).
+// separated by blanks, quoted texts with \" for a quote and \\ for a backslash, object lists in braces, code
+// page 437, every #VER followed by its transactions between "{" and "}", which must balance).
 #include "accounting/fonster/bokforingsfonster.h"
 #include "accounting/fonster/sieexprot.h"
 #include "accounting/sie.h"
@@ -86,8 +86,8 @@ QStringList falt(const QString& rad, QStringList& fel) {
             ++i;
             bool slut = false;
             while (i < rad.size()) {
-                if (rad[i] == u'\\' && i + 1 < rad.size() && rad[i + 1] == u'"') {
-                    t += u'"';
+                if (rad[i] == u'\\' && i + 1 < rad.size() && (rad[i + 1] == u'"' || rad[i + 1] == u'\\')) {
+                    t += rad[i + 1];
                     i += 2;
                 } else if (rad[i] == u'"') {
                     ++i;
@@ -227,6 +227,8 @@ TEST(Siebelopp, KortastaDecimalform) {
 TEST_F(SieDb, FilenStammerMedGuldfilenOchLasesAvEnOberoendeLasare) {
     const Sieexport e = sieexport(s());
     ASSERT_EQ(e.svar, Siesvar::Skriven);
+    // The file leaves the company: owner-only, like the program's other files.
+    EXPECT_EQ(QFile::permissions(e.fil) & 0x0077, QFileDevice::Permissions());
     const QByteArray fil = lasfil();
     QFile guld(fixtur(u"sie4_2024.SE"_s));
     ASSERT_TRUE(guld.open(QIODevice::ReadOnly));
@@ -284,6 +286,39 @@ TEST_F(SieDb, GransfallForKontonOchVerifikationer) {
     EXPECT_TRUE(text.endsWith(u"}\r\n"_s));
     const Siefil sie = lasSie(lasfil());
     EXPECT_EQ(sie.fel, QStringList{u"Kontot 7010 saknas i #KONTO"_s});
+}
+
+TEST_F(SieDb, BakstreckOchStyrteckenHallerFaltenOchRaderna) {
+    s().ftgfirmanamn = u"Verkstad \\"_s; // a name ending in a backslash
+    miljo->kor(u"UPDATE Kontoplan SET Kontonamn = ? WHERE Kontonummer = ?"_s, {u"C:\\temp\\"_s, u"1930"_s});
+    // A line break pasted into a voucher text must not become a record of its own.
+    const QString text = u"Kassa\r\n#TRANS 1930 {} 1000000\tslut\\"_s;
+    miljo->kor(u"UPDATE Dagbok SET Text = ? WHERE Verifnummer = 1"_s, {text});
+    ASSERT_EQ(sieexport(s()).svar, Siesvar::Skriven);
+    const Siefil sie = lasSie(lasfil());
+    EXPECT_TRUE(sie.fel.isEmpty()) << sie.fel.join(u'\n').toStdString();
+    EXPECT_EQ(sie.konton.value(u"1930"_s), u"C:\\temp\\"_s);
+    EXPECT_TRUE(sie.nycklar.contains(u"#FNAMN"_s));
+    EXPECT_EQ(sie.nycklar.count(u"#TRANS"_s), 4); // the two vouchers' lines, nothing more
+    ASSERT_EQ(sie.verifikationer.size(), 2);
+    EXPECT_EQ(sie.verifikationer[0].text, u"Kassa  #TRANS 1930 {} 1000000 slut\\"_s);
+    const QByteArray fil = lasfil();
+    EXPECT_TRUE(fil.contains("#FNAMN \"Verkstad \\\\\"\r\n")) << fil.toStdString();
+    EXPECT_TRUE(fil.contains("\"Kassa  #TRANS 1930 {} 1000000 slut\\\\\"\r\n")) << fil.toStdString();
+}
+
+TEST_F(SieDb, VerifikationUtanDatumStopparExportenMedSittNummer) {
+    rad(u"Dagbok"_s,
+        {u"RakenskapID"_s, u"Verifnummer"_s, u"Datum"_s, u"Kontonummer"_s, u"Belopp"_s, u"Text"_s},
+        {u"2024"_s, 2, u""_s, u"1930"_s, 0, u"Utan datum"_s});
+    const QString fil = QDir(miljo->katalog()).filePath(s().klientid + u"2024.SE"_s);
+    try {
+        sieexport(s());
+        ADD_FAILURE() << "exporten skrevs";
+    } catch (const DbFel& f) {
+        EXPECT_TRUE(f.text().startsWith(u"Verifikation 2 saknar datum."_s)) << f.text().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(fil));
 }
 
 TEST_F(SieDb, IngetSkrivsUtanVerifikationerOchNamnetProvas) {
