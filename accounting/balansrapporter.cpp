@@ -5,6 +5,8 @@
 #include "core/databas.h"
 #include "core/referenslistor.h"
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 
 std::optional<QList<Balansrad>> balansrader(const Session& s, const QString& tom, bool baraBalans) {
@@ -17,16 +19,23 @@ std::optional<QList<Balansrad>> balansrader(const Session& s, const QString& tom
     }
     const Resultat r = serverlasning(s, sql + u" ORDER BY Kontonummer"_s, p);
     if (!r.ok()) throw DbFel(r.fel());
-    if (r.tom()) return std::nullopt;
     const QHash<QString, Money> summor = kontosummor(s, s.arsborjan, tom, {}, s.rakenskapsid);
+    // Every account with lines is listed, the chart's or not: a line on an account the chart lacks still
+    // moves money, and leaving it out would make the balance sum to something other than zero.
+    std::map<QString, std::optional<Money>> konton; // the opening balance of a chart account
+    for (int i = 0; i < r.antal(); ++i)
+        konton[r.text(i, u"Kontonummer")] = r.belopp(i, u"Ingaendebalans");
+    for (auto it = summor.cbegin(); it != summor.cend(); ++it)
+        if (!baraBalans || it.key() < u"3000"_s) konton.try_emplace(it.key());
+    if (konton.empty()) return std::nullopt;
     QList<Balansrad> rader;
-    for (int i = 0; i < r.antal(); ++i) {
+    for (const auto& [konto, ib] : konton) {
         Balansrad b;
-        b.konto = r.text(i, u"Kontonummer");
-        b.ib = r.belopp(i, u"Ingaendebalans");
+        b.konto = konto;
+        b.ib = ib.value_or(Money());
         b.summa = summor.value(b.konto);
         if (b.ib.arNoll() && b.summa.arNoll()) continue;
-        b.namn = hamtakontonamn(s, b.konto);
+        b.namn = ib ? hamtakontonamn(s, b.konto) : QString();
         b.klass = hamtakontoklass(b.konto);
         rader.append(b);
     }

@@ -7,6 +7,7 @@
 #include "core/referenslistor.h"
 
 #include <QMap>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -131,7 +132,6 @@ std::optional<QList<Huvudbokskonto>> huvudbokskonton(const Session& s, const QSt
                                         "ClientID = ? AND RakenskapID = ? ORDER BY Kontonummer"_s,
                                         {s.klientid, s.rakenskapsid});
     if (!plan.ok()) throw DbFel(plan.fel());
-    if (plan.tom()) return std::nullopt;
 
     QHash<QString, Money> foreperioden;
     for (int i = 0; i < fore.antal(); ++i)
@@ -141,17 +141,27 @@ std::optional<QList<Huvudbokskonto>> huvudbokskonton(const Session& s, const QSt
         perkonto[linjer.text(i, u"Kontonummer")].append({linjer.text(i, u"Text"), linjer.text(i, u"Datum"),
                                                          linjer.tal(i, u"Verifnummer"),
                                                          linjer.belopp(i, u"Belopp")});
+    // The chart's accounts with their names and opening balances, and every account with lines that the
+    // chart lacks, with an empty name: its lines are booked all the same.
+    struct Plankonto {
+        QString namn;
+        Money ib;
+    };
+    std::map<QString, std::optional<Plankonto>> allakonton;
+    for (int i = 0; i < plan.antal(); ++i)
+        allakonton[plan.text(i, u"Kontonummer")] =
+            Plankonto{plan.text(i, u"Kontonamn"), plan.belopp(i, u"Ingaendebalans")};
+    for (auto it = perkonto.cbegin(); it != perkonto.cend(); ++it)
+        allakonton.try_emplace(it.key());
     const qint64 lagst = ledandesiffror(kontofran), hogst = ledandesiffror(kontotill);
     QList<Huvudbokskonto> konton;
-    for (int i = 0; i < plan.antal(); ++i) {
-        const QString nr = plan.text(i, u"Kontonummer");
+    for (const auto& [nr, k] : allakonton) {
         const qint64 n = ledandesiffror(nr);
         if (n < lagst || n > hogst) continue;
         const auto rader = perkonto.constFind(nr);
         // Only accounts with lines in the period are listed, whatever their opening balance.
         if (rader == perkonto.cend()) continue;
-        konton.append({nr, plan.text(i, u"Kontonamn"),
-                       plan.belopp(i, u"Ingaendebalans") + foreperioden.value(nr), *rader});
+        konton.append({nr, k ? k->namn : QString(), (k ? k->ib : Money()) + foreperioden.value(nr), *rader});
     }
     return konton;
 }

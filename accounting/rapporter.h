@@ -49,9 +49,10 @@ struct Balansrad {
     Money ib, summa; // opening balance, journal sum of the period
     Money saldo() const { return ib + summa; }
 };
-// The accounts of the current fiscal year's chart (the balance-sheet accounts only, numbers sorting before
-// "3000", when baraBalans) with an opening balance or a journal sum from arsborjan to tom, in text order.
-// Nothing when the chart holds no such account at all. Throws DbFel.
+// The accounts of the current fiscal year's chart, and the accounts with journal lines that the chart lacks
+// (with an empty name), the balance-sheet accounts only (numbers sorting before "3000") when baraBalans,
+// that have an opening balance or a journal sum from arsborjan to tom, in text order. Nothing when neither
+// the chart nor the journal holds such an account at all. Throws DbFel.
 std::optional<QList<Balansrad>> balansrader(const Session& s, const QString& tom, bool baraBalans);
 // "Kalkylerad resultat": the journal sums of the listed balance-sheet accounts, opening balances left out.
 Money kalkyleratresultat(const QList<Balansrad>& rader);
@@ -86,9 +87,9 @@ struct Huvudbokskonto {
     Money ingaende; // opening balance plus the lines of the year dated before the period
     QList<Huvudboksrad> rader;
 };
-// The accounts of the chart whose numbers (read as numbers from their leading digits) lie from kontofran to
-// kontotill and that have lines in the period, each with its lines in date or voucher order. Nothing
-// when the period or the chart is empty. Throws DbFel.
+// The accounts whose numbers (read as numbers from their leading digits) lie from kontofran to kontotill
+// and that have lines in the period, each with its lines in date or voucher order; an account the chart
+// lacks has an empty name and no opening balance. Nothing when the period is empty. Throws DbFel.
 std::optional<QList<Huvudbokskonto>> huvudbokskonton(const Session& s, const QString& fran,
                                                      const QString& till, const QString& kontofran,
                                                      const QString& kontotill, bool datumordning);
@@ -117,9 +118,9 @@ struct Resultatrakning {
     std::array<bool, 3> utanfor{}; // the column's date lies in no fiscal year: it sums to 0
     QString arsborjan, arsslut;    // the fiscal year found for column 1
 };
-// The result accounts (after "2999") of the current fiscal year's chart whose columns 1 and 2 are not both
-// 0, each column summed in the fiscal year that holds its own date. Nothing when the chart has no result
-// account. Throws DbFel.
+// The result accounts (after "2999") of the current fiscal year's chart, and those with journal lines that
+// the chart lacks (with an empty name), whose columns 1 and 2 are not both 0, each column summed in the
+// fiscal year that holds its own date. Nothing when neither has a result account. Throws DbFel.
 std::optional<Resultatrakning> resultatrakning(Session& s, const Resultatval& val);
 void ritaresultatrakning(const Session& s, Rityta& c, const Resultatval& val, const Resultatrakning& r);
 

@@ -7,6 +7,7 @@
 #include "core/referenslistor.h"
 
 #include <cmath>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -62,7 +63,6 @@ std::optional<Resultatrakning> resultatrakning(Session& s, const Resultatval& va
                       "AND Kontonummer > ? ORDER BY Kontonummer"_s,
                       {s.klientid, s.rakenskapsid, u"2999"_s});
     if (!plan.ok()) throw DbFel(plan.fel());
-    if (plan.tom()) return std::nullopt;
     Resultatrakning r;
     std::array<QHash<QString, Money>, 3> varden;
     for (int k = 0; k < 3; ++k) {
@@ -77,14 +77,23 @@ std::optional<Resultatrakning> resultatrakning(Session& s, const Resultatval& va
             r.arsslut = s.rapportarsslut;
         }
     }
-    for (int i = 0; i < plan.antal(); ++i) {
+    // The chart's result accounts and every result account with lines that the chart lacks (printed with
+    // an empty name), so that the statement adds up to what the journal holds.
+    std::map<QString, bool> konton; // true: in the chart
+    for (int i = 0; i < plan.antal(); ++i)
+        konton[plan.text(i, u"Kontonummer")] = true;
+    for (const QHash<QString, Money>& v : varden)
+        for (auto it = v.cbegin(); it != v.cend(); ++it)
+            if (it.key() > u"2999"_s) konton.try_emplace(it.key(), false);
+    if (konton.empty()) return std::nullopt;
+    for (const auto& [konto, iPlanen] : konton) {
         Resultatrad rad;
-        rad.konto = plan.text(i, u"Kontonummer");
+        rad.konto = konto;
         for (int k = 0; k < 3; ++k)
             rad.v[k] = varden[k].value(rad.konto);
         if (val.kolumner[2].slag == Kolumnslag::Differens) rad.v[2] = rad.v[0] - rad.v[1];
         if (rad.v[0].arNoll() && rad.v[1].arNoll()) continue;
-        rad.namn = hamtakontonamn(s, rad.konto);
+        rad.namn = iPlanen ? hamtakontonamn(s, rad.konto) : QString();
         rad.klass = hamtakontoklass(rad.konto);
         r.rader.append(rad);
     }

@@ -83,6 +83,10 @@ const QList<Standardkonto>& standardkontoplan() {
                                              {u"7410"_s, u"Pensionsförsäkringar"_s},
                                              {u"7510"_s, u"Arbetsgivareavgifter"_s},
                                              {u"7831"_s, u"Avskrivningar"_s},
+                                             // The late-payment interest the invoices charge is
+                                             // booked here; a chart without it leaves those lines
+                                             // outside every account of the reports.
+                                             {u"8050"_s, u"Dröjsmålsräntor"_s},
                                              {u"8300"_s, u"Ränteintäkter"_s},
                                              {u"8400"_s, u"Räntekostnader"_s},
                                              {u"8710"_s, u"Extraordinära intäkter"_s}};

@@ -11,7 +11,7 @@ struct Standardkonto {
     QString namn;
 };
 
-// The 81 accounts of the standard chart, in ascending order of number.
+// The 82 accounts of the standard chart, in ascending order of number.
 const QList<Standardkonto>& standardkontoplan();
 
 // Writes the accounts of the standard chart that the chart of accounts of the logged-in company lacks for

@@ -182,6 +182,43 @@ TEST_F(RapporterDb, SaldobalansMedIngaendeBalans) {
     EXPECT_EQ(beloppVid(t, u"1910"_s), u"625,00"_s); // no opening balance: nothing under "Ing.Bal."
 }
 
+TEST_F(RapporterDb, KontoSomKontoplanenSaknarRaknasMedIRapporterna) {
+    // The interest an invoice charges, booked on 8050, which this chart lacks.
+    verif(u"2024"_s, 6, u"2024-03-15"_s, u"Ränta"_s, {{u"1510"_s, 50}, {u"8050"_s, -50}});
+
+    const auto saldo = balansrader(s(), u"2024-12-31"_s, false);
+    ASSERT_TRUE(saldo);
+    Money summa;
+    const Balansrad* ranta = nullptr;
+    for (const Balansrad& r : *saldo) {
+        summa += r.summa;
+        if (r.konto == u"8050"_s) ranta = &r;
+    }
+    EXPECT_EQ(summa, Money()); // the journal's movements cancel out, as they do in every voucher
+    ASSERT_NE(ranta, nullptr);
+    EXPECT_EQ(ranta->summa, kr(-50));
+    EXPECT_EQ(ranta->namn, QString());
+    EXPECT_EQ(saldo->last().konto, u"8050"_s); // in number order
+    // The balance sheet keeps to its accounts.
+    for (const Balansrad& r : *balansrader(s(), u"2024-12-31"_s, true))
+        EXPECT_LT(r.konto, u"3000"_s);
+
+    Resultatval val;
+    val.kolumner = {Resultatkolumn{Kolumnslag::Saldo, u"2024-12-31"_s}, Resultatkolumn{}, Resultatkolumn{}};
+    const auto res = resultatrakning(s(), val);
+    ASSERT_TRUE(res);
+    ASSERT_FALSE(res->rader.isEmpty());
+    EXPECT_EQ(res->rader.last().konto, u"8050"_s);
+    EXPECT_EQ(res->rader.last().v[0], kr(-50));
+    EXPECT_EQ(res->rader.last().namn, QString());
+
+    const auto huvudbok = huvudbokskonton(s(), u"2024-01-01"_s, u"2024-12-31"_s, u"8000"_s, u"8999"_s, false);
+    ASSERT_TRUE(huvudbok);
+    ASSERT_EQ(huvudbok->size(), 1);
+    EXPECT_EQ((*huvudbok)[0].konto, u"8050"_s);
+    EXPECT_EQ((*huvudbok)[0].rader.size(), 1);
+}
+
 TEST_F(RapporterDb, BalansrakningensKalkyleradeResultat) {
     const auto rader = balansrader(s(), u"2024-12-31"_s, true);
     ASSERT_TRUE(rader);

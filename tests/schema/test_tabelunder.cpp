@@ -114,7 +114,7 @@ TEST_F(TabelUnderDb, StandardkontoplanenLaggsInForRakenskapsaret) {
         {s().klientid, u"2010"_s});
     ASSERT_EQ(r.antal(), 1);
     EXPECT_EQ(r.text(0, u"Kontonamn"_s), u"Öresutjämning"_s);
-    EXPECT_EQ(serverlasning(s(), u"SELECT * FROM Kontoplan"_s).antal(), 81);
+    EXPECT_EQ(serverlasning(s(), u"SELECT * FROM Kontoplan"_s).antal(), 82);
 }
 
 TEST_F(TabelUnderDb, ArkivprisrattningenFragarForstOchVisarFramsteg) {
