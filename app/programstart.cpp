@@ -12,6 +12,7 @@
 #include "core/programkatalog.h"
 #include "core/skarmtexter.h"
 #include "printing/fonster/systemskrivare.h"
+#include "products/prisblad.h"
 #include "schema/tabeller.h"
 
 #include <QApplication>
@@ -98,6 +99,8 @@ int startaProgrammet(int& argc, char** argv) {
     }
 
     laslocalcfg(session);
+    // A price sheet whose save was killed half way leaves its temporary file in the price folder.
+    rensaprisbladsrester(session);
     try {
         serveranslutning(session);
         forberedDatabas(session);

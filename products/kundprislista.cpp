@@ -15,7 +15,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -176,17 +178,74 @@ QString prifilnamn(const QString& kundnummer) {
     return kundnummer.trimmed().left(8) + u".pri"_s;
 }
 
+namespace {
+
+// The record, outside the price files, of the customer each file of the folder was written for: lines
+// "<file name>=<customer number>", kept until "Till diskette" empties the folder. The file format itself
+// has no room for the customer, and two numbers that share their first eight characters share a name.
+const QString prikundfil = u".prikunder"_s;
+
+QMap<QString, QString> lasprikunder(const QString& mapp) {
+    QMap<QString, QString> kunder;
+    QFile f(QDir(mapp).filePath(prikundfil));
+    if (!f.open(QIODevice::ReadOnly)) return kunder;
+    for (const QByteArray& b : f.readAll().split('\n')) {
+        const QString rad = QString::fromUtf8(b).trimmed();
+        const qsizetype lika = rad.indexOf(u'=');
+        if (lika > 0) kunder.insert(rad.left(lika), rad.mid(lika + 1));
+    }
+    return kunder;
+}
+
+bool skrivprikunder(const QString& mapp, const QMap<QString, QString>& kunder) {
+    QSaveFile f(QDir(mapp).filePath(prikundfil));
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    for (auto it = kunder.cbegin(); it != kunder.cend(); ++it)
+        f.write((it.key() + u'=' + it.value() + u'\n').toUtf8());
+    return f.commit();
+}
+
+} // namespace
+
 bool skrivprifil(const QString& mapp, const QString& kundnummer, const QList<Kundprisrad>& rader,
-                 bool borjaOm, QString& fel) {
+                 QString& fel) {
     if (!giltigtFilnamnsnummer(kundnummer)) {
         fel = u"Kundnumret %1 kan inte bli ett filnamn."_s.arg(kundnummer);
         return false;
     }
+    const QString kund = kundnummer.trimmed();
+    const QString namn = prifilnamn(kundnummer);
+    QFile f(QDir(mapp).filePath(namn));
+    QMap<QString, QString> kunder = lasprikunder(mapp);
+    if (f.exists()) {
+        // The file is appended to only for the customer it was written for.
+        const auto it = kunder.constFind(namn);
+        if (it == kunder.cend()) {
+            fel = u"Prisfilen %1 finns redan, men det går inte att se vilken kund den skrevs för. Töm "
+                  u"disketten med \"Till diskette\" först."_s.arg(QDir::toNativeSeparators(f.fileName()));
+            return false;
+        }
+        if (*it != kund) {
+            fel = u"Prisfilen %1 är skriven för kund %2 och kan inte ta emot priserna för kund %3. Töm "
+                  u"disketten med \"Till diskette\" först."_s.arg(QDir::toNativeSeparators(f.fileName()), *it,
+                                                                  kund);
+            return false;
+        }
+    } else if (kunder.value(namn) != kund) {
+        // A file removed by hand leaves its record behind; the new file is this customer's.
+        kunder.insert(namn, kund);
+        if (!skrivprikunder(mapp, kunder)) {
+            fel = u"Prisfilen %1 kunde inte skrivas: mappen går inte att skriva i."_s.arg(
+                QDir::toNativeSeparators(f.fileName()));
+            return false;
+        }
+    }
     QByteArray data;
     for (const Kundprisrad& r : rader)
         data += prirad(r);
-    QFile f(QDir(mapp).filePath(prifilnamn(kundnummer)));
-    if (!f.open(QIODevice::WriteOnly | (borjaOm ? QIODevice::Truncate : QIODevice::Append)) ||
+    // The file leaves the company: readable by its owner only, like the program's other files.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         f.write(data) != data.size() || !f.flush()) {
         fel = u"Prisfilen %1 kunde inte skrivas: %2"_s.arg(QDir::toNativeSeparators(f.fileName()),
                                                            f.errorString());
@@ -200,6 +259,8 @@ int raderaprifiler(const QString& mapp) {
     const QDir d(mapp);
     for (const QString& namn : d.entryList({u"*.pri"_s}, QDir::Files))
         if (QFile::remove(d.filePath(namn))) ++n;
+    // The folder is empty of price files: no customer holds a file name any more.
+    QFile::remove(d.filePath(prikundfil));
     return n;
 }
 

@@ -49,11 +49,15 @@ void skrivkundprislista(Session& s, const Gruppfynd& g, const QList<Kundprisrad>
 QByteArray prirad(const Kundprisrad& r);
 // The price file's name for a customer: the first eight characters of the number and ".pri".
 QString prifilnamn(const QString& kundnummer);
-// Appends the lines to the customer's price file in mapp (borjaOm: the file starts empty). False with the
-// reason in fel when the folder or the file cannot be written.
+// Appends the lines to the customer's price file in mapp (created, owner-only, when missing). A file never
+// mixes two customers: the folder keeps a record of the customer each file was written for, and a file
+// written for another customer (two numbers sharing their first eight characters), or one whose customer
+// is not known, is refused with the reason in fel. False with the reason in fel also when the folder or the
+// file cannot be written.
 bool skrivprifil(const QString& mapp, const QString& kundnummer, const QList<Kundprisrad>& rader,
-                 bool borjaOm, QString& fel);
-// Removes the program's own price files (*.pri) of the folder; nothing else there is touched.
+                 QString& fel);
+// Removes the program's own price files (*.pri) of the folder and the record of their customers; nothing
+// else there is touched.
 int raderaprifiler(const QString& mapp);
 
 // The pre-announced customer price list: the customer and the pre-announced list prices from the older

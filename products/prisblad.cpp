@@ -2,8 +2,10 @@
 
 #include "core/installation.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <xlsxwriter.h>
 
 using namespace Qt::StringLiterals;
@@ -19,12 +21,39 @@ void Prisblad::rensa() {
     rader_.clear();
 }
 
+namespace {
+
+// A save killed half way leaves its temporary file; one older than this is no save still running in
+// another copy of the program.
+constexpr qint64 kvarlamnadEfterSekunder = 600;
+
+void rensaTillfalliga(const QString& mapp, const QString& utom) {
+    const QDir d(mapp);
+    const QDateTime grans = QDateTime::currentDateTime().addSecs(-kvarlamnadEfterSekunder);
+    for (const QFileInfo& f : d.entryInfoList({u"PRISER*.xlsx.tmp"_s}, QDir::Files | QDir::Hidden))
+        if (f.absoluteFilePath() == utom || f.lastModified() < grans) QFile::remove(f.absoluteFilePath());
+}
+
+} // namespace
+
 bool Prisblad::spara(const QString& fil, QString& fel) const {
     const QString tillfallig = fil + u".tmp"_s;
-    QFile::remove(tillfallig);
+    rensaTillfalliga(QFileInfo(fil).absolutePath(), QFileInfo(tillfallig).absoluteFilePath());
     const QByteArray namn = QFile::encodeName(tillfallig);
+    {
+        // The sheet leaves the company: the file is made owner-only before a byte is written, and the
+        // writer, which replaces the file's content, keeps that mode.
+        QFile ny(tillfallig);
+        if (!ny.open(QIODevice::WriteOnly | QIODevice::Truncate,
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+            !ny.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            fel = u"Filen %1 kunde inte skapas."_s.arg(QDir::toNativeSeparators(fil));
+            return false;
+        }
+    }
     lxw_workbook* bok = workbook_new(namn.constData());
     if (!bok) {
+        QFile::remove(tillfallig);
         fel = u"Filen %1 kunde inte skapas."_s.arg(QDir::toNativeSeparators(fil));
         return false;
     }
@@ -82,4 +111,10 @@ QString prisbladsnamn(const Session& s, const QString& kundnummer) {
     QString mapp, fel;
     if (!utmapp(s, u"mapp.priser"_s, u"PRISER"_s, mapp, fel)) return {};
     return QDir(mapp).filePath(u"PRISER"_s + kundnummer.trimmed() + s.arbetsdatum + u".xlsx"_s);
+}
+
+void rensaprisbladsrester(const Session& s) {
+    QString mapp = installningsvarde(s, u"mapp.priser"_s);
+    if (mapp.isEmpty()) mapp = QDir(s.programkatalog).filePath(u"PRISER"_s);
+    if (QFileInfo(mapp).isDir()) rensaTillfalliga(mapp, {});
 }

@@ -17,7 +17,8 @@ public:
     const QList<Kundprisrad>& rader() const { return rader_; }
     // The next row a list writes (from 3 once a list has run; 0 for an empty sheet).
     int excelrad() const { return rader_.isEmpty() && kundnummer_.isEmpty() ? 0 : 3 + int(rader_.size()); }
-    // Writes the sheet as an .xlsx file (under a temporary name first, so a failed save leaves no half file).
+    // Writes the sheet as an .xlsx file, owner-only (under a temporary name first, so a failed save leaves no
+    // half file).
     // False with the reason in fel.
     bool spara(const QString& fil, QString& fel) const;
 
@@ -30,3 +31,7 @@ private:
 // (installation setting mapp.priser, default the folder PRISER of the program folder). Empty when the
 // customer number cannot name a file.
 QString prisbladsnamn(const Session& s, const QString& kundnummer);
+// Removes the temporary files that saves killed half way left in that folder (older than ten minutes, so
+// that a save running in another copy of the program keeps its own). A save does the same, and removes
+// its own file's left-over whatever its age.
+void rensaprisbladsrester(const Session& s);

@@ -33,6 +33,7 @@ Pris_utskrifter::Pris_utskrifter(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), s_(session) {
     setObjectName(u"Pris_utskrifter"_s);
     setWindowTitle(u"Produktistor "_s);
+    rensaprisbladsrester(s_);
     QFont f(u"MS Sans Serif"_s);
     f.setPointSizeF(8.25);
     f.setBold(true);
@@ -227,15 +228,11 @@ void Pris_utskrifter::Kundutskrift_Click() {
         skrivkundprislista(s_, g, lista.rader);
         if (excelval->isChecked()) blad_.lagg(kundnummer, lista.rader);
         if (tilldiskoption->isChecked()) {
-            // Another customer's list starts the file afresh, so two customers never share one file.
-            const bool borjaOm = !priKund_.isEmpty() && priKund_ != kundnummer;
             QString fel;
             const QString mapp = diskettmapp();
-            if (mapp.isEmpty() || !skrivprifil(mapp, kundnummer, lista.rader, borjaOm, fel))
+            if (mapp.isEmpty() || !skrivprifil(mapp, kundnummer, lista.rader, fel))
                 dialog::meddelande(fel.isEmpty() ? u"Mappen för prisfiler kan inte användas."_s : fel,
                                    u"Felmeddelande"_s, dialog::Ikon::Varning);
-            else
-                priKund_ = kundnummer;
         }
     }
     Kundnummer->hide();
@@ -271,5 +268,4 @@ void Pris_utskrifter::tilldiskoption_Click() {
     if (!dialog::bekrafta(u"Sätt disketten i drive A: Ska disketten raderas ?"_s, u"Varning!"_s)) return;
     const QString mapp = diskettmapp();
     if (!mapp.isEmpty()) raderaprifiler(mapp);
-    priKund_.clear();
 }

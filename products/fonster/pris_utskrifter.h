@@ -40,7 +40,6 @@ private:
 
     Session& s_;
     Prisblad blad_;
-    QString priKund_; // the customer whose price file this opening of the window is collecting
 
     QPushButton* titel;
     QLabel* Label1;

@@ -14,6 +14,7 @@
 #include "produktmiljo.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -432,36 +433,53 @@ TEST_F(PrisUtskrifterDb, ForstaKlicketVisarKundrutanOchTomRutaGorIngenting) {
     EXPECT_EQ(c<QLabel>("Meddelande")->text(), u"Färger"_s);
 }
 
-TEST_F(PrisUtskrifterDb, PrisfilenSamlarEnKundsGrupperOchBorjarOmForEnAnnanKund) {
+TEST_F(PrisUtskrifterDb, PrisfilenSamlarVarjeKundsGrupperOchBlandarAldrigTvaKunder) {
     Inspelning insp;
+    kund(u"ABCDEFGH1"_s, u"Första AB"_s, QString(), 1);
+    kund(u"ABCDEFGH2"_s, u"Andra AB"_s, QString(), 1);
     c<QCheckBox>("tilldiskoption")->click(); // the erase question, answered Cancel
     EXPECT_EQ(dialogtest::visadeTexter(),
               QStringList{u"Sätt disketten i drive A: Ska disketten raderas ?"_s});
     ASSERT_TRUE(c<QCheckBox>("tilldiskoption")->isChecked());
     c<QCheckBox>("excelval")->setChecked(true);
 
+    // K1, then K2, then K1 again: each customer's file keeps every group written for it.
     kundlista(u"F10"_s, u"K1"_s);
+    kundlista(u"F10"_s, u"K2"_s);
     kundlista(u"F20"_s, u"K1"_s);
     // In name order: Svart, Vit; then the second group's Lack.
     const QList<QByteArray> k1 = filen(u"K1.pri"_s).split('\n');
     ASSERT_EQ(k1.size(), 4) << "P2, P1, P4 and the end";
     EXPECT_TRUE(k1[0].startsWith("P2 "));
     EXPECT_TRUE(k1[2].startsWith("P4 "));
-    EXPECT_EQ(f_->prisblad().rader().size(), 3);
+    EXPECT_TRUE(filen(u"K2.pri"_s).startsWith("P2 "));
+    EXPECT_EQ(f_->prisblad().kundnummer(), u"K1"_s);
+    // Owner-only, like the program's other files.
+    EXPECT_EQ(QFile::permissions(diskett + u"/K1.pri"_s) & 0x0077, QFileDevice::Permissions());
 
-    // An old file of the other customer, then that customer's list: it starts afresh.
-    QFile gammal(diskett + u"/K2.pri"_s);
+    // Two numbers that share their first eight characters share a file name: the second is refused with a
+    // message naming both, and the first customer's file is left as it was.
+    dialogtest::rensaVisade();
+    kundlista(u"F10"_s, u"ABCDEFGH1"_s);
+    const QByteArray forsta = filen(u"ABCDEFGH.pri"_s);
+    kundlista(u"F10"_s, u"ABCDEFGH2"_s);
+    EXPECT_EQ(filen(u"ABCDEFGH.pri"_s), forsta);
+    ASSERT_EQ(dialogtest::visadeTexter().size(), 1);
+    EXPECT_TRUE(dialogtest::visadeTexter()[0].contains(u"kund ABCDEFGH1"_s));
+    EXPECT_TRUE(dialogtest::visadeTexter()[0].contains(u"kund ABCDEFGH2"_s));
+
+    // A file whose customer the program did not record is not written into either.
+    QFile gammal(diskett + u"/K3.pri"_s);
     ASSERT_TRUE(gammal.open(QIODevice::WriteOnly));
     gammal.write("GAMMAL RAD\r\n");
     gammal.close();
-    kundlista(u"F10"_s, u"K2"_s);
-    const QByteArray k2 = filen(u"K2.pri"_s);
-    EXPECT_FALSE(k2.contains("GAMMAL"));
-    EXPECT_TRUE(k2.startsWith("P2 "));
-    EXPECT_EQ(f_->prisblad().kundnummer(), u"K2"_s);
-    EXPECT_EQ(f_->prisblad().rader().size(), 2);
+    kund(u"K3"_s, u"Tre AB"_s, QString(), 1);
+    dialogtest::rensaVisade();
+    kundlista(u"F10"_s, u"K3"_s);
+    EXPECT_EQ(filen(u"K3.pri"_s), QByteArray("GAMMAL RAD\r\n"));
+    EXPECT_EQ(dialogtest::visadeTexter().size(), 1);
 
-    // "Till diskette" removes the price files only.
+    // "Till diskette" removes the price files (and with them the customers they were written for) only.
     QFile annan(diskett + u"/viktig.txt"_s);
     ASSERT_TRUE(annan.open(QIODevice::WriteOnly));
     annan.close();
@@ -469,6 +487,44 @@ TEST_F(PrisUtskrifterDb, PrisfilenSamlarEnKundsGrupperOchBorjarOmForEnAnnanKund)
     c<QCheckBox>("tilldiskoption")->click();
     EXPECT_TRUE(QDir(diskett).entryList({u"*.pri"_s}, QDir::Files).isEmpty());
     EXPECT_TRUE(QFile::exists(diskett + u"/viktig.txt"_s));
+    // The file name is free again, now for the other customer.
+    dialogtest::rensaVisade();
+    kundlista(u"F10"_s, u"ABCDEFGH2"_s);
+    EXPECT_TRUE(filen(u"ABCDEFGH.pri"_s).startsWith("P2 "));
+    EXPECT_TRUE(dialogtest::visadeTexter().isEmpty());
+}
+
+TEST_F(PrisUtskrifterDb, KalkylbladetArBaraAgarensOchKvarlamnadeTillfalligaFilerTasBort) {
+    Inspelning insp;
+    ASSERT_TRUE(QDir().mkpath(priser));
+    // Left by saves killed half way: one of this customer and day, one of another an hour ago, and one
+    // that a save in another copy of the program is writing right now.
+    const auto lamna = [this](const QString& namn, int sekunderSedan) {
+        QFile f(priser + u'/' + namn);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("halv");
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-sekunderSedan),
+                      QFileDevice::FileModificationTime);
+        f.close();
+    };
+    lamna(u"PRISERK12011-03-15.xlsx.tmp"_s, 0);
+    lamna(u"PRISERK22011-03-14.xlsx.tmp"_s, 3600);
+    lamna(u"PRISERK22011-03-15.xlsx.tmp"_s, 0);
+    c<QCheckBox>("excelval")->setChecked(true);
+    kundlista(u"F10"_s, u"K1"_s);
+    dialogtest::svaraJa();
+    klick("Command1");
+    const QString fil = priser + u"/PRISERK12011-03-15.xlsx"_s;
+    ASSERT_TRUE(QFile::exists(fil));
+    EXPECT_EQ(QFile::permissions(fil) & 0x0077, QFileDevice::Permissions());
+    EXPECT_EQ(QDir(priser).entryList({u"*.tmp"_s}, QDir::Files),
+              QStringList{u"PRISERK22011-03-15.xlsx.tmp"_s});
+
+    // The next start of the window removes what an old save left, too.
+    lamna(u"PRISERK32011-03-01.xlsx.tmp"_s, 3600);
+    Pris_utskrifter ny(s());
+    EXPECT_EQ(QDir(priser).entryList({u"*.tmp"_s}, QDir::Files),
+              QStringList{u"PRISERK22011-03-15.xlsx.tmp"_s});
 }
 
 TEST_F(PrisUtskrifterDb, KalkylbladetSparasSomXlsxOchLasesTillbaka) {
