@@ -3,6 +3,7 @@
 #include "core/databas.h"
 #include "core/konton.h"
 #include "core/referenslistor.h"
+#include "core/svci.h"
 #include "core/talformat.h"
 #include "printing/dokument.h"
 #include "printing/rityta.h"
@@ -84,10 +85,11 @@ QList<Verifikatrad> specifikation(const QList<Verifikatrad>& rader, Bokorderslag
         }
         spec.append(r);
     }
+    // In the Swedish order the server sorts by: å, ä and ö after z, letter case not counting.
     std::stable_sort(spec.begin(), spec.end(), [](const Verifikatrad& a, const Verifikatrad& b) {
-        const int t = a.text.compare(b.text, Qt::CaseInsensitive);
+        const int t = svciJamfor(a.text.toUtf8(), b.text.toUtf8());
         if (t != 0) return t < 0;
-        return a.id.compare(b.id, Qt::CaseInsensitive) < 0;
+        return svciJamfor(a.id.toUtf8(), b.id.toUtf8()) < 0;
     });
     return spec;
 }
@@ -165,4 +167,23 @@ int tabortbokorder(const Session& s, Bokorderslag slag, const QString& tom,
     }
     t.commit();
     return raderade;
+}
+
+QString redanGodkandText(int utskrivna, int raderade) {
+    const int andra = utskrivna - raderade;
+    if (andra <= 0) return {};
+    if (raderade == 0)
+        return u"Alla %1 utskrivna rader hade redan godkänts på en annan arbetsplats. Den här utskriften "
+               u"ska inte föras in i dagboken."_s.arg(utskrivna);
+    return u"%1 av de %2 utskrivna raderna hade redan godkänts på en annan arbetsplats och finns på den "
+           u"verifikationen. Den här utskriften tar med dem en gång till."_s.arg(andra)
+               .arg(utskrivna);
+}
+
+QStringList saknadekonton(const Session& s, const QList<Verifikatrad>& rader) {
+    QStringList saknas;
+    for (const Kontosumma& k : kontosummor(rader))
+        // Looked up as the printout looks up the names ("Finns ej" for these).
+        if (!hamtamomstyp(s, QString::number(k.konto))) saknas << QString::number(k.konto);
+    return saknas;
 }

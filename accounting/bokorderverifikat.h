@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class Rityta;
@@ -54,3 +55,9 @@ void ritabokorder(const Session& s, Rityta& c, Bokorderslag slag, const QList<Ve
 // Throws DbFel.
 int tabortbokorder(const Session& s, Bokorderslag slag, const QString& tom,
                    const QList<Verifikatrad>& utskrivna);
+// What the approval of a printout of utskrivna lines says when it cleared only raderade of them (the rest
+// cleared by another workstation's approval of the same lines); empty when it cleared them all.
+QString redanGodkandText(int utskrivna, int raderade);
+// The accounts of the lines that the loaded chart lacks, in ascending number: said before the printout is
+// approved, since a voucher keyed in on them is left out of the reports' accounts.
+QStringList saknadekonton(const Session& s, const QList<Verifikatrad>& rader);

@@ -122,14 +122,28 @@ void Bokordfakt::Bokutskrift_Click() {
         });
     }
     ritabokorder(s_, *f->vsPrinter, slag, rader);
+    if (const QStringList saknas = saknadekonton(s_, rader); !saknas.isEmpty())
+        dialog::meddelande(u"Kontoplanen saknar %1 %2, som verifikationen bokar på. Lägg upp %3 i "
+                           u"kontoplanen innan utskriften godkänns."_s.arg(
+                               saknas.size() == 1 ? u"kontot"_s : u"kontona"_s, saknas.join(u", "_s),
+                               saknas.size() == 1 ? u"det"_s : u"dem"_s),
+                           u"Varning!"_s, dialog::Ikon::Varning);
 }
 
 void Bokordfakt::tabort(Bokorderslag slag) {
-    Timglas timglas;
-    if (bokforingsforsok([&] { tabortbokorder(s_, slag, utskrivetTom_, utskrivna_); })) {
-        utskrivna_.clear();
-        operation->clear();
+    int raderade = 0;
+    {
+        Timglas timglas;
+        if (!bokforingsforsok([&] { raderade = tabortbokorder(s_, slag, utskrivetTom_, utskrivna_); }))
+            return;
     }
+    const int utskrivna = int(utskrivna_.size());
+    utskrivna_.clear();
+    operation->clear();
+    // Another bookkeeper approved a printout of the same lines first: two paper vouchers would then book
+    // them twice, so the user hears how much of this one is already booked elsewhere.
+    if (const QString text = redanGodkandText(utskrivna, raderade); !text.isEmpty())
+        dialog::meddelande(text, u"Varning!"_s, dialog::Ikon::Varning);
 }
 
 void Bokordfakt::aktiveras() {

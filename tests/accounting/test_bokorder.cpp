@@ -130,10 +130,35 @@ TEST_F(BokorderDb, BaraDeUtskrivnaRadernaTasBort) {
     EXPECT_EQ(annan.heltal(0, u"n"), 1);
 }
 
+TEST(Bokorderspecifikation, SorterasISvenskOrdning) {
+    QList<Verifikatrad> rader;
+    for (const char* text : {"Öberg", "Ängel", "Åkesson", "Zorn", "alm", "Ärla"})
+        rader.append({u"Skickadefakturor"_s,
+                      u"2024-03-01"_s,
+                      1510,
+                      Money::kronor(1),
+                      QString::fromUtf8(text),
+                      {},
+                      u"1"_s});
+    QStringList ordning;
+    for (const Verifikatrad& r : specifikation(rader, Bokorderslag::Skickadefakturor))
+        ordning << r.text;
+    EXPECT_EQ(ordning, (QStringList{u"alm"_s, u"Zorn"_s, u"Åkesson"_s, u"Ängel"_s, u"Ärla"_s, u"Öberg"_s}));
+}
+
+TEST(Bokorderspecifikation, AndraArbetsplatsensGodkannandeSags) {
+    EXPECT_EQ(redanGodkandText(5, 5), QString());
+    EXPECT_TRUE(redanGodkandText(5, 0).startsWith(u"Alla 5 utskrivna rader"_s));
+    EXPECT_TRUE(redanGodkandText(5, 2).startsWith(u"3 av de 5 utskrivna raderna"_s));
+}
+
 class BokordfaktDb : public BokorderDb {
 protected:
     void SetUp() override {
         BokorderDb::SetUp();
+        // The window's chart holds every account its lines book on, unless a test says otherwise.
+        konto(u"2610"_s, u"Utgående moms"_s);
+        laddakontoplan(s());
         registreraStartfonster();
         registreraKundfonster();
         registreraBokforingsfonster();
@@ -191,6 +216,51 @@ TEST_F(BokordfaktDb, UtskriftGodkannsOchRaderarRaderna) {
     const QList<Verifikatrad> kvar = lasbokorder(s(), Bokorderslag::Skickadefakturor, u"2024-12-31"_s);
     ASSERT_EQ(kvar.size(), 1);
     EXPECT_EQ(kvar[0].id, u"1003"_s);
+}
+
+TEST_F(BokordfaktDb, AndraBokforarenFarVetaAttRadernaRedanGodkants) {
+    auto* meny = qobject_cast<Startmeny*>(oppnaFonster(u"Startmeny"_s, s()));
+    ASSERT_NE(meny, nullptr);
+    meny->Bokorder->click();
+    auto* f = qobject_cast<Bokordfakt*>(oppetFonster(u"Bokordfakt"_s, s()));
+    ASSERT_NE(f, nullptr);
+    visaAktivt(f);
+    f->Bokutskrift->click();
+    auto* pv = qobject_cast<skriv*>(oppetFonster(u"skriv"_s, s()));
+    ASSERT_NE(pv, nullptr);
+    // Another bookkeeper printed the same lines and approved first.
+    const QList<Verifikatrad> andra = lasbokorder(s(), Bokorderslag::Skickadefakturor, u"2024-03-12"_s);
+    ASSERT_EQ(tabortbokorder(s(), Bokorderslag::Skickadefakturor, u"2024-03-12"_s, andra), 5);
+    dialogtest::rensaVisade();
+    dialogtest::svaraJa();
+    visaAktivt(pv);
+    visaAktivt(f);
+    ASSERT_EQ(dialogtest::visadeTexter().size(), 2);
+    EXPECT_EQ(dialogtest::visadeTexter()[0], u"Godkänns utskriften ?"_s);
+    EXPECT_EQ(dialogtest::visadeTexter()[1], redanGodkandText(5, 0));
+    EXPECT_TRUE(f->operation->text().isEmpty());
+}
+
+TEST_F(BokordfaktDb, UtskriftenSagerVilkaKontonKontoplanenSaknar) {
+    skapabokorder(s(), u"Skickadefakturor"_s, u"2024-03-02"_s, u"8050"_s, u"Ränta"_s, Money::kronor(-20), {},
+                  u"1004"_s);
+    skapabokorder(s(), u"Skickadefakturor"_s, u"2024-03-02"_s, u"1510"_s, u"Ränta"_s, Money::kronor(20), {},
+                  u"1004"_s);
+    auto* meny = qobject_cast<Startmeny*>(oppnaFonster(u"Startmeny"_s, s()));
+    ASSERT_NE(meny, nullptr);
+    meny->Bokorder->click();
+    auto* f = qobject_cast<Bokordfakt*>(oppetFonster(u"Bokordfakt"_s, s()));
+    ASSERT_NE(f, nullptr);
+    visaAktivt(f);
+    dialogtest::rensaVisade();
+    f->Bokutskrift->click();
+    // 8050 is missing from this chart.
+    EXPECT_EQ(saknadekonton(s(), lasbokorder(s(), Bokorderslag::Skickadefakturor, u"2024-03-12"_s)),
+              QStringList{u"8050"_s});
+    ASSERT_EQ(dialogtest::visadeTexter().size(), 1);
+    EXPECT_TRUE(dialogtest::visadeTexter()[0].startsWith(u"Kontoplanen saknar kontot 8050,"_s))
+        << dialogtest::visadeTexter()[0].toStdString();
+    EXPECT_EQ(f->operation->text(), u"Skickadefakturor"_s); // the approval is still to come
 }
 
 TEST_F(BokordfaktDb, FonstretOppnasFranMenyernaOchReskontran) {

@@ -200,7 +200,9 @@ TEST_F(RapporterDb, KontoSomKontoplanenSaknarRaknasMedIRapporterna) {
     EXPECT_EQ(ranta->namn, QString());
     EXPECT_EQ(saldo->last().konto, u"8050"_s); // in number order
     // The balance sheet keeps to its accounts.
-    for (const Balansrad& r : *balansrader(s(), u"2024-12-31"_s, true))
+    const auto balans = balansrader(s(), u"2024-12-31"_s, true);
+    ASSERT_TRUE(balans);
+    for (const Balansrad& r : *balans)
         EXPECT_LT(r.konto, u"3000"_s);
 
     Resultatval val;

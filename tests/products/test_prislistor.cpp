@@ -488,6 +488,8 @@ TEST_F(PrisUtskrifterDb, PrisfilenSamlarVarjeKundsGrupperOchBlandarAldrigTvaKund
     EXPECT_TRUE(QDir(diskett).entryList({u"*.pri"_s}, QDir::Files).isEmpty());
     EXPECT_TRUE(QFile::exists(diskett + u"/viktig.txt"_s));
     // The file name is free again, now for the other customer.
+    c<QCheckBox>("tilldiskoption")->click(); // ticked again; the erase question answered Cancel
+    ASSERT_TRUE(c<QCheckBox>("tilldiskoption")->isChecked());
     dialogtest::rensaVisade();
     kundlista(u"F10"_s, u"ABCDEFGH2"_s);
     EXPECT_TRUE(filen(u"ABCDEFGH.pri"_s).startsWith("P2 "));
@@ -503,6 +505,7 @@ TEST_F(PrisUtskrifterDb, KalkylbladetArBaraAgarensOchKvarlamnadeTillfalligaFiler
         QFile f(priser + u'/' + namn);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("halv");
+        f.flush();
         f.setFileTime(QDateTime::currentDateTime().addSecs(-sekunderSedan),
                       QFileDevice::FileModificationTime);
         f.close();
