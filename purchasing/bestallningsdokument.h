@@ -37,9 +37,16 @@ struct Bestallningsdokument {
     // and the goods receipt all carry it, and the window never shows a peeked one in its place.
     QString egetNummer;
     Bladderriktning bladdring = Bladderriktning::Ingen;
-    // The positions (Ordning) of the stored lines that a fetch put into the work table, by work-table row:
-    // the goods receipt claims each of them on the server before it books it.
-    std::vector<std::pair<int64_t, int>> hamtadeRader;
+    // The stored order as the fetch found it, one entry per stored row in its order, with the work-table
+    // row the fetch made of it. The save and the goods receipt compare the stored order with it, so a line
+    // that another workstation received after the fetch is neither stored as unreceived nor booked again.
+    struct Hamtadrad {
+        int64_t id = 0;  // the work-table row
+        int Ordning = 0; // the stored row's position
+        QString Prodnummer;
+        bool klar = false; // received when fetched
+    };
+    std::vector<Hamtadrad> hamtadeRader;
 };
 
 // One line of the order as the rules read it: an empty number reads as 0, an empty text as "".

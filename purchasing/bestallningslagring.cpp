@@ -4,6 +4,9 @@
 #include "core/dialoger.h"
 #include "core/leverantor.h"
 #include "core/nummerserie.h"
+#include "core/postlas.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -55,7 +58,7 @@ bool besthamta(Session& s, Bestallningsdokument& d, const QString& nummer) {
         b.restad = r.tal(i, u"Rest");
         b.summa = Money::franDouble(b.Antal * (b.PF * b.inpris.toDouble()));
         const int64_t id = laggtillbestrad(s, b);
-        d.hamtadeRader.emplace_back(id, r.heltal(i, u"Ordning"));
+        d.hamtadeRader.push_back({id, r.heltal(i, u"Ordning"), b.Prodnummer, b.Status == u"Klar"_s});
     }
     d.nybestallning = false;
     d.egetNummer = nummer;
@@ -70,6 +73,67 @@ QString bestallningsnummer(Session& s, Bestallningsdokument& d) {
     }
     d.bestnr = d.egetNummer;
     return d.egetNummer;
+}
+
+QString dokumentnummer(Session& s, Bestallningsdokument& d, bool peka) {
+    if (!d.nybestallning || !d.egetNummer.isEmpty() || !lasbestallningsrader(s).empty())
+        return bestallningsnummer(s, d);
+    if (peka) {
+        const auto nasta = hamtanummerserie(s, bestserie);
+        bool tal = false;
+        const qlonglong visat = d.bestnr.toLongLong(&tal);
+        if (nasta && (!tal || *nasta >= visat)) d.bestnr = QString::number(*nasta);
+    }
+    return d.bestnr;
+}
+
+std::set<int64_t> lasbestallning(Session& s, Bestallningsdokument& d, const QString& nummer) {
+    lasposten(s, u"bestallningsreg"_s, nummer);
+    const Resultat r =
+        serverlasning(s,
+                      u"SELECT Ordning, Prodnummer, Status FROM bestallningsreg WHERE clientid = ? "
+                      u"AND bestallningsID = ? ORDER BY Ordning"_s,
+                      {s.klientid, nummer});
+    if (!r.ok()) throw DbFel(r.fel());
+    std::set<int64_t> mottagna;
+    if (d.nybestallning) {
+        if (r.tom()) return mottagna;
+        // The series gave a number that a stored order carries: that order is not touched, and the next
+        // save takes a number of its own.
+        d.egetNummer.clear();
+        if (const auto nasta = hamtanummerserie(s, bestserie)) d.bestnr = QString::number(*nasta);
+        throw DbFel(u"Beställningsnummer %1 finns redan på en sparad beställning. Den nya beställningen har "
+                    u"inte sparats och finns kvar i fönstret; den sparade beställningen är orörd.\n\n"
+                    u"Nummerserien \"%2\" har gett ett nummer som redan används: kontrollera den. Nästa "
+                    u"gång du sparar tar beställningen ett nytt nummer."_s.arg(nummer, bestserie));
+    }
+    const auto klar = [&r](int i) { return r.text(i, u"Status") == u"Klar"_s; };
+    bool samma = r.antal() == int(d.hamtadeRader.size());
+    for (int i = 0; samma && i < r.antal(); ++i)
+        samma = r.heltal(i, u"Ordning") == d.hamtadeRader[size_t(i)].Ordning &&
+                r.text(i, u"Prodnummer") == d.hamtadeRader[size_t(i)].Prodnummer;
+    if (samma) {
+        // Row for row the order the window fetched: a row received since is the same line received.
+        for (int i = 0; i < r.antal(); ++i)
+            if (klar(i)) mottagna.insert(d.hamtadeRader[size_t(i)].id);
+        return mottagna;
+    }
+    // Saved anew elsewhere since the fetch, so its rows no longer match the window's by position. That
+    // is harmless unless a row was received meanwhile: the window cannot tell which of its lines that is.
+    std::multiset<QString> fore;
+    for (const Bestallningsdokument::Hamtadrad& h : d.hamtadeRader)
+        if (h.klar) fore.insert(h.Prodnummer);
+    for (int i = 0; i < r.antal(); ++i) {
+        if (!klar(i)) continue;
+        const auto f = fore.find(r.text(i, u"Prodnummer"));
+        if (f == fore.end())
+            throw DbFel(
+                u"Beställning %1 har tagits emot och ändrats på en annan arbetsplats sedan du hämtade "
+                u"den. Ingenting har sparats eller bokats i lagret; hämta beställningen igen med dess "
+                u"nummer."_s.arg(nummer));
+        fore.erase(f);
+    }
+    return mottagna;
 }
 
 namespace {
@@ -106,14 +170,15 @@ void lagrabestallning(Session& s, Bestallningsdokument& d, bool klar) {
         kontrollera(r.Status, {"Status", 20});
         kontrollera(r.beraknadinlev, {"Beräk.inlev", 12});
     }
-    // A new order that has taken no number has nothing stored; one with lines takes its number now.
-    if (rader.empty() && d.nybestallning && d.egetNummer.isEmpty()) return;
-    const QString nummer =
-        rader.empty() ? (d.egetNummer.isEmpty() ? d.bestnr : d.egetNummer) : bestallningsnummer(s, d);
+    // A new order with no lines stores nothing and has nothing stored; one with lines takes its number now.
+    if (rader.empty() && d.nybestallning) return;
+    const QString nummer = bestallningsnummer(s, d);
 
     Transaktion t(s);
-    serverskrivning(s, u"DELETE FROM bestallningsreg WHERE clientid = ? AND bestallningsID = ?"_s,
-                    {s.klientid, nummer});
+    const std::set<int64_t> mottagna = lasbestallning(s, d, nummer);
+    if (!d.nybestallning)
+        serverskrivning(s, u"DELETE FROM bestallningsreg WHERE clientid = ? AND bestallningsID = ?"_s,
+                        {s.klientid, nummer});
     const QString sats = insattningssats(
         u"bestallningsreg"_s,
         {u"clientid"_s,      u"bestallningsID"_s, u"Leverantor"_s, u"regdatum"_s,   u"Levdatum"_s,
@@ -146,7 +211,7 @@ void lagrabestallning(Session& s, Bestallningsdokument& d, bool klar) {
                          r.restad,
                          QVariant::fromValue(r.inpris),
                          r.PF,
-                         klar ? u"Klar"_s : r.Status,
+                         klar || mottagna.contains(r.id) ? u"Klar"_s : r.Status,
                          r.restad});
     }
     t.commit();

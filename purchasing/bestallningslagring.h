@@ -8,6 +8,7 @@
 #include "purchasing/bestallningsdokument.h"
 
 #include <QString>
+#include <set>
 
 // The supplier lookup of the header (Enter in levnamn: riktning empty; the buttons bak and fram: "Bakåt",
 // "Framåt"): the supplier block from the current supplier and the order date the work date. When no
@@ -25,11 +26,28 @@ bool besthamta(Session& s, Bestallningsdokument& d, const QString& nummer);
 // the company has no series (nothing is taken), DbFel when the take fails.
 QString bestallningsnummer(Session& s, Bestallningsdokument& d);
 
+// The number a printout or a web order file carries: bestallningsnummer, except that a new order with no
+// lines takes none (an empty order is never stored) and carries the number shown; for a printout (peka)
+// that is first brought up to the series' next number when that is higher, as another workstation may
+// have taken numbers meanwhile.
+QString dokumentnummer(Session& s, Bestallningsdokument& d, bool peka);
+
+// The start of every save and goods receipt of the order under that number, inside the caller's
+// transaction: every other save or receipt of the same number waits until this transaction ends. A new
+// order's number must be free: when a stored order already has it (the series was set back), DbFel is
+// thrown with the message for the user, the order forgets the number so that the next save takes another,
+// and nothing is written. For a stored order, gives the work-table rows whose stored row is received
+// ("Klar") by now, so that they are stored "Klar" and not booked again; when the stored order was
+// received and also changed in its lines since the fetch, so that its rows can no longer be matched with
+// the window's, DbFel is thrown: the user fetches it again.
+std::set<int64_t> lasbestallning(Session& s, Bestallningsdokument& d, const QString& nummer);
+
 // Writes the order's lines to the server in one transaction (joining the caller's): the rows stored under
 // its number replaced by the lines of the work table, with status "Klar" on every row when klar (the goods
-// receipt). A new order with no lines takes no number and stores nothing; a stored order with no lines is
-// removed. A text longer than its column refuses the whole save. Throws NummerserieSaknas or DbFel; then
-// nothing has been written.
+// receipt) and on every line another workstation has received since the fetch. A new order with no lines
+// takes no number and stores nothing, and a new order never replaces a stored one (lasbestallning); a
+// stored order with no lines is removed. A text longer than its column refuses the whole save. Throws
+// NummerserieSaknas or DbFel; then nothing has been written.
 void lagrabestallning(Session& s, Bestallningsdokument& d, bool klar = false);
 
 // Spara: lagrabestallning, then a new order (nollställa). On a failure the order stays in the window.

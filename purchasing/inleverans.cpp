@@ -4,8 +4,6 @@
 #include "core/produkt.h"
 #include "purchasing/bestallningslagring.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 void lagerupdat(const Session& s, const QString& prodnummer, double antal, bool inventering) {
@@ -24,39 +22,21 @@ void sparalagerlogg(const Session& s, const QString& prodnummer, const QString& 
         {s.klientid, prodnummer, (inventering ? u"Inventering "_s : u"Inlev "_s) + bestnr, datum, antal});
 }
 
-namespace {
-
-// Claims a fetched line on the server: its stored row becomes "Klar" unless it was already. False when
-// another workstation received it after the fetch. A line whose stored row is gone (the order was saved
-// anew meanwhile) is booked as a line of its own.
-bool gorAnsprak(const Session& s, const QString& nummer, int ordning) {
-    const int andrade = serverskrivning(s,
-                                        u"UPDATE bestallningsreg SET Status = 'Klar' WHERE clientid = ? AND "
-                                        u"bestallningsID = ? AND Ordning = ? "
-                                        "AND (Status IS NULL OR Status <> 'Klar')"_s,
-                                        {s.klientid, nummer, ordning});
-    if (andrade > 0) return true;
-    const Resultat r = serverlasning(
-        s,
-        u"SELECT 1 FROM bestallningsreg WHERE clientid = ? AND bestallningsID = ? AND Ordning = ? LIMIT 1"_s,
-        {s.klientid, nummer, ordning});
-    if (!r.ok()) throw DbFel(r.fel());
-    return r.tom();
-}
-
-} // namespace
-
 int inleverera(Session& s, Bestallningsdokument& d, bool inventering) {
-    const QString nummer = bestallningsnummer(s, d);
     const std::vector<Bestallningsrad> rader = lasbestallningsrader(s);
+    // An empty new order books nothing and takes no number.
+    if (rader.empty() && d.nybestallning) {
+        nyBestallning(s, d);
+        return 0;
+    }
+    const QString nummer = bestallningsnummer(s, d);
     int bokade = 0;
     {
         Transaktion t(s);
+        // Under the order's lock: a line that a receipt elsewhere booked since the fetch is not booked again.
+        const std::set<int64_t> mottagna = lasbestallning(s, d, nummer);
         for (const Bestallningsrad& r : rader) {
-            if (r.Status == u"Klar"_s) continue;
-            const auto hamtad = std::find_if(d.hamtadeRader.begin(), d.hamtadeRader.end(),
-                                             [&r](const auto& h) { return h.first == r.id; });
-            if (hamtad != d.hamtadeRader.end() && !gorAnsprak(s, nummer, hamtad->second)) continue;
+            if (r.Status == u"Klar"_s || mottagna.contains(r.id)) continue;
             lagerupdat(s, r.Prodnummer, r.Antlev, inventering);
             if (s.ftglagerred == 1)
                 sparalagerlogg(s, r.Prodnummer, nummer, d.bestdatum, r.Antlev, inventering);

@@ -15,8 +15,9 @@ void sparalagerlogg(const Session& s, const QString& prodnummer, const QString& 
                     double antal, bool inventering);
 
 // The whole receipt in one transaction, so a line is either booked, logged and stored "Klar" or not at all.
-// A new order takes its number first (the log rows and the stored order carry it). A line fetched from a
-// stored order is claimed on the server before it is booked: a line another workstation has received since
-// the fetch is not booked again. Ends with a new order. Gives the number of lines booked. Throws
-// NummerserieSaknas or DbFel; then nothing has been booked and the order stays in the window.
+// A new order takes its number first (the log rows and the stored order carry it); an empty new order books
+// nothing and takes none. The receipts and saves of one order run one after the other, and a line that
+// another workstation has received since the fetch is not booked again (lasbestallning). Ends with a new
+// order. Gives the number of lines booked. Throws NummerserieSaknas or DbFel; then nothing has been booked
+// and the order stays in the window.
 int inleverera(Session& s, Bestallningsdokument& d, bool inventering);

@@ -76,7 +76,7 @@ Webborderutfall skapawebborder(Session& s, Bestallningsdokument& d) {
                 .arg(webborderkontonr);
         return u;
     }
-    const QString nummer = bestallningsnummer(s, d);
+    const QString nummer = dokumentnummer(s, d, false);
     const QString namn = webborderfilnamn(s.arbetsdatum, nummer);
     if (namn.isEmpty()) {
         u.fel = u"Beställningsnumret %1 är inget nummer; ingen XML-fil har skrivits."_s.arg(nummer);

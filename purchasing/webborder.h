@@ -26,6 +26,7 @@ struct Webborderutfall {
     QString fel;    // empty when it was written; else the message for the user
 };
 // Writes the order's file (replacing one of the same name) under a temporary name that is renamed when
-// complete, readable by the owner only. The order takes its number first when it is new (NummerserieSaknas
-// and DbFel are thrown then, nothing written). A missing setting is reported in fel.
+// complete, readable by the owner only. The order takes its number first when it is new and has lines
+// (dokumentnummer; NummerserieSaknas and DbFel are thrown then, nothing written). A missing setting is
+// reported in fel.
 Webborderutfall skapawebborder(Session& s, Bestallningsdokument& d);

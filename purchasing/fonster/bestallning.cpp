@@ -377,8 +377,10 @@ void Bestallning::visaFel(const QString& text) {
 // ---------------------------------------------------------------------------------------- activation
 
 void Bestallning::aktiveras() {
-    if (s_.prodlistaanrop == u"bestreg"_s) {
-        // The product list has written a number into the current line: look it up.
+    if (produktValjd_ && s_.prodlistaanrop == u"bestreg"_s) {
+        // The product list has written a number into the current line: look it up, once, so that a later
+        // activation neither fills the line again nor sets its quantity back.
+        produktValjd_ = false;
         TDBGrid1->setFocus();
         QCoreApplication::processEvents();
         const QModelIndex i = TDBGrid1->currentIndex();
@@ -414,6 +416,7 @@ void Bestallning::tagEmotProdukt(const QString& prodnummer) {
     const QModelIndex i = TDBGrid1->currentIndex();
     const int rad = i.isValid() ? i.row() : Data1->antalRader();
     Data1->setData(Data1->index(rad, BkProdnummer), prodnummer, Qt::EditRole);
+    produktValjd_ = true;
     TDBGrid1->setCurrentIndex(Data1->index(std::min(rad, Data1->rowCount() - 1), BkProdnummer));
 }
 
@@ -653,7 +656,7 @@ void Bestallning::Skriva_Click() {
     avslutaRedigering();
     valjdokumentskrivare(s_, s_.skrivarebestallning);
     try {
-        bestallningsnummer(s_, dok_);
+        dokumentnummer(s_, dok_, true);
     } catch (const DbFel& f) {
         visaFel(f.text());
         return;

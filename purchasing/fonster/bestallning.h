@@ -34,7 +34,7 @@ public:
     const Bestallningsdokument& dokument() const { return dok_; }
 
     // The product list's pick: the number goes into the product-number cell of the grid's current row; the
-    // lookup runs when the window is activated again.
+    // lookup runs when the window is activated again, once for each pick.
     void tagEmotProdukt(const QString& prodnummer) override;
 
     // summera: the total of the lines into summaf.
@@ -140,4 +140,6 @@ private:
     Session& s_;
     Bestallningsdokument dok_;
     bool iProduktrad_ = false;
+    // A pick of the product list waits for the next activation.
+    bool produktValjd_ = false;
 };

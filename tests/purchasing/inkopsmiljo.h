@@ -7,6 +7,7 @@
 #include "schema/tabeller.h"
 #include "testmiljo.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -20,6 +21,20 @@ inline void standardfaktura(Session& s) {
                                    std[i].english};
     l->laddad = QStringLiteral("JA");
 }
+
+// Another workstation on the same server: a session of its own with its own work tables, made and used on
+// one thread. Its connections are closed when it goes.
+struct Arbetsplats {
+    explicit Arbetsplats(const Session& annan) : s(annan) { skapaallaarbetstabeller(s); }
+    ~Arbetsplats() {
+        stangAnslutningar();
+        QSqlDatabase::removeDatabase(s.lokalanslutning());
+    }
+    Arbetsplats(const Arbetsplats&) = delete;
+    Arbetsplats& operator=(const Arbetsplats&) = delete;
+    Session s;
+    Bestallningsdokument d;
+};
 
 class InkopDb : public DbTest {
 protected:

@@ -3,6 +3,8 @@
 // product list and the alternative suppliers.
 #include "core/fonster/fonster.h"
 #include "core/fonster/ordermen.h"
+#include "core/installation.h"
+#include "core/installningsfil.h"
 #include "fonsterprov.h"
 #include "inkopsmiljo.h"
 #include "printing/utskriftsenhet.h"
@@ -13,10 +15,12 @@
 #include "purchasing/fonster/bestallning.h"
 #include "purchasing/fonster/bestallningsmodell.h"
 #include "purchasing/fonster/registrering.h"
+#include "purchasing/webborder.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -237,6 +241,58 @@ TEST_F(BestallningDb, ProduktlistansValSlasUppVidAktivering) {
     tillbaka();
     ASSERT_EQ(modell()->antalRader(), 1);
     EXPECT_EQ(visad(0, BkProdnamn), u"Lack blank"_s);
+    // The pick is used once: coming back later keeps the quantity typed since.
+    cell(0, BkAntal, u"5"_s);
+    grid()->setCurrentIndex(modell()->index(0, BkProdnummer));
+    tillbaka();
+    ASSERT_EQ(modell()->antalRader(), 1);
+    EXPECT_EQ(visad(0, BkAntal), u"5,00"_s);
+    EXPECT_EQ(visad(0, BkSumma), u"50,00"_s);
+}
+
+TEST_F(BestallningDb, TomNyOrderTarIngetNummer) {
+    Installation inst(s().programkatalog);
+    Installningsfil f = Installningsfil::las(inst.filvag());
+    f.satt(webbordervard, u"order.example.se"_s);
+    ASSERT_TRUE(f.skriv(inst.filvag(), true));
+    inst.sattHemlighet(webborderkontonr, u"{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}"_s);
+    standardfaktura(s());
+    oppna();
+    for (const char* knapp : {"Uppdatera", "Skriva", "Skapaxml"}) {
+        SCOPED_TRACE(knapp);
+        const QString namn = QString::fromLatin1(knapp);
+        if (namn == u"Skriva"_s) dialogtest::svaraJa(); // "Ska beställningen sparas ?"
+        Inspelning insp;
+        klicka(namn);
+        EXPECT_EQ(nasta(), 1005);
+        EXPECT_EQ(ruta(u"bestnr"_s)->text(), u"1005"_s);
+        EXPECT_EQ(serverlasning(s(), u"SELECT COUNT(*) AS n FROM bestallningsreg"_s).heltal(0, u"n"), 0);
+    }
+    // The web order file of the empty order carries the number shown.
+    EXPECT_TRUE(QFile::exists(s().programkatalog + u"/Best2010-06-181005.XML"_s));
+}
+
+TEST_F(BestallningDb, NyOrderSparasInteOverEnSparadMedSammaNummer) {
+    oppna();
+    skriv(ruta(u"levnamn"_s), u"F"_s);
+    cell(0, BkProdnummer, u"ABC123"_s);
+    klicka(u"Spara"_s);
+    ASSERT_EQ(lagrad(u"1005"_s).antal(), 1);
+    serverskrivning(s(), u"UPDATE nummerserier SET Next1 = 1005"_s);
+    skriv(ruta(u"levnamn"_s), u"P"_s);
+    cell(0, BkProdnummer, u"P2"_s);
+    dialogtest::rensaVisade();
+    klicka(u"Spara"_s);
+    ASSERT_EQ(dialogtest::visade().size(), 1);
+    EXPECT_TRUE(dialogtest::visade()[0].text.startsWith(u"Beställningsnummer 1005 finns redan"_s));
+    EXPECT_EQ(lagrad(u"1005"_s).text(0, u"Leverantor"), u"Färgkompaniet"_s);
+    EXPECT_EQ(lagrad(u"1005"_s).text(0, u"Prodnummer"), u"ABC123"_s);
+    // The new order is still in the window, and the next Spara stores it under a number of its own.
+    ASSERT_EQ(modell()->antalRader(), 1);
+    EXPECT_EQ(ruta(u"levnamn"_s)->text(), u"Penselmakarna"_s);
+    EXPECT_EQ(ruta(u"bestnr"_s)->text(), u"1006"_s);
+    klicka(u"Spara"_s);
+    EXPECT_EQ(lagrad(u"1006"_s).text(0, u"Prodnummer"), u"P2"_s);
 }
 
 TEST_F(BestallningDb, KnapparnaForHandterminalenBaraForVirkmo) {

@@ -73,18 +73,80 @@ TEST_F(InleveransDb, VarjeRadBokasEnGang) {
 TEST_F(InleveransDb, TvaArbetsplatserBokarInteSammaRad) {
     Bestallningsdokument a = sparadOchHamtad();
     // The second workstation fetched the same order before the first received it.
-    const std::vector<Bestallningsrad> rader = lasbestallningsrader(s());
-    Bestallningsdokument b = a;
+    Arbetsplats b(s());
+    nyBestallning(b.s, b.d);
+    ASSERT_TRUE(besthamta(b.s, b.d, u"500"_s));
     EXPECT_EQ(inleverera(s(), a, false), 3);
-    for (const Bestallningsrad& r : rader)
-        laggtillbestrad(s(), r);
-    b.hamtadeRader.clear();
-    const auto nya = lasbestallningsrader(s());
-    for (size_t i = 0; i < nya.size(); ++i)
-        b.hamtadeRader.emplace_back(nya[i].id, int(i) + 1);
-    EXPECT_EQ(inleverera(s(), b, false), 0);
+    EXPECT_EQ(inleverera(b.s, b.d, false), 0);
     EXPECT_DOUBLE_EQ(lager(u"P1"_s), 15);
     EXPECT_EQ(lagerlogg().antal(), 3);
+}
+
+TEST_F(InleveransDb, EnInaktuellKopiaGorInteMottagnaRaderOmottagna) {
+    Bestallningsdokument a = sparadOchHamtad();
+    Arbetsplats b(s());
+    nyBestallning(b.s, b.d);
+    ASSERT_TRUE(besthamta(b.s, b.d, u"500"_s));
+    EXPECT_EQ(inleverera(s(), a, false), 3);
+    // The second workstation saves the copy it fetched before the receipt.
+    b.d.markning = u"Ändrad"_s;
+    sparabestallning(b.s, b.d);
+    const Resultat r = lagrad(u"500"_s);
+    ASSERT_EQ(r.antal(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.text(i, u"Status"), u"Klar"_s);
+        EXPECT_EQ(r.text(i, u"Markning"), u"Ändrad"_s);
+    }
+    // A receipt of the order fetched again books nothing a second time.
+    nyBestallning(s(), a);
+    ASSERT_TRUE(besthamta(s(), a, u"500"_s));
+    EXPECT_EQ(inleverera(s(), a, false), 0);
+    EXPECT_DOUBLE_EQ(lager(u"P1"_s), 15);
+    EXPECT_DOUBLE_EQ(lager(u"P3"_s), 3.5);
+    EXPECT_EQ(lagerlogg().antal(), 3);
+}
+
+TEST_F(InleveransDb, MottagenOchAndradSedanHamtningenMasteHamtasIgen) {
+    Bestallningsdokument a = sparadOchHamtad();
+    Arbetsplats b(s());
+    nyBestallning(b.s, b.d);
+    ASSERT_TRUE(besthamta(b.s, b.d, u"500"_s));
+    // The first workstation deletes the first line and receives the other two.
+    raderabestrad(s(), lasbestallningsrader(s())[0].id);
+    EXPECT_EQ(inleverera(s(), a, false), 2);
+    EXPECT_DOUBLE_EQ(lager(u"P3"_s), 3.5);
+    // The second one's three lines no longer match the stored two: neither its save nor its receipt can
+    // tell which of its lines came in, so both are refused and its lines stay.
+    const struct {
+        const char* namn;
+        bool inleverans;
+    } fall[] = {{"Spara", false}, {"Uppdatera lagret", true}};
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.namn);
+        try {
+            if (f.inleverans)
+                inleverera(b.s, b.d, false);
+            else
+                sparabestallning(b.s, b.d);
+            FAIL() << "ingen fråga om den inaktuella kopian";
+        } catch (const DbFel& e) {
+            EXPECT_TRUE(e.text().startsWith(u"Beställning 500 har tagits emot och ändrats på en annan "_s))
+                << e.text().toStdString();
+        }
+        EXPECT_EQ(lasbestallningsrader(b.s).size(), 3u);
+        const Resultat r = lagrad(u"500"_s);
+        ASSERT_EQ(r.antal(), 2);
+        EXPECT_EQ(r.text(0, u"Status"), u"Klar"_s);
+        EXPECT_EQ(r.text(1, u"Status"), u"Klar"_s);
+        EXPECT_DOUBLE_EQ(lager(u"P1"_s), 10);
+        EXPECT_DOUBLE_EQ(lager(u"P3"_s), 3.5);
+        EXPECT_EQ(lagerlogg().antal(), 2);
+    }
+    // Fetched again, it saves.
+    nyBestallning(b.s, b.d);
+    ASSERT_TRUE(besthamta(b.s, b.d, u"500"_s));
+    sparabestallning(b.s, b.d);
+    EXPECT_EQ(lagrad(u"500"_s).text(1, u"Status"), u"Klar"_s);
 }
 
 TEST_F(InleveransDb, InventeringSatterLagret) {

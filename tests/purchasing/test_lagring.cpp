@@ -3,6 +3,9 @@
 #include "core/nummerserie.h"
 #include "inkopsmiljo.h"
 #include "purchasing/bestallningslagring.h"
+#include "purchasing/inleverans.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +179,70 @@ TEST_F(LagringDb, NumretTasEnGangOchBehalls) {
     sparabestallning(s(), d);
     EXPECT_EQ(lagrad(u"40"_s).antal(), 1);
     EXPECT_EQ(nasta(), 41);
+}
+
+TEST_F(LagringDb, NyOrderErsatterAldrigEnSparadMedSammaNummer) {
+    serie(20);
+    produkt(u"X1"_s, u"Spackel"_s, 10, 1, 7);
+    Bestallningsdokument d = treRader();
+    sparabestallning(s(), d);
+    ASSERT_EQ(lagrad(u"20"_s).antal(), 3);
+
+    const struct {
+        const char* namn;
+        std::function<void(Session&, Bestallningsdokument&)> steg;
+    } fall[] = {
+        {"Spara", [](Session& s, Bestallningsdokument& d) { sparabestallning(s, d); }},
+        {"Uppdatera lagret", [](Session& s, Bestallningsdokument& d) { inleverera(s, d, false); }},
+    };
+    nyBestallning(s(), d);
+    d.levnamn = u"Annan leverantör"_s;
+    rad(u"X1"_s, 1, 1);
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.namn);
+        // The series was set back in set-up: the new order is given the number of the stored one.
+        sattnastanummer(s(), bestserie, 20);
+        try {
+            f.steg(s(), d);
+            FAIL() << "sparad över beställning 20";
+        } catch (const DbFel& e) {
+            EXPECT_TRUE(e.text().startsWith(u"Beställningsnummer 20 finns redan på en sparad beställning."_s))
+                << e.text().toStdString();
+        }
+        // The stored order is as it was; the new one is still in the window, still new.
+        const Resultat r = lagrad(u"20"_s);
+        ASSERT_EQ(r.antal(), 3);
+        EXPECT_EQ(r.text(0, u"Leverantor"), u"Färgkompaniet"_s);
+        EXPECT_EQ(r.text(2, u"Prodnummer"), u"P3"_s);
+        EXPECT_EQ(r.text(0, u"Status"), u"Reg"_s);
+        EXPECT_TRUE(d.nybestallning);
+        EXPECT_EQ(d.levnamn, u"Annan leverantör"_s);
+        ASSERT_EQ(lasbestallningsrader(s()).size(), 1u);
+        EXPECT_EQ(d.bestnr, u"21"_s);
+        EXPECT_DOUBLE_EQ(lager(u"X1"_s), 7);
+    }
+    // The next save takes a number of its own.
+    sparabestallning(s(), d);
+    EXPECT_EQ(lagrad(u"21"_s).text(0, u"Leverantor"), u"Annan leverantör"_s);
+    EXPECT_EQ(lagrad(u"20"_s).antal(), 3);
+}
+
+TEST_F(LagringDb, TomNyOrderTarIngetNummerForUtskriftFilEllerInleverans) {
+    serie(7);
+    Bestallningsdokument d;
+    nyBestallning(s(), d);
+    EXPECT_EQ(inleverera(s(), d, false), 0);
+    EXPECT_EQ(dokumentnummer(s(), d, false), u"7"_s);
+    // Two numbers taken elsewhere: the printout shows the series' next number, and still takes none.
+    sattnastanummer(s(), bestserie, 9);
+    EXPECT_EQ(dokumentnummer(s(), d, true), u"9"_s);
+    EXPECT_EQ(d.bestnr, u"9"_s);
+    EXPECT_EQ(nasta(), 9);
+    EXPECT_EQ(serverlasning(s(), u"SELECT COUNT(*) AS n FROM bestallningsreg"_s).heltal(0, u"n"), 0);
+    // With a line the order takes its number.
+    rad(u"P1"_s, 1, 1);
+    EXPECT_EQ(dokumentnummer(s(), d, true), u"9"_s);
+    EXPECT_EQ(nasta(), 10);
 }
 
 } // namespace
