@@ -12,6 +12,7 @@
 #include "core/programkatalog.h"
 #include "core/skarmtexter.h"
 #include "printing/fonster/systemskrivare.h"
+#include "purchasing/webborder.h"
 #include "products/prisblad.h"
 #include "schema/tabeller.h"
 
@@ -39,6 +40,35 @@ int definieraDatakalla(const QString& katalog, const QStringList& arg) {
     const QString namn = argument(arg, QStringLiteral("--datakalla"));
     Installation(katalog).sparaDatakalla(namn, k);
     std::printf("Datakällan %s är sparad i %s\n", qPrintable(namn),
+                qPrintable(Installation(katalog).filvag()));
+    return 0;
+}
+
+// The secrets of the installation that the program reads; no other name is stored, so a name typed wrong
+// is told at once instead of kept where nothing reads it.
+int sparaHemlighet(const QString& katalog, const QStringList& arg) {
+    const QStringList kanda{webborderkontonr};
+    const QString namn = argument(arg, QStringLiteral("--hemlighet"));
+    if (!kanda.contains(namn)) {
+        std::fprintf(
+            stderr,
+            "Installationen har ingen hemlighet som heter \"%s\" (den har: %s). Ingenting har sparats.\n",
+            qPrintable(namn), qPrintable(kanda.join(QStringLiteral(", "))));
+        return 1;
+    }
+    QTextStream in(stdin);
+    const QString varde = in.readLine().trimmed();
+    if (varde.isEmpty()) {
+        std::fprintf(stderr, "Inget värde på standard input. Ingenting har sparats.\n");
+        return 1;
+    }
+    Installation inst(katalog);
+    inst.sattHemlighet(namn, varde);
+    if (inst.hemlighet(namn) != varde) {
+        std::fprintf(stderr, "%s kunde inte sparas i %s.\n", qPrintable(namn), qPrintable(inst.filvag()));
+        return 1;
+    }
+    std::printf("%s är sparad krypterad i %s\n", qPrintable(namn),
                 qPrintable(Installation(katalog).filvag()));
     return 0;
 }
@@ -80,6 +110,14 @@ int startaProgrammet(int& argc, char** argv) {
     if (arg.contains(QStringLiteral("--datakalla"))) {
         try {
             return definieraDatakalla(session.programkatalog, arg);
+        } catch (const Installationsfel& e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.text()));
+            return 1;
+        }
+    }
+    if (arg.contains(QStringLiteral("--hemlighet"))) {
+        try {
+            return sparaHemlighet(session.programkatalog, arg);
         } catch (const Installationsfel& e) {
             std::fprintf(stderr, "%s\n", qPrintable(e.text()));
             return 1;

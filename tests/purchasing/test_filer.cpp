@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -216,6 +217,42 @@ TEST_F(FilerDb, WebborderfilenSkrivsIProgrammappen) {
     EXPECT_TRUE(igen.readAll().contains("<OrderItems>\r\n</OrderItems>"));
     EXPECT_EQ(
         QDir(s().programkatalog).entryList({u"*.XML"_s, u".Best*"_s}, QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(FilerDb, KontonumretSattsFranKommandoradenOchHallsKrypterat) {
+    const QString konto = u"{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}"_s;
+    // The installation's command line, as for the data source's password: the value on standard input.
+    const auto kor = [this](const QString& namn, const QByteArray& in) {
+        QProcess p;
+        p.start(QString::fromUtf8(BRISKO_PROGRAM),
+                {u"--katalog"_s, s().programkatalog, u"--hemlighet"_s, namn});
+        EXPECT_TRUE(p.waitForStarted());
+        p.write(in);
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    Installation inst(s().programkatalog);
+    EXPECT_NE(kor(u"WebborderKonto"_s, konto.toUtf8() + '\n'), 0); // a name nothing reads is refused
+    EXPECT_EQ(inst.hemlighet(webborderkontonr), std::nullopt);
+    ASSERT_EQ(kor(webborderkontonr, konto.toUtf8() + '\n'), 0);
+    EXPECT_EQ(inst.hemlighet(webborderkontonr), konto);
+    QFile cfg(inst.filvag());
+    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(cfg.readAll().contains("0F1E2D3C")); // enciphered, never in clear
+
+    // With the host set as well, the file carries the account number.
+    Installningsfil f = Installningsfil::las(inst.filvag());
+    f.satt(webbordervard, u"order.example.se"_s);
+    ASSERT_TRUE(f.skriv(inst.filvag(), true));
+    serie(1005);
+    Bestallningsdokument d;
+    nyBestallning(s(), d);
+    const Webborderutfall u = skapawebborder(s(), d);
+    ASSERT_EQ(u.fel, QString());
+    QFile xml(u.filvag);
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(xml.readAll().contains("<AccNr>" + konto.toUtf8() + "</AccNr>"));
 }
 
 } // namespace
