@@ -7,7 +7,13 @@
 #include "core/talformat.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -119,7 +125,65 @@ bool betalfilmapp(const Session& s, QString& mapp, QString& fel) {
     return utmapp(s, u"mapp.betalfiler"_s, QString(), mapp, fel);
 }
 
-QString skrivbetalfil(const Session& s, Betalsatt b, const QList<Levresrad>& rader, QString& fel) {
+namespace {
+
+QString vantar(const QString& filvag) {
+    return u"Betalfilen %1 från en tidigare betalning ligger kvar och har inte hämtats av banken. Den "
+           u"ersätts inte: skicka den till banken, eller ta bort den om den inte ska skickas, och gör sedan "
+           u"betalningen igen. Ingenting har betalats."_s.arg(QDir::toNativeSeparators(filvag));
+}
+
+// Puts the complete temporary file in place under its name in one step, failing when the name is taken.
+// A file system without hard links gets the file written under its name directly, still never over
+// another.
+bool laggPaPlats(QTemporaryFile& tmp, const QByteArray& data, const QString& mal, int& felkod) {
+    const QByteArray t = QFile::encodeName(tmp.fileName()), m = QFile::encodeName(mal);
+    if (::link(t.constData(), m.constData()) == 0) return true;
+    felkod = errno;
+    if (felkod == EEXIST || (felkod != EPERM && felkod != ENOTSUP && felkod != EXDEV)) return false;
+    const int fd = ::open(m.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        felkod = errno;
+        return false;
+    }
+    qsizetype skrivet = 0;
+    while (skrivet < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + skrivet, size_t(data.size() - skrivet));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        skrivet += n;
+    }
+    const bool ok = skrivet == data.size() && ::fsync(fd) == 0;
+    felkod = ok ? 0 : errno;
+    ::close(fd);
+    if (!ok) ::unlink(m.constData());
+    return ok;
+}
+
+// Which file lies under f.filvag: false (errno set) when none can be read.
+bool identitet(Betalfil& f) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(f.filvag).constData(), &st) != 0) return false;
+    f.enhet = quint64(st.st_dev);
+    f.inod = quint64(st.st_ino);
+    f.andrad = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    f.storlek = qint64(st.st_size);
+    return true;
+}
+
+} // namespace
+
+QString vantandebetalfil(const Session& s, Betalsatt b) {
+    if (b == Betalsatt::Manuell) return {};
+    QString mapp, fel;
+    if (!betalfilmapp(s, mapp, fel)) return {}; // the write tells why
+    const QString filvag = QDir(mapp).filePath(betalfilnamn(b));
+    return QFileInfo::exists(filvag) ? vantar(filvag) : QString();
+}
+
+Betalfil skrivbetalfil(const Session& s, Betalsatt b, const QList<Levresrad>& rader, QString& fel) {
+    fel.clear();
+    if (markerade(rader).isEmpty()) return {};
     const Betalfildata d = betalfildata(s, b, rader);
     if (!d.ok()) {
         fel = u"Betalfilen kan inte skrivas. Ingenting har betalats.\n\n"_s + d.fel.join(u'\n');
@@ -130,20 +194,51 @@ QString skrivbetalfil(const Session& s, Betalsatt b, const QList<Levresrad>& rad
         fel = u"Betalfilen kan inte skrivas. Ingenting har betalats.\n\n"_s + fel;
         return {};
     }
-    // Written whole under a temporary name and put in place in one step, so the bank never gets half a file.
-    QSaveFile f(QDir(mapp).filePath(betalfilnamn(b)));
-    if (!f.open(QIODevice::WriteOnly) || f.write(d.data) != d.data.size() || !f.commit()) {
-        fel = u"Betalfilen %1 kunde inte skrivas: %2. Ingenting har betalats."_s.arg(
-            QDir::toNativeSeparators(f.fileName()), f.errorString());
+    const QString mal = QDir(mapp).filePath(betalfilnamn(b));
+    if (QFileInfo::exists(mal)) {
+        fel = vantar(mal);
         return {};
     }
-    return f.fileName();
+    // Written whole under a temporary name (made owner-only) and put in place in one step, so the bank never
+    // gets half a file and two runs never write over each other.
+    QTemporaryFile tmp(QDir(mapp).filePath(u"."_s + betalfilnamn(b) + u"-XXXXXX"_s));
+    const auto misslyckat = [&](const QString& orsak) {
+        fel = u"Betalfilen %1 kunde inte skrivas: %2. Ingenting har betalats."_s.arg(
+            QDir::toNativeSeparators(mal), orsak);
+        return Betalfil{};
+    };
+    if (!tmp.open() || ::fchmod(tmp.handle(), 0600) != 0 || tmp.write(d.data) != d.data.size() ||
+        !tmp.flush() || ::fsync(tmp.handle()) != 0)
+        return misslyckat(tmp.errorString());
+    int felkod = 0;
+    if (!laggPaPlats(tmp, d.data, mal, felkod)) {
+        if (felkod == EEXIST) {
+            fel = vantar(mal);
+            return {};
+        }
+        return misslyckat(QString::fromLocal8Bit(std::strerror(felkod)));
+    }
+    Betalfil skriven{mal};
+    if (!identitet(skriven)) return misslyckat(QString::fromLocal8Bit(std::strerror(errno)));
+    return skriven;
 }
 
-QString godkannandefraga(Betalsatt b, const QString& mapp) {
+bool tabortbetalfil(const Betalfil& f) {
+    if (!f.skriven()) return true;
+    Betalfil nu{f.filvag};
+    if (!identitet(nu)) return errno == ENOENT; // taken by the bank meanwhile
+    // Another run's file under the same name by now: not this run's to remove.
+    if (nu.enhet != f.enhet || nu.inod != f.inod || nu.andrad != f.andrad || nu.storlek != f.storlek)
+        return true;
+    return ::unlink(QFile::encodeName(f.filvag).constData()) == 0 || errno == ENOENT;
+}
+
+QString godkannandefraga(Betalsatt b, const QString& mapp, bool filskriven) {
     QString notis;
     const QString folder = QDir::toNativeSeparators(mapp);
-    if (b == Betalsatt::Bankgiro)
+    if (b != Betalsatt::Manuell && !filskriven)
+        notis = u"Ingen faktura är markerad för betalning, så ingen betalfil har skrivits."_s;
+    else if (b == Betalsatt::Bankgiro)
         notis = u"En bankgiro betalfil som heter 'BGCDATA.LBS' har lagts i mappen "_s + folder;
     else if (b == Betalsatt::Postgiro)
         notis = u"En postgiro betalfil som heter 'FAKTURA.BET' har lagts i mappen "_s + folder;

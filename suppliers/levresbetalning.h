@@ -32,13 +32,34 @@ QStringList kontrollerabetalning(const Session& s, Betalsatt b, const QList<Levr
 QString betalfilnamn(Betalsatt b);
 bool betalfilmapp(const Session& s, QString& mapp, QString& fel);
 
-// The payment file of the marked rows, written whole under a temporary name in its folder and then put in
-// place under its own name, replacing an earlier one. Gives the path, or an empty path and the message for
-// the user in fel (the faults of kontrollerabetalning among them).
-QString skrivbetalfil(const Session& s, Betalsatt b, const QList<Levresrad>& rader, QString& fel);
+// The message naming the payment file of that kind that still lies in its folder: a file an earlier run
+// wrote that the bank has not yet taken (the bank's programs take it from there under its fixed name).
+// Empty when there is none; a manual payment has no file.
+QString vantandebetalfil(const Session& s, Betalsatt b);
 
-// The question before the payment is booked: where the file lies, and "Godkänns betalningen ?".
-QString godkannandefraga(Betalsatt b, const QString& mapp);
+// A payment file as this run wrote it: the file under its path is still that one only while it is the
+// same file of the file system, written at the same moment (a file number may be used again).
+struct Betalfil {
+    QString filvag; // empty: no file was written
+    quint64 enhet = 0, inod = 0;
+    qint64 andrad = 0, storlek = 0; // nanoseconds
+    bool skriven() const { return !filvag.isEmpty(); }
+};
+
+// The payment file of the marked rows, written whole under a temporary name in its folder, readable and
+// writable by its owner only, and then put in place under its own name. It never replaces a file of that
+// name: that is a run's file waiting for the bank, and fel names it (vantandebetalfil). With no marked row
+// no file is written and fel stays empty. Gives the file, or no file and the message for the user in fel
+// (the faults of kontrollerabetalning among them).
+Betalfil skrivbetalfil(const Session& s, Betalsatt b, const QList<Levresrad>& rader, QString& fel);
+
+// Cancel at the question: removes the file this run wrote, unless the bank has taken it and another file
+// lies under its name by now. False when it could not be removed.
+bool tabortbetalfil(const Betalfil& f);
+
+// The question before the payment is booked: where the file lies (filskriven; otherwise that no invoice was
+// marked, so no file was written), and "Godkänns betalningen ?".
+QString godkannandefraga(Betalsatt b, const QString& mapp, bool filskriven = true);
 
 // Pays one invoice in one transaction: takes it out of the open ledger (it must be there exactly once),
 // writes it to the archive with the work date as its payment date, and queues its two booking-order

@@ -29,6 +29,7 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -356,7 +357,7 @@ void Levresreg::Utskrifter_Click() {
 
 void Levresreg::betala(Levresurval u, Betalsatt b, const QList<Levresrad>& rader) {
     const auto fel = [](const QString& text) { dialog::meddelande(text, u"Fel"_s, dialog::Ikon::Kritisk); };
-    QString filvag;
+    Betalfil fil;
     {
         Timglas timglas;
         // Checked before anything is printed or written, so that a list is never printed for a run that
@@ -365,24 +366,32 @@ void Levresreg::betala(Levresurval u, Betalsatt b, const QList<Levresrad>& rader
             fel(u"Betalningen kan inte göras. Rätta följande och gör urvalet igen:\n\n"_s + k.join(u'\n'));
             return;
         }
+        const bool markerad =
+            std::any_of(rader.begin(), rader.end(), [](const Levresrad& r) { return arMarkerad(r.status); });
+        if (const QString v = vantandebetalfil(s_, b); markerad && !v.isEmpty()) {
+            fel(v);
+            return;
+        }
         if (!skrivlevskuld(s_, u, urvaltext->text(), rader)) {
             fel(u"Listan över fakturorna kunde inte skrivas ut. Ingenting har betalats."_s);
             return;
         }
         if (b != Betalsatt::Manuell) {
             QString f;
-            filvag = skrivbetalfil(s_, b, rader, f);
-            if (filvag.isEmpty()) {
+            fil = skrivbetalfil(s_, b, rader, f);
+            if (!f.isEmpty()) {
                 fel(f);
                 return;
             }
         }
     }
-    if (!dialog::bekrafta(godkannandefraga(b, QFileInfo(filvag).absolutePath()), u"OBS!"_s)) {
-        // Nothing that looks like a payment file is left behind by a payment that was not approved.
-        if (!filvag.isEmpty() && !QFile::remove(filvag))
+    if (!dialog::bekrafta(godkannandefraga(b, QFileInfo(fil.filvag).absolutePath(), fil.skriven()),
+                          u"OBS!"_s)) {
+        // Nothing that looks like a payment file is left behind by a payment that was not approved; a file
+        // of another run, waiting for the bank, is never touched.
+        if (!tabortbetalfil(fil))
             fel(u"Betalfilen %1 kunde inte tas bort. Skicka den inte till banken."_s.arg(
-                QDir::toNativeSeparators(filvag)));
+                QDir::toNativeSeparators(fil.filvag)));
         return;
     }
     QStringList ej;

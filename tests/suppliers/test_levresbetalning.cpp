@@ -76,7 +76,7 @@ TEST_F(LevresbetalningDb, BankgiroBokforTvaRaderPerFakturaOchArkiverar) {
     ASSERT_EQ(rader.size(), 3);
     EXPECT_EQ(kontrollerabetalning(s(), Betalsatt::Bankgiro, rader), QStringList());
     QString fel;
-    const QString vag = skrivbetalfil(s(), Betalsatt::Bankgiro, rader, fel);
+    const QString vag = skrivbetalfil(s(), Betalsatt::Bankgiro, rader, fel).filvag;
     EXPECT_EQ(fel, QString());
     EXPECT_EQ(vag, QDir(s().programkatalog).filePath(u"BGCDATA.LBS"_s));
     // Written whole and put in place: no temporary file is left beside it.
@@ -140,7 +140,8 @@ TEST_F(LevresbetalningDb, PostgiroPa1920OchManuellUtanFil) {
     QList<Levresrad> rader = lista(Levresurval::Postgiro);
     ASSERT_EQ(rader.size(), 3);
     QString fel;
-    EXPECT_EQ(QFileInfo(skrivbetalfil(s(), Betalsatt::Postgiro, rader, fel)).fileName(), u"FAKTURA.BET"_s);
+    EXPECT_EQ(QFileInfo(skrivbetalfil(s(), Betalsatt::Postgiro, rader, fel).filvag).fileName(),
+              u"FAKTURA.BET"_s);
     EXPECT_EQ(betalamarkerade(s(), Betalsatt::Postgiro, rader), QStringList());
     EXPECT_EQ(antal(u"Bokorder"_s, u"Kontonummer = 1920"_s), 3);
     EXPECT_EQ(antal(u"Bokorder"_s, u"Kontonummer = 2440"_s), 3);
@@ -193,7 +194,7 @@ TEST_F(LevresbetalningDb, KontrollenTarBaraOppnaFakturorIKronorSomFortfarandeSta
     EXPECT_TRUE(fel[1].startsWith(u"3 Dal: bankgironumret \"5555-12x4\""_s)) << fel[1].toStdString();
     EXPECT_EQ(kontrollerabetalning(s(), Betalsatt::Manuell, rader), QStringList());
     QString f;
-    EXPECT_EQ(skrivbetalfil(s(), Betalsatt::Bankgiro, rader, f), QString());
+    EXPECT_EQ(skrivbetalfil(s(), Betalsatt::Bankgiro, rader, f).filvag, QString());
     EXPECT_TRUE(f.contains(u"3 Dal: bankgironumret"_s));
     EXPECT_FALSE(QFile::exists(QDir(s().programkatalog).filePath(u"BGCDATA.LBS"_s)));
 
@@ -271,7 +272,7 @@ TEST_F(LevresbetalningDb, BetalfilenLaggsIMappenUrInstallningen) {
     const QList<Levresrad> rader = lista();
     installera(u"mapp.betalfiler"_s, s().programkatalog + u"/bank/ut"_s);
     QString fel;
-    EXPECT_EQ(skrivbetalfil(s(), Betalsatt::Bankgiro, rader, fel),
+    EXPECT_EQ(skrivbetalfil(s(), Betalsatt::Bankgiro, rader, fel).filvag,
               s().programkatalog + u"/bank/ut/BGCDATA.LBS"_s);
     EXPECT_EQ(fel, QString());
     // A folder that cannot be made stops the run with a message.
@@ -279,10 +280,67 @@ TEST_F(LevresbetalningDb, BetalfilenLaggsIMappenUrInstallningen) {
     ASSERT_TRUE(hinder.open(QIODevice::WriteOnly));
     hinder.close();
     installera(u"mapp.betalfiler"_s, s().programkatalog + u"/hinder/bank"_s);
-    EXPECT_EQ(skrivbetalfil(s(), Betalsatt::Postgiro, rader, fel), QString());
+    EXPECT_EQ(skrivbetalfil(s(), Betalsatt::Postgiro, rader, fel).filvag, QString());
     EXPECT_TRUE(fel.startsWith(u"Betalfilen kan inte skrivas. Ingenting har betalats."_s))
         << fel.toStdString();
     EXPECT_TRUE(fel.contains(u"hinder"_s));
+}
+
+TEST_F(LevresbetalningDb, EnBetalfilSomVantarPaBankenErsattsOchRaderasAldrig) {
+    QList<Levresrad> a = lista();
+    ASSERT_EQ(a.size(), 3);
+    const QString bgc = QDir(s().programkatalog).filePath(u"BGCDATA.LBS"_s);
+    EXPECT_EQ(vantandebetalfil(s(), Betalsatt::Bankgiro), QString());
+    QString fel;
+    const Betalfil forsta = skrivbetalfil(s(), Betalsatt::Bankgiro, a, fel);
+    ASSERT_TRUE(forsta.skriven()) << fel.toStdString();
+    // Readable and writable by its owner only.
+    EXPECT_EQ(QFile(bgc).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(QFileInfo(bgc).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                              QFileDevice::WriteGroup | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    QFile f(bgc);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray innehall = f.readAll();
+    f.close();
+
+    // A second run, of other rows, while the first file waits for the bank: stopped, naming the file.
+    a[0].status.clear();
+    const QString vantar = vantandebetalfil(s(), Betalsatt::Bankgiro);
+    EXPECT_TRUE(vantar.startsWith(u"Betalfilen "_s + QDir::toNativeSeparators(bgc) +
+                                  u" från en tidigare betalning ligger kvar"_s))
+        << vantar.toStdString();
+    EXPECT_FALSE(skrivbetalfil(s(), Betalsatt::Bankgiro, a, fel).skriven());
+    EXPECT_EQ(fel, vantar);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), innehall);
+    f.close();
+    EXPECT_EQ(QDir(s().programkatalog).entryList(QDir::Files | QDir::Hidden).filter(u"BGCDATA"_s),
+              QStringList{u"BGCDATA.LBS"_s});
+    // The postal giro file has a name of its own.
+    EXPECT_EQ(vantandebetalfil(s(), Betalsatt::Postgiro), QString());
+    EXPECT_EQ(vantandebetalfil(s(), Betalsatt::Manuell), QString());
+
+    // No marked row: no file.
+    for (Levresrad& r : a)
+        r.status.clear();
+    ASSERT_TRUE(QFile::remove(bgc));
+    EXPECT_FALSE(skrivbetalfil(s(), Betalsatt::Bankgiro, a, fel).skriven());
+    EXPECT_EQ(fel, QString());
+    EXPECT_FALSE(QFile::exists(bgc));
+
+    // The bank took the first run's file and another run wrote its own: the first run's Cancel leaves it.
+    a = lista();
+    a[2].status.clear();
+    const Betalfil andra = skrivbetalfil(s(), Betalsatt::Bankgiro, a, fel);
+    ASSERT_TRUE(andra.skriven()) << fel.toStdString();
+    EXPECT_TRUE(tabortbetalfil(forsta));
+    EXPECT_TRUE(QFile::exists(bgc));
+    // Its own file a run's Cancel removes.
+    EXPECT_TRUE(tabortbetalfil(andra));
+    EXPECT_FALSE(QFile::exists(bgc));
+    EXPECT_TRUE(tabortbetalfil(andra));
 }
 
 } // namespace

@@ -199,19 +199,62 @@ TEST_F(LevresbetalningFonsterDb, BankgiroSkriverFilenFragarOchBokforVidOK) {
                   QDir::toNativeSeparators(s().programkatalog) + u"\nGodkänns betalningen ?"_s);
     QFile bgc(fil("BGCDATA.LBS"));
     ASSERT_TRUE(bgc.open(QIODevice::ReadOnly));
-    EXPECT_EQ(bgc.readAll().size(), 5 * 82);
+    const QByteArray godkand = bgc.readAll();
+    bgc.close();
+    EXPECT_EQ(godkand.size(), 5 * 82);
     EXPECT_EQ(f.Data1->rowCount(), 0);
     EXPECT_EQ(f.Totalt->text(), u"1 050,25"_s); // the total of what was paid, until the next listing
     EXPECT_EQ(antal(u"Levres"_s), 1);
     EXPECT_EQ(antal(u"Levresarkiv"_s, u"Betdatum = '2010-06-18'"_s), 2);
     EXPECT_EQ(antal(u"Bokorder"_s, u"Verifnamn = 'Levresbet' AND Kontonummer = 1930"_s), 2);
     EXPECT_EQ(antal(u"Bokorder"_s, u"Verifnamn = 'Levresbet' AND Kontonummer = 2440"_s), 2);
-    // Nothing is marked at the next run: the file holds no payment and nothing is booked.
+    // Nothing is marked at the next run: it makes no file, and the approved file waits for the bank as it
+    // was, whether that run is cancelled or approved; nothing more is booked.
+    for (const bool godkann : {false, true}) {
+        SCOPED_TRACE(godkann);
+        dialogtest::rensaVisade();
+        if (godkann) dialogtest::svaraJa();
+        QTest::mouseClick(f.Utskrifter, Qt::LeftButton);
+        ASSERT_EQ(dialogtest::visade().size(), 1);
+        EXPECT_EQ(
+            dialogtest::visade()[0].text,
+            u"Ingen faktura är markerad för betalning, så ingen betalfil har skrivits.\nGodkänns betalningen ?"_s);
+        ASSERT_TRUE(bgc.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bgc.readAll(), godkand);
+        bgc.close();
+        EXPECT_EQ(antal(u"Bokorder"_s), 4);
+    }
+}
+
+TEST_F(LevresbetalningFonsterDb, EnNyKorningStopparNarBetalfilenVantarPaBanken) {
+    Levresreg& f = betalningslista(&Levresreg::bankgirooption);
+    QFile bgc(fil("BGCDATA.LBS"));
+    ASSERT_TRUE(bgc.open(QIODevice::WriteOnly));
+    bgc.write("en tidigare betalning\r\n");
+    bgc.close();
+    Inspelning insp;
+    dialogtest::svaraJa();
+    QTest::mouseClick(f.Utskrifter, Qt::LeftButton);
+    EXPECT_TRUE(insp.dokument.isEmpty()); // nothing printed for a run that cannot be made
+    ASSERT_EQ(dialogtest::visade().size(), 1);
+    EXPECT_EQ(dialogtest::visade()[0].typ, u"meddelande"_s);
+    EXPECT_TRUE(dialogtest::visade()[0].text.startsWith(
+        u"Betalfilen "_s + QDir::toNativeSeparators(fil("BGCDATA.LBS")) +
+        u" från en tidigare betalning ligger kvar och har inte hämtats av banken."_s))
+        << dialogtest::visade()[0].text.toStdString();
+    ASSERT_TRUE(bgc.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bgc.readAll(), QByteArray("en tidigare betalning\r\n"));
+    bgc.close();
+    EXPECT_EQ(f.Data1->rowCount(), 2);
+    EXPECT_EQ(antal(u"Bokorder"_s), 0);
+    EXPECT_EQ(antal(u"Levres"_s), 3);
+    // Once the bank has taken it, the run goes ahead.
+    ASSERT_TRUE(bgc.remove());
     dialogtest::rensaVisade();
     dialogtest::svaraJa();
     QTest::mouseClick(f.Utskrifter, Qt::LeftButton);
-    EXPECT_EQ(dialogtest::visade().size(), 1);
     EXPECT_EQ(antal(u"Bokorder"_s), 4);
+    EXPECT_TRUE(QFile::exists(fil("BGCDATA.LBS")));
 }
 
 TEST_F(LevresbetalningFonsterDb, AvbrytLamnarReskontranOchBokforingsordrarnaOrorda) {
