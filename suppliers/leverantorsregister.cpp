@@ -120,6 +120,13 @@ void sparalev(const Session& s) {
     t.commit();
 }
 
+std::optional<QString> sparadleverantor(const Session& s, const QString& levnamn) {
+    const Resultat r = serverlasningEllerFel(
+        s, u"SELECT Levnamn FROM Levreg WHERE Levnamn = ? AND clientid = ? LIMIT 1"_s, {levnamn, s.klientid});
+    if (r.tom()) return std::nullopt;
+    return r.text(0, u"Levnamn");
+}
+
 void raderalev(const Session& s, const QString& levnamn) {
     serverskrivning(s, u"DELETE FROM Levreg WHERE Levnamn = ? AND clientid = ?"_s, {levnamn, s.klientid});
 }

@@ -41,6 +41,10 @@ void nyleverantor(Aktuellaposter& lev);
 // that is no whole number, throws DbFel with the message for the user, and nothing has been written.
 void sparalev(const Session& s);
 
+// The name as stored of the company's supplier that a save under levnamn would replace (the server's
+// comparison: letter case and trailing blanks do not count); nothing when there is none. Throws DbFel.
+std::optional<QString> sparadleverantor(const Session& s, const QString& levnamn);
+
 // Deletes the company's supplier of that name (only that company's row).
 void raderalev(const Session& s, const QString& levnamn);
 

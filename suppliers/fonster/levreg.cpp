@@ -253,6 +253,21 @@ bool Levreg::sparalev() {
         dialog::meddelande(*fel, u"Fel"_s, dialog::Ikon::Kritisk);
         return false;
     }
+    if (nylage_) {
+        // A new supplier under a name already taken would replace that supplier whole (its giro numbers
+        // too): only when the user says so.
+        std::optional<QString> finns;
+        try {
+            finns = sparadleverantor(s_, s_.aktlevnamn);
+        } catch (const DbFel& f) {
+            dialog::meddelande(u"Leverantören sparades inte: "_s + f.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+            return false;
+        }
+        if (finns &&
+            !dialog::bekrafta(u"Leverantören %1 finns redan. Vill du ersätta den med den nya ?"_s.arg(*finns),
+                              u"Varning!"_s))
+            return false;
+    }
     Timglas timglas;
     try {
         ::sparalev(s_);

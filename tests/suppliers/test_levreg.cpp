@@ -230,6 +230,36 @@ TEST_F(LevregFonsterDb, NyLeverantorSparasOchHittasPaNamnet) {
     EXPECT_EQ(f.Kreditdagar->text(), u"45"_s);
 }
 
+TEST_F(LevregFonsterDb, NyLeverantorUnderEttNamnSomFinnsFragarForeErsattning) {
+    Levreg& f = fonster();
+    QTest::mouseClick(f.ny, Qt::LeftButton);
+    skrivIn(f.levnamn, u"berg ab"_s); // the register compares names without letter case
+    skrivIn(f.Ort, u"Kiruna"_s);
+    dialogtest::svaraNej();
+    QTest::mouseClick(f.Spara, Qt::LeftButton);
+    ASSERT_EQ(dialogtest::visade().size(), 1);
+    EXPECT_EQ(dialogtest::visade()[0].typ, u"bekrafta"_s);
+    EXPECT_EQ(dialogtest::visade()[0].titel, u"Varning!"_s);
+    EXPECT_EQ(dialogtest::visade()[0].text,
+              u"Leverantören Berg AB finns redan. Vill du ersätta den med den nya ?"_s);
+    // No: the stored supplier keeps its giro numbers, and the new one stays in the boxes.
+    EXPECT_EQ(levkolumn(u"Berg AB"_s, u"Bankgiro"_s).toString(), u"111-2222"_s);
+    EXPECT_EQ(levkolumn(u"Berg AB"_s, u"Ort"_s).toString(), u"Umeå"_s);
+    EXPECT_EQ(f.Ort->text(), u"Kiruna"_s);
+    // Yes: replaced.
+    dialogtest::rensaVisade();
+    dialogtest::svaraJa();
+    QTest::mouseClick(f.Spara, Qt::LeftButton);
+    EXPECT_EQ(dialogtest::visade().size(), 1);
+    EXPECT_EQ(antal(u"Levreg"_s, u"Levnamn = 'Berg AB' AND clientid = ?"_s, {s().klientid}), 1);
+    EXPECT_EQ(levkolumn(u"Berg AB"_s, u"Ort"_s).toString(), u"Kiruna"_s);
+    EXPECT_EQ(levkolumn(u"Berg AB"_s, u"Bankgiro"_s).toString(), QString());
+    // Saved again, it is the shown supplier: no question.
+    dialogtest::rensaVisade();
+    QTest::mouseClick(f.Spara, Qt::LeftButton);
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+}
+
 TEST_F(LevregFonsterDb, NyttNamnOverEnVisadLeverantorGerEnAndraLeverantor) {
     Levreg& f = fonster();
     QTest::mouseClick(f.Framat, Qt::LeftButton);
