@@ -55,5 +55,10 @@ QStringList prisfilrader(const QByteArray& bytes) {
 
 QString prisfalt(const QString& rad, int start, int langd) {
     if (start < 1 || langd <= 0 || start > rad.size()) return {};
-    return rad.mid(start - 1, langd);
+    QString falt = rad.mid(start - 1, langd);
+    // A NUL or another control character is no text a product can carry (the server refuses a NUL): a
+    // binary or UTF-16 file, or a line end inside a field, gives blanks there instead.
+    for (QChar& c : falt)
+        if (c.category() == QChar::Other_Control) c = u' ';
+    return falt;
 }

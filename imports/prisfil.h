@@ -11,5 +11,6 @@ QString avkodaPrisfil(const QByteArray& bytes);
 QStringList prisfilrader(const QByteArray& bytes);
 
 // The field that starts at position start (the first character is 1) and runs for langd characters:
-// shorter when the line ends first, empty when the line is shorter than the start.
+// shorter when the line ends first, empty when the line is shorter than the start. Control characters in
+// it (NUL, the CR of a CR LF line end, ...) become blanks.
 QString prisfalt(const QString& rad, int start, int langd);

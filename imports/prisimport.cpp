@@ -314,14 +314,16 @@ Radutfall behandlaRad(const Importrutin& r, const Radrutor& start, const QString
             if (const auto p = prisVid(marginal(n))) pris = *p;
         } else if (kalla == franRbRutan) {
             if (const auto p = rabatterat()) pris = *p;
-            // The minimum margin: a price that gives less is raised to it. A price of 0 has no margin, so
-            // the minimum sets it.
+            // The minimum margin, whatever the box holds (0 too: a price below the purchase price is
+            // raised to it): a price that gives less is raised to it. A price of 0 has no margin; only a
+            // minimum above 0 gives it one. A box without a number sets no minimum.
             const auto p = valuta(pris);
-            const float minst = marginal(n);
-            if (p && inpris && minst > 0) {
-                const bool under = *p == 0 || minst > (*p - *valuta(b.Inpris)) / *p * 100;
+            const auto minst = tal(r.Teckningsgrad[n]);
+            if (p && inpris && minst) {
+                const float m = float(*minst);
+                const bool under = *p == 0 ? m > 0 : m > (*p - *valuta(b.Inpris)) / *p * 100;
                 if (under)
-                    if (const auto mp = prisVid(minst)) pris = *mp;
+                    if (const auto mp = marginalpris(*inpris, m)) pris = tvaDecimaler(*mp);
             }
         } else if (kalla == oforandradTg) {
             if (gammal[n])
@@ -560,36 +562,62 @@ Importutfall importeraRader(Session& s, const Importrutin& r, const Radrutor& st
             }
         }
 
-        Transaktion t(s);
-        QSqlDatabase db = serveranslutning(s);
-        planeraVarjeKorning(db);
-        QStringList satt;
-        for (const QString& k : uppdateradeKolumner)
-            satt << u"%1 = COALESCE(?, %1)"_s.arg(k);
-        Forberedd uppdatera(
-            db, u"UPDATE Produktreg SET %1 WHERE clientid = ? AND Prodnummer = ?"_s.arg(satt.join(u", "_s)));
-        Forberedd infoga(db, insattningssats(u"Produktreg"_s, nyaKolumner));
-        int klara = 0;
-        for (const Skrivrad& rad : skrivas) {
-            if (!rad.ny) {
-                Parametrar p = uppdateringsvarden(rad.w);
-                p << s.klientid << rad.w.nummer;
-                if (uppdatera.kor(p) > 0) {
-                    ++ut.andrade;
-                } else {
-                    infoga.kor(nyaVarden(s, rad.w));
-                    ++ut.nya;
+        // The products are written in one transaction. When the database refuses a row, the pass is run
+        // again with every row behind a savepoint of its own: the rows it refuses are left out with a
+        // message of their own, the rest of the file is still written.
+        QList<QString> vagradeRader;
+        std::optional<DbFel> forstaFel;
+        auto skrivAlla = [&](bool sparpunkter) {
+            ut.andrade = ut.nya = 0;
+            vagradeRader.clear();
+            forstaFel.reset();
+            Transaktion t(s);
+            QSqlDatabase db = serveranslutning(s);
+            planeraVarjeKorning(db);
+            QStringList satt;
+            for (const QString& k : uppdateradeKolumner)
+                satt << u"%1 = COALESCE(?, %1)"_s.arg(k);
+            Forberedd uppdatera(db, u"UPDATE Produktreg SET %1 WHERE clientid = ? AND Prodnummer = ?"_s.arg(
+                                        satt.join(u", "_s)));
+            Forberedd infoga(db, insattningssats(u"Produktreg"_s, nyaKolumner));
+            int klara = 0;
+            for (const Skrivrad& rad : skrivas) {
+                if (sparpunkter) serverskrivning(s, u"SAVEPOINT prisrad"_s);
+                try {
+                    bool andrad = false;
+                    if (!rad.ny) {
+                        Parametrar p = uppdateringsvarden(rad.w);
+                        p << s.klientid << rad.w.nummer;
+                        andrad = uppdatera.kor(p) > 0;
+                    }
+                    if (!andrad) infoga.kor(nyaVarden(s, rad.w));
+                    ++(andrad ? ut.andrade : ut.nya);
+                    if (sparpunkter) serverskrivning(s, u"RELEASE SAVEPOINT prisrad"_s);
+                } catch (const DbFel& f) {
+                    if (!sparpunkter) throw;
+                    serverskrivning(s, u"ROLLBACK TO SAVEPOINT prisrad"_s);
+                    serverskrivning(s, u"RELEASE SAVEPOINT prisrad"_s);
+                    if (vagradeRader.isEmpty()) forstaFel = f;
+                    vagradeRader << rad.w.nummer;
                 }
-            } else {
-                infoga.kor(nyaVarden(s, rad.w));
-                ++ut.nya;
+                if (forlopp && ++klara % 1000 == 0)
+                    forlopp(int(rader.size()) + int(qint64(klara) * rader.size() / skrivas.size()), totalt,
+                            nullptr);
             }
-            if (forlopp && ++klara % 1000 == 0)
-                forlopp(int(rader.size()) + int(qint64(klara) * rader.size() / skrivas.size()), totalt,
-                        nullptr);
+            // Not one row taken: the database refuses the writing itself, not a line of the file.
+            if (forstaFel && ut.andrade + ut.nya == 0) throw *forstaFel;
+            t.commit();
+        };
+        try {
+            skrivAlla(false);
+        } catch (const DbFel&) {
+            skrivAlla(true);
         }
-        t.commit();
         ut.skrivet = true;
+        ut.vagrade += int(vagradeRader.size());
+        if (varning)
+            for (const QString& nr : vagradeRader)
+                varning(u"Raden med produktnummer %1 kan inte sparas och importerades inte."_s.arg(nr));
     } catch (const DbFel& f) {
         ut.fel = f.text();
         ut.andrade = ut.nya = 0;

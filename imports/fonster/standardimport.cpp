@@ -285,6 +285,9 @@ Standardimport::Standardimport(Session& session, QWidget* parent) : QWidget(pare
     connect(Spara, &QPushButton::clicked, this, &Standardimport::Spara_Click);
     connect(starta, &QPushButton::clicked, this, &Standardimport::starta_Click);
     connect(Avsluta, &QPushButton::clicked, this, &QWidget::close);
+    // A box the user types in holds the value from then on, not the one it had before a run.
+    for (QLineEdit* e : arbetsrutor())
+        connect(e, &QLineEdit::textEdited, this, [this, e] { forekorning_.remove(e); });
     connect(Antal, &QLineEdit::textChanged, this, [this] { rensaTal(Antal); });
     connect(Bestpunkt, &QLineEdit::textChanged, this, [this] { rensaTal(Bestpunkt); });
     connect(vikt, &QLineEdit::textChanged, this, [this] { rensaTal(vikt); });
@@ -356,12 +359,26 @@ QList<std::pair<QString*, QLineEdit*>> Standardimport::rutinrutor(Importrutin& r
     };
 }
 
+QList<QLineEdit*> Standardimport::arbetsrutor() const {
+    QList<QLineEdit*> l{Prodnr, Prodnamn, Enhet, Prodgrl,  Prisfaktor, Grundpris,
+                        Inpris, Grundrab, Konto, Antiforp, Eankod};
+    for (int n = 1; n <= 7; ++n)
+        l << Utpris[n];
+    return l;
+}
+
+QString Standardimport::varde(QLineEdit* ruta) const {
+    const auto it = forekorning_.constFind(ruta);
+    return it != forekorning_.constEnd() ? *it : ruta->text();
+}
+
 Importrutin Standardimport::rutinen() const {
     Importrutin r;
     r.rutinnamn = rutinnamn->currentText();
     r.filnamn = filename->text();
+    // A routine box that shows a run's last line still holds the routine's own value for a save or a run.
     for (const auto& [falt, ruta] : rutinrutor(r))
-        *falt = ruta->text();
+        *falt = varde(ruta);
     r.prisore = prisoreoption->isChecked();
     r.momspris = momsoption->isChecked();
     r.prisfaktoroption = prisfaktoroption->isChecked();
@@ -386,8 +403,10 @@ void Standardimport::visaRutin(const Importrutin& r) {
     rutinnamn->setEditText(r.rutinnamn);
     filename->setText(r.filnamn);
     Importrutin kopia = r;
-    for (const auto& [falt, ruta] : rutinrutor(kopia))
+    for (const auto& [falt, ruta] : rutinrutor(kopia)) {
+        forekorning_.remove(ruta);
         ruta->setText(*falt);
+    }
     prisoreoption->setChecked(r.prisore);
     momsoption->setChecked(r.momspris);
     prisfaktoroption->setChecked(r.prisfaktoroption);
@@ -430,15 +449,19 @@ void Standardimport::starta_Click() {
     for (QWidget* w :
          {static_cast<QWidget*>(Spara), static_cast<QWidget*>(starta), static_cast<QWidget*>(Avsluta)})
         w->setEnabled(false);
+    // The run starts from the values the boxes held before any run showed a line in them: nothing of an
+    // earlier run's lines carries over to this one.
+    for (QLineEdit* e : arbetsrutor())
+        if (!forekorning_.contains(e)) forekorning_.insert(e, e->text());
     Radrutor rutor;
-    rutor.Prodnr = Prodnr->text();
-    rutor.Prodnamn = Prodnamn->text();
-    rutor.Grundpris = Grundpris->text();
-    rutor.Inpris = Inpris->text();
-    rutor.Antiforp = Antiforp->text();
-    rutor.Eankod = Eankod->text();
+    rutor.Prodnr = varde(Prodnr);
+    rutor.Prodnamn = varde(Prodnamn);
+    rutor.Grundpris = varde(Grundpris);
+    rutor.Inpris = varde(Inpris);
+    rutor.Antiforp = varde(Antiforp);
+    rutor.Eankod = varde(Eankod);
     for (int n = 1; n <= 7; ++n)
-        rutor.Utpris[n] = Utpris[n]->text();
+        rutor.Utpris[n] = varde(Utpris[n]);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     korPrisimport(s_, rutinen(), rutor, *this);
     QApplication::restoreOverrideCursor();

@@ -5,6 +5,7 @@
 #include "imports/importrutin.h"
 #include "imports/prisimport.h"
 
+#include <QHash>
 #include <QWidget>
 #include <array>
 
@@ -60,7 +61,13 @@ private:
     void rensaTal(QLineEdit* ruta);
     // The routine's boxes and the values of a routine they show.
     QList<std::pair<QString*, QLineEdit*>> rutinrutor(Importrutin& r) const;
+    // The boxes a run fills with the line in hand.
+    QList<QLineEdit*> arbetsrutor() const;
+    // A box's value for the routine and the next run: what it held before a run filled it with a line,
+    // until the user types in it or a routine is shown.
+    QString varde(QLineEdit* ruta) const;
     Session& s_;
+    QHash<QLineEdit*, QString> forekorning_;
     QButtonGroup* bearbetning_;
     bool kor_ = false;
 };

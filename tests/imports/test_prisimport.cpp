@@ -5,6 +5,7 @@
 #include "importmiljo.h"
 #include "imports/fonster/importfonster.h"
 #include "imports/fonster/standardimport.h"
+#include "imports/prisfil.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -239,6 +240,103 @@ TEST_F(PrisimportDb, TjugotusenRaderIEnTransaktion) {
                       {s().klientid, u"P000000"_s});
     EXPECT_EQ(p.text(0, u"Prodnamn"_s).trimmed(), u"Igen"_s);
     EXPECT_EQ(p.belopp(0, u"Inpris"_s), Money::kronor(50));
+}
+
+// Bytes no text field can hold: a NUL in a name becomes a blank and the line is stored on both backends; a
+// UTF-16 file's lines are refused with the run's own warning; a line that the database still refuses is
+// left out with a message of its own, never the server's text, and the rest of the file is stored.
+TEST_F(PrisimportDb, StyrteckenBlirBlankaOchEnOmojligRadVagras) {
+    QStringList varningar;
+    const auto varna = [&varningar](const QString& t) { varningar << t; };
+    const Importrutin r = rutin();
+
+    QByteArray nul = linje("N1", QByteArray("Ab\0\0cd\x01", 7), 10000);
+    const Importutfall a = importeraRader(s(), r, startrutor(r, {}), prisfilrader(nul), varna);
+    ASSERT_EQ(a.fel, QString());
+    EXPECT_EQ(a.nya, 1);
+    ASSERT_EQ(produkter().antal(), 1);
+    EXPECT_EQ(produkter().text(0, u"Prodnamn"_s).trimmed(), u"Ab  cd"_s);
+
+    const QString utf16 = QString::fromLatin1(linje("U1", "Namn", 10000) + linje("U2", "Namn", 20000));
+    QByteArray bytes("\xff\xfe", 2);
+    bytes += QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2);
+    const Importutfall b = importeraRader(s(), r, startrutor(r, {}), prisfilrader(bytes), varna);
+    EXPECT_EQ(b.fel, QString());
+    EXPECT_EQ(b.nya, 0);
+    EXPECT_EQ(b.vagrade, 3); // two lines and what follows the last line feed
+    for (const QString& v : varningar)
+        EXPECT_TRUE(v.startsWith(u"Inpris större än utpris på "_s)) << v.toStdString();
+
+    // The database refuses one product number.
+    if (miljo->backend() == Backend::PostgreSQL) {
+        miljo->kor(
+            u"CREATE FUNCTION sparr() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+            "IF NEW.Prodnummer = 'SPARR' THEN RAISE EXCEPTION 'spärrad rad'; END IF; RETURN NEW; END $$"_s);
+        miljo->kor(
+            u"CREATE TRIGGER sparr BEFORE INSERT ON Produktreg FOR EACH ROW EXECUTE FUNCTION sparr()"_s);
+    } else {
+        miljo->kor(u"CREATE TRIGGER sparr BEFORE INSERT ON Produktreg WHEN NEW.Prodnummer = 'SPARR' "
+                   "BEGIN SELECT RAISE(ABORT, 'spärrad rad'); END"_s);
+    }
+    varningar.clear();
+    const Importutfall c =
+        importeraRader(s(), r, startrutor(r, {}),
+                       prisfilrader(linje("N1", "Nytt namn", 10000) + linje("SPARR", "X", 10000) +
+                                    linje("N2", "Två", 10000)),
+                       varna);
+    EXPECT_EQ(c.fel, QString());
+    EXPECT_TRUE(c.skrivet);
+    EXPECT_EQ(c.andrade, 1);
+    EXPECT_EQ(c.nya, 1);
+    EXPECT_EQ(c.vagrade, 1);
+    EXPECT_EQ(varningar,
+              QStringList{u"Raden med produktnummer SPARR kan inte sparas och importerades inte."_s});
+    const Resultat p = produkter();
+    ASSERT_EQ(p.antal(), 2);
+    EXPECT_EQ(p.text(0, u"Prodnamn"_s).trimmed(), u"Nytt namn"_s);
+    EXPECT_EQ(p.text(1, u"Prodnummer"_s).trimmed(), u"N2"_s);
+}
+
+// A second run in the same window starts from the routine's values, not from the last line of the first:
+// a routine without name and base-price fields leaves a new product without them, and Spara stores the
+// routine's base discount, not the one the last line worked out.
+TEST_F(PrisimportDb, VarjeKorningBorjarFranRutinensVarden) {
+    s().behorighetsniva = 2;
+    Standardimport w(s());
+    Importrutin r = rutin();
+    r.Grundrab = u"12,5"_s;
+    w.visaRutin(r);
+    dialogtest::svaraFil(prisfil(linje("X1", "Namn X", 10000) + linje("X2", "Namn X", 10000)));
+    dialogtest::svaraJa();
+    w.starta->click();
+    // The window shows the last line handled.
+    EXPECT_EQ(w.Prodnamn->text().trimmed(), u"Namn X"_s);
+    EXPECT_EQ(w.Grundpris->text(), u"100,00"_s);
+    EXPECT_EQ(w.Grundrab->text(), u"0,0"_s);
+
+    w.Spara->click();
+    Importrutin sparad;
+    ASSERT_TRUE(laddaImportrutin(s(), u"Test"_s, sparad));
+    EXPECT_EQ(sparad.Grundrab, u"12,5"_s);
+
+    // The same routine without the name and base-price fields, the purchase price from the file instead.
+    w.pdnamnst->clear();
+    w.pdnamnl->clear();
+    w.gprisst->clear();
+    w.gprisl->clear();
+    w.inprst->setText(u"39"_s);
+    w.inprl->setText(u"7"_s);
+    dialogtest::svaraFil(prisfil(linje("G0", "", 5000) + linje("G1", "", 7000)));
+    dialogtest::svaraJa();
+    w.starta->click();
+    const Resultat p = serverlasning(
+        s(), u"SELECT Prodnamn, Grundpris, Grundprisrab, Inpris FROM Produktreg WHERE Prodnummer = ?"_s,
+        {u"G1"_s});
+    ASSERT_EQ(p.antal(), 1);
+    EXPECT_EQ(p.text(0, u"Prodnamn"_s).trimmed(), QString());
+    EXPECT_EQ(p.belopp(0, u"Grundpris"_s), Money());
+    EXPECT_EQ(p.tal(0, u"Grundprisrab"_s), 12.5);
+    EXPECT_EQ(p.belopp(0, u"Inpris"_s), Money::kronor(70));
 }
 
 TEST_F(PrisimportDb, FonstretOppnasFranInstallningarnasMeny) {

@@ -99,6 +99,10 @@ TEST(Prisregler, ListornaEnligtSinaKallor) {
         {"rb rutan under minsta tg", "70", "Från rb rutan", "25", "10", "100", "93,33"},
         {"rb rutan över minsta tg", "70", "Från rb rutan", "20", "10", "100", "90,00"},
         {"rb rutan utan rabatt", "70", "Från rb rutan", "", "", "100", "100,00"},
+        // A minimum margin of 0 still lifts a discounted price below the purchase price to it.
+        {"rb rutan minsta tg 0 under inpris", "70", "Från rb rutan", "0", "40", "100", "70,00"},
+        {"rb rutan minsta tg 0 över inpris", "70", "Från rb rutan", "0", "10", "100", "90,00"},
+        {"rb rutan negativ minsta tg", "70", "Från rb rutan", "-50", "40", "100", "60,00"},
         {"tg/rb marginalpriset högre", "70", "Från tg/rb", "25", "10", "100", "93,33"},
         {"tg/rb rabattpriset högre", "70", "Från tg/rb", "25", "5", "100", "95,00"},
         {"noll", "70", "0", "25", "5", "100", "0"},
@@ -118,6 +122,24 @@ TEST(Prisregler, ListornaEnligtSinaKallor) {
         EXPECT_EQ(u.rutor.Utpris[1], QString::fromUtf8(f.utpris1) + u",00"_s) << f.namn;
         EXPECT_EQ(u.rutor.Utpris[2], QString::fromUtf8(f.vantat2)) << f.namn;
     }
+}
+
+// List 1 at 100,00 from the file, list 2 40 % off it with a minimum margin of 0: the line is written with
+// list 2 at the purchase price, not refused for a purchase price above list 2.
+TEST(Prisregler, MinstaTgNollLyfterRabattprisetTillInpriset) {
+    Importrutin r = rutin();
+    r.utpris1st = u"23"_s;
+    r.utpris1l = u"8"_s;
+    r.priscombo[1] = u"Från fil"_s;
+    r.priscombo[2] = u"Från rb rutan"_s;
+    r.Teckningsgrad[2] = u"0"_s;
+    r.rabb[2] = u"40"_s;
+    for (int n = 3; n <= 7; ++n)
+        r.priscombo[n] = u"0"_s;
+    const Radutfall u = kor(r, rad("A1", "70,00", "", "100,00"));
+    ASSERT_EQ(u.status, Radstatus::Skrivs) << u.meddelande.toStdString();
+    EXPECT_EQ(u.skrivning.utpris[1], Money::kronor(100));
+    EXPECT_EQ(u.skrivning.utpris[2], Money::kronor(70));
 }
 
 TEST(Prisregler, TakDragerNerLista3TillLista2) {
