@@ -164,6 +164,12 @@ void spararecept(const Session& s, const Recepthuvud& huvud, const Arbetstabell&
     t.commit();
 }
 
+bool receptfinns(const Session& s, const QString& kod) {
+    const Resultat r = recept(s, u"SELECT receptnr FROM recept WHERE receptnr = ? LIMIT 1"_s, {kod});
+    if (!r.ok()) throw DbFel(r.fel());
+    return !r.tom();
+}
+
 void raderarecept(const Session& s, const QString& kod) {
     serverskrivning(s, u"DELETE FROM recept WHERE receptnr = ?"_s, {kod}, s.receptdatabasnamn);
 }

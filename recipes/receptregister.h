@@ -75,6 +75,9 @@ inline constexpr int extratextLangd = 30;
 // Replaces the recipe's lines with the rows, numbered from 1, in one transaction. The version is the work
 // date. Throws DbFel (nothing changed) when there are no rows or the database refuses.
 void spararecept(const Session& s, const Recepthuvud& huvud, const Arbetstabell& rader);
+// Whether lines of that code are stored, the code compared as the save's delete compares it (letter case
+// and trailing blanks do not count). Throws DbFel when the read fails.
+bool receptfinns(const Session& s, const QString& kod);
 // Deletes every line of the recipe; its packages, remark and synonym stay.
 void raderarecept(const Session& s, const QString& kod);
 

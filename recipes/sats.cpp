@@ -2,15 +2,24 @@
 
 #include "core/databas.h"
 #include "core/nummerserie.h"
+#include "core/postlas.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+const QString vantandePrefix = u"Pågående "_s;
+const QString sparasPrefix = u"Pågående satsnr "_s;
+const QString raderasPrefix = u"Pågående radering satsnr "_s;
+
+QString logid(const QString& satsnr) {
+    return u"Satsnr "_s + satsnr;
+}
+
 // Moves the product's stock by the weight in kilograms over its price factor, in one relative statement so
-// that moves of several workstations all count, and logs the stock units moved. A product the company does
-// not have, or one without a price factor, keeps its stock and gets no log row: a row in kilograms would
-// not add up with the stock units of the other rows.
+// that moves of several workstations all count, and logs the stock units moved under id. A product the
+// company does not have, or one without a price factor, keeps its stock and gets no log row: a row in
+// kilograms would not add up with the stock units of the other rows.
 void flytta(const Session& s, const QString& prodnr, double vikt, const QString& id) {
     const Resultat r = serverskrivningMedSvar(
         s,
@@ -24,11 +33,98 @@ void flytta(const Session& s, const QString& prodnr, double vikt, const QString&
         {s.klientid, prodnr, s.arbetsdatum, id, -antal});
 }
 
-QString logid(const QString& satsnr) {
-    return u"Satsnr "_s + satsnr;
+// Holds the batch's lock in the recipe database until its open transaction there ends: a commit, a
+// deletion and a settling of one batch never interleave.
+void lasSats(const Session& s, const QString& satsnr) {
+    const QString db = s.receptdatabasnamn;
+    if (serverbackend(s) == Backend::PostgreSQL)
+        serverskrivningMedSvar(s, u"SELECT pg_advisory_xact_lock(hashtext('satsark'), hashtext(?))"_s,
+                               {satsnr}, db);
+    else
+        serverskrivning(s, u"DELETE FROM satsark WHERE 1 = 0"_s, {}, db);
+}
+
+void steg(int n) {
+    if (mellanSatsensDatabaser()) mellanSatsensDatabaser()(n);
+}
+
+// Settles one batch's pending rows: completes them (the batch's own id) or undoes them (the stock moved
+// back, the rows removed). Runs under the batch's lock, the archive read inside it.
+Avslutadsats avsluta(const Session& s, const QString& satsnr, bool radering) {
+    const QString db = s.receptdatabasnamn;
+    const QString id = (radering ? raderasPrefix : sparasPrefix) + satsnr;
+    Transaktion arkiv(s, db);
+    lasSats(s, satsnr);
+    const Resultat a =
+        serverlasning(s, u"SELECT satsnr FROM satsark WHERE satsnr = ? LIMIT 1"_s, {satsnr}, db);
+    if (!a.ok()) throw DbFel(a.fel());
+    Avslutadsats ut{satsnr, radering, radering ? a.tom() : !a.tom()};
+    Transaktion lager(s);
+    lasposten(s, u"lagerlogg"_s, id);
+    if (ut.genomford) {
+        serverskrivning(s, u"UPDATE lagerlogg SET ID = ? WHERE clientid = ? AND ID = ?"_s,
+                        {logid(satsnr), s.klientid, id});
+    } else {
+        const Resultat r = serverlasning(
+            s, u"SELECT prodnr, Antal FROM lagerlogg WHERE clientid = ? AND ID = ?"_s, {s.klientid, id});
+        if (!r.ok()) throw DbFel(r.fel());
+        for (int i = 0; i < r.antal(); ++i)
+            serverskrivning(s,
+                            u"UPDATE Produktreg SET Antal = COALESCE(Antal, 0) - ? WHERE clientid = ? AND "
+                            "Prodnummer = ?"_s,
+                            {r.tal(i, u"Antal"_s), s.klientid, r.text(i, u"prodnr"_s)});
+        serverskrivning(s, u"DELETE FROM lagerlogg WHERE clientid = ? AND ID = ?"_s, {s.klientid, id});
+    }
+    lager.commit();
+    arkiv.commit();
+    return ut;
+}
+
+// After a failed commit or deletion: settles its pending rows at once. False when that failed too (the
+// rows wait for avslutaSatser).
+bool avslutaNu(const Session& s, const QString& satsnr, bool radering) {
+    try {
+        avsluta(s, satsnr, radering);
+        return true;
+    } catch (const DbFel&) {
+        return false;
+    }
+}
+
+// The archive's change (arkivera, which may fill flyttar), and the stock of the lines in flyttar moved under
+// the pending id, the stock's transaction committed while the archive's still holds the lock; then the
+// archive's commit.
+void tvaDatabaser(const Session& s, const QString& satsnr, const std::function<void()>& arkivera,
+                  const QList<std::pair<QString, double>>& flyttar, const QString& vantandeId) {
+    Transaktion arkiv(s, s.receptdatabasnamn);
+    lasSats(s, satsnr);
+    arkivera();
+    if (!flyttar.isEmpty()) {
+        Transaktion lager(s);
+        for (const auto& [prodnr, vikt] : flyttar)
+            flytta(s, prodnr, vikt, vantandeId);
+        lager.commit();
+    }
+    steg(1);
+    arkiv.commit();
+}
+
+// The pending rows take the batch's id. A failure leaves them pending: the next settling completes them.
+void fullborda(const Session& s, const QString& satsnr, const QString& vantandeId) {
+    steg(2);
+    try {
+        serverskrivning(s, u"UPDATE lagerlogg SET ID = ? WHERE clientid = ? AND ID = ?"_s,
+                        {logid(satsnr), s.klientid, vantandeId});
+    } catch (const DbFel&) {
+    }
 }
 
 } // namespace
+
+std::function<void(int)>& mellanSatsensDatabaser() {
+    static std::function<void(int)> f;
+    return f;
+}
 
 int64_t tasatsnummer(const Session& s) {
     return taserienummer(s, batchserie);
@@ -41,32 +137,75 @@ bool flyttarLager(const Receptrad& rad) {
 void sparasats(const Session& s, int64_t satsnr, const Sats& sats, bool lageruppdatering) {
     const QString nr = QString::number(satsnr);
     const QString db = s.receptdatabasnamn;
-    Transaktion lager(s);
-    Transaktion arkiv(s, db);
-    const QString sql =
-        insattningssats(u"satsark"_s, {u"satsnr"_s, u"ordning"_s, u"Receptnr"_s, u"Receptnamn"_s, u"Prodnr"_s,
-                                       u"lagertyp"_s, u"Datum"_s, u"Vikt"_s, u"exvikt"_s, u"Text"_s});
-    int c = 0;
-    for (const Receptrad& rad : sats.rader)
-        serverskrivning(s, sql,
-                        {nr, ++c, sats.receptnr, sats.receptnamn.left(satsnamnLangd), rad.prodnr,
-                         rad.lagertyp, s.arbetsdatum, rad.satsvikt, sats.exvikt, rad.extratext},
-                        db);
+    QList<std::pair<QString, double>> flyttar;
     if (lageruppdatering)
         for (const Receptrad& rad : sats.rader)
-            if (flyttarLager(rad)) flytta(s, rad.prodnr, rad.satsvikt, logid(nr));
-    lager.commit();
-    arkiv.commit();
+            if (flyttarLager(rad)) flyttar.append({rad.prodnr, rad.satsvikt});
+    auto arkivera = [&] {
+        const QString sql = insattningssats(u"satsark"_s, {u"satsnr"_s, u"ordning"_s, u"Receptnr"_s,
+                                                           u"Receptnamn"_s, u"Prodnr"_s, u"lagertyp"_s,
+                                                           u"Datum"_s, u"Vikt"_s, u"exvikt"_s, u"Text"_s});
+        int c = 0;
+        for (const Receptrad& rad : sats.rader)
+            serverskrivning(s, sql,
+                            {nr, ++c, sats.receptnr, sats.receptnamn.left(satsnamnLangd), rad.prodnr,
+                             rad.lagertyp, s.arbetsdatum, rad.satsvikt, sats.exvikt, rad.extratext},
+                            db);
+    };
+    try {
+        tvaDatabaser(s, nr, arkivera, flyttar, sparasPrefix + nr);
+    } catch (const DbFel& e) {
+        // The archive did not commit: stock that was drawn for it goes back.
+        throw Satsfel(e.text(), !flyttar.isEmpty() && !avslutaNu(s, nr, false));
+    }
+    if (!flyttar.isEmpty()) fullborda(s, nr, sparasPrefix + nr);
 }
 
-void raderasats(const Session& s, const QString& satsnr, const Arbetstabell& rader, bool lageruppdatering) {
+bool raderasats(const Session& s, const QString& satsnr, bool lageruppdatering) {
     const QString db = s.receptdatabasnamn;
-    Transaktion lager(s);
-    Transaktion arkiv(s, db);
-    if (lageruppdatering)
-        for (const Receptrad& rad : rader)
-            if (flyttarLager(rad)) flytta(s, rad.prodnr, -rad.satsvikt, logid(satsnr));
-    serverskrivning(s, u"DELETE FROM satsark WHERE satsnr = ?"_s, {satsnr}, db);
-    lager.commit();
-    arkiv.commit();
+    // A commit of this batch that stopped half-way is settled first, so that the deletion gives back what
+    // the archive and the stock say, and a later settling finds nothing of this batch to undo.
+    avslutaNu(s, satsnr, false);
+    bool raderad = false;
+    QList<std::pair<QString, double>> flyttar;
+    auto radera = [&] {
+        // What the archive holds now, read under the lock: only what this deletion removes is given back.
+        const Resultat r =
+            serverlasning(s, u"SELECT Prodnr, Vikt, lagertyp FROM satsark WHERE satsnr = ?"_s, {satsnr}, db);
+        if (!r.ok()) throw DbFel(r.fel());
+        raderad = serverskrivning(s, u"DELETE FROM satsark WHERE satsnr = ?"_s, {satsnr}, db) > 0;
+        if (!raderad || !lageruppdatering) return;
+        for (int i = 0; i < r.antal(); ++i) {
+            Receptrad rad;
+            rad.prodnr = r.text(i, u"Prodnr"_s);
+            rad.satsvikt = r.tal(i, u"Vikt"_s);
+            rad.lagertyp = r.text(i, u"lagertyp"_s);
+            if (flyttarLager(rad)) flyttar.append({rad.prodnr, -rad.satsvikt});
+        }
+    };
+    try {
+        // radera fills flyttar before the stock is moved.
+        tvaDatabaser(s, satsnr, radera, flyttar, raderasPrefix + satsnr);
+    } catch (const DbFel& e) {
+        throw Satsfel(e.text(), !flyttar.isEmpty() && !avslutaNu(s, satsnr, true));
+    }
+    if (!flyttar.isEmpty()) fullborda(s, satsnr, raderasPrefix + satsnr);
+    return raderad;
+}
+
+QList<Avslutadsats> avslutaSatser(const Session& s) {
+    const Resultat r = serverlasning(s,
+                                     u"SELECT DISTINCT ID FROM lagerlogg WHERE clientid = ? AND "_s +
+                                         borjarMedVillkor(serverbackend(s), u"ID"_s),
+                                     {s.klientid, borjarMedVarde(vantandePrefix)});
+    if (!r.ok()) throw DbFel(r.fel());
+    QList<Avslutadsats> ut;
+    for (int i = 0; i < r.antal(); ++i) {
+        const QString id = r.text(i, u"ID"_s).trimmed();
+        if (id.startsWith(raderasPrefix, Qt::CaseInsensitive))
+            ut.append(avsluta(s, id.mid(raderasPrefix.size()).trimmed(), true));
+        else if (id.startsWith(sparasPrefix, Qt::CaseInsensitive))
+            ut.append(avsluta(s, id.mid(sparasPrefix.size()).trimmed(), false));
+    }
+    return ut;
 }

@@ -2,10 +2,22 @@
 // A batch: a recipe scaled into one production run. Its number is taken when its sheet is printed, and the
 // commit archives its lines under that number and, when stock is updated, draws every ingredient from the
 // product register with a stock-log row each. A stored batch can be deleted again, giving its stock back.
+//
+// The archive lies in the recipe database, the stock in the company's: two databases, two commits. The
+// stock's log rows are written under a pending id ("Pågående satsnr 7", or "Pågående radering satsnr 7" for
+// a deletion) in the stock's own transaction, which commits while the archive's transaction still holds the
+// batch's lock; once the archive has committed, the rows take the batch's id "Satsnr 7". So a program
+// stopped between the two commits leaves pending rows that tell what happened: avslutaSatser, run when the
+// program or the recipe window starts, finds them and looks at the archive under the same lock. A commit
+// whose archive stands is completed (the rows renamed), one whose archive is missing undone (the stock put
+// back, the rows removed); a deletion the other way round.
+#include "core/databas.h"
 #include "recipes/receptregister.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 inline const QString batchserie = QStringLiteral("Nästa batchnr");
 // Stored length of a batch's recipe name.
@@ -17,6 +29,17 @@ struct Sats {
     Arbetstabell rader;
 };
 
+// A commit or deletion that did not go through. lagerKvar: the stock moved for it could not be put back
+// just now; its log rows stay pending, and avslutaSatser puts it back later.
+class Satsfel : public DbFel {
+public:
+    Satsfel(const QString& text, bool lagerKvar) : DbFel(text), lagerKvar_(lagerKvar) {}
+    bool lagerKvar() const { return lagerKvar_; }
+
+private:
+    bool lagerKvar_;
+};
+
 // Takes the next batch number in one atomic statement. Throws NummerserieSaknas when the company has no
 // series "Nästa batchnr", DbFel when the write fails.
 int64_t tasatsnummer(const Session& s);
@@ -26,11 +49,26 @@ bool flyttarLager(const Receptrad& rad);
 
 // Archives the batch under satsnr (one satsark row per line, dated with the work date) and, when
 // lageruppdatering, lowers each moving line's stock by its weight / the product's price factor and logs
-// the stock units moved under "Satsnr <n>". Each database's writes are one transaction, the archive's
-// committed last: a failure leaves neither the archive nor, when it fails before the archive, the stock.
-// Throws DbFel.
+// the stock units moved under "Satsnr <n>". Throws Satsfel when the batch was not archived: its stock is
+// then not drawn either, unless lagerKvar() says it could not be put back yet.
 void sparasats(const Session& s, int64_t satsnr, const Sats& sats, bool lageruppdatering);
 
-// Deletes the batch's archived lines and, when lageruppdatering, gives each moving line's stock back with
-// a log row. Throws DbFel.
-void raderasats(const Session& s, const QString& satsnr, const Arbetstabell& rader, bool lageruppdatering);
+// Deletes the batch's archived lines and, when lageruppdatering, gives the stock of each moving line the
+// archive held back, with a log row. False when the archive has no such batch (another workstation deleted
+// it first): nothing is given back. Throws Satsfel when the batch was not deleted: its stock then stays as
+// it was, unless lagerKvar() says the stock given back could not be taken again yet.
+bool raderasats(const Session& s, const QString& satsnr, bool lageruppdatering);
+
+// A commit or deletion that avslutaSatser settled.
+struct Avslutadsats {
+    QString satsnr;
+    bool radering = false;  // a deletion, else a commit
+    bool genomford = false; // completed, else undone
+};
+// Settles every batch of the company whose commit or deletion stopped between its two databases. Throws
+// DbFel when a database cannot be reached (what is settled stays settled; the rest waits for the next time).
+QList<Avslutadsats> avslutaSatser(const Session& s);
+
+// Called with 1 after the stock's commit and before the archive's, with 2 after the archive's and before
+// the rows take their id: a test stops the program or makes the step fail there.
+std::function<void(int)>& mellanSatsensDatabaser();

@@ -131,7 +131,15 @@ void skriv::utskrift_clicked() {
         emit satsutskriftSkrivs(ok);
         if (!ok) return;
     }
-    vsPrinter->skrivutdokument();
+    if (!vsPrinter->skrivutdokument()) {
+        // Nothing was printed (the user has been told why, or cancelled the file himself): commit nothing.
+        // The sheet drawn again with its number is still the batch's sheet, waiting for its print.
+        if (sats) {
+            operation->setText(satsutskrift);
+            emit satsutskriftMisslyckades();
+        }
+        return;
+    }
     hide();
     if (sats) {
         operation->clear();

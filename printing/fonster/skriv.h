@@ -5,8 +5,10 @@
 // Hand-overs: a window that puts a pending operation in the label `operation` connects to the signal that
 // concerns it. The recipe window listens for satsutskriftSkrivs() (the batch sheet is about to be printed:
 // it takes the batch number and draws the sheet with it) and satsutskriftPagar() (the batch sheet was
-// printed); the booking-order window for avslutat() (the preview was closed without printing). A new
-// document on the canvas empties the label: a pending operation belongs to the document it was set for.
+// printed) and satsutskriftMisslyckades() (the print failed); the booking-order window for avslutat() (the
+// preview was closed without printing). A print that fails hands nothing over: the preview stays shown
+// with its document and its pending operation, to be printed again or closed. A new document on the
+// canvas empties the label: a pending operation belongs to the document it was set for.
 #include "core/session.h"
 #include "printing/forhandsgranskning.h"
 #include "printing/rityta.h"
@@ -68,6 +70,9 @@ signals:
     void satsutskriftSkrivs(bool& ok);
     // The batch sheet was printed: the recipe window sets its status to satsutskriftpagar.
     void satsutskriftPagar();
+    // The batch sheet did not reach the printer (the queue refused it, or the user cancelled the PDF file):
+    // nothing is committed, the preview stays with the sheet, and the recipe window gives its number back.
+    void satsutskriftMisslyckades();
     // The window was closed without printing: the booking-order window forgets its pending operation.
     void avslutat();
 

@@ -310,6 +310,30 @@ recept::recept(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
     bytLage();
     fyllSkyddsinfo();
     foljAktivering(this, [this] { aktiveras(); });
+    avslutaAvbrutnaSatser();
+}
+
+void recept::avslutaAvbrutnaSatser() {
+    QList<Avslutadsats> l;
+    try {
+        l = avslutaSatser(s_);
+    } catch (const DbFel& e) {
+        dialog::meddelande(u"Satser som avbröts mitt i kunde inte göras klara: "_s + e.text(),
+                           u"Felmeddelande"_s, dialog::Ikon::Kritisk);
+        return;
+    }
+    // A batch the program stopped in the middle of: what the sheet in hand now stands for.
+    for (const Avslutadsats& a : l) {
+        if (a.genomford) continue;
+        dialog::meddelande(
+            a.radering
+                ? u"Borttagningen av sats %1 avbröts innan den var klar: satsen finns kvar och dess lager är "
+                  "draget som förut."_s.arg(a.satsnr)
+                : u"Sats %1 avbröts innan den sparades: den finns inte i satsarkivet, och lagret som drogs "
+                  u"för "
+                  "den har lagts tillbaka."_s.arg(a.satsnr),
+            u"Meddelande"_s);
+    }
 }
 
 recept::~recept() {
@@ -543,10 +567,16 @@ void recept::spararecept_Click() {
         return;
     }
     if (nykod_ == u"Ny") {
-        for (const QString& post : receptlista_)
-            if (receptkodAvPost(post) == kod &&
-                !dialog::bekrafta(u"Vill du verkligen skriva över befintlig recept ?"_s))
-                return;
+        // The stored recipe that the save would replace, found as the save's delete finds it ("r1" is R1).
+        bool finns = false;
+        try {
+            finns = receptfinns(s_, kod);
+        } catch (const DbFel& e) {
+            dialog::meddelande(u"Receptet kunde inte sparas, det sparade är oförändrat: "_s + e.text(),
+                               u"Felmeddelande"_s, dialog::Ikon::Kritisk);
+            return;
+        }
+        if (finns && !dialog::bekrafta(u"Vill du verkligen skriva över befintlig recept ?"_s)) return;
     }
     bekraftaCell();
     if (rader_.isEmpty()) {
@@ -606,14 +636,27 @@ void recept::Raderasats_Click() {
         dialog::meddelande(u"Ladda först den sats som ska tas bort."_s);
         return;
     }
+    bool raderad = false;
     try {
         Timglas timglas;
-        raderasats(s_, laddadSats_, rader_, lagerupoption->isChecked());
+        raderad = raderasats(s_, laddadSats_, lagerupoption->isChecked());
+    } catch (const Satsfel& e) {
+        dialog::meddelande(
+            (e.lagerKvar() ? u"Satsen kunde inte tas bort. Lagret som lades tillbaka för den dras igen nästa "
+                             "gång recepthanteringen öppnas: "_s
+                           : u"Satsen kunde inte tas bort, inget är ändrat: "_s) +
+                e.text(),
+            u"Felmeddelande"_s, dialog::Ikon::Kritisk);
+        return;
     } catch (const DbFel& e) {
         dialog::meddelande(u"Satsen kunde inte tas bort, inget är ändrat: "_s + e.text(), u"Felmeddelande"_s,
                            dialog::Ikon::Kritisk);
         return;
     }
+    // Another workstation deleted it first and gave its stock back: nothing more is given back here.
+    if (!raderad)
+        dialog::meddelande(u"Sats %1 finns inte längre, den har redan tagits bort. Inget lager har lagts "
+                           "tillbaka."_s.arg(laddadSats_));
     satsnummer_ = laddadSats_.toLongLong();
     rader_.clear();
     Data1->uppdatera();
@@ -803,6 +846,8 @@ void recept::Utskrift_Click() {
         forhandsvisning_ = f;
         connect(f, &skriv::satsutskriftSkrivs, this, &recept::satsutskriftSkrivs, Qt::DirectConnection);
         connect(f, &skriv::satsutskriftPagar, this, &recept::satsutskriftPagar);
+        connect(f, &skriv::satsutskriftMisslyckades, this, &recept::satsutskriftMisslyckades,
+                Qt::DirectConnection);
     }
 }
 
@@ -819,6 +864,17 @@ void recept::satsutskriftSkrivs(bool& ok) {
     // The paper carries the number the batch is stored under.
     vantandeArk_.satsnummer = satsnummer_;
     ritaSatsark(s_, *forhandsvisning_->vsPrinter, vantandeArk_);
+}
+
+void recept::satsutskriftMisslyckades() {
+    if (!vantandeSats_ || satsnummer_ <= 0) return;
+    // The sheet was not printed: the batch keeps waiting in the preview, and its number goes back to the
+    // series unless another workstation has taken a number since (then it stays a gap).
+    try {
+        minskaserie(s_, batchserie, satsnummer_);
+    } catch (const DbFel&) {
+        // The number stays used: a gap in the series, never a number given out twice.
+    }
 }
 
 void recept::satsutskriftPagar() {
@@ -839,6 +895,16 @@ void recept::satskommit() {
         Timglas timglas;
         try {
             sparasats(s_, satsnummer_, sats, lagerupoption->isChecked());
+        } catch (const Satsfel& e) {
+            Utskriftstatus->clear();
+            dialog::meddelande(
+                (e.lagerKvar() ? u"Sats %1 kunde inte sparas. Lagret som drogs för den läggs tillbaka nästa "
+                                 "gång recepthanteringen öppnas: "_s
+                               : u"Sats %1 kunde inte sparas och inget lager har dragits: "_s)
+                        .arg(satsnummer_) +
+                    e.text(),
+                u"Felmeddelande"_s, dialog::Ikon::Kritisk);
+            return;
         } catch (const DbFel& e) {
             Utskriftstatus->clear();
             dialog::meddelande(u"Sats %1 kunde inte sparas och inget lager har dragits: "_s.arg(satsnummer_) +

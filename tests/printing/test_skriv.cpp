@@ -3,6 +3,7 @@
 #include "core/skrivarlista.h"
 #include "printing/fonster/skriv.h"
 #include "printing/skrivare.h"
+#include "printing/utskriftsenhet.h"
 #include "testmiljo.h"
 
 #include <QLabel>
@@ -98,6 +99,39 @@ TEST_F(SkrivTest, SatsutskriftLamnasOverNarDenSkrivits) {
     EXPECT_EQ(sats.count(), 1);
     EXPECT_TRUE(f->operation->text().isEmpty());
     EXPECT_EQ(insp.dokument.size(), 1);
+}
+
+// A print queue that refuses the job: the preview stays with its document and its pending batch, and
+// tells the batch that it was not printed instead of handing it over.
+TEST_F(SkrivTest, MisslyckadUtskriftLamnarIngetOverOchForhandsvisningenStannar) {
+    struct Vagrar : Utskriftsenhet {
+        int forsok = 0;
+        bool skrivut(const Dokument&) override {
+            ++forsok;
+            return false;
+        }
+    };
+    auto ko = std::make_shared<Vagrar>();
+    registreraSystemskrivare(
+        {[] { return u"Kö"_s; }, [](const QString&) { return true; }, [ko](const QString&) { return ko; }});
+    rita(1);
+    f->show();
+    f->operation->setText(skriv::satsutskrift);
+    QSignalSpy pagar(f, &skriv::satsutskriftPagar);
+    QSignalSpy misslyckad(f, &skriv::satsutskriftMisslyckades);
+    QTest::mouseClick(f->utskrift, Qt::LeftButton);
+    EXPECT_EQ(ko->forsok, 1);
+    EXPECT_EQ(pagar.count(), 0);
+    EXPECT_EQ(misslyckad.count(), 1);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->operation->text(), skriv::satsutskrift);
+    EXPECT_EQ(f->vsPrinter->antalsidor(), 1);
+    // A plain document that fails stays shown as well.
+    f->operation->clear();
+    QTest::mouseClick(f->utskrift, Qt::LeftButton);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(misslyckad.count(), 1);
+    registreraSystemskrivare({});
 }
 
 TEST_F(SkrivTest, AvslutaSkriverIngetOchGlommerOperationen) {

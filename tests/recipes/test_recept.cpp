@@ -10,11 +10,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -232,6 +234,34 @@ TEST_F(ReceptDb, AvbrutenForhandsgranskningSparasInteOchTarInget) {
     EXPECT_EQ(f.arbetstabell().size(), 3);
 }
 
+// The batch sheet printed to a PDF file whose dialog is cancelled: no batch, no stock, the number back,
+// the sheet still in the preview. Printed again to a file, the batch is committed under that number.
+TEST_F(ReceptDb, AvbrutenUtskriftSparasInteOchGerTillbakaNumret) {
+    QTemporaryDir dir;
+    recept f(s());
+    ::skriv* p = satsark(f);
+    p->show();
+    QTest::mouseClick(p->utskrift, Qt::LeftButton); // no file chosen
+    vanta();
+    EXPECT_EQ(satser(), 0);
+    EXPECT_EQ(nastaBatch(), 7);
+    EXPECT_DOUBLE_EQ(lager(u"BAS"_s), 100);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(p->operation->text(), ::skriv::satsutskrift);
+    EXPECT_TRUE(f.Utskriftstatus->text().isEmpty());
+    EXPECT_EQ(f.arbetstabell().size(), 3);
+
+    dialogtest::svaraFil(dir.filePath(u"sats.pdf"_s));
+    QTest::mouseClick(p->utskrift, Qt::LeftButton);
+    vanta();
+    EXPECT_TRUE(QFile::exists(dir.filePath(u"sats.pdf"_s)));
+    EXPECT_EQ(satser(), 3);
+    EXPECT_EQ(receptdb(u"SELECT satsnr FROM satsark"_s).text(0, u"satsnr"_s), u"7"_s);
+    EXPECT_EQ(nastaBatch(), 8);
+    EXPECT_DOUBLE_EQ(lager(u"BAS"_s), 94);
+    EXPECT_FALSE(p->isVisible());
+}
+
 TEST_F(ReceptDb, EttAnnatDokumentIForhandsgranskningenSparasInteSomSats) {
     recept f(s());
     ::skriv* p = satsark(f);
@@ -342,6 +372,33 @@ TEST_F(ReceptDb, SparaSkriverOverEfterFragaOchBehallerSkyddskoden) {
     EXPECT_EQ(r.text(2, u"lagertyp"_s), uppdaterasEj);
     EXPECT_TRUE(f.arbetstabell().isEmpty());
     EXPECT_TRUE(f.Receptoption->isChecked());
+}
+
+// "r1" typed over the stored R1: the save would replace R1, so it asks first, and No leaves R1 as it was.
+TEST_F(ReceptDb, SparaFragarAvenNarKodenBaraSkiljerIStorBokstav) {
+    recept f(s());
+    f.Receptoption->click();
+    laddaKod(f, u"R1"_s);
+    f.Receptkod->lineEdit()->clear();
+    QTest::keyClicks(f.Receptkod->lineEdit(), u"r1"_s);
+    f.Receptnamn->setText(u"Ersatt"_s);
+    dialogtest::rensaVisade();
+    dialogtest::svaraNej();
+    QTest::mouseClick(f.spararecept, Qt::LeftButton);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Vill du verkligen skriva över befintlig recept ?"_s});
+    const Resultat r = receptdb(u"SELECT receptnr, Receptnamn FROM recept ORDER BY ordning"_s);
+    ASSERT_EQ(r.antal(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.text(i, u"receptnr"_s).trimmed(), u"R1"_s);
+        EXPECT_EQ(r.text(i, u"Receptnamn"_s).trimmed(), u"Blå"_s);
+    }
+    // A code no recipe has is saved without a question.
+    f.Receptkod->lineEdit()->clear();
+    QTest::keyClicks(f.Receptkod->lineEdit(), u"R9"_s);
+    dialogtest::rensaVisade();
+    QTest::mouseClick(f.spararecept, Qt::LeftButton);
+    EXPECT_TRUE(dialogtest::visade().isEmpty()) << qPrintable(dialogtest::visadeTexter().join(u'|'));
+    EXPECT_EQ(receptdb(u"SELECT * FROM recept WHERE receptnr = ?"_s, {u"R9"_s}).antal(), 3);
 }
 
 TEST_F(ReceptDb, NyttReceptSkrivsInIRutnatet) {
