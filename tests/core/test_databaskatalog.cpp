@@ -123,18 +123,21 @@ TEST(Databaskatalog, FildialogenVisarInteDatabaskatalogen) {
         nyFildialog(nullptr, katalog.path(), u"Välj"_s, katalog.path() + u"/databas"_s, {}, false));
     // A dialog asked to start inside the folder starts in the program folder instead.
     EXPECT_EQ(QDir(d->directory()).canonicalPath(), QDir(katalog.path()).canonicalPath());
-    bool laddad = false;
-    QObject::connect(d->findChild<QFileSystemModel*>(), &QFileSystemModel::directoryLoaded,
-                     [&laddad](const QString&) { laddad = true; });
     d->show();
-    vantaTill([&] { return laddad; }, 5000);
+    // The file system model fills in on a thread of its own: wait until the folder's rows are in, however
+    // long a loaded machine takes (both folders come from the same listing).
     QAbstractItemModel* m = d->proxyModel();
     ASSERT_NE(m, nullptr);
     const auto* fs = d->findChild<QFileSystemModel*>();
-    const QModelIndex rot = d->proxyModel()->mapFromSource(fs->index(katalog.path()));
     QStringList visade;
-    for (int i = 0; i < m->rowCount(rot); ++i)
-        visade.append(m->index(i, 0, rot).data().toString());
+    const auto lista = [&] {
+        const QModelIndex rot = d->proxyModel()->mapFromSource(fs->index(katalog.path()));
+        visade.clear();
+        for (int i = 0; i < m->rowCount(rot); ++i)
+            visade.append(m->index(i, 0, rot).data().toString());
+        return visade.contains(u"bilder"_s);
+    };
+    vantaTill(lista, 30000);
     EXPECT_TRUE(visade.contains(u"bilder"_s)) << visade.join(u',').toStdString();
     EXPECT_FALSE(visade.contains(u"databas"_s)) << visade.join(u',').toStdString();
 }
