@@ -281,6 +281,8 @@ Prod10::Prod10(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
                 [this, k] { nastaRad(Teckningsgrad, k); });
         Utpris[size_t(k)]->installEventFilter(this);
         Teckningsgrad[size_t(k)]->installEventFilter(this);
+        connect(Teckningsgrad[size_t(k)], &QLineEdit::textEdited, this,
+                [this, k] { marginalAndrad_[size_t(k)] = true; });
     }
     for (QLineEdit* e : {FROM, tom, Fordatum})
         datumruta(e);
@@ -696,6 +698,9 @@ void Prod10::nastaRad(const std::array<QLineEdit*, 7>& rutor, int rad) {
 }
 
 void Prod10::Teckningsgrad_LostFocus(int rad) {
+    // The margin shown is rounded from the price: passing through the box must not move the price to it.
+    if (!marginalAndrad_[size_t(rad)]) return;
+    marginalAndrad_[size_t(rad)] = false;
     Prisrad r = prisrad(rad);
     prisFranMarginal(r, Inpris->text());
     visaPrisrad(rad, r);

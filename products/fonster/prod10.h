@@ -158,4 +158,6 @@ private:
     QString sokriktning_;
     QString soknyckel_;
     std::optional<Visatlager> visat_;
+    // The user typed in the margin box since it last priced its row.
+    std::array<bool, 7> marginalAndrad_{};
 };

@@ -1,5 +1,6 @@
 // The product window's price lists: margins, prices and contributions as the user types them, the
 // purchase price from a gross price, the price adjustment, and the price formats after a lookup.
+#include "core/money.h"
 #include "products/fonster/prod10.h"
 #include "produktmiljo.h"
 
@@ -75,6 +76,39 @@ TEST_F(Prod10PriserDb, EnRadRaknasNarRutanLamnas) {
         EXPECT_EQ(f->Teckningsgrad[i]->text(), c.marginalvisad ? QString::fromLatin1(c.marginalvisad) : fore);
         EXPECT_EQ(f->Teckningsbidrag[i]->text(), QString::fromLatin1(c.bidrag));
     }
+}
+
+TEST_F(Prod10PriserDb, MarginalrutanSomBaraPasserasAndrarInteRadensPris) {
+    rad(QStringLiteral("Produktreg"),
+        {QStringLiteral("Prodnummer"), QStringLiteral("Prodnamn"), QStringLiteral("Inpris"),
+         QStringLiteral("Utpris1"), QStringLiteral("Utpris2"), QStringLiteral("Prisfaktor")},
+        {QStringLiteral("P2"), QStringLiteral("Lack"), QStringLiteral("700"), QStringLiteral("850"),
+         QStringLiteral("999"), 1});
+    fonster();
+    skriv(f->prodnr, QStringLiteral("P2"));
+    enter(f->prodnr);
+    skriv(f->Utpris[0], QStringLiteral("899"));
+    f->Teckningsgrad[0]->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(f->Teckningsgrad[0]->text(), QStringLiteral("22,14"));
+    // Tab on through the margin box: the price typed stays, it is not worked back from the rounded margin.
+    lamna(f->Teckningsgrad[0]);
+    EXPECT_EQ(f->Utpris[0]->text(), QStringLiteral("899,00"));
+    // The same for a row whose margin came from the lookup.
+    f->Teckningsgrad[1]->setFocus(Qt::TabFocusReason);
+    lamna(f->Teckningsgrad[1]);
+    EXPECT_EQ(f->Utpris[1]->text(), QStringLiteral("999,00"));
+    f->Godkanna->click();
+    EXPECT_EQ(Money::franVariant(
+                  lagrat(QStringLiteral("Produktreg"), QStringLiteral("P2"), QStringLiteral("Utpris1"))),
+              Money::kronor(899));
+    EXPECT_EQ(Money::franVariant(
+                  lagrat(QStringLiteral("Produktreg"), QStringLiteral("P2"), QStringLiteral("Utpris2"))),
+              Money::kronor(999));
+
+    // A margin the user changes still prices its row when the box is left.
+    skriv(f->Teckningsgrad[0], QStringLiteral("30"));
+    lamna(f->Teckningsgrad[0]);
+    EXPECT_EQ(f->Utpris[0]->text(), QStringLiteral("1000,00"));
 }
 
 TEST_F(Prod10PriserDb, EnterGarTillSammaRutaPaNastaRadOchFranSjuTillEtt) {
