@@ -87,6 +87,7 @@ Inloggningsresultat loggain(Session& s, const QString& klientid, const QString& 
     // Everything is read into scratch copies; the session changes only when the password is accepted.
     Stationsinstallningar station = s;
     lasstationcfg(stationsfilvag(s.programkatalog, klientid), station);
+    station.standardmomskod = standardmomskodFor(s.programkatalog, klientid, station.standardmomskod);
 
     // The company row lives in the database the workstation file of this ClientID names.
     Session anslutning;

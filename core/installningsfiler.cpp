@@ -46,6 +46,9 @@ std::optional<QStringList> lasTextrader(const QString& filvag, int maxTecken) {
 bool skrivTextrader(const QString& filvag, const QStringList& rader) {
     QSaveFile f(filvag);
     if (!f.open(QIODevice::WriteOnly)) return false;
+    // The login and the workstation's settings are the owner's alone, like the program's other files; set
+    // on the new file before anything is in it, so a file written 0644 before becomes 0600 too.
+    if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return false;
     QStringEncoder koda(kodsida);
     for (const QString& r : rader) {
         f.write(koda.encode(r));

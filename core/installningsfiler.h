@@ -20,7 +20,8 @@ inline const QString inloggningsfilNamn = QStringLiteral("vdriver.dll");
 // count of characters that are not line feeds (over the whole file) passes it. Nothing when the file
 // cannot be read.
 std::optional<QStringList> lasTextrader(const QString& filvag, int maxTecken = 0);
-// Writes the lines, each ended by CR LF, in the code page; the file is replaced whole or not at all.
+// Writes the lines, each ended by CR LF, in the code page; the file is replaced whole or not at all, and
+// is readable and writable by its owner alone.
 bool skrivTextrader(const QString& filvag, const QStringList& rader);
 // The line begins with the key, letter case included.
 bool borjarMedNyckel(const QString& rad, const QString& nyckel);

@@ -4,6 +4,7 @@
 #include "core/session.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -72,6 +73,11 @@ void lasRad(const QString& rad, Stationsinstallningar& st) {
 
 QString stationsfilvag(const QString& programkatalog, const QString& klientid) {
     return programkatalog + QLatin1Char('/') + klientid + QStringLiteral(".cfg");
+}
+
+QString standardmomskodFor(const QString& programkatalog, const QString& klientid, const QString& halls) {
+    if (klientid.isEmpty() || QFileInfo::exists(stationsfilvag(programkatalog, klientid))) return halls;
+    return QString::fromUtf16(nyStationsMomskod);
 }
 
 void lasstationcfg(const QString& filvag, Stationsinstallningar& st) {

@@ -36,6 +36,13 @@ struct Stationsinstallningar {
 // The workstation file of a company: <klientid>.cfg in the program folder.
 QString stationsfilvag(const QString& programkatalog, const QString& klientid);
 
+// The VAT type of a workstation that has no settings file yet: prices without VAT, VAT added on the
+// total, so a new shop's first documents carry VAT. A file that exists keeps what it says.
+inline constexpr char16_t nyStationsMomskod[] = u"1";
+// The standard VAT type shown and used for the company klientid: the one held when its workstation file
+// exists, else nyStationsMomskod.
+QString standardmomskodFor(const QString& programkatalog, const QString& klientid, const QString& halls);
+
 // Reads a workstation file into st. The strip-printer flag and the station type start from nothing; every
 // other value keeps what it held unless the file has a line for it. A missing file changes only those two.
 void lasstationcfg(const QString& filvag, Stationsinstallningar& st);

@@ -8,6 +8,7 @@
 #include "core/installningsfil.h"
 #include "core/menyval.h"
 #include "core/skrivarlista.h"
+#include "core/stationsinstallningar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,7 +119,7 @@ About::About(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s
     dbnamn = new QLineEdit(s_.databasnamn, this);
     dbnamn->setObjectName(QStringLiteral("dbnamn"));
     dbnamn->setMaxLength(20);
-    stdmomsr = new QLineEdit(s_.standardmomskod, this);
+    stdmomsr = new QLineEdit(standardmomskodFor(s_.programkatalog, s_.klientid, s_.standardmomskod), this);
     stdmomsr->setObjectName(QStringLiteral("stdmomsr"));
     stdmomsr->setMaxLength(1);
     stdmomsr->setMaximumWidth(48);

@@ -47,6 +47,9 @@ protected:
 };
 
 const QString ogiltig = QStringLiteral("Ogiltig påloggning!!!!!\r");
+// What the group and other users may do with a file: nothing, for the program's files.
+constexpr QFile::Permissions ovrigasRatt = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                           QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 TEST_F(InloggningDb, LosenordetGerBehorighetsniva) {
     struct Fall {
@@ -89,7 +92,7 @@ TEST_F(InloggningDb, FonstretLoggarInOchOppnarHuvudmenyn) {
     EXPECT_EQ(s().ftgfirmanamn, QStringLiteral("Färghuset AB"));
     EXPECT_EQ(s().rakenskapsid, QStringLiteral("2010"));
     EXPECT_DOUBLE_EQ(s().momssatser[4], 0.2);
-    EXPECT_EQ(s().standardmomskod, QStringLiteral("0")); // no workstation file: an empty code becomes "0"
+    EXPECT_EQ(s().standardmomskod, QStringLiteral("1")); // a new workstation: its orders carry VAT
     EXPECT_FALSE(s().inloggadMedHuvudlosen);
     QWidget* meny = oppetFonster(QStringLiteral("Startmeny"), s());
     ASSERT_NE(meny, nullptr);
@@ -173,6 +176,10 @@ TEST_F(InloggningDb, OgiltigtKlientidBlirAldrigEttFilnamn) {
 }
 
 TEST_F(InloggningDb, InloggningsfilenSparasOchFyllerRutornaNastaGang) {
+    // A file an earlier version left readable by everyone is the owner's alone after the next save.
+    skrivfil(katalog() + QStringLiteral("/vdriver.dll"), "ClientID=TRE\r\n");
+    QFile::setPermissions(katalog() + QStringLiteral("/vdriver.dll"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     {
         Foretag f(s());
         QTest::mouseClick(f.Spara, Qt::LeftButton);
@@ -182,6 +189,8 @@ TEST_F(InloggningDb, InloggningsfilenSparasOchFyllerRutornaNastaGang) {
     }
     const QByteArray fil = filinnehall(katalog() + QStringLiteral("/vdriver.dll"));
     EXPECT_TRUE(fil.startsWith("ClientID=FIRMA\r\n"));
+    EXPECT_EQ(QFile::permissions(katalog() + QStringLiteral("/vdriver.dll")) & ovrigasRatt,
+              QFile::Permissions());
     EXPECT_FALSE(fil.contains("fem"));
     {
         // The next start fills the boxes and ticks Spara.

@@ -309,6 +309,12 @@ TEST_F(AboutDb, FrantInloggningenSparasArbetsplatsfilenForSkrivetKlientid) {
 
     const QByteArray fil = filinnehall(stationsfilvag(katalog(), QStringLiteral("NY")));
     EXPECT_TRUE(fil.startsWith("Invoice=12\r\n"));
+    // The workstation's file and the program folder's settings are the owner's alone.
+    for (const QString& sparad : {stationsfil, localcfg, katalog() + QStringLiteral("/language.cfg")})
+        EXPECT_EQ(QFile::permissions(sparad) &
+                      (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                  QFile::Permissions())
+            << qPrintable(sparad);
     EXPECT_TRUE(fil.contains("\r\nDefaultDoc=Pack\r\n"));
     EXPECT_TRUE(fil.contains("\r\nStationType=Butik\r\n"));
     const QList<QByteArray> rader = fil.trimmed().split('\n');
@@ -321,6 +327,40 @@ TEST_F(AboutDb, FrantInloggningenSparasArbetsplatsfilenForSkrivetKlientid) {
     EXPECT_TRUE(filinnehall(katalog() + QStringLiteral("/local.cfg"))
                     .startsWith("ODBCSource=" + s().odbckalla.toUtf8()));
     EXPECT_TRUE(filinnehall(katalog() + QStringLiteral("/language.cfg")).startsWith("Language=Svenska\r\n"));
+}
+
+TEST_F(AboutDb, NyArbetsplatsUtanInstallningsfilTarStandardmomstyp1) {
+    struct Fall {
+        const char* fil; // nullptr: no workstation file yet
+        const char* momskod;
+    } fall[] = {
+        {nullptr, "1"},         {"Invoice=1\r\nStdmoms=0\r\n", "0"},
+        {"Invoice=1\r\n", "0"}, // a file without the line keeps the login's reading
+        {"Stdmoms=\r\n", "0"},  {"Stdmoms=4\r\n", "4"},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.fil ? c.fil : "ingen fil");
+        const QString stationsfil = stationsfilvag(katalog(), QStringLiteral("FIRMA"));
+        QFile::remove(stationsfil);
+        if (c.fil) skrivfil(stationsfil, c.fil);
+        s().standardmomskod.clear();
+        auto* f = new Foretag(s()); // closed with the other windows below
+        f->ClientIDt->setText(QStringLiteral("FIRMA"));
+        // Before the login the settings window shows what the first save would write.
+        QTest::mouseClick(f->vaBtn1, Qt::LeftButton);
+        auto* fore = qobject_cast<About*>(oppetFonster(QStringLiteral("About"), s()));
+        ASSERT_NE(fore, nullptr);
+        if (!c.fil) EXPECT_EQ(fore->stdmomsr->text(), QStringLiteral("1"));
+        delete fore;
+        f->losent->setText(QStringLiteral("ett"));
+        QTest::mouseClick(f->Login, Qt::LeftButton);
+        ASSERT_EQ(s().behorighetsniva, 1);
+        EXPECT_EQ(s().standardmomskod, QString::fromLatin1(c.momskod));
+        About* a = oppna();
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->stdmomsr->text(), QString::fromLatin1(c.momskod));
+        stangOppnaFonster();
+    }
 }
 
 TEST_F(AboutDb, StandarddokumentetValjerAlternativ) {
