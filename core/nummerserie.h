@@ -24,7 +24,8 @@ inline const QString nastanr = QStringLiteral("Nästanr");
 inline const QString receptnummer = QStringLiteral("Nästa receptnr");
 inline const QString utplaceringskororder = QStringLiteral("Nästa Utplaceringkörorder");
 inline const QString batchnummer = QStringLiteral("Nästa batchnr");
-inline const QString bestallningsnummer = QStringLiteral("Nästa bestnummer");
+inline const QString bestallningsnummer = QStringLiteral("Nästa bestnummer"); // made, read by nothing
+inline const QString bestnr = QStringLiteral("Nästa bestnr");                 // purchase orders
 inline const QString levresnummer = QStringLiteral("Nästa levresnummer"); // the subordinate supplier ledger
 } // namespace serie
 

@@ -52,6 +52,8 @@ QList<Standardserie> standardserier(const QString& rakenskapsid) {
         {serie::utplaceringskororder, 1},
         {serie::batchnummer, 1},
         {serie::bestallningsnummer, 1},
+        // The purchase orders' own series, so a new company's first purchase order gets its number.
+        {serie::bestnr, 1},
     };
 }
 

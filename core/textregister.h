@@ -13,7 +13,7 @@ struct Standardserie {
     double start = 1; // the first Next1 of the series
 };
 
-// The twelve series of the standard set; the voucher series is that of the fiscal year given.
+// The thirteen series of the standard set; the voucher series is that of the fiscal year given.
 QList<Standardserie> standardserier(const QString& rakenskapsid);
 
 // Adds those of the series given that the company lacks, each with its start value; existing series, the

@@ -10,6 +10,7 @@
 //     d.levnamn = "Färgkompaniet";
 //     const auto rader = lasbestallningsrader(s);
 #include "core/money.h"
+#include "core/nummerserie.h"
 #include "core/session.h"
 
 #include <QString>
@@ -18,8 +19,9 @@
 #include <vector>
 
 inline const QString bestallningstabell = QStringLiteral("bestallningreg");
-// The series purchase orders are numbered from. Set-up does not create it: a company without it is told so.
-inline const QString bestserie = QStringLiteral("Nästa bestnr");
+// The series purchase orders are numbered from; the standard series of set-up include it, and a company
+// without it is told so.
+inline const QString& bestserie = serie::bestnr;
 
 // The direction of the next product lookup in the grid (the buttons pbak and pfram); every Enter resets it.
 enum class Bladderriktning { Ingen, Framat, Bakat };

@@ -96,12 +96,19 @@ protected:
 };
 
 const std::map<QString, double> standardset2010{
-    {u"Nästa fakturanummer"_s, 10000}, {u"Nästa följesedelnummer"_s, 10000},
-    {u"Nästa ordernummer"_s, 10000},   {u"Nästa räkningsnummer "_s, 10000},
-    {u"Nästa verifnummer 2010"_s, 1},  {u"Nästa kundnr"_s, 10000},
-    {u"Nästa lönespec"_s, 10000},      {u"Nästanr"_s, 1},
-    {u"Nästa receptnr"_s, 1},          {u"Nästa Utplaceringkörorder"_s, 1},
-    {u"Nästa batchnr"_s, 1},           {u"Nästa bestnummer"_s, 1},
+    {u"Nästa fakturanummer"_s, 10000},
+    {u"Nästa följesedelnummer"_s, 10000},
+    {u"Nästa ordernummer"_s, 10000},
+    {u"Nästa räkningsnummer "_s, 10000},
+    {u"Nästa verifnummer 2010"_s, 1},
+    {u"Nästa kundnr"_s, 10000},
+    {u"Nästa lönespec"_s, 10000},
+    {u"Nästanr"_s, 1},
+    {u"Nästa receptnr"_s, 1},
+    {u"Nästa Utplaceringkörorder"_s, 1},
+    {u"Nästa batchnr"_s, 1},
+    {u"Nästa bestnummer"_s, 1},
+    {u"Nästa bestnr"_s, 1},
 };
 
 TEST_F(TexterDb, FonstretVisarForetagetsSerierOchStandardnamnen) {
@@ -185,7 +192,7 @@ TEST_F(TexterDb, VerifserienFarAretDetVidOppningen) {
     dialogtest::svaraJa();
     QTest::mouseClick(w->skapa, Qt::LeftButton);
     const auto m = serierna();
-    EXPECT_EQ(m.size(), 12u);
+    EXPECT_EQ(m.size(), 13u);
     EXPECT_EQ(m.count(u"Nästa verifnummer "_s), 1u);
     EXPECT_EQ(m.count(u"Nästa verifnummer 2011"_s), 0u);
 }
