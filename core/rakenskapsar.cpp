@@ -4,6 +4,7 @@
 #include "core/nummerserie.h"
 #include "core/referenslistor.h"
 #include "core/session.h"
+#include "core/stdkontoplan.h"
 
 namespace {
 
@@ -87,16 +88,20 @@ Rakenskapsarsvar sparararakenskapsar(const Session& s, const QString& id, const 
     return Rakenskapsarsvar::Klart;
 }
 
-Rakenskapsarsvar skaparakenskapsar(Session& s, const QString& id, const QString& borjan,
-                                   const QString& slut) {
+Rakenskapsarsvar skaparakenskapsar(Session& s, const QString& id, const QString& borjan, const QString& slut,
+                                   Kontoplankalla kalla) {
     laddakontoplan(s);
     if (tomtId(id)) return Rakenskapsarsvar::IdSaknas;
     Transaktion t(s);
-    const bool serie = harVerifserie(s, id);
-    const bool kontoplan = harKontoplan(s, id);
-    if (serie && kontoplan) return Rakenskapsarsvar::FinnsRedan;
-    if (!serie) skrivVerifserie(s, id, 1, borjan, slut);
-    if (!kontoplan) kopieraKontoplan(s, id);
+    // A year with its series exists: its dates and its chart stay as they are.
+    if (harVerifserie(s, id)) return Rakenskapsarsvar::FinnsRedan;
+    skrivVerifserie(s, id, 1, borjan, slut);
+    if (!harKontoplan(s, id)) {
+        if (kalla == Kontoplankalla::Standard)
+            skapastdkontoplan(s, id);
+        else
+            kopieraKontoplan(s, id);
+    }
     t.commit();
     return Rakenskapsarsvar::Klart;
 }

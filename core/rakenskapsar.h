@@ -1,7 +1,7 @@
 #pragma once
 // Fiscal years: a year is its voucher series ("Nästa verifnummer " followed by the id, whose Senast2 holds
 // the first and the last date) and its chart of accounts in Kontoplan. These routines fetch a year's
-// dates, save them, and create a year with a copy of the current year's chart.
+// dates, save them, and create a year with a copy of the current year's chart or the standard chart.
 #include <QString>
 
 struct Session;
@@ -36,9 +36,17 @@ Rakenskapsarsvar hamtarakenskapsar(Session& s, const QString& id);
 Rakenskapsarsvar sparararakenskapsar(const Session& s, const QString& id, const QString& borjan,
                                      const QString& slut);
 
-// Creates the fiscal year id: its voucher series (next voucher 1, the two dates) and a copy of the chart
-// of the current fiscal year (kontoplanlista is loaded afresh first) with each account's number, name,
-// opening balance and twelve monthly budgets. Accounts without a number are left out. A year that has a
-// voucher series or a chart already gets only the part it lacks; one that has both is refused with
-// FinnsRedan. The new year does not become the current one. One transaction; throws DbFel.
-Rakenskapsarsvar skaparakenskapsar(Session& s, const QString& id, const QString& borjan, const QString& slut);
+// Where a new fiscal year's chart of accounts comes from.
+enum class Kontoplankalla {
+    Kopiera,  // a copy of the current fiscal year's chart ("Kopiera från innevarande år")
+    Standard, // the standard chart ("Standard kontoplan")
+};
+
+// Creates the fiscal year id: its voucher series (next voucher 1, the two dates) and its chart of accounts.
+// Kopiera copies the chart of the current fiscal year (kontoplanlista is loaded afresh first) with each
+// account's number, name, opening balance and twelve monthly budgets, accounts without a number left out;
+// Standard writes the standard chart. An id that has a voucher series already is refused with FinnsRedan
+// and nothing changes; a chart that the id has already (made in the chart window) is kept and not added
+// to. The new year does not become the current one. One transaction; throws DbFel.
+Rakenskapsarsvar skaparakenskapsar(Session& s, const QString& id, const QString& borjan, const QString& slut,
+                                   Kontoplankalla kalla = Kontoplankalla::Kopiera);

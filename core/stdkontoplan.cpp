@@ -1,4 +1,4 @@
-#include "schema/stdkontoplan.h"
+#include "core/stdkontoplan.h"
 
 #include "core/databas.h"
 

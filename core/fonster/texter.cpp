@@ -397,7 +397,9 @@ void Texter::sparaid_Click() {
 void Texter::skapid_Click() {
     Timglas timglas;
     try {
-        switch (skaparakenskapsar(s_, ID->text(), Rbegin->text(), Rend->text())) {
+        const Kontoplankalla kalla =
+            standardoption->isChecked() ? Kontoplankalla::Standard : Kontoplankalla::Kopiera;
+        switch (skaparakenskapsar(s_, ID->text(), Rbegin->text(), Rend->text(), kalla)) {
         case Rakenskapsarsvar::IdSaknas:
             dialog::meddelande(rakenskapsidSaknasText, s_.programtitel, dialog::Ikon::Ingen);
             break;
@@ -405,6 +407,8 @@ void Texter::skapid_Click() {
             dialog::meddelande(rakenskapsidFinnsRedanText, s_.programtitel, dialog::Ikon::Ingen);
             break;
         case Rakenskapsarsvar::Klart:
+            getnummerserier(); // the new voucher series among the company's series at once
+            break;
         case Rakenskapsarsvar::FinnsEj:
             break;
         }

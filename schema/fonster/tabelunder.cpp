@@ -5,9 +5,9 @@
 #include "core/databas.h"
 #include "core/dialoger.h"
 #include "core/fonster/fonster.h"
+#include "core/stdkontoplan.h"
 #include "core/timglas.h"
 #include "schema/arkivpris.h"
-#include "schema/stdkontoplan.h"
 #include "schema/tabeller.h"
 
 #include <QGridLayout>

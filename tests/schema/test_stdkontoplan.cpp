@@ -1,6 +1,6 @@
 // The standard chart of accounts and its entry into a company's chart.
 #include "core/konton.h"
-#include "schema/stdkontoplan.h"
+#include "core/stdkontoplan.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"
 

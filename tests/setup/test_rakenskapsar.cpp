@@ -2,13 +2,16 @@
 // them, and create a year with a copy of the current chart of accounts.
 #include "core/rakenskapsar.h"
 #include "core/referenslistor.h"
+#include "core/stdkontoplan.h"
 #include "core/fonster/texter.h"
 #include "setupmiljo.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <memory>
 
@@ -195,17 +198,47 @@ TEST_F(RakenskapsarDb, SkapaUtanKontoplanOchMedLuckor) {
     EXPECT_EQ(konton(u"2012"_s), 2);
     EXPECT_EQ(s().kontoplanlista.size(), 3); // the current year's chart was loaded afresh
 
-    // A year that has its series but no chart gets the chart, and keeps its one series.
+    // A year that has its series is refused and stays as it was: no chart added, its dates and its next
+    // voucher number kept.
     serie(u"Nästa verifnummer 2013"_s, 40, u"2013-01-01 2013-12-31"_s);
     fyll(*w, u"2013"_s, u"2014-01-01"_s, u"2014-12-31"_s);
     QTest::mouseClick(w->skapid, Qt::LeftButton);
+    EXPECT_EQ(visat(), QStringList{u"RäkenskapsID finns redan"_s});
     EXPECT_EQ(serier(u"2013"_s), 1);
-    EXPECT_EQ(konton(u"2013"_s), 2);
+    EXPECT_EQ(konton(u"2013"_s), 0);
+    const Resultat r = las(u"SELECT Next1, Senast2 FROM nummerserier WHERE clientid = ? AND Serienamn = ?"_s,
+                           {u"FIRMA"_s, verifserie(u"2013"_s)});
+    EXPECT_EQ(r.tal(0, u"Next1"_s), 40);
+    EXPECT_EQ(r.text(0, u"Senast2"_s), u"2013-01-01 2013-12-31"_s);
 
     // No id: message, nothing written.
     fyll(*w, u"  "_s);
     QTest::mouseClick(w->skapid, Qt::LeftButton);
     EXPECT_EQ(visat(), QStringList{u"Räkenskapsid måste angivas?"_s});
+}
+
+TEST_F(RakenskapsarDb, StandardkontoplanGerDetNyaAretStandardplanen) {
+    konto(u"2010"_s, u"1910"_s, u"Kassa"_s, 10);
+    auto w = oppna();
+    klicka(w->standardoption);
+    fyll(*w, u"2011"_s, u"2011-01-01"_s, u"2011-12-31"_s);
+    QTest::mouseClick(w->skapid, Qt::LeftButton);
+    EXPECT_EQ(visat(), QStringList());
+    EXPECT_EQ(serier(u"2011"_s), 1);
+    EXPECT_EQ(konton(u"2011"_s), standardkontoplan().size());
+    const Resultat k = las(u"SELECT Kontonamn FROM Kontoplan WHERE ClientID = ? AND RakenskapID = ? AND "
+                           "Kontonummer = ?"_s,
+                           {u"FIRMA"_s, u"2011"_s, standardkontoplan().first().nummer});
+    EXPECT_EQ(k.text(0, u"Kontonamn"_s), standardkontoplan().first().namn);
+    EXPECT_EQ(konton(u"2010"_s), 1); // the current year as it was
+    // The new year is among the company's series at once.
+    EXPECT_GE(w->Nummercombo->findText(verifserie(u"2011"_s)), 0);
+
+    // Copying again is the preselected way.
+    klicka(w->kopieraoption);
+    fyll(*w, u"2012"_s);
+    QTest::mouseClick(w->skapid, Qt::LeftButton);
+    EXPECT_EQ(konton(u"2012"_s), 1);
 }
 
 TEST_F(RakenskapsarDb, MisslyckadKopieringLamnarIngetHalvtAr) {
