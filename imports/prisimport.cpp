@@ -360,17 +360,28 @@ Radutfall behandlaRad(const Importrutin& r, const Radrutor& start, const QString
 
     w.nummer = b.Prodnr;
     w.inpris = *in;
+    // A field whose source gives nothing ("Från fil" without a start position, or the routine's box left
+    // empty) keeps what a product in the register has; a new product takes the box as it stands.
+    const bool ny = lagrad == nullptr;
+    auto gerNagot = [&](const QString& kalla, const QString& start, const QString& ruta) {
+        if (position(start) != 0) return true;
+        if (kalla == franFil) return false;
+        return !ruta.trimmed().isEmpty();
+    };
     // A name field of blanks is an empty field of a fixed-position file: the stored name stays.
     if (!b.Prodnamn.trimmed().isEmpty()) w.namn = b.Prodnamn;
-    if (r.prodgrcombo != oforandrad) w.grupp = b.Prodgrl;
-    if (r.anticombo != oforandrad) w.antiforp = b.Antiforp;
-    if (r.kontocombo != oforandrad) w.konto = b.Konto;
+    if (r.prodgrcombo != oforandrad && (ny || gerNagot(r.prodgrcombo, r.prgruppst, b.Prodgrl)))
+        w.grupp = b.Prodgrl;
+    if (r.anticombo != oforandrad && (ny || gerNagot(r.anticombo, r.antist, b.Antiforp)))
+        w.antiforp = b.Antiforp;
+    if (r.kontocombo != oforandrad && (ny || gerNagot(r.kontocombo, QString(), b.Konto))) w.konto = b.Konto;
     w.leverantor = r.Leverantor;
     w.bestallningsnummer = bestnr;
     if (!b.Eankod.trimmed().isEmpty()) w.eankod = b.Eankod;
-    if (r.enhetscombo != oforandrad) w.enhet = b.Enhet;
+    if (r.enhetscombo != oforandrad && (ny || gerNagot(r.enhetscombo, r.enhetst, b.Enhet))) w.enhet = b.Enhet;
     w.komment1 = arbetsdatum + u" prisändrad"_s;
-    if (r.prisfaktcombo != oforandrad) w.prisfaktor = tal(b.Prisfaktor);
+    if (r.prisfaktcombo != oforandrad && (ny || gerNagot(r.prisfaktcombo, r.prisfaktst, b.Prisfaktor)))
+        w.prisfaktor = tal(b.Prisfaktor);
     w.grundpris = belopp(b.Grundpris);
     w.grundprisrab = tal(b.Grundrab);
     return ut;
