@@ -181,7 +181,7 @@ std::unique_ptr<Satskorning> korFraga(const QSqlDatabase& db, const QString& sql
 }
 
 QString standardnamn(const QString& databas) {
-    return databas.trimmed().isEmpty() ? QStringLiteral("Brisko") : databas.trimmed();
+    return databasnamnEllerStandard(databas);
 }
 
 } // namespace

@@ -14,9 +14,17 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QString citerad(const QString& namn) {
+    return u'"' + QString(namn).replace(u'"', u"\"\""_s) + u'"';
+}
+
+} // namespace
+
 QString foretagsfilvag(const Session& s) {
-    const QString namn = s.databasnamn.trimmed();
-    if (namn.isEmpty() || !giltigtDatabasnamn(namn)) return {};
+    const QString namn = databasnamnEllerStandard(s.databasnamn);
+    if (!giltigtDatabasnamn(namn)) return {};
     return QDir(s.programkatalog).filePath(u"data/"_s + namn + u".mdb"_s);
 }
 
@@ -41,6 +49,37 @@ Filanslutning::~Filanslutning() {
     QSqlDatabase::removeDatabase(namn_);
 }
 
+QString skapaLokalfil(const QString& fil, const QList<Filtabell>& tabeller) {
+    if (fil.isEmpty()) return u"Filen har inget giltigt namn."_s;
+    const QString namn = QDir::toNativeSeparators(fil);
+    if (!skapaProgramkatalog(QFileInfo(fil).path())) return u"Mappen för %1 kan inte skapas."_s.arg(namn);
+    // Made empty with the owner's rights alone before SQLite opens it; an empty file is an empty database.
+    skapaPrivatFil(fil);
+    if (!QFileInfo(fil).isFile()) return u"Filen %1 kan inte skapas."_s.arg(namn);
+    Filanslutning f(fil, true, 2000);
+    QSqlDatabase& db = f.db();
+    if (!db.isOpen()) return u"Filen %1 kan inte öppnas: %2"_s.arg(namn, db.lastError().text());
+    QSqlQuery q(db);
+    auto fel = [&] {
+        const QString t = u"Tabellerna i %1 kan inte skapas: %2"_s.arg(namn, q.lastError().text());
+        q.finish();
+        QSqlQuery(db).exec(u"ROLLBACK"_s);
+        return t;
+    };
+    // Two workstations making the file at once: the second waits for the first and finds the tables.
+    if (!q.exec(u"BEGIN IMMEDIATE"_s)) return fel();
+    for (const Filtabell& t : tabeller) {
+        if (!q.exec(u"CREATE TABLE IF NOT EXISTS %1 (%2)"_s.arg(citerad(t.namn), t.kolumner.join(u", "))))
+            return fel();
+        for (const auto& [index, kolumner] : t.index)
+            if (!q.exec(u"CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)"_s.arg(citerad(index), citerad(t.namn),
+                                                                          kolumner)))
+                return fel();
+    }
+    if (!q.exec(u"COMMIT"_s)) return fel();
+    return {};
+}
+
 QVariant Filrader::varde(int rad, const QString& kolumn) const {
     for (qsizetype k = 0; k < kolumner.size(); ++k)
         if (kolumner[k].compare(kolumn, Qt::CaseInsensitive) == 0) return rader[rad].value(k);
@@ -48,10 +87,6 @@ QVariant Filrader::varde(int rad, const QString& kolumn) const {
 }
 
 namespace {
-
-QString citerad(const QString& namn) {
-    return u'"' + QString(namn).replace(u'"', u"\"\""_s) + u'"';
-}
 
 // Another connection held the file (SQLITE_BUSY, SQLITE_LOCKED and their extended codes).
 bool arUpptagen(const QSqlError& e) {
@@ -268,8 +303,8 @@ Filskrivning appenderafil(const QString& fil, const QString& tabell, const QList
         ut.status = Filstatus::ok;
         return ut;
     }
-    // Opening a file that is not there would create it: the installation supplies the file, so nothing is
-    // written without it.
+    // Opening a file that is not there would create it without its tables: the caller makes the file first
+    // (skapaLokalfil), so nothing is written without it.
     if (fil.isEmpty() || !QFileInfo(fil).isFile()) return ut;
     // Each attempt waits up to the busy time for the lock; between attempts the wait grows, about two
     // seconds in all before the file counts as busy.

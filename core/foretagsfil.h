@@ -1,9 +1,11 @@
 #pragma once
 // The local files of the folder data in the program folder: the company's file "data/<databasnamn>.mdb"
 // with the older company tables, and "data/foretag.mdb", shared by every company that works from the
-// folder. Both are SQLite files that the installation supplies (the program never creates their tables).
-// The documents only read them: a read opens the file read-only and closes it again. A finished sale
-// appends rows to them. Values are always bound; table and column names are the program's own constants.
+// folder. Both are SQLite files. An installation may supply them; the tables the program itself writes
+// (the import routines, the back orders, the sold serial numbers) are made by the program where they are
+// missing, so those roads work on a new installation too. The documents only read them: a read opens the
+// file read-only and closes it again. A finished sale appends rows to them. Values are always bound;
+// table and column names are the program's own constants.
 #include "core/session.h"
 
 #include <QList>
@@ -14,7 +16,7 @@
 #include <QVariant>
 
 // The company file's path; empty when the database name is not a plain file name, so no setting can point
-// outside the folder data.
+// outside the folder data. An empty database name is the embedded database's standard name.
 QString foretagsfilvag(const Session& s);
 // The path of "foretag.mdb" in the folder data.
 QString foretagmdbvag(const Session& s);
@@ -35,6 +37,19 @@ private:
     QString namn_;
     QSqlDatabase db_;
 };
+
+// A table the program makes in a local file: its name, its columns as "name TYPE" (names quoted where they
+// need it), and its indexes as name and the columns, quoted.
+struct Filtabell {
+    QString namn;
+    QStringList kolumner;
+    QList<QPair<QString, QString>> index;
+};
+
+// Makes the local file at fil when it is missing (the folder data too), readable by the owner alone, and
+// in it each of the tables that it lacks with its indexes. A table that is there is left as it is, whatever
+// its columns. Empty when the file holds the tables, else what failed, naming the file.
+QString skapaLokalfil(const QString& fil, const QList<Filtabell>& tabeller);
 
 // What a read or a write of a local file came to.
 enum class Filstatus {

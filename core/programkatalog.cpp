@@ -27,6 +27,11 @@ bool giltigtDatabasnamn(const QString& namn) {
            !n.contains(QLatin1Char('\\')) && !n.contains(QChar(0));
 }
 
+QString databasnamnEllerStandard(const QString& namn) {
+    const QString n = namn.trimmed();
+    return n.isEmpty() ? QStringLiteral("Brisko") : n;
+}
+
 QString ogiltigtDatabasnamn(const QString& namn) {
     return QStringLiteral(
                "Databasnamnet \"%1\" kan inte användas: det får inte innehålla / eller \\ och inte vara "

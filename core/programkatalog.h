@@ -18,6 +18,9 @@ void skapaPrivatFil(const QString& vag);
 // not "." or "..", so no setting can put a database or company file outside the folder. Empty is valid
 // (the standard name).
 bool giltigtDatabasnamn(const QString& namn);
+// The name the embedded database and the company file take: the setting, or "Brisko" when it is empty (a
+// new workstation).
+QString databasnamnEllerStandard(const QString& namn);
 // The message that refuses such a name.
 QString ogiltigtDatabasnamn(const QString& namn);
 

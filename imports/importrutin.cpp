@@ -3,8 +3,8 @@
 #include "core/falt.h"
 #include "core/taltext.h"
 #include "core/foretagsfil.h"
+#include "core/programkatalog.h"
 
-#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -100,6 +100,19 @@ bool arTalkolumn(Slag s) {
     return s == Slag::Tal || s == Slag::SomLagradTal;
 }
 
+// The routine file's two tables as the program makes them where the file lacks them.
+QList<Filtabell> rutintabeller() {
+    Filtabell spec{u"Importspec"_s, {}, {{u"Rutinnamn index"_s, u"rutinnamn"_s}}};
+    for (const Kolumnfalt& k : kolumner)
+        spec.kolumner << u"\"%1\" %2"_s.arg(
+            k.kolumn.toString(),
+            k.slag == Slag::Text || k.slag == Slag::SomLagradText ? u"TEXT"_s : u"REAL"_s);
+    const Filtabell grupper{u"Grundprisreg"_s,
+                            {u"rutinnamn TEXT"_s, u"prodgrupp TEXT"_s, u"grundrab REAL"_s},
+                            {{u"Prodgrupp Index"_s, u"rutinnamn, prodgrupp"_s}}};
+    return {spec, grupper};
+}
+
 // A box's text as the number a save stores: an empty text or a single blank is 0.
 std::optional<double> boxtal(const QString& text) {
     if (text.isEmpty() || text == u" "_s) return 0.0;
@@ -110,9 +123,14 @@ std::optional<double> boxtal(const QString& text) {
 
 const int vantetid = 2000;
 
-QString filvag(const Session& s) {
+// The routine file, made with its tables when it is missing; empty, with the reason in fel, when it cannot
+// be had.
+QString filvag(const Session& s, QString* fel = nullptr) {
     const QString fil = foretagsfilvag(s);
-    return fil.isEmpty() || !QFileInfo(fil).isFile() ? QString() : fil;
+    QString orsak = fil.isEmpty() ? ogiltigtDatabasnamn(s.databasnamn) : skapaLokalfil(fil, rutintabeller());
+    if (orsak.isEmpty()) return fil;
+    if (fel) *fel = orsak;
+    return {};
 }
 
 QString citerad(QStringView namn) {
@@ -285,9 +303,10 @@ Rutinfil sparaImportrutin(const Session& s, const Importrutin& r) {
             bundna << k.text(varden);
         }
     }
-    const QString fil = filvag(s);
+    QString filfel;
+    const QString fil = filvag(s, &filfel);
     if (fil.isEmpty()) {
-        ut.fel = u"Rutinen sparades inte: rutinfilen %1 finns inte."_s.arg(foretagsfilvag(s));
+        ut.fel = u"Rutinen sparades inte: %1"_s.arg(filfel);
         return ut;
     }
     Filanslutning f(fil, true, vantetid);
@@ -326,11 +345,8 @@ Rutinfil sparaImportrutin(const Session& s, const Importrutin& r) {
 
 Grupprabatter lasGrupprabatter(const Session& s, const QString& rutinnamn) {
     Grupprabatter g;
-    const QString fil = filvag(s);
-    if (fil.isEmpty()) {
-        g.fel = u"rutinfilen %1 finns inte"_s.arg(foretagsfilvag(s));
-        return g;
-    }
+    const QString fil = filvag(s, &g.fel);
+    if (fil.isEmpty()) return g;
     Filanslutning f(fil, false, vantetid);
     QSqlQuery q(f.db());
     if (!q.exec(u"SELECT rutinnamn, prodgrupp, grundrab FROM Grundprisreg ORDER BY rowid"_s)) {

@@ -4,7 +4,7 @@
 // lists. Routines are kept in the table Importspec of the company's file data/<databasnamn>.mdb, one row
 // per routine name, and group discounts in its table Grundprisreg (routine name, product group, grundrab).
 // Neither table carries a company key: every company whose workstations name the same database shares
-// them. The installation supplies the file and its tables; the program never creates them.
+// them. An installation may supply the file; where it is missing, the program makes it with both tables.
 #include "core/session.h"
 
 #include <QHash>
@@ -52,8 +52,11 @@ struct Rutinfil {
     QString fel;
 };
 
+// The routine file is the company's file data/<databasnamn>.mdb with the tables Importspec and
+// Grundprisreg; each step below makes the file, or the tables that it lacks, when they are missing.
+
 // The names of the stored routines in the order the table returns them, at most 201. Empty when the file
-// or its table is missing.
+// cannot be had.
 QStringList listaImportrutiner(const Session& s);
 // Loads the routine of that name (letter case ignored) into r: the columns with a value replace the
 // controls' values, a number column without a value gives "0", a text column without one the empty text;
@@ -62,8 +65,8 @@ QStringList listaImportrutiner(const Session& s);
 // routine (or no file).
 bool laddaImportrutin(const Session& s, const QString& namn, Importrutin& r);
 // Stores r under its name: the routine of that name (letter case ignored) is overwritten, else a row is
-// added. An empty name stores nothing and is ok. A number box whose text is no number, or a file or table
-// that is missing, stores nothing and says why.
+// added. An empty name stores nothing and is ok. A number box whose text is no number, or a file that
+// cannot be had, stores nothing and says why (naming the file).
 Rutinfil sparaImportrutin(const Session& s, const Importrutin& r);
 
 // The group discounts of a routine, product group (in upper case) to percent; nothing when Grundprisreg

@@ -21,6 +21,57 @@ QPair<QString, QVariant> klientfalt(const Session& s) {
     return {u"ClientID"_s, s.klientid};
 }
 
+// The back orders' table as the program makes it in a company file that lacks it: the columns the back
+// orders and the agents' commissions write.
+Filtabell ordrar() {
+    return {u"Ordrar"_s,
+            {u"ClientID TEXT"_s,
+             u"Nummer TEXT"_s,
+             u"Ordernummer TEXT"_s,
+             u"Orderdatum TEXT"_s,
+             u"Erreferens TEXT"_s,
+             u"Kundnamn TEXT"_s,
+             u"kundnummer TEXT"_s,
+             u"adress1 TEXT"_s,
+             u"adress2 TEXT"_s,
+             u"postnummer TEXT"_s,
+             u"ort TEXT"_s,
+             u"Land TEXT"_s,
+             u"Kreditdagar INTEGER"_s,
+             u"Telefon TEXT"_s,
+             u"\"Leveranssätt\" TEXT"_s,
+             u"Levvilkor TEXT"_s,
+             u"Momstyp INTEGER"_s,
+             u"\"Er ordernummer\" TEXT"_s,
+             u"\"Märkning\" TEXT"_s,
+             u"Extrarab REAL"_s,
+             u"\"Vår referens\" TEXT"_s,
+             u"produktnummer TEXT"_s,
+             u"produktnamn TEXT"_s,
+             u"antal REAL"_s,
+             u"moms INTEGER"_s,
+             u"Kontonummer TEXT"_s,
+             u"Ordertid TEXT"_s,
+             u"inpris NUMERIC"_s,
+             u"Prisfaktor REAL"_s,
+             u"apris NUMERIC"_s,
+             u"Caenhetspris NUMERIC"_s,
+             u"\"Antiförpackning\" TEXT"_s,
+             u"Enhet TEXT"_s,
+             u"Ordertyp TEXT"_s,
+             u"Ordning INTEGER"_s},
+            {{u"Ordrar kundnummer"_s, u"kundnummer"_s}}};
+}
+
+// The sold serial numbers' table of data/foretag.mdb.
+Filtabell servicereg() {
+    return {u"Servicereg"_s,
+            {u"ClientID TEXT"_s, u"sokid TEXT"_s, u"serienr TEXT"_s, u"datum TEXT"_s, u"kundnr TEXT"_s,
+             u"kundnamn TEXT"_s, u"ordernr TEXT"_s, u"\"vårref\" TEXT"_s, u"timestamp TEXT"_s,
+             u"text TEXT"_s},
+            {{u"Servicereg sokid"_s, u"sokid"_s}}};
+}
+
 // The write's outcome for the caller; a missing file or table is no fault of the user's and stays silent.
 Lokalutfall utfall(const Filskrivning& f, const QString& vad, const QString& fil) {
     Lokalutfall u;
@@ -83,7 +134,11 @@ Lokalutfall spararestorder(const Session& s, const Postningshuvud& h, const Vagn
             klientfalt(s),
         });
     }
+    if (rader.isEmpty()) return {};
     const QString fil = foretagsfilvag(s);
+    if (fil.isEmpty()) return {};
+    if (const QString fel = skapaLokalfil(fil, {ordrar()}); !fel.isEmpty())
+        return {0, u"Restordern kunde inte sparas: %1"_s.arg(fel)};
     return utfall(appenderafil(fil, u"Ordrar"_s, rader), u"Restordern"_s, fil);
 }
 
@@ -112,7 +167,10 @@ Lokalutfall sparaservicereg(const Session& s, const Postningshuvud& h, const Vag
             klientfalt(s),
         });
     }
+    if (rader.isEmpty()) return {};
     const QString fil = foretagmdbvag(s);
+    if (const QString fel = skapaLokalfil(fil, {servicereg()}); !fel.isEmpty())
+        return {0, u"Serienumren kunde inte sparas: %1"_s.arg(fel)};
     return utfall(appenderafil(fil, u"Servicereg"_s, rader), u"Serienumren"_s, fil);
 }
 
@@ -124,8 +182,11 @@ Lokalutfall sparaprovision(Session& s, const Postningshuvud& h) {
     // The agent is the customer "9", the last four characters of the customer's number, "-0000".
     const QString ombud = u"9"_s + kundnummer.right(4) + u"-0000"_s;
 
-    // The agent's order: the first of the agent's rows. Without the file or its table nothing could be
-    // written, so no order number is taken then either.
+    // The agent's order: the first of the agent's rows. Without a company file nothing could be written,
+    // so no order number is taken then either.
+    if (fil.isEmpty()) return {};
+    if (const QString fel = skapaLokalfil(fil, {ordrar()}); !fel.isEmpty())
+        return {0, u"%1 kunde inte sparas: %2"_s.arg(vad, fel)};
     const Filrader order = lasforetagsfil(s, u"Ordrar"_s, {u"ordernummer"_s}, u"kundnummer"_s, {ombud});
     if (order.status == Filstatus::saknas) return {};
     if (!order.ok) return utfall({order.status, 0, order.feltext}, vad, fil);

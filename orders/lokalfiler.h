@@ -1,9 +1,10 @@
 #pragma once
-// What a finished sale writes to the local files of the folder data in the program folder (SQLite files
-// that the installation supplies; the program never creates their tables): the back orders and the agent
-// commission row in the table Ordrar of the company's file data/<databasnamn>.mdb, and the sold serial
-// numbers in the table Servicereg of data/foretag.mdb. They are written after the sale's server postings
-// have been committed; a failure here never undoes the sale, it is reported to the user instead.
+// What a finished sale writes to the local files of the folder data in the program folder (SQLite files;
+// a file or table that is missing is made first, so a new installation keeps them from its first sale):
+// the back orders and the agent commission row in the table Ordrar of the company's file
+// data/<databasnamn>.mdb, and the sold serial numbers in the table Servicereg of data/foretag.mdb. They are
+// written after the sale's server postings have been committed; a failure here never undoes the sale, it is
+// reported to the user instead.
 //
 // Each call writes its rows in one transaction on the file: all of them or none. Every row carries the
 // company key ClientID when the table has that column (a column that the table lacks is left out). While
@@ -17,9 +18,9 @@
 // The outcome of a write to a local file.
 struct Lokalutfall {
     int skrivna = 0; // rows appended
-    // Empty when every row was written, or when there was nothing to write to (the file or its table is
-    // missing: the installation has not supplied it). Otherwise the message for the user: the file was busy
-    // beyond the retries, or refused a row.
+    // Empty when every row was written, or when there was nothing to write to (no rows, or a database name
+    // that names no file). Otherwise the message for the user: the file could not be made, was busy beyond
+    // the retries, or refused a row.
     QString fel;
 };
 
@@ -38,6 +39,5 @@ Lokalutfall sparaservicereg(const Session& s, const Postningshuvud& h, const Vag
 // order in the company's file (a new order number from "Nästa ordernummer" when the agent has none yet),
 // 4 % of the order sum credited. Sets s.levadressordernr to the agent's order number. The agent is the
 // customer "9" + the last four characters of the customer number + "-0000". No number is taken when the
-// file or its table Ordrar is missing, since nothing could be written then; a missing number series is
-// reported in fel.
+// file cannot be made, since nothing could be written then; a missing number series is reported in fel.
 Lokalutfall sparaprovision(Session& s, const Postningshuvud& h);

@@ -30,6 +30,11 @@ bool giltigtFilnamnsnummer(const QString& kundnummer) {
 
 namespace {
 
+// The company file as a message names it.
+QString foretagsfilnamn(const Session& s) {
+    return QDir::toNativeSeparators(foretagsfilvag(s));
+}
+
 bool kundenFinns(const Session& s, const QString& kundnummer) {
     const Resultat r =
         serverlasning(s, u"SELECT Kundnummer FROM Kundreg WHERE clientid = ? AND Kundnummer = ?"_s,
@@ -271,8 +276,9 @@ bool skrivforaviseradepriser(Session& s, const Gruppfynd& g, const QString& kund
                         u"telEfax"_s, u"grundnominering"_s, u"rabattmall"_s},
                        u"Kundnummer"_s, {kundnummer});
     if (!kund.ok) {
-        fel = kund.status == Filstatus::saknas ? u"Företagsfilen eller dess kundregister saknas."_s
-                                               : u"Företagsfilen kunde inte läsas: %1"_s.arg(kund.feltext);
+        fel = kund.status == Filstatus::saknas
+                  ? u"Företagsfilen %1 eller dess kundregister saknas."_s.arg(foretagsfilnamn(s))
+                  : u"Företagsfilen %1 kunde inte läsas: %2"_s.arg(foretagsfilnamn(s), kund.feltext);
         return false;
     }
     if (kund.rader.isEmpty()) {
@@ -286,8 +292,8 @@ bool skrivforaviseradepriser(Session& s, const Gruppfynd& g, const QString& kund
         u"FROM \"Fördprisreg\" f JOIN Produktreg p ON p.Prodnummer = f.Prodnummer"_s);
     if (!priser.ok) {
         fel = priser.status == Filstatus::saknas
-                  ? u"Företagsfilen saknar de föraviserade priserna."_s
-                  : u"Företagsfilen kunde inte läsas: %1"_s.arg(priser.feltext);
+                  ? u"Företagsfilen %1 saknar de föraviserade priserna."_s.arg(foretagsfilnamn(s))
+                  : u"Företagsfilen %1 kunde inte läsas: %2"_s.arg(foretagsfilnamn(s), priser.feltext);
         return false;
     }
     s.prislistanr = int16_t(kt(u"grundnominering"_s).trimmed().toInt());
@@ -325,8 +331,9 @@ std::optional<double> hamtakundprisaccess(const Session& s, QString& prodnummer,
                             u"Utpris6"_s, u"Utpris7"_s, u"Rabattfrån"_s, u"Rabatttill"_s, u"Rabattpris"_s},
                            u"Prodnummer"_s, {prodnummer});
         if (!r.ok) {
-            fel = r.status == Filstatus::saknas ? u"Företagsfilen eller dess produktregister saknas."_s
-                                                : u"Företagsfilen kunde inte läsas: %1"_s.arg(r.feltext);
+            fel = r.status == Filstatus::saknas
+                      ? u"Företagsfilen %1 eller dess produktregister saknas."_s.arg(foretagsfilnamn(s))
+                      : u"Företagsfilen %1 kunde inte läsas: %2"_s.arg(foretagsfilnamn(s), r.feltext);
             return std::nullopt;
         }
         if (!r.rader.isEmpty()) {

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -134,13 +136,46 @@ TEST_F(RutinfilTest, GrupprabattOchSaknadFil) {
     }
     EXPECT_EQ(hamtagrundrabatt(s(), u"kabrin PRISER"_s, u"lv"_s), 12.5);
     EXPECT_EQ(hamtagrundrabatt(s(), u"Kabrin priser"_s, u"XX"_s), 0.0);
+    // No file: it is made with its tables, and a routine without group discounts gets none.
     QFile::remove(foretagsfilvag(s()));
-    EXPECT_FALSE(lasGrupprabatter(s(), u"Kabrin priser"_s).ok);
+    const Grupprabatter g = lasGrupprabatter(s(), u"Kabrin priser"_s);
+    EXPECT_TRUE(g.ok) << qPrintable(g.fel);
+    EXPECT_EQ(g.av(u"LV"_s), 0.0);
+    // A database name that names no file in the folder data: nothing is stored, and the message says why.
+    s().databasnamn = u"../ut"_s;
     Importrutin r = nyImportrutin();
     r.rutinnamn = u"X"_s;
     const auto f = sparaImportrutin(s(), r);
     EXPECT_FALSE(f.ok);
-    EXPECT_FALSE(QFile::exists(foretagsfilvag(s()))); // the program never creates the file
+    EXPECT_TRUE(f.fel.contains(u"../ut"_s)) << qPrintable(f.fel);
+}
+
+TEST_F(RutinfilTest, NyInstallationFarRutinfilenNarEnRutinSparas) {
+    // A new workstation: no folder data and no database name yet.
+    QDir(s().programkatalog + u"/data"_s).removeRecursively();
+    const QString databas = s().databasnamn;
+    s().databasnamn.clear();
+    const QString fil = s().programkatalog + u"/data/Brisko.mdb"_s;
+    s().behorighetsniva = 1;
+    dialogtest::rensaVisade();
+    auto* w = new Standardimport(s());
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    QApplication::processEvents();
+    QTest::keyClick(w->rutinnamn->lineEdit(), Qt::Key_Return);
+    QTest::mouseClick(w->Spara, Qt::LeftButton);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList());
+    ASSERT_TRUE(QFileInfo::exists(fil));
+    EXPECT_EQ(QFileInfo(fil).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_EQ(listaImportrutiner(s()), QStringList{u"Kabrin priser"_s});
+    Importrutin l = nyImportrutin();
+    ASSERT_TRUE(laddaImportrutin(s(), u"Kabrin priser"_s, l));
+    EXPECT_EQ(l.gprisst, u"46"_s);
+    EXPECT_TRUE(lasGrupprabatter(s(), l.rutinnamn).ok);
+    w->close();
+    s().databasnamn = databas;
 }
 
 TEST_F(PrisimportDb, KontrollpassOchImportAvHelaFilen) {
@@ -407,4 +442,60 @@ TEST_F(PrisimportDb, FonstretKorImportenOchVagrarObehoriga) {
     QApplication::processEvents();
     EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Behörighet saknas !!"_s});
     EXPECT_TRUE(vakt.isNull() || !vakt->isVisible());
+}
+
+TEST_F(PrisimportDb, FaltUtanKallaBehallerDetLagradeOchNyProduktFarRutorna) {
+    rad(u"Produktreg"_s,
+        {u"Prodnummer"_s, u"Prodnamn"_s, u"Enhet"_s, u"Produktgrupp"_s, u"Konto"_s, u"Antiforpack"_s,
+         u"Prisfaktor"_s, u"Inpris"_s, u"Utpris1"_s},
+        {u"A1"_s, u"Ett"_s, u"L"_s, u"MÅL"_s, u"3011"_s, u"6"_s, 2.0, 5, 10});
+    const QString fil =
+        prisfil(kolumn("A1", 8) + "0001000" + "0001500\n" + kolumn("N1", 8) + "0000100" + "0000150\n");
+    auto* w = new Standardimport(s());
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    QApplication::processEvents();
+    // The window's own source choices; only the number and the two prices have positions.
+    const std::pair<QLineEdit*, const char*> positioner[] = {{w->pdnst, "1"},      {w->pdnl, "8"},
+                                                             {w->gprisst, "9"},    {w->gprisl, "7"},
+                                                             {w->utpris1st, "16"}, {w->utpris1l, "7"}};
+    for (const auto& [ruta, text] : positioner)
+        QTest::keyClicks(ruta, QString::fromLatin1(text));
+    const Resultat fore = produkter();
+    const QStringList orort{u"Enhet"_s, u"Produktgrupp"_s, u"Konto"_s, u"Antiforpack"_s};
+
+    QTest::mouseClick(w->Prisuppdatering, Qt::LeftButton);
+    dialogtest::svaraFil(fil);
+    dialogtest::svaraJa();
+    QTest::mouseClick(w->starta, Qt::LeftButton);
+    Resultat p = produkter();
+    ASSERT_EQ(p.antal(), 1);
+    EXPECT_EQ(p.belopp(0, u"Utpris1"_s), Money::kronor(1500));
+    for (const QString& k : orort)
+        EXPECT_EQ(p.text(0, k).trimmed(), fore.text(0, k).trimmed()) << k.toStdString();
+    EXPECT_EQ(p.tal(0, u"Prisfaktor"_s), 2.0);
+
+    // New products: a new one takes the routine's boxes; the stored one keeps what "Från fil" without a
+    // position does not give, and takes the account the box now holds.
+    QTest::mouseClick(w->Nyupplaggningar, Qt::LeftButton);
+    for (const auto& [ruta, text] :
+         {std::pair{w->Enhet, u"ST"_s}, std::pair{w->Prodgrl, u"GRP"_s}, std::pair{w->Konto, u"3050"_s}}) {
+        ruta->clear();
+        QTest::keyClicks(ruta, text);
+    }
+    dialogtest::svaraFil(fil);
+    dialogtest::svaraJa();
+    QTest::mouseClick(w->starta, Qt::LeftButton);
+    p = produkter();
+    ASSERT_EQ(p.antal(), 2);
+    EXPECT_EQ(p.text(0, u"Enhet"_s).trimmed(), u"L"_s);
+    EXPECT_EQ(p.text(0, u"Produktgrupp"_s).trimmed(), u"MÅL"_s);
+    EXPECT_EQ(p.text(0, u"Konto"_s).trimmed(), u"3050"_s);
+    EXPECT_EQ(p.text(0, u"Antiforpack"_s).trimmed(), u"6"_s);
+    EXPECT_EQ(p.text(1, u"Prodnummer"_s).trimmed(), u"N1"_s);
+    EXPECT_EQ(p.text(1, u"Enhet"_s).trimmed(), u"ST"_s);
+    EXPECT_EQ(p.text(1, u"Produktgrupp"_s).trimmed(), u"GRP"_s);
+    EXPECT_EQ(p.text(1, u"Konto"_s).trimmed(), u"3050"_s);
+    EXPECT_EQ(p.text(1, u"Antiforpack"_s).trimmed(), u"1"_s);
+    w->close();
 }

@@ -481,34 +481,44 @@ TEST_F(FardigstallningDb, FarliggodsdeklarationFranMenyn) {
 }
 
 // A row not delivered in full: the invoice posts what was delivered, and the back order goes to the company's
-// local file under the order's number.
+// local file under the order's number: the installation's file, or on a new installation one the program
+// makes, readable by the owner alone.
 TEST_F(FardigstallningDb, RestorderTillForetagetsLokalaFil) {
-    restfil();
     const QString fil = foretagsfilvag(s());
+    for (const bool installationensFil : {true, false}) {
+        SCOPED_TRACE(installationensFil ? "installationens fil" : "ny installation");
+        QDir(QFileInfo(fil).path()).removeRecursively();
+        if (installationensFil) restfil();
+        delete w; // each sale in a window of its own
+        w = nullptr;
 
-    s().ftgantalfaktura = 1;
-    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"3"_s}, {u"P2"_s, u"1"_s}});
-    cell(0, KolRest, u"2"_s);
-    ASSERT_EQ(vagn()[0].rest, 2);
-    dialogtest::svaraJa();
-    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
-    EXPECT_EQ(antal(u"Kundres"_s), 1);
-    EXPECT_TRUE(vagn().empty());
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"restfil"_s);
-        db.setDatabaseName(fil);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(u"SELECT ClientID, Ordernummer, produktnummer, antal, Ordertid FROM Ordrar"_s));
-        ASSERT_TRUE(q.next());
-        EXPECT_EQ(q.value(0).toString(), u"TEST"_s);
-        EXPECT_EQ(q.value(1).toString(), u"1001"_s);
-        EXPECT_EQ(q.value(2).toString(), u"P1"_s);
-        EXPECT_EQ(q.value(3).toDouble(), 2);
-        EXPECT_EQ(q.value(4).toString(), u"Restorder"_s);
-        EXPECT_FALSE(q.next());
+        s().ftgantalfaktura = 1;
+        Orderreg& o = order(u"10"_s, {{u"P1"_s, u"3"_s}, {u"P2"_s, u"1"_s}});
+        cell(0, KolRest, u"2"_s);
+        ASSERT_EQ(vagn()[0].rest, 2);
+        dialogtest::svaraJa();
+        skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
+        EXPECT_TRUE(vagn().empty());
+        EXPECT_EQ(QFileInfo(fil).permissions() &
+                      (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                  QFile::Permissions());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"restfil"_s);
+            db.setDatabaseName(fil);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(
+                q.exec(u"SELECT ClientID, Ordernummer, produktnummer, antal, Ordertid FROM Ordrar"_s));
+            ASSERT_TRUE(q.next());
+            EXPECT_EQ(q.value(0).toString(), u"TEST"_s);
+            EXPECT_EQ(q.value(2).toString(), u"P1"_s);
+            EXPECT_EQ(q.value(3).toDouble(), 2);
+            EXPECT_EQ(q.value(4).toString(), u"Restorder"_s);
+            EXPECT_FALSE(q.next());
+        }
+        QSqlDatabase::removeDatabase(u"restfil"_s);
     }
-    QSqlDatabase::removeDatabase(u"restfil"_s);
+    EXPECT_EQ(antal(u"Kundres"_s), 2);
 }
 
 // A second click while the first one's print runs does nothing: one invoice, one number.

@@ -1,7 +1,7 @@
 // What a finished sale writes to the local files of the folder data: the back orders and the agent's
 // commission row in the company's file, the sold serial numbers in foretag.mdb. Each call writes all its rows
-// or none, carries the company key, waits out a short lock and reports a longer one, and stays silent when
-// the installation has not supplied the file.
+// or none, carries the company key, waits out a short lock and reports a longer one, and makes the file or
+// its table when the installation has not supplied it.
 #include "core/nummerserie.h"
 #include "customers/levadress.h"
 #include "core/foretagsfil.h"
@@ -246,23 +246,62 @@ TEST_F(Lokalfiler, RestorderUtanRaderSomTabellenSaknarOchUtanTak) {
     EXPECT_EQ(p.last().size(), 4);
 }
 
-TEST_F(Lokalfiler, SaknadFilEllerTabellSkriverIngentingOchTiger) {
+TEST_F(Lokalfiler, SaknadFilEllerTabellSkapasForstOchRadernaSkrivs) {
     const Vagn vagn{restrad(u"LACK1"_s, 10, 2)};
+    const auto privat = [](const QString& fil) {
+        return (QFileInfo(fil).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
+                                                QFile::WriteOther)) == QFile::Permissions();
+    };
+    // A new installation: no folder data, no file.
+    QDir(QFileInfo(foretagsfil()).path()).removeRecursively();
     Lokalutfall u = spararestorder(s(), h, vagn);
-    EXPECT_TRUE(u.fel.isEmpty());
-    EXPECT_EQ(u.skrivna, 0);
-    EXPECT_FALSE(QFileInfo::exists(foretagsfil())) << "the file must not be created";
+    EXPECT_TRUE(u.fel.isEmpty()) << qPrintable(u.fel);
+    EXPECT_EQ(u.skrivna, 1);
+    EXPECT_TRUE(privat(foretagsfil()));
+    Poster p = poster(foretagsfil(), u"Ordrar"_s);
+    ASSERT_EQ(p.size(), 1);
+    // The program's table keeps every value the back order gives, numbers as numbers.
+    jamfor(p[0], {{u"produktnummer"_s, u"LACK1"_s},
+                  {u"antal"_s, 2},
+                  {u"inpris"_s, 80.25},
+                  {u"Leveranssätt"_s, u"Bil"_s},
+                  {u"Momstyp"_s, 2},
+                  {u"Ordning"_s, 1}});
 
-    kor(foretagsfil(), {kundregSql});
+    // The installation's file without the table: the table is added, what the file held stays.
+    QFile::remove(foretagsfil());
+    kor(foretagsfil(), {kundregSql, u"INSERT INTO kundreg (Kundnummer) VALUES ('K1')"_s});
     u = spararestorder(s(), h, vagn);
-    EXPECT_TRUE(u.fel.isEmpty());
-    EXPECT_EQ(u.skrivna, 0);
+    EXPECT_TRUE(u.fel.isEmpty()) << qPrintable(u.fel);
+    EXPECT_EQ(u.skrivna, 1);
+    EXPECT_EQ(poster(foretagsfil(), u"Ordrar"_s).size(), 1);
+    EXPECT_EQ(poster(foretagsfil(), u"kundreg"_s).size(), 1);
+
+    // Serial numbers: data/foretag.mdb is made the same way.
+    s().ftgspecialversion = u"QVD"_s;
+    u = sparaservicereg(s(), h, {vagnrad(u"P1"_s, 1, u"Borr"_s), vagnrad(QString(), 0, u"SN:B1"_s)});
+    EXPECT_TRUE(u.fel.isEmpty()) << qPrintable(u.fel);
+    EXPECT_EQ(u.skrivna, 1);
+    EXPECT_TRUE(privat(servicefil()));
+    EXPECT_EQ(poster(servicefil(), u"Servicereg"_s).value(0).value(u"serienr"_s), u"B1"_s);
 
     // A database name that would lead out of the folder data names no file at all.
     s().databasnamn = u"../test"_s;
     u = spararestorder(s(), h, vagn);
     EXPECT_TRUE(u.fel.isEmpty());
     EXPECT_EQ(u.skrivna, 0);
+    EXPECT_FALSE(QFileInfo::exists(QDir(s().programkatalog).filePath(u"test.mdb"_s)));
+}
+
+TEST_F(Lokalfiler, TomtDatabasnamnGerStandardnamnetsFil) {
+    s().databasnamn.clear();
+    EXPECT_EQ(foretagsfilvag(s()), QDir(s().programkatalog).filePath(u"data/Brisko.mdb"_s));
+    s().databasnamn = u"  Firman "_s;
+    EXPECT_EQ(foretagsfilvag(s()), QDir(s().programkatalog).filePath(u"data/Firman.mdb"_s));
+    for (const QString& namn : {u".."_s, u"a/b"_s, u"a\\b"_s}) {
+        s().databasnamn = namn;
+        EXPECT_EQ(foretagsfilvag(s()), QString()) << qPrintable(namn);
+    }
 }
 
 TEST_F(Lokalfiler, UpptagenFilProvasIgenOchRapporteras) {
@@ -381,12 +420,6 @@ TEST_F(Lokalfiler, ServiceregistretBaraForQVD) {
         EXPECT_TRUE(u.fel.isEmpty());
     }
     EXPECT_TRUE(poster(servicefil(), u"Servicereg"_s).isEmpty());
-    // QVD without the file: silent.
-    s().ftgspecialversion = u"QVD"_s;
-    QFile::remove(servicefil());
-    const Lokalutfall u = sparaservicereg(s(), h, {vara, sn});
-    EXPECT_TRUE(u.fel.isEmpty());
-    EXPECT_EQ(u.skrivna, 0);
 }
 
 class ProvisionDb : public Lokalfiler {
@@ -514,7 +547,7 @@ TEST_F(ProvisionDb, NyttOmbudTarOrdernummerBefintligtAnvanderSitt) {
     EXPECT_EQ(p[2][u"Ordernummer"_s], u"5001"_s);
 }
 
-TEST_F(ProvisionDb, IngetOmbudIngenFilIngetNummer) {
+TEST_F(ProvisionDb, IngetOmbudIngetNummerNyInstallationFarFilen) {
     s().levadressordernr = u"förut"_s;
     // A customer of no agent: nothing at all, even with the file there.
     filen();
@@ -526,19 +559,23 @@ TEST_F(ProvisionDb, IngetOmbudIngenFilIngetNummer) {
     EXPECT_EQ(s().levadressordernr, u"förut"_s);
     EXPECT_DOUBLE_EQ(nasta(), 10235);
 
-    // An agent's customer but no file, or a file without Ordrar: nothing could be written, so no number
-    // is taken.
+    // An agent's customer on a new installation: the file is made and the agent's order gets its number.
     h.Kundnummer = u"1234-0567"_s;
     QFile::remove(foretagsfil());
     u = sparaprovision(s(), h);
-    EXPECT_TRUE(u.fel.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(foretagsfil()));
-    kor(foretagsfil(), {kundregSql});
+    EXPECT_TRUE(u.fel.isEmpty()) << qPrintable(u.fel);
+    EXPECT_EQ(u.skrivna, 1);
+    EXPECT_EQ(s().levadressordernr, u"10235"_s);
+    EXPECT_DOUBLE_EQ(nasta(), 10236);
+
+    // No file can be named: nothing is written and no number taken.
+    s().levadressordernr = u"förut"_s;
+    s().databasnamn = u"../x"_s;
     u = sparaprovision(s(), h);
     EXPECT_TRUE(u.fel.isEmpty());
     EXPECT_EQ(u.skrivna, 0);
     EXPECT_EQ(s().levadressordernr, u"förut"_s);
-    EXPECT_DOUBLE_EQ(nasta(), 10235);
+    EXPECT_DOUBLE_EQ(nasta(), 10236);
 }
 
 TEST_F(ProvisionDb, SaknadNummerserieRapporteras) {

@@ -673,6 +673,12 @@ TEST_F(ForetagsfilDb, ForaviseradePriserSkrivsFranForetagsfilen) {
     EXPECT_EQ(hitta(t, u"P1"_s), nullptr);
     EXPECT_FALSE(skrivforaviseradepriser(s(), gruppuppslag(s(), u"F10"_s), u"K9"_s, fel));
     EXPECT_EQ(fel, u"Kunden finns inte registrerad !!!"_s);
+
+    // Without the file the message says which file it looked for.
+    QFile::remove(foretagsfilvag(s()));
+    EXPECT_FALSE(skrivforaviseradepriser(s(), gruppuppslag(s(), u"F10"_s), u"K1"_s, fel));
+    EXPECT_EQ(fel, u"Företagsfilen %1 eller dess kundregister saknas."_s.arg(
+                       QDir::toNativeSeparators(foretagsfilvag(s()))));
 }
 
 } // namespace
