@@ -48,8 +48,8 @@ protected:
 
 const QString ogiltig = QStringLiteral("Ogiltig påloggning!!!!!\r");
 // What the group and other users may do with a file: nothing, for the program's files.
-constexpr QFile::Permissions ovrigasRatt = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                           QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+const QFile::Permissions ovrigasRatt = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 TEST_F(InloggningDb, LosenordetGerBehorighetsniva) {
     struct Fall {

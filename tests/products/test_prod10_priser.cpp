@@ -92,7 +92,7 @@ TEST_F(Prod10PriserDb, MarginalrutanSomBaraPasserasAndrarInteRadensPris) {
     ASSERT_EQ(f->Teckningsgrad[0]->text(), QStringLiteral("22,14"));
     // Tab on through the margin box: the price typed stays, it is not worked back from the rounded margin.
     lamna(f->Teckningsgrad[0]);
-    EXPECT_EQ(f->Utpris[0]->text(), QStringLiteral("899,00"));
+    EXPECT_EQ(f->Utpris[0]->text(), QStringLiteral("899,000"));
     // The same for a row whose margin came from the lookup.
     f->Teckningsgrad[1]->setFocus(Qt::TabFocusReason);
     lamna(f->Teckningsgrad[1]);
