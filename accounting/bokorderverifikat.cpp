@@ -95,6 +95,7 @@ QList<Verifikatrad> specifikation(const QList<Verifikatrad>& rader, Bokorderslag
 }
 
 void ritabokorder(const Session& s, Rityta& c, Bokorderslag slag, const QList<Verifikatrad>& rader) {
+    c.sattJobbnamn(u"Verifikation "_s + slaginfo(slag).rubrik);
     c.startdokument();
     c.visatypsnittrubrik();
     c.visatext(u"Verifikationsnr.____"_s, 6840, 57);

@@ -148,6 +148,7 @@ void ritakontoplan(const Session& s, Rityta& c, const QList<Kontoplanrad>& rader
         c.visatext(u"Kontoplan"_s, 7980, 570);
         c.visatypsnittnormal();
     };
+    c.sattJobbnamn(u"Kontoplan"_s);
     c.startdokument();
     huvud();
     c.visatext(u"Utsk.datum "_s + s.arbetsdatum, 7980, 1596);

@@ -6,6 +6,7 @@
 #include "core/fonster/dialogrutor.h"
 #include "core/fonster/foretag.h"
 #include "core/fonster/huvudlosen.h"
+#include "core/fonster/tangentregler.h"
 #include "core/inloggning.h"
 #include "core/installation.h"
 #include "core/installningsfiler.h"
@@ -125,6 +126,7 @@ int startaProgrammet(int& argc, char** argv) {
     }
 
     installeraDialogrutor(session.programkatalog);
+    installeraTangentregler();
     registreraAllaFonster();
     registreraSystemskrivare();
     laddatexter();

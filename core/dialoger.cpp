@@ -1,5 +1,7 @@
 #include "core/dialoger.h"
 
+#include "core/dialogforlopp.h"
+
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -26,6 +28,16 @@ std::optional<QString> nastaSvar(const QString& typ, const QString& titel, const
     return s;
 }
 
+long& raknare() {
+    static long n = 0;
+    return n;
+}
+
+QString& senaste() {
+    static QString k;
+    return k;
+}
+
 std::unique_ptr<dialog::Visare>& visaren() {
     static std::unique_ptr<dialog::Visare> v;
     return v;
@@ -40,11 +52,16 @@ void utanFonster(const QString& titel, const QString& text) {
 
 namespace dialog {
 
+long antalVisade() {
+    return raknare();
+}
+
 void sattVisare(std::unique_ptr<Visare> visare) {
     visaren() = std::move(visare);
 }
 
 void meddelande(const QString& text, const QString& titel, Ikon ikon) {
+    ++raknare();
     if (testlage().aktiv) {
         nastaSvar(QStringLiteral("meddelande"), titel, text);
         return;
@@ -56,6 +73,7 @@ void meddelande(const QString& text, const QString& titel, Ikon ikon) {
 }
 
 bool bekrafta(const QString& fraga, const QString& titel) {
+    ++raknare();
     if (testlage().aktiv)
         return nastaSvar(QStringLiteral("bekrafta"), titel, fraga).value_or(QString()) == u"ja";
     if (visaren()) return visaren()->bekrafta(fraga, titel);
@@ -64,6 +82,7 @@ bool bekrafta(const QString& fraga, const QString& titel) {
 }
 
 bool fragaJaNej(const QString& fraga, const QString& titel, bool nejForval) {
+    ++raknare();
     if (testlage().aktiv)
         return nastaSvar(QStringLiteral("jaNej"), titel, fraga).value_or(QString()) == u"ja";
     if (visaren()) return visaren()->fragaJaNej(fraga, titel, nejForval);
@@ -72,6 +91,7 @@ bool fragaJaNej(const QString& fraga, const QString& titel, bool nejForval) {
 }
 
 Svar fragaJaNejAvbryt(const QString& fraga, const QString& titel) {
+    ++raknare();
     if (testlage().aktiv) {
         const QString s = nastaSvar(QStringLiteral("jaNejAvbryt"), titel, fraga).value_or(QString());
         return s == u"ja" ? Svar::Ja : s == u"nej" ? Svar::Nej : Svar::Avbryt;
@@ -82,6 +102,8 @@ Svar fragaJaNejAvbryt(const QString& fraga, const QString& titel) {
 }
 
 QString oppnaFil(const QString& titel, const QString& katalog, const QString& filter) {
+    ++raknare();
+    senaste() = katalog;
     if (testlage().aktiv) {
         const QString s = nastaSvar(QStringLiteral("oppnaFil"), titel, filter).value_or(QString());
         return s.startsWith(u"fil:") ? s.mid(4) : QString();
@@ -90,6 +112,8 @@ QString oppnaFil(const QString& titel, const QString& katalog, const QString& fi
 }
 
 QString sparaFil(const QString& titel, const QString& katalog, const QString& filter) {
+    ++raknare();
+    senaste() = katalog;
     if (testlage().aktiv) {
         const QString s = nastaSvar(QStringLiteral("sparaFil"), titel, filter).value_or(QString());
         return s.startsWith(u"fil:") ? s.mid(4) : QString();
@@ -98,6 +122,7 @@ QString sparaFil(const QString& titel, const QString& katalog, const QString& fi
 }
 
 std::optional<QString> inmatning(const QString& text, const QString& titel, const QString& forval) {
+    ++raknare();
     if (testlage().aktiv) {
         const QString s = nastaSvar(QStringLiteral("inmatning"), titel, text).value_or(QString());
         if (s.startsWith(u"text:")) return s.mid(5);
@@ -107,6 +132,7 @@ std::optional<QString> inmatning(const QString& text, const QString& titel, cons
 }
 
 std::optional<QString> losenord(const QString& text, const QString& titel) {
+    ++raknare();
     if (testlage().aktiv) {
         const QString s = nastaSvar(QStringLiteral("losenord"), titel, text).value_or(QString());
         if (s.startsWith(u"text:")) return s.mid(5);
@@ -122,6 +148,10 @@ namespace dialogtest {
 void aktivera() {
     testlage().aktiv = true;
 }
+QString senasteKatalog() {
+    return senaste();
+}
+
 void aterstall() {
     testlage().svar.clear();
     testlage().visade.clear();

@@ -119,6 +119,7 @@ bool skrivkassarapport(Session& s, const QString& from, const QString& tom, cons
                        const QList<Kassarad>& rader, const QString& tid) {
     valjdokumentskrivare(s, s.skrivarefoljesedel);
     Skrivare p(s);
+    p.sattJobbnamn(u"Kassarapport"_s);
     p.skrivtypsnittrubrik();
     p.skrivtext(u"Kassarapport"_s, 150, 10);
     p.skrivtypsnittnormal();
@@ -193,6 +194,7 @@ bool skrivinutbetalning(Session& s, bool inbetalning, const QString& varref, con
     valjdokumentskrivare(s, s.skrivarefoljesedel);
     for (const QString& kopia : {u"Butikskopia"_s, u"Kundkopia"_s}) {
         Skrivare p(s);
+        p.sattJobbnamn(inbetalning ? u"Inbetalning"_s : u"Utbetalning"_s);
         p.skrivtypsnittrubrik();
         p.skrivtext(inbetalning ? u"Inbetalning"_s : u"Utbetalning"_s, 160, 1);
         p.skrivtypsnittnormal();

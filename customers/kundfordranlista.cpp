@@ -40,6 +40,7 @@ public:
     Lista(const Session& s, const Lage& l) : p_(s), l_(l) {}
 
     void huvud(const Session& s) {
+        p_.sattJobbnamn(u"Kundfordran"_s);
         p_.skrivtypsnittrubrik();
         p_.skrivtext(u"Kundfordran"_s, 150, 1);
         if (!l_.rubrikrad.isEmpty()) {

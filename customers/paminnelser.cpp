@@ -30,6 +30,7 @@ class Brev {
 public:
     Brev(const Session& s, const Kundresrad& forsta, const QString& datumtext, const QString& tid)
         : s_(s), p_(s) {
+        p_.sattJobbnamn(u"Påminnelse "_s + forsta.kundnummer);
         p_.skrivtypsnittrubrik();
         p_.skrivtext(u"Påminnelse"_s, 160, 1);
         if (!virkmo()) p_.skrivbrevhuvud();

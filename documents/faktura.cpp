@@ -346,6 +346,7 @@ Dokumentutfall skrivfaktura(Session& s, Skrivare& p, const Dokumenthuvud& h) {
 
 Dokumentutfall skrivfullorderbekraftelse(Session& s, Skrivare& p, const Dokumenthuvud& h) {
     if (!layoutForUtskrift(s, fakturatyp)) return {};
+    p.sattJobbnamn(jobbnamn(QStringLiteral("Orderbekräftelse"), h));
     Fakturautskrift f(s, p, h, true);
     return f.skriv();
 }

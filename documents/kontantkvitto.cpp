@@ -189,6 +189,7 @@ private:
 
 Dokumentutfall skrivkontantkvitto(Session& s, Skrivare& p, const Dokumenthuvud& h) {
     if (!layoutForUtskrift(s, kvittotyp)) return {};
+    p.sattJobbnamn(jobbnamn(QStringLiteral("Kontantkvitto"), h));
     Kontantkvitto k(s, p, h);
     return k.skriv();
 }

@@ -206,6 +206,7 @@ private:
 
 Dokumentutfall skriv(Session& s, Skrivare& p, const Dokumenthuvud& h, bool offert) {
     if (!layoutForUtskrift(s, fakturatyp)) return {};
+    p.sattJobbnamn(jobbnamn(offert ? QStringLiteral("Offert") : QStringLiteral("Orderbekräftelse"), h));
     Orderbekraftelse d(s, p, h, offert);
     return d.skriv();
 }

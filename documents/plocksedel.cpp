@@ -36,6 +36,7 @@ private:
 
 Dokumentutfall skrivplocksedel(Session& s, Skrivare& p, const Dokumenthuvud& h) {
     if (!layoutForUtskrift(s, foljesedeltyp)) return {};
+    p.sattJobbnamn(jobbnamn(QStringLiteral("Plocksedel"), h));
     Plocksedel d(s, p, h);
     return d.skriv();
 }

@@ -155,6 +155,7 @@ private:
 } // namespace
 
 Dokumentutfall skrivservicekvitto(Session& s, Skrivare& p, const Dokumenthuvud& h) {
+    p.sattJobbnamn(jobbnamn(QStringLiteral("Servicekvitto"), h));
     Servicekvitto k(s, p, h);
     return k.skriv();
 }

@@ -40,6 +40,7 @@ void kassabokreg(const Session& s, const QString& nummer, const QString& typ, co
 bool oppnalada(Session& s, bool& bokaoppning, const QString& varref) {
     valjdokumentskrivare(s, s.skrivarerakning);
     Skrivare p(s);
+    p.sattJobbnamn(QStringLiteral("Kassalådan"));
     p.skrivtypsnittnormal();
     p.sattSkala(Skala::Twips);
     p.skrivtext(QStringLiteral("-"), 57, 0);

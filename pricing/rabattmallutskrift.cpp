@@ -113,6 +113,7 @@ QList<Mallpar> lasmallkunder(const Session& s) {
 }
 
 void ritamallkunder(const Session& s, Rityta& c, const QList<Mallpar>& mallar) {
+    c.sattJobbnamn(QStringLiteral("Rabattmall Kunder"));
     c.startdokument();
     listhuvud(s, c, QStringLiteral("Rabattmall Kunder"));
     auto kolumnrubriker = [&](int n) {
@@ -161,6 +162,7 @@ QList<Fastprisrad> lasfastpriser(const Session& s) {
 }
 
 void ritafastprisutdrag(const Session& s, Rityta& c, const QList<Fastprisrad>& rader) {
+    c.sattJobbnamn(QStringLiteral("Rabattmall fastapriser"));
     c.startdokument();
     listhuvud(s, c, QStringLiteral("Rabattmall fastapriser"));
     c.visatext(QStringLiteral("Rabattmall"), 1140, rad(55));

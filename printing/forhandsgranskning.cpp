@@ -21,7 +21,11 @@ Rityta* forhandsgranskning(Session& s) {
                            QStringLiteral("Felmeddelande"));
         return nullptr;
     }
-    return visaren()(s);
+    Rityta* r = visaren()(s);
+    // The canvas is shared by every report: each names its own print rather than printing under the name
+    // of the one before.
+    if (r) r->sattJobbnamn(QString());
+    return r;
 }
 
 bool Forhandsvisning::skrivut(const Dokument& d) {

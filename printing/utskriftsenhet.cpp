@@ -3,6 +3,7 @@
 #include "core/dialoger.h"
 #include "core/skrivarlista.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -27,6 +28,16 @@ public:
 private:
     Utskriftsenhet* mal_;
 };
+
+// The file name a PDF print suggests: the document's name ("Faktura 10000.pdf"), without the characters
+// that a file name cannot hold.
+QString pdfnamn(QString dokument) {
+    for (QChar& c : dokument)
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 32) c = u'-';
+    dokument = dokument.trimmed();
+    return (dokument.isEmpty() || dokument.startsWith(u'.') ? QStringLiteral("Utskrift") : dokument) +
+           QStringLiteral(".pdf");
+}
 
 Systemskrivarkalla& systemkalla() {
     static Systemskrivarkalla k;
@@ -57,8 +68,10 @@ bool Pdffil::skrivut(const Dokument& d) {
     if (d.tomt()) return true;
     QString fil = fil_;
     if (fil.isEmpty()) {
-        fil = dialog::sparaFil(QStringLiteral("Spara utskriften som PDF"), katalog_,
-                               QStringLiteral("PDF-filer (*.pdf)"));
+        // The dialog opens in the folder with the document's name suggested.
+        fil =
+            dialog::sparaFil(QStringLiteral("Spara utskriften som PDF"),
+                             QDir(katalog_).filePath(pdfnamn(d.namn())), QStringLiteral("PDF-filer (*.pdf)"));
         if (fil.isEmpty()) return false; // the user chose not to print
         if (QFileInfo(fil).suffix().isEmpty()) fil += QStringLiteral(".pdf");
     }

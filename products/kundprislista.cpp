@@ -45,6 +45,8 @@ bool kundenFinns(const Session& s, const QString& kundnummer) {
 // The heading of a customer price list: the company, the title and the group, then the customer's block.
 void kundrubrik(Skrivare& p, const Session& s, const Gruppfynd& g, int titelX, const QString& extra,
                 const QString& kundnamn, const QString& kundnummer, const QStringList& adress) {
+    // The customer's own list is named by the customer in the print queue.
+    p.sattJobbnamn((extra.isEmpty() ? u"Prislista "_s : u"Föraviserade priser "_s) + kundnummer);
     p.skrivtypsnittrubrik();
     p.skrivtext(s.ftglogonamn, 20, 16);
     p.skrivtext(u"Prislista  "_s + g.gruppnummer, titelX, 1);

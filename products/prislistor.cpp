@@ -83,6 +83,7 @@ QString standardordning(const Prislisteval& v) {
 Listram::Listram(Session& s, Skrivare& p, Installning i) : y(i.forstaRad), s_(s), p_(p), i_(std::move(i)) {}
 
 void Listram::forstaRubrik(const QString& titel, const Gruppfynd& g, int titelX, int titelY) {
+    p_.sattJobbnamn(titel);
     p_.skrivtypsnittrubrik();
     p_.skrivtext(s_.ftglogonamn, 20, 10);
     p_.skrivtext(titel + u"  "_s + g.gruppnummer, titelX, titelY);

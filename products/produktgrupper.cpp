@@ -53,6 +53,7 @@ void ritaprodgrupper(const Session& s, Rityta& c) {
         c.visatext(QStringLiteral("From"), 7980, y);
         c.visatext(QStringLiteral("Tom"), 9690, y);
     };
+    c.sattJobbnamn(QStringLiteral("Produktgrupper"));
     c.startdokument();
     c.visatypsnittrubrik();
     c.visatext(QStringLiteral("Produktgrupper"), 7980, 57);

@@ -131,5 +131,6 @@ private:
 
 bool stdbestutskrift(Session& s, Skrivare& p, const Bestallningsdokument& d,
                      const std::vector<Bestallningsrad>& rader) {
+    p.sattJobbnamn(d.bestnr.trimmed().isEmpty() ? u"Beställning"_s : u"Beställning "_s + d.bestnr.trimmed());
     return Bestallningstryck(s, p, d).skriv(rader);
 }

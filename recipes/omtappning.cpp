@@ -100,6 +100,7 @@ void raderaforpackning(const Session& s, const QString& kod, double vikt, const 
 }
 
 void ritaOmtappning(const Session& s, Rityta& c, const Omtappningsorder& o) {
+    c.sattJobbnamn(QStringLiteral("Omtappning"));
     c.startdokument();
     ram(c, 20, 4, 197, 34);
     c.visaarialfet();

@@ -99,6 +99,7 @@ void satsbladetsFot(Rityta& c, const Satsarkdata& d) {
 } // namespace
 
 void ritaSatsark(const Session& s, Rityta& c, const Satsarkdata& d) {
+    c.sattJobbnamn(d.receptblad ? u"Recept "_s + d.receptnamn : u"Batch "_s + QString::number(d.satsnummer));
     c.startdokument();
     c.visatypsnittrubrik();
     if (!d.receptblad) text(c, u"Batch nr:"_s + QString::number(d.satsnummer), 150, 1);
@@ -150,6 +151,7 @@ bool receptutskrift(Session& s) {
     if (r.tom()) return false;
     Rityta* c = forhandsgranskning(s);
     if (!c) return false;
+    c->sattJobbnamn(u"Inneliggande recept"_s);
     c->startdokument();
     c->visatypsnittrubrik();
     text(*c, u"Inneliggande recept"_s, 110, 16);
@@ -176,6 +178,7 @@ bool ingarIRecept(Session& s, const QString& prodnr) {
     if (r.tom()) return false;
     Rityta* c = forhandsgranskning(s);
     if (!c) return false;
+    c->sattJobbnamn(u"Ingår i recept "_s + prodnr);
     c->startdokument();
     c->visatypsnittrubrik();
     c->visatext(s.ftglogonamn, 1200, 240);

@@ -166,7 +166,9 @@ void kolumnrubriker(Rityta& c, int rad, const QList<Rubrik>& etiketter, bool pen
 // The preview's canvas with a new document begun; nullptr when the program has no preview.
 Rityta* nyttDokument(Session& s) {
     Rityta* c = forhandsgranskning(s);
-    if (c) c->startdokument();
+    if (!c) return nullptr;
+    c->sattJobbnamn(u"Statistik"_s);
+    c->startdokument();
     return c;
 }
 

@@ -148,6 +148,7 @@ void ritaleverantorslista(const Session& s, Rityta& c, const QList<Levlistrad>& 
         for (const auto& [text, x] : {std::pair{u"Namn"_s, 1160}, {u"Telefon"_s, 4640}, {u"Telefax"_s, 8120}})
             c.visatext(text, x, 40 * 58);
     };
+    c.sattJobbnamn(u"Leverantörslista"_s);
     c.startdokument();
     c.visatypsnittrubrik();
     c.visatext(u"Leverantörlista"_s, 8468, 116);

@@ -35,6 +35,7 @@ public:
     Lista(const Session& s, Levresurval u) : p_(s), u_(u) {}
 
     void huvud(const Session& s, const QString& urvaltext) {
+        p_.sattJobbnamn(u"Leverantörskuld"_s);
         p_.skrivtypsnittrubrik();
         p_.skrivtext(u"Leverantörskuld"_s, 140, 10);
         const Rubriker r = rubriker(u_, urvaltext);

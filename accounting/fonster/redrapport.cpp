@@ -251,10 +251,13 @@ void Redrapport::ks_LostFocus() {
 
 namespace {
 
-// Shows the preview window and gives its canvas; nothing when it cannot be shown.
-Rityta* forhandsvisning(Session& s) {
+// Shows the preview window and gives its canvas, its print named by the report; nothing when it cannot
+// be shown.
+Rityta* forhandsvisning(Session& s, const QString& rapport) {
     skriv* f = skriv::visa(s);
-    return f ? f->vsPrinter : nullptr;
+    if (!f) return nullptr;
+    f->vsPrinter->sattJobbnamn(rapport);
+    return f->vsPrinter;
 }
 
 } // namespace
@@ -270,7 +273,7 @@ void Redrapport::utdagbok_Click() {
     QList<Dagboksrad> rader;
     Timglas timglas;
     if (!bokforingsforsok([&] { rader = dagboksrader(s_, fran, till); }) || rader.isEmpty()) return;
-    if (Rityta* c = forhandsvisning(s_)) ritadagbok(s_, *c, rader);
+    if (Rityta* c = forhandsvisning(s_, u"Dagbok"_s)) ritadagbok(s_, *c, rader);
 }
 
 void Redrapport::uthuvdboksaldo_Click() {
@@ -278,7 +281,7 @@ void Redrapport::uthuvdboksaldo_Click() {
     std::optional<QList<Balansrad>> rader;
     Timglas timglas;
     if (bokforingsforsok([&] { rader = balansrader(s_, tom, false); }) && rader)
-        if (Rityta* c = forhandsvisning(s_)) ritasaldobalans(s_, *c, tom, *rader);
+        if (Rityta* c = forhandsvisning(s_, u"Saldobalans"_s)) ritasaldobalans(s_, *c, tom, *rader);
     operation->clear();
 }
 
@@ -287,7 +290,8 @@ void Redrapport::balansut_Click() {
     std::optional<QList<Balansrad>> rader;
     Timglas timglas;
     if (bokforingsforsok([&] { rader = balansrader(s_, tom, true); }) && rader)
-        if (Rityta* c = forhandsvisning(s_)) ritabalansrakning(s_, *c, tom, forandring->isChecked(), *rader);
+        if (Rityta* c = forhandsvisning(s_, u"Balansräkning"_s))
+            ritabalansrakning(s_, *c, tom, forandring->isChecked(), *rader);
     operation->clear();
 }
 
@@ -301,7 +305,8 @@ void Redrapport::uthuvbtrans_Click() {
         }) ||
         !konton)
         return;
-    if (Rityta* c = forhandsvisning(s_)) ritahuvudbok(s_, *c, fran, till, saldooption->isChecked(), *konton);
+    if (Rityta* c = forhandsvisning(s_, u"Huvudbok"_s))
+        ritahuvudbok(s_, *c, fran, till, saldooption->isChecked(), *konton);
 }
 
 void Redrapport::UTMOMS_Click() {
@@ -309,7 +314,7 @@ void Redrapport::UTMOMS_Click() {
     Momsrapport m;
     Timglas timglas;
     if (!bokforingsforsok([&] { m = momsrapport(s_, fran, till, undanmoms->isChecked()); })) return;
-    if (Rityta* c = forhandsvisning(s_)) ritamomsrapport(s_, *c, fran, till, m);
+    if (Rityta* c = forhandsvisning(s_, u"Momsrapport"_s)) ritamomsrapport(s_, *c, fran, till, m);
 }
 
 Resultatval Redrapport::resultatval() const {
@@ -351,6 +356,6 @@ void Redrapport::resultatut_Click() {
     tillff->setText(u"-"_s + r->arsborjan + u"-   -"_s + r->arsslut + u'-');
     // Once per run, however many accounts and columns ask for the date.
     if (r->utanfor[0] || r->utanfor[1] || r->utanfor[2]) dialog::meddelande(utanforRakenskapsarText);
-    if (Rityta* c = forhandsvisning(s_)) ritaresultatrakning(s_, *c, val, *r);
+    if (Rityta* c = forhandsvisning(s_, u"Resultaträkning"_s)) ritaresultatrakning(s_, *c, val, *r);
     operation->setText(r->rader.isEmpty() ? QString() : r->rader.back().konto);
 }

@@ -7,6 +7,7 @@
 #include "core/timglas.h"
 #include "customers/fonster/kundfonsterdelar.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -33,8 +34,20 @@ void SIEexprot::TYP4_Click() {
         Timglas timglas;
         if (!bokforingsforsok([&] { e = sieexport(s_); })) return;
     }
-    if (e.svar == Siesvar::OgiltigtFilnamn)
+    switch (e.svar) {
+    case Siesvar::OgiltigtFilnamn:
         dialog::meddelande(u"Filnamnet för företaget %1 och räkenskapsåret %2 kan inte skapas: de får inte "
                            "innehålla / \\ : eller börja med en punkt."_s.arg(s_.klientid, s_.rakenskapsid),
                            u"Fel"_s, dialog::Ikon::Kritisk);
+        break;
+    case Siesvar::IngaVerifikationer:
+        dialog::meddelande(
+            u"Räkenskapsåret %1 har inga verifikationer; ingen fil har skrivits."_s.arg(s_.rakenskapsid),
+            u"Meddelande"_s);
+        break;
+    case Siesvar::Skriven:
+        dialog::meddelande(u"SIE-filen är skriven: %1"_s.arg(QDir::toNativeSeparators(e.fil)),
+                           u"Meddelande"_s);
+        break;
+    }
 }

@@ -6,14 +6,153 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTranslator>
+#include <QTreeView>
 
 namespace {
+
+// Qt's own texts that the program's dialogs and boxes show (the file dialog, the standard buttons of every
+// message box and button box, the edit menu of a text box), in Swedish. The Swedish catalogue that comes
+// with Qt lacks most of them, so a user met "Look in:" and "Yes/No/Cancel" in a Swedish program.
+class SvenskaQtTexter : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* sammanhang, const char* kalla, const char* /*sarskiljning*/,
+                      int /*n*/) const override {
+        static const QHash<QByteArray, QHash<QByteArray, QString>> texter = tabell();
+        const auto s = texter.constFind(QByteArray(sammanhang));
+        if (s == texter.constEnd()) return {};
+        return s->value(QByteArray(kalla));
+    }
+
+private:
+    static QHash<QByteArray, QHash<QByteArray, QString>> tabell() {
+        const QHash<QByteArray, QString> knappar{
+            {"OK", QStringLiteral("OK")},
+            {"&OK", QStringLiteral("&OK")},
+            {"Save", QStringLiteral("Spara")},
+            {"&Save", QStringLiteral("&Spara")},
+            {"Save All", QStringLiteral("Spara alla")},
+            {"Open", QStringLiteral("Öppna")},
+            {"&Yes", QStringLiteral("&Ja")},
+            {"Yes to &All", QStringLiteral("Ja till &alla")},
+            {"&No", QStringLiteral("&Nej")},
+            {"N&o to All", QStringLiteral("N&ej till alla")},
+            {"Abort", QStringLiteral("Avbryt")},
+            {"Retry", QStringLiteral("Försök igen")},
+            {"Ignore", QStringLiteral("Ignorera")},
+            {"Close", QStringLiteral("Stäng")},
+            {"&Close", QStringLiteral("&Stäng")},
+            {"Cancel", QStringLiteral("Avbryt")},
+            {"&Cancel", QStringLiteral("&Avbryt")},
+            {"Discard", QStringLiteral("Förkasta")},
+            {"Don't Save", QStringLiteral("Spara inte")},
+            {"Close without Saving", QStringLiteral("Stäng utan att spara")},
+            {"Help", QStringLiteral("Hjälp")},
+            {"Apply", QStringLiteral("Verkställ")},
+            {"Reset", QStringLiteral("Återställ")},
+            {"Restore Defaults", QStringLiteral("Återställ standardvärden")},
+        };
+        const QHash<QByteArray, QString> redigering{
+            {"&Undo", QStringLiteral("&Ångra")},
+            {"&Redo", QStringLiteral("&Gör om")},
+            {"Cu&t", QStringLiteral("Klipp &ut")},
+            {"&Copy", QStringLiteral("&Kopiera")},
+            {"Copy &Link Location", QStringLiteral("Kopiera &länkadress")},
+            {"&Paste", QStringLiteral("&Klistra in")},
+            {"Delete", QStringLiteral("Ta bort")},
+            {"Select All", QStringLiteral("Markera allt")},
+        };
+        const QHash<QByteArray, QString> filtyper{
+            {"Folder", QStringLiteral("Mapp")},     {"File Folder", QStringLiteral("Mapp")},
+            {"Drive", QStringLiteral("Enhet")},     {"File", QStringLiteral("Fil")},
+            {"%1 File", QStringLiteral("%1-fil")},  {"Alias", QStringLiteral("Alias")},
+            {"Shortcut", QStringLiteral("Genväg")}, {"Unknown", QStringLiteral("Okänd")},
+        };
+        return {
+            {"QPlatformTheme", knappar},
+            {"QGnomeTheme", knappar},
+            {"QDialogButtonBox", knappar},
+            {"QMessageBox",
+             {{"Show Details...", QStringLiteral("Visa detaljer...")},
+              {"Hide Details...", QStringLiteral("Dölj detaljer...")},
+              {"OK", QStringLiteral("OK")}}},
+            {"QLineEdit", redigering},
+            {"QWidgetTextControl", redigering},
+            {"QAbstractSpinBox",
+             {{"&Select All", QStringLiteral("&Markera allt")},
+              {"&Step up", QStringLiteral("Stega &upp")},
+              {"Step &down", QStringLiteral("Stega &ned")}}},
+            {"QAbstractFileIconProvider", filtyper},
+            {"QFileIconProvider", filtyper},
+            {"QFileSystemModel",
+             {{"Name", QStringLiteral("Namn")},
+              {"Size", QStringLiteral("Storlek")},
+              {"Type", QStringLiteral("Typ")},
+              {"Kind", QStringLiteral("Typ")},
+              {"Date Modified", QStringLiteral("Ändrad")},
+              {"Computer", QStringLiteral("Datorn")},
+              {"My Computer", QStringLiteral("Den här datorn")},
+              {"Invalid filename", QStringLiteral("Ogiltigt filnamn")},
+              {"<b>The name \"%1\" cannot be used.</b><p>Try using another name, with fewer characters or no "
+               "punctuation marks.",
+               QStringLiteral(
+                   "<b>Namnet \"%1\" kan inte användas.</b><p>Försök med ett annat namn, med färre "
+                   "tecken eller utan skiljetecken.")}}},
+            {"QFileDialog",
+             {{"Look in:", QStringLiteral("Leta i:")},
+              {"Find Directory", QStringLiteral("Sök mapp")},
+              {"Back", QStringLiteral("Bakåt")},
+              {"Forward", QStringLiteral("Framåt")},
+              {"Parent Directory", QStringLiteral("Överordnad mapp")},
+              {"Create New Folder", QStringLiteral("Skapa ny mapp")},
+              {"List View", QStringLiteral("Listvy")},
+              {"Detail View", QStringLiteral("Detaljvy")},
+              {"Files of type:", QStringLiteral("Filformat:")},
+              {"File &name:", QStringLiteral("Fil&namn:")},
+              {"Directory:", QStringLiteral("Mapp:")},
+              {"&Open", QStringLiteral("&Öppna")},
+              {"&Save", QStringLiteral("&Spara")},
+              {"&Choose", QStringLiteral("&Välj")},
+              {"Cancel", QStringLiteral("Avbryt")},
+              {"&Cancel", QStringLiteral("&Avbryt")},
+              {"Open", QStringLiteral("Öppna")},
+              {"Save As", QStringLiteral("Spara som")},
+              {"All Files (*)", QStringLiteral("Alla filer (*)")},
+              {"Directories", QStringLiteral("Mappar")},
+              {"Directory", QStringLiteral("Mapp")},
+              {"File", QStringLiteral("Fil")},
+              {"Recent Places", QStringLiteral("Senaste platser")},
+              {"Sidebar", QStringLiteral("Sidopanel")},
+              {"Show ", QStringLiteral("Visa ")},
+              {"Show &hidden files", QStringLiteral("Visa &dolda filer")},
+              {"&Rename", QStringLiteral("&Byt namn")},
+              {"&Delete", QStringLiteral("&Ta bort")},
+              {"&New Folder", QStringLiteral("&Ny mapp")},
+              {"New Folder", QStringLiteral("Ny mapp")},
+              {"Delete", QStringLiteral("Ta bort")},
+              {"Are you sure you want to delete '%1'?",
+               QStringLiteral("Vill du verkligen ta bort \u201d%1\u201d?")},
+              {"'%1' is write protected.\nDo you want to delete it anyway?",
+               QStringLiteral("\u201d%1\u201d är skrivskyddad.\nVill du ta bort den ändå?")},
+              {"Could not delete directory.", QStringLiteral("Mappen kunde inte tas bort.")},
+              {"%1 already exists.\nDo you want to replace it?",
+               QStringLiteral("%1 finns redan.\nVill du ersätta den?")},
+              {"%1\nFile not found.\nPlease verify the correct file name was given.",
+               QStringLiteral("%1\nFilen hittades inte.\nKontrollera att rätt filnamn angavs.")},
+              {"%1\nDirectory not found.\nPlease verify the correct directory name was given.",
+               QStringLiteral("%1\nMappen hittades inte.\nKontrollera att rätt mappnamn angavs.")}}},
+            {"QInputDialog", {{"Enter a value:", QStringLiteral("Skriv ett värde:")}}},
+        };
+    }
+};
 
 // The standard buttons' captions of the language in use; Qt's Swedish catalogue lacks them.
 struct Knapptexter {
@@ -95,6 +234,7 @@ public:
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                         QApplication::activeWindow());
         box.setDefaultButton(QMessageBox::No);
+        sattKnapptexter(box);
         const int svar = box.exec();
         if (svar == QMessageBox::Yes) return dialog::Svar::Ja;
         if (svar == QMessageBox::No) return dialog::Svar::Nej;
@@ -103,6 +243,7 @@ public:
     QString oppnaFil(const QString& titel, const QString& katalog, const QString& filter) override {
         return valjFil(titel, katalog, filter, false);
     }
+    // A katalog that names a file in a folder opens the folder with that file name suggested.
     QString sparaFil(const QString& titel, const QString& katalog, const QString& filter) override {
         return valjFil(titel, katalog, filter, true);
     }
@@ -147,6 +288,17 @@ QFileDialog* nyFildialog(QWidget* foralder, const QString& programkatalog, const
     d->setAcceptMode(spara ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d->setFileMode(spara ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!knapptexter().avbryt.isEmpty()) d->setLabelText(QFileDialog::Reject, knapptexter().avbryt);
+    // Every column of the detail view shows its heading and its values whole; the name takes the rest.
+    if (auto* lista = d->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* h = lista->header();
+        h->setStretchLastSection(false);
+        h->setSectionResizeMode(QHeaderView::ResizeToContents);
+        h->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    QSize storlek = d->sizeHint().expandedTo(QSize(820, 520));
+    if (const QScreen* skarm = foralder ? foralder->screen() : QGuiApplication::primaryScreen())
+        storlek = storlek.boundedTo(skarm->availableSize() * 0.9);
+    d->resize(storlek);
     return d;
 }
 
@@ -179,6 +331,12 @@ void installeraQtSprak(int sprakindex) {
         } else {
             delete t;
         }
+    }
+    if (sprakindex == 1) {
+        // Installed last, so it is asked first: its texts win over the catalogue's where both have one.
+        auto* egna = new SvenskaQtTexter;
+        QCoreApplication::installTranslator(egna);
+        installerade.append(egna);
     }
 }
 

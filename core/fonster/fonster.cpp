@@ -1,5 +1,7 @@
 #include "core/fonster/fonster.h"
 
+#include "core/fonster/tangentregler.h"
+
 #include <QHash>
 #include <QPointer>
 
@@ -42,6 +44,8 @@ QWidget* oppnaFonster(const QString& namn, Session& s, QWidget* foralder) {
     if (!w) return nullptr;
     w->setAttribute(Qt::WA_DeleteOnClose);
     oppna().insert({&s, namn}, w);
+    installeraTangentregler();
     w->show();
+    sattForstaFokus(w);
     return w;
 }

@@ -1,6 +1,7 @@
 #include "core/fonster/fonsterdelar.h"
 
 #include "core/fonster/fonster.h"
+#include "core/fonster/menyplacering.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 QPushButton* knapp(QWidget* foralder, const QString& namn, const QString& text) {
     return namngiven(new QPushButton(text, foralder), namn);
@@ -91,6 +93,36 @@ void centreraSomDenAr(QWidget* w) {
         }
     }
     w->move(plats);
+}
+
+void placeraVidMeny(QWidget* w) {
+    const QWidget* meny = QApplication::activeWindow();
+    QScreen* skarm = meny ? meny->screen() : nullptr;
+    if (!meny || meny == w || !skarm) {
+        centrera(w);
+        return;
+    }
+    w->adjustSize();
+    const QRect yta = skarm->availableGeometry();
+    const QRect menyram = meny->frameGeometry();
+    // The window's own frame is not known before it is shown; the menu's frame is a fair measure of it.
+    const QSize ram = menyram.size() - meny->geometry().size();
+    const QSize storlek = w->size() + ram;
+    constexpr int mellanrum = 8;
+    const int hoger = menyram.right() + 1 + mellanrum;
+    const int vanster = menyram.left() - mellanrum - storlek.width();
+    int x;
+    if (hoger + storlek.width() <= yta.right() + 1)
+        x = hoger;
+    else if (vanster >= yta.left())
+        x = vanster;
+    else {
+        centreraSomDenAr(w);
+        return;
+    }
+    const int y =
+        std::clamp(menyram.top(), yta.top(), std::max(yta.top(), yta.bottom() + 1 - storlek.height()));
+    w->move(x, y);
 }
 
 void oppnaStort(QWidget* w, double andel) {

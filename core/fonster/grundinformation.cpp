@@ -5,6 +5,7 @@
 #include "core/fonster/aktivering.h"
 #include "core/fonster/fokuslamning.h"
 #include "core/fonster/fonsterdelar.h"
+#include "core/fonster/kvittens.h"
 #include "core/grunddata.h"
 #include "core/inloggning.h"
 #include "core/rakenskapsar.h"
@@ -465,7 +466,9 @@ void grundinformation::Spara_Click() {
         dialog::meddelande(
             QStringLiteral("Företagsuppgifterna sparades inte; de som fanns sparade finns kvar: ") + f.text(),
             QStringLiteral("Fel"), dialog::Ikon::Kritisk);
+        return;
     }
+    visaKvittens(this, QStringLiteral("Företagsuppgifterna är sparade."));
 }
 
 bool grundinformation::eventFilter(QObject* o, QEvent* e) {

@@ -2,6 +2,7 @@
 
 #include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
+#include "core/fonster/menyplacering.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -47,7 +48,7 @@ Levmeny::Levmeny(Session& session, QWidget* parent) : QWidget(parent, Qt::Window
     inre->addSpacing(4);
     inre->addWidget(version);
     setMinimumWidth(320);
-    centrera(this);
+    placeraVidMeny(this);
 
     const auto oppna = [this](const QString& namn) { return oppnare(s_, namn); };
     connect(vaBtn1, &QPushButton::clicked, this, oppna(QStringLiteral("About")));

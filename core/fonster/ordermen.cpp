@@ -2,6 +2,7 @@
 
 #include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
+#include "core/fonster/menyplacering.h"
 #include "core/menyval.h"
 #include "core/skarmtexter.h"
 
@@ -60,7 +61,7 @@ Ordermen::Ordermen(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
     QVBoxLayout* inre = fonsterlayout(this, vaBtn1);
     inre->addLayout(mitt);
     inre->addWidget(ver);
-    centrera(this);
+    placeraVidMeny(this);
 
     const auto oppna = [this](const QString& namn) { return oppnare(s_, namn); };
     connect(vaBtn1, &QPushButton::clicked, this, oppna(QStringLiteral("About")));

@@ -2,6 +2,7 @@
 
 #include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
+#include "core/fonster/menyplacering.h"
 #include "core/nummerserie.h"
 
 #include <QComboBox>
@@ -71,7 +72,7 @@ Redmen::Redmen(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
     inre->addLayout(knappar);
     inre->addLayout(ar);
     inre->addWidget(ver);
-    centrera(this);
+    placeraVidMeny(this);
 
     const auto oppna = [this](const QString& namn) { return oppnare(s_, namn); };
     connect(vaBtn1, &QPushButton::clicked, this, oppna(QStringLiteral("About")));

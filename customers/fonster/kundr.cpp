@@ -4,6 +4,7 @@
 #include "core/dialoger.h"
 #include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
+#include "core/fonster/kvittens.h"
 #include "core/inmatning.h"
 #include "core/klientversion.h"
 #include "core/kund.h"
@@ -533,7 +534,9 @@ void Kundr::Spara_Click() {
         losen->setPlaceholderText(visad_.aktkundlosen.isEmpty() ? QString() : QStringLiteral("(oförändrat)"));
     } catch (const DbFel& f) {
         fel(QStringLiteral("Kunden sparades inte: ") + f.text());
+        return;
     }
+    visaKvittens(this, QStringLiteral("Kunden %1 är sparad.").arg(nummer.trimmed()));
 }
 
 void Kundr::radera_Click() {

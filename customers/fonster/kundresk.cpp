@@ -176,6 +176,8 @@ Kundresk::Kundresk(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
     hoger->addWidget(Kundrestyp);
     hoger->addLayout(knappar);
     auto* nere = new QHBoxLayout;
+    // The window's outer layout has no spacing; here the total needs room before the frame's caption.
+    nere->setSpacing(px(360));
     nere->addWidget(ver, 0, Qt::AlignBottom);
     nere->addLayout(mitten, 1);
     nere->addLayout(hoger);
@@ -207,7 +209,7 @@ Kundresk::Kundresk(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
     connect(av, &QPushButton::clicked, justering, &QWidget::hide);
     connect(Avsluta, &QPushButton::clicked, this, &QWidget::close);
     connect(Totalfordranoption, &QRadioButton::clicked, this,
-            [this] { kor(Reskontraurval::Totalkundfordran); });
+            [this] { kor(Reskontraurval::Totalkundfordran, true); });
     connect(datumoption, &QRadioButton::clicked, this, [this] { visaUrvalsruta(s_.arbetsdatum); });
     connect(perdatumoption, &QRadioButton::clicked, this, [this] { visaUrvalsruta(s_.arbetsdatum); });
     connect(Perkundoption, &QRadioButton::clicked, this, [this] { visaUrvalsruta(QString()); });
@@ -281,7 +283,7 @@ void Kundresk::summafordran() {
     Totalt->setText(summa ? formatera(*summa, u"Standard") : QString());
 }
 
-void Kundresk::kor(Reskontraurval u) {
+void Kundresk::kor(Reskontraurval u, bool sagTomt) {
     Timglas timglas;
     switch (u) {
     case Reskontraurval::Fromfaktnr:
@@ -306,13 +308,16 @@ void Kundresk::kor(Reskontraurval u) {
     if (const auto o = urvalsordning(u)) ordning_ = *o;
     summafordran();
     if (u == Reskontraurval::Forfallodatum) Paminnelseutskrift->show();
-    if (!fel.isEmpty()) dialog::meddelande(fel, u"Fel"_s, dialog::Ikon::Kritisk);
+    if (!fel.isEmpty())
+        dialog::meddelande(fel, u"Fel"_s, dialog::Ikon::Kritisk);
+    else if (sagTomt && Data1->rowCount() == 0)
+        dialog::meddelande(u"Urvalet gav inga fakturor."_s, u"Meddelande"_s);
 }
 
 void Kundresk::urvaltext_Enter() {
     const Reskontraurval u = valtUrval();
     if (u == Reskontraurval::Totalkundfordran) return;
-    kor(u);
+    kor(u, true);
 }
 
 void Kundresk::Kundresgrid_Click(const QModelIndex& index) {

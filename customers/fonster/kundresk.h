@@ -82,7 +82,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void kor(Reskontraurval u);
+    // sagTomt: a selection that finds no invoice says so (the opening shows the empty grid only).
+    void kor(Reskontraurval u, bool sagTomt = false);
     void visaRader();
     void sattBredd(int kolumn, int twips);
     void visaUrvalsruta(const QString& text);

@@ -1,6 +1,7 @@
 #include "products/fonster/pris_utskrifter.h"
 
 #include "core/dialoger.h"
+#include "core/dialogforlopp.h"
 #include "core/fonster/fonsterdelar.h"
 #include "core/installation.h"
 #include "core/referenslistor.h"
@@ -144,6 +145,8 @@ Pris_utskrifter::Pris_utskrifter(Session& session, QWidget* parent)
     connect(Bristlist, &QPushButton::clicked, this, [this] { korLista(skrivbristlista); });
     connect(Inventeringslistaknapp, &QPushButton::clicked, this, &Pris_utskrifter::Inventeringslista_Click);
     connect(Kundutskrift, &QPushButton::clicked, this, &Pris_utskrifter::Kundutskrift_Click);
+    // Enter in the customer box that Kundpriser opened runs the customer's list.
+    connect(Kundnummer, &QLineEdit::returnPressed, this, &Pris_utskrifter::Kundutskrift_Click);
     connect(Command1, &QPushButton::clicked, this, &Pris_utskrifter::Command1_Click);
     connect(tilldiskoption, &QCheckBox::clicked, this, &Pris_utskrifter::tilldiskoption_Click);
     connect(prisoption, &QCheckBox::toggled, this, [this](bool pa) {
@@ -184,7 +187,9 @@ void Pris_utskrifter::korLista(Listresultat (*lista)(Session&, const Prislisteva
     const Gruppfynd g = gruppuppslag(s_, v.prodgrupp);
     Meddelande->setText(g.gruppnamn);
     Meddelande->repaint();
-    lista(s_, v, g);
+    const long visade = dialog::antalVisade();
+    if (!lista(s_, v, g).utskriven && dialog::antalVisade() == visade)
+        dialog::meddelande(u"Urvalet gav inga produkter."_s, u"Meddelande"_s);
     if (fokusTillbaka) Prodgrupp->setFocus();
 }
 
@@ -195,7 +200,9 @@ void Pris_utskrifter::Inventeringslista_Click() {
     if (g.rad >= 1 && g.rad <= 490) {
         Meddelande->setText(g.gruppnamn);
         Meddelande->repaint();
-        skrivinventeringslista(s_, v, g);
+        const long visade = dialog::antalVisade();
+        if (!skrivinventeringslista(s_, v, g).utskriven && dialog::antalVisade() == visade)
+            dialog::meddelande(u"Urvalet gav inga produkter."_s, u"Meddelande"_s);
     }
     Prodgrupp->setFocus();
 }
@@ -224,6 +231,7 @@ void Pris_utskrifter::Kundutskrift_Click() {
         return;
     }
     NAMN->setText(lista.kundnamn);
+    if (lista.rader.isEmpty()) dialog::meddelande(u"Urvalet gav inga produkter."_s, u"Meddelande"_s);
     if (!lista.rader.isEmpty()) {
         skrivkundprislista(s_, g, lista.rader);
         if (excelval->isChecked()) blad_.lagg(kundnummer, lista.rader);

@@ -5,6 +5,7 @@
 #include "core/fonster/aktivering.h"
 #include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
+#include "core/fonster/kvittens.h"
 #include "core/inmatning.h"
 #include "core/klientversion.h"
 #include "core/produkt.h"
@@ -646,6 +647,9 @@ void Prod10::Godkanna_Click() {
         return;
     }
     if (!fordrojd) visat_ = Visatlager{s_.aktprodnummer, antal->text(), s_.aktprodantal};
+    visaKvittens(this, fordrojd
+                           ? QStringLiteral("Det fördröjda priset för %1 är sparat.").arg(s_.aktprodnummer)
+                           : QStringLiteral("Produkten %1 är sparad.").arg(s_.aktprodnummer));
 }
 
 void Prod10::radera_Click() {

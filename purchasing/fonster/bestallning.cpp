@@ -5,6 +5,7 @@
 #include "core/fonster/aktivering.h"
 #include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
+#include "core/fonster/kvittens.h"
 #include "core/klientversion.h"
 #include "core/timglas.h"
 #include "customers/fonster/kundfonsterdelar.h"
@@ -592,7 +593,16 @@ void Bestallning::skrivRad(int rad, const Bestallningsrad& r) {
 }
 
 void Bestallning::Spara_Click() {
-    steg([this] { sparabestallning(s_, dok_); });
+    // The window starts a new order after the save, so the number the order got is shown afterwards.
+    QString kvittens;
+    steg([this, &kvittens] {
+        const bool rader = !lasbestallningsrader(s_).empty();
+        lagrabestallning(s_, dok_);
+        kvittens = rader ? u"Beställning %1 är sparad."_s.arg(dok_.bestnr)
+                         : u"Beställningen har inga rader, inget har sparats."_s;
+        nyBestallning(s_, dok_);
+    });
+    if (!kvittens.isEmpty()) visaKvittens(this, kvittens);
 }
 
 void Bestallning::altprod_Click() {
@@ -649,7 +659,14 @@ void Bestallning::raderafilen_Click() {
 }
 
 void Bestallning::Uppdatera_Click() {
-    steg([this] { inleverera(s_, dok_, invent->isChecked()); });
+    QString kvittens;
+    steg([this, &kvittens] {
+        const int bokade = inleverera(s_, dok_, invent->isChecked());
+        kvittens = bokade == 0   ? u"Ingen rad att föra in i lagret."_s
+                   : bokade == 1 ? u"Lagret är uppdaterat med 1 rad."_s
+                                 : u"Lagret är uppdaterat med %1 rader."_s.arg(bokade);
+    });
+    if (!kvittens.isEmpty()) visaKvittens(this, kvittens);
 }
 
 void Bestallning::Skriva_Click() {

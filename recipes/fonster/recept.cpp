@@ -5,6 +5,7 @@
 #include "core/fonster/aktivering.h"
 #include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
+#include "core/fonster/kvittens.h"
 #include "core/nummerserie.h"
 #include "core/produkt.h"
 #include "core/talformat.h"
@@ -610,6 +611,7 @@ void recept::spararecept_Click() {
     version->clear();
     Receptoption->setChecked(true);
     bytLage();
+    visaKvittens(this, u"Receptet %1 är sparat."_s.arg(kod));
 }
 
 void recept::radera_Click() {

@@ -1,6 +1,7 @@
 #include "statistics/fonster/orderstat.h"
 
 #include "core/dialoger.h"
+#include "core/dialogforlopp.h"
 #include "core/fonster/fonsterdelar.h"
 #include "core/inmatning.h"
 #include "core/nummerserie.h"
@@ -261,7 +262,9 @@ Statistikval orderstat::val() const {
 }
 
 void orderstat::korStatistik(int nr) {
-    rutiner[nr - 1](s_, val());
+    const long visade = dialog::antalVisade();
+    if (!rutiner[nr - 1](s_, val()) && dialog::antalVisade() == visade)
+        dialog::meddelande(u"Urvalet gav ingen statistik."_s, u"Meddelande"_s);
     // The two ranking statistics must be chosen again before they run again.
     if (nr == 11 || nr == 13) knappar[nr - 1]->hide();
 }

@@ -4,6 +4,7 @@
 #include "core/dialoger.h"
 #include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
+#include "core/fonster/kvittens.h"
 #include "core/leverantor.h"
 #include "core/timglas.h"
 #include "customers/fonster/kundfonsterdelar.h"
@@ -280,7 +281,7 @@ bool Levreg::sparalev() {
 }
 
 void Levreg::Spara_Click() {
-    sparalev();
+    if (sparalev()) visaKvittens(this, u"Leverantören %1 är sparad."_s.arg(levnamn->text().trimmed()));
 }
 
 void Levreg::radera_Click() {

@@ -4,6 +4,7 @@
 #include "core/dialoger.h"
 #include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
+#include "core/fonster/kvittens.h"
 #include "core/talformat.h"
 #include "core/taltext.h"
 #include "core/timglas.h"
@@ -395,14 +396,18 @@ void Levresreg::betala(Levresurval u, Betalsatt b, const QList<Levresrad>& rader
         return;
     }
     QStringList ej;
+    const QString betalt = Totalt->text();
     {
         Timglas timglas;
         ej = betalamarkerade(s_, b, rader);
         tomlevres(s_);
-        // The total stays as it was: the sum of what was just paid, until the next listing.
-        visaRader();
+        // The total is the sum of the list as it now stands; what was paid is told beside it.
+        summaskuld();
     }
-    if (ej.isEmpty()) return;
+    if (ej.isEmpty()) {
+        visaKvittens(this, u"Betalningen är gjord: %1."_s.arg(betalt));
+        return;
+    }
     const QString inledning =
         b == Betalsatt::Manuell
             ? u"Följande fakturor har inte bokförts eller flyttats till arkivet:"_s

@@ -342,7 +342,11 @@ TEST_F(SieDb, FonstretOppnasFranAboutOchExporterar) {
     auto* f = qobject_cast<SIEexprot*>(oppetFonster(u"SIEexprot"_s, s()));
     ASSERT_NE(f, nullptr);
     f->TYP4->click();
-    EXPECT_TRUE(dialogtest::visade().isEmpty());
+    // The export says which file it wrote.
+    ASSERT_EQ(dialogtest::visade().size(), 1);
+    const QString text = dialogtest::visade()[0].text;
+    EXPECT_TRUE(text.startsWith(u"SIE-filen är skriven: "_s)) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QDir::separator() + s().klientid + u"2024.SE"_s)) << text.toStdString();
     EXPECT_TRUE(lasfil().startsWith("#FLAGGA 0\r\n"));
     // A second export replaces the file whole.
     sparaverifikation(
@@ -354,6 +358,13 @@ TEST_F(SieDb, FonstretOppnasFranAboutOchExporterar) {
               {}});
     f->TYP4->click();
     EXPECT_TRUE(lasfil().contains("Tredje"));
+    // A year without vouchers writes nothing and says so.
+    dialogtest::rensaVisade();
+    s().rakenskapsid = u"2025"_s;
+    serie(u"Nästa verifnummer 2025"_s, 1, u"2025-01-01 2025-12-31"_s);
+    f->TYP4->click();
+    EXPECT_EQ(dialogtest::visadeTexter(),
+              QStringList{u"Räkenskapsåret 2025 har inga verifikationer; ingen fil har skrivits."_s});
 }
 
 } // namespace

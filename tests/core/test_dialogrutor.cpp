@@ -2,9 +2,21 @@
 #include "core/fonster/dialogrutor.h"
 #include "testmiljo.h"
 
+#include <QAbstractProxyModel>
+#include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -24,6 +36,88 @@ TEST(Dialogrutor, QtsEgnaTexterPaInloggningensSprak) {
     installeraQtSprak(3);
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), u"File &name:"_s);
     EXPECT_NE(etikett(QFileDialog::Reject), u"Avbryt"_s);
+}
+
+// Every text of Qt's own that a dialog shows: the labels, buttons, tool tips and menu entries, and the
+// column headings of the file list.
+QStringList synligaTexter(QWidget* d) {
+    QStringList t;
+    for (const QLabel* l : d->findChildren<QLabel*>())
+        t << l->text();
+    for (const QAbstractButton* b : d->findChildren<QAbstractButton*>())
+        t << b->text() << b->toolTip();
+    for (const QAction* a : d->findChildren<QAction*>())
+        t << a->text();
+    for (const QTreeView* v : d->findChildren<QTreeView*>())
+        for (int k = 0; v->model() && k < v->model()->columnCount(); ++k)
+            t << v->model()->headerData(k, Qt::Horizontal).toString();
+    return t;
+}
+
+TEST(Dialogrutor, QtsEgnaTexterArSvenskaIFildialogenOchFragorna) {
+    QTemporaryDir dir;
+    const auto texter = [&](int sprak) {
+        installeraQtSprak(sprak);
+        QStringList t;
+        for (bool spara : {true, false}) {
+            std::unique_ptr<QFileDialog> d(
+                nyFildialog(nullptr, dir.path(), u"Spara"_s, dir.path(), u"PDF-filer (*.pdf)"_s, spara));
+            t += synligaTexter(d.get());
+        }
+        QMessageBox box(QMessageBox::Question, u"Varning!"_s, u"Fråga"_s,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::Ok |
+                            QMessageBox::Save | QMessageBox::Close);
+        t += synligaTexter(&box);
+        QLineEdit ruta;
+        std::unique_ptr<QMenu> meny(ruta.createStandardContextMenu());
+        for (const QAction* a : meny->actions())
+            t << a->text();
+        return t;
+    };
+    const QStringList engelska = texter(3);
+    const QStringList svenska = texter(1);
+    installeraQtSprak(3);
+    ASSERT_EQ(engelska.size(), svenska.size());
+    // The same in both languages: empty texts, the folder shown, and OK.
+    const QStringList lika{QString(), u"OK"_s, u"&OK"_s, u"Spara"_s, u"Fråga"_s, u"PDF-filer (*.pdf)"_s};
+    for (qsizetype i = 0; i < engelska.size(); ++i) {
+        if (lika.contains(engelska[i]) || engelska[i].contains(dir.path())) continue;
+        EXPECT_NE(svenska[i], engelska[i]) << engelska[i].toStdString();
+    }
+    EXPECT_TRUE(svenska.contains(u"Leta i:"_s));
+    EXPECT_TRUE(svenska.contains(u"&Ja"_s) || svenska.contains(u"Ja"_s));
+}
+
+TEST(Dialogrutor, FildialogensKolumnerVisarSinaRubrikerHela) {
+    QTemporaryDir dir;
+    QFile f(dir.filePath(u"Faktura 10000.pdf"_s));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    installeraQtSprak(1);
+    std::unique_ptr<QFileDialog> d(nyFildialog(nullptr, dir.path(), u"Spara"_s, dir.path(), {}, true));
+    d->setViewMode(QFileDialog::Detail);
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    QTest::qWait(300);
+    auto* v = d->findChild<QTreeView*>(u"treeView"_s);
+    ASSERT_NE(v, nullptr);
+    QHeaderView* h = v->header();
+    // The file's row: its name, size, type and date, each whole.
+    auto* filer = qobject_cast<QFileSystemModel*>(d->proxyModel()->sourceModel());
+    ASSERT_NE(filer, nullptr);
+    QModelIndex rad;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        rad = d->proxyModel()->mapFromSource(filer->index(f.fileName()));
+        return rad.isValid() && !rad.siblingAtColumn(2).data().toString().isEmpty();
+    }));
+    QTest::qWait(100);
+    for (int k = 0; k < v->model()->columnCount(); ++k) {
+        const QString rubrik = v->model()->headerData(k, Qt::Horizontal).toString();
+        EXPECT_GE(h->sectionSize(k), h->fontMetrics().horizontalAdvance(rubrik)) << rubrik.toStdString();
+        const QString varde = rad.siblingAtColumn(k).data().toString();
+        EXPECT_GE(h->sectionSize(k), v->fontMetrics().horizontalAdvance(varde)) << varde.toStdString();
+    }
+    installeraQtSprak(3);
 }
 
 } // namespace

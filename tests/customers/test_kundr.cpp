@@ -217,6 +217,11 @@ TEST_F(KundrDb, NyKundSparasUtanFragaMedTextSomSkriven) {
     klicka(k.Spara);
     EXPECT_TRUE(dialogtest::visade().isEmpty());
     EXPECT_EQ(k.kundlage, QString());
+    // The save shows that it went through, without a box to answer.
+    auto* kvittens = k.findChild<QLabel*>(QStringLiteral("kvittens"));
+    ASSERT_NE(kvittens, nullptr);
+    EXPECT_TRUE(kvittens->isVisible());
+    EXPECT_EQ(kvittens->text(), QStringLiteral("Kunden 500 är sparad."));
     // Free texts are kept as typed: no comma becomes a full stop, no apostrophe a blank.
     EXPECT_EQ(kolumn(QStringLiteral("500"), QStringLiteral("Kundnamn")),
               QStringLiteral("Lack, blank o'Neill"));

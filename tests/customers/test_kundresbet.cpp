@@ -575,4 +575,27 @@ TEST_F(BetalfonsterDb, KassafonstrenOppnasOchArbetar) {
     EXPECT_NE(hitta(insp.dokument[2].texter(1), u"1,5"_s), nullptr);
 }
 
+TEST_F(BetalfonsterDb, InUtbetalningMedEnterGenomRutornaOchPaUtskrift) {
+    auto* iu = qobject_cast<In_utbet*>(oppnaFonster(u"In_utbet"_s, s()));
+    ASSERT_NE(iu, nullptr);
+    iu->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(iu));
+    // The first typing is not lost: the window opens with the focus in a box.
+    auto* ruta = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(ruta, nullptr);
+    ASSERT_EQ(ruta->window(), iu);
+    ruta->clear();
+    for (QLineEdit* e : {iu->Varref, iu->Beskrivning, iu->Belopp}) {
+        e->setFocus();
+        QTest::keyClicks(e, e == iu->Belopp ? u"25"_s : u"Eva"_s);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), iu->utskrift);
+    Inspelning insp;
+    QTest::keyClick(iu->utskrift, Qt::Key_Return);
+    EXPECT_EQ(insp.dokument.size(), 2);
+    ASSERT_FALSE(insp.dokument.isEmpty());
+    EXPECT_EQ(insp.dokument[0].namn(), u"Inbetalning"_s);
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include "printing/utskriftsenhet.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -486,6 +487,18 @@ TEST_F(KundreskDb, AlternativenFyllerUrvalsrutan) {
     EXPECT_EQ(f.urvaltext->text(), u"2"_s);
 }
 
+TEST_F(KundreskDb, FordranPerKundSomInteFinnerNagotSagerDet) {
+    Kundresk& f = fonster();
+    EXPECT_TRUE(dialogtest::visade().isEmpty()); // the opening lists without a word
+    QTest::mouseClick(f.Perkundoption, Qt::LeftButton);
+    enter(f.urvaltext, u"Berg"_s);
+    EXPECT_EQ(f.Data1->rowCount(), 1);
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+    enter(f.urvaltext, u"Ek"_s);
+    EXPECT_EQ(f.Data1->rowCount(), 0);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Urvalet gav inga fakturor."_s});
+}
+
 TEST_F(KundreskDb, StatuskolumnenVaxlarMarkeringen) {
     Kundresk& f = fonster();
     klickaCell(f, 0, Kundresk::statuskolumn);
@@ -600,6 +613,26 @@ TEST_F(KundreskDb, JusteringspanelenSokerOchSparar) {
     EXPECT_EQ(cell(f, 0, 0), u"101"_s);
     QTest::mouseClick(f.av, Qt::LeftButton);
     EXPECT_FALSE(f.justering->isVisible());
+}
+
+// A picture of the ledger with a page of open invoices, to look at under a real X server:
+//
+//     BRISKO_SKARMBILDER=/tmp/bilder QT_QPA_PLATFORM=xcb xvfb-run -s "-screen 0 1600x1000x24"
+//         ./build/tests/test_customers --gtest_filter='Skarmbilder*'
+class SkarmbilderKundreskDb : public ReskontraDb {};
+
+TEST_F(SkarmbilderKundreskDb, Kundresk) {
+    const QString katalog = qEnvironmentVariable("BRISKO_SKARMBILDER");
+    if (katalog.isEmpty()) GTEST_SKIP() << "BRISKO_SKARMBILDER names no folder";
+    QDir().mkpath(katalog);
+    const char* kunder[] = {"Målerifirman Bergström & Son AB", "Byggnadsfirman Alm",
+                            "Fasadexperten i Norr AB"};
+    for (int i = 0; i < 14; ++i)
+        faktura(u"%1"_s.arg(10001 + i), u"%1"_s.arg(1001 + i % 3), QString::fromUtf8(kunder[i % 3]),
+                u"2010-05-%1"_s.arg(1 + i, 2, 10, u'0'), u"2010-06-%1"_s.arg(1 + i, 2, 10, u'0'),
+                1234.5 * (i + 1));
+    Kundresk f(s());
+    sparaSkarmbild(&f, katalog, u"kundresk"_s);
 }
 
 } // namespace

@@ -4,11 +4,13 @@
 #include "core/fonster/foretag.h"
 #include "core/fonster/levmeny.h"
 #include "core/fonster/login.h"
+#include "core/fonster/menyplacering.h"
 #include "core/fonster/ordermen.h"
 #include "core/fonster/redmen.h"
 #include "core/fonster/startmeny.h"
 #include "core/skrivarlista.h"
 #include "core/stationsinstallningar.h"
+#include "fonsterprov.h"
 #include "loginmiljo.h"
 
 #include <QAction>
@@ -16,9 +18,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -100,6 +104,25 @@ TEST_F(MenyDb, HuvudmenynsKnapparOppnarFonstrenEfterNamn) {
     EXPECT_EQ(oppetFonster(QStringLiteral("Bokordfakt"), s()), nullptr);
     m.OmBrisko->trigger();
     EXPECT_NE(oppetFonster(QStringLiteral("About"), s()), nullptr);
+}
+
+TEST(Menyplacering, UndermenynOppnasBredvidMenynSomOppnarDen) {
+    const QRect yta = QGuiApplication::primaryScreen()->availableGeometry();
+    // The menu at the left edge: the sub-menu opens to its right; at the right edge: to its left.
+    for (const bool vidHogerkanten : {false, true}) {
+        QWidget meny;
+        meny.resize(200, 150);
+        meny.move(vidHogerkanten ? yta.right() - 220 : yta.left() + 10, yta.top() + 40);
+        visaAktivt(&meny);
+        QWidget under;
+        under.setFixedSize(180, 120);
+        placeraVidMeny(&under);
+        under.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&under));
+        EXPECT_FALSE(under.frameGeometry().intersects(meny.frameGeometry())) << vidHogerkanten;
+        EXPECT_EQ(under.frameGeometry().left() > meny.frameGeometry().left(), !vidHogerkanten);
+        EXPECT_TRUE(yta.contains(under.frameGeometry())) << vidHogerkanten;
+    }
 }
 
 TEST_F(MenyDb, SpecialknappenFoljerKlientnyckeln) {

@@ -433,6 +433,34 @@ TEST_F(PrisUtskrifterDb, ForstaKlicketVisarKundrutanOchTomRutaGorIngenting) {
     EXPECT_EQ(c<QLabel>("Meddelande")->text(), u"Färger"_s);
 }
 
+TEST_F(PrisUtskrifterDb, EnterIKundrutanSkriverKundensListaNamngivenEfterKunden) {
+    Inspelning insp;
+    skriv(c<QLineEdit>("Prodgrupp"), u"F10"_s);
+    klick("Kundutskrift");
+    auto* nr = c<QLineEdit>("Kundnummer");
+    ASSERT_TRUE(nr->hasFocus());
+    tangenter(nr, u"K1"_s);
+    QTest::keyClick(nr, Qt::Key_Return);
+    ASSERT_EQ(insp.dokument.size(), 1);
+    EXPECT_EQ(insp.dokument[0].namn(), u"Prislista K1"_s);
+    EXPECT_TRUE(nr->isHidden());
+}
+
+TEST_F(PrisUtskrifterDb, EnListaSomUrvaletInteGerNagotSagerDetOchResultatetNamngesEfterListan) {
+    Inspelning insp;
+    skriv(c<QLineEdit>("Prodgrupp"), u"F10"_s);
+    klick("Bristlist");
+    ASSERT_EQ(insp.dokument.size(), 1);
+    EXPECT_EQ(insp.dokument[0].namn(), u"Bristlista"_s);
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+    // A group with no products prints nothing and says so.
+    grupp(u"F30"_s, u"Penslar"_s, u"30"_s);
+    skriv(c<QLineEdit>("Prodgrupp"), u"F30"_s);
+    klick("Bristlist");
+    EXPECT_EQ(insp.dokument.size(), 1);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Urvalet gav inga produkter."_s});
+}
+
 TEST_F(PrisUtskrifterDb, PrisfilenSamlarVarjeKundsGrupperOchBlandarAldrigTvaKunder) {
     Inspelning insp;
     kund(u"ABCDEFGH1"_s, u"Första AB"_s, QString(), 1);

@@ -161,6 +161,11 @@ TEST_F(Prod10Db, LagerSomAnnanArbetsplatsBokatSkrivsInteOver) {
     ASSERT_EQ(flyttalager(b, QStringLiteral("B2"), 3), 1);
     skriv(f->Utpris[0], QStringLiteral("55"));
     f->Godkanna->click();
+    // The save shows that it went through.
+    ASSERT_NE(f->findChild<QLabel*>(QStringLiteral("kvittens")), nullptr);
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("kvittens"))->text(),
+              QStringLiteral("Produkten B2 är sparad."));
+    EXPECT_TRUE(f->findChild<QLabel*>(QStringLiteral("kvittens"))->isVisible());
     EXPECT_EQ(lagrat(QStringLiteral("Produktreg"), QStringLiteral("B2"), QStringLiteral("Antal")).toDouble(),
               15);
     EXPECT_EQ(Money::franVariant(

@@ -105,6 +105,13 @@ TEST_F(BestallningDb, OrdermenynOppnarFonstret) {
     EXPECT_EQ(f->objectName(), u"Beställning"_s);
     EXPECT_EQ(f->findChild<QLineEdit*>(u"bestnr"_s)->text(), u"1005"_s);
     EXPECT_FALSE(f->findChild<QPushButton*>(u"Franfil"_s)->isVisible());
+    // The first typing is not lost: the window opens with the focus in a box.
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_EQ(fokus->window(), f);
+    EXPECT_NE(qobject_cast<QLineEdit*>(fokus), nullptr) << qPrintable(fokus->objectName());
     delete f;
 }
 
@@ -158,6 +165,8 @@ TEST_F(BestallningDb, SkrivSparaHamtaOchLeverera) {
     EXPECT_EQ(lagrad(u"1005"_s).antal(), 3);
     EXPECT_EQ(lagrad(u"1005"_s).text(0, u"Markning"), u"Bygget"_s);
     EXPECT_EQ(ruta(u"bestnr"_s)->text(), u"1006"_s);
+    // The window has gone on to a new order: the number the saved one got is shown.
+    EXPECT_EQ(barn<QLabel>(*w, u"kvittens"_s)->text(), u"Beställning 1005 är sparad."_s);
     EXPECT_EQ(modell()->antalRader(), 0);
     EXPECT_TRUE(summa().isEmpty());
 
@@ -172,6 +181,7 @@ TEST_F(BestallningDb, SkrivSparaHamtaOchLeverera) {
     EXPECT_EQ(visad(0, BkLev), u"3"_s);
     s().ftglagerred = 1;
     klicka(u"Uppdatera"_s);
+    EXPECT_TRUE(barn<QLabel>(*w, u"kvittens"_s)->text().startsWith(u"Lagret är uppdaterat med "_s));
     EXPECT_DOUBLE_EQ(lager(u"ABC123"_s), 6);
     EXPECT_DOUBLE_EQ(lager(u"P2"_s), 3);
     EXPECT_EQ(lagerlogg().text(0, u"ID"), u"Inlev 1005"_s);

@@ -1,11 +1,14 @@
 // The company master-data window driven as a user: boxes filled from the session, values taken into the
 // session when a box is left, and the company row stored whole by Spara.
+#include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
 #include "core/fonster/grundinformation.h"
+#include "core/fonster/installningsfonster.h"
 #include "core/foretagsinstallningar.h"
 #include "core/inloggning.h"
 #include "setupmiljo.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -274,6 +277,26 @@ TEST_F(GrundinformationDb, SparaUtanRadSkaparRaden) {
     EXPECT_EQ(r.text(0, u"Firmanamn"_s), u"Nytt Företag AB"_s);
     EXPECT_EQ(r.text(0, u"Password1"_s), QString()); // the not-found marker is no password
     EXPECT_TRUE(r.varde(0, u"textrad"_s).isNull());
+    // The window shows that the save went through.
+    auto* kvittens = w->findChild<QLabel*>(u"kvittens"_s);
+    ASSERT_NE(kvittens, nullptr);
+    EXPECT_TRUE(kvittens->isVisible());
+    EXPECT_EQ(kvittens->text(), u"Företagsuppgifterna är sparade."_s);
+}
+
+TEST_F(GrundinformationDb, OppnasFranMenynMedFokusIEnRutaSaAttForstaSkrivningenHamnarDar) {
+    registreraInstallningsfonster();
+    QWidget* w = oppnaFonster(u"grundinformation"_s, s());
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto* ruta = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(ruta, nullptr);
+    EXPECT_EQ(ruta->window(), w);
+    ruta->clear();
+    tangenter(ruta, u"Färghuset"_s);
+    EXPECT_EQ(ruta->text(), u"Färghuset"_s);
+    delete w;
 }
 
 TEST_F(GrundinformationDb, MisslyckatSparandeBeharRaden) {
@@ -284,6 +307,7 @@ TEST_F(GrundinformationDb, MisslyckatSparandeBeharRaden) {
     skriv(w->Firmanamnr, u"Ändrat AB"_s);
     QTest::mouseClick(w->Spara, Qt::LeftButton);
     EXPECT_TRUE(ettMeddelande(u"Företagsuppgifterna sparades inte"_s));
+    EXPECT_EQ(w->findChild<QLabel*>(u"kvittens"_s), nullptr);
     const Resultat r = lagrat();
     ASSERT_EQ(r.antal(), 1);
     EXPECT_EQ(r.text(0, u"Firmanamn"_s), u"Färghuset AB"_s);

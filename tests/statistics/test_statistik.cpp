@@ -3,6 +3,7 @@
 #include "core/dialoger.h"
 #include "core/fonster/fonster.h"
 #include "printing/forhandsgranskning.h"
+#include "printing/utskriftsenhet.h"
 #include "schema/tabeller.h"
 #include "statistics/fonster/orderstat.h"
 #include "statistics/statistik.h"
@@ -11,6 +12,7 @@
 #include "core/fonster/fonsterdelar.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -459,6 +461,14 @@ TEST_F(OrderstatDb, DatumkompletteringOchKnappenSomKorStatistiken) {
     c<QPushButton>(u"kundforsstat"_s)->click();
     EXPECT_NE(hitta(1, u"K1"_s), std::nullopt);
     EXPECT_FALSE(c<QPushButton>(u"kundforsstat"_s)->isVisible()); // chosen again before it runs again
+    EXPECT_EQ(duk->dokument().namn(), u"Statistik"_s); // the print queue's name of the printed statistic
+    EXPECT_TRUE(dialogtest::visade().isEmpty());
+    // A period that finds nothing draws nothing and says so.
+    c<QRadioButton>(u"kundforsstatoption"_s)->click();
+    from->setText(u"2011-01-01"_s);
+    c<QLineEdit>(u"tom"_s)->setText(u"2011-12-31"_s);
+    c<QPushButton>(u"kundforsstat"_s)->click();
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Urvalet gav ingen statistik."_s});
 }
 
 TEST_F(OrderstatDb, KalenderarsregelnSomVanderPeriodenSags) {
@@ -490,6 +500,25 @@ TEST_F(OrderstatDb, OrdermenynsStatistikknappOppnarFonstret) {
     EXPECT_EQ(w->objectName(), u"orderstat"_s);
     EXPECT_FALSE(w->isModal());
     w->close();
+}
+
+// A printed statistic as a PDF file, to look at:
+//
+//     BRISKO_SKARMBILDER=/tmp/bilder ./build/tests/test_statistics --gtest_filter='Skarmbilder*'
+class SkarmbilderStatistikDb : public StatistikDb {};
+
+TEST_F(SkarmbilderStatistikDb, GruppstatistikSomPdf) {
+    const QString katalog = qEnvironmentVariable("BRISKO_SKARMBILDER");
+    if (katalog.isEmpty()) GTEST_SKIP() << "BRISKO_SKARMBILDER names no folder";
+    QDir().mkpath(katalog);
+    for (int i = 0; i < 12; ++i)
+        arkiv(u"2010-03-%1"_s.arg(1 + i, 2, 10, u'0'), u"K%1"_s.arg(i % 4), u"P%1"_s.arg(i),
+              u"%1"_s.arg(10 + i % 5), 1 + i, 1234.5 + 100 * i, 812.25 + 60 * i,
+              i % 2 ? u"Kvitto"_s : u"Faktura"_s);
+    Statistikval v = period();
+    ASSERT_TRUE(prodgrstat(s(), v));
+    Pdffil pdf(QDir(katalog).filePath(u"statistik.pdf"_s));
+    EXPECT_TRUE(pdf.skrivut(duk->dokument()));
 }
 
 } // namespace

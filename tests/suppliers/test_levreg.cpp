@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -330,6 +332,24 @@ TEST_F(LevregFonsterDb, UtskriftVisarListanIForhandsgranskningen) {
     EXPECT_EQ(ty(*hitta(t, u"Alm AB"_s)), 46 * 58);
     EXPECT_EQ(ty(*hitta(t, u"Cederqvist"_s)), 54 * 58);
     EXPECT_EQ(hitta(t, u"Annan ort"_s), nullptr);
+}
+
+TEST_F(LevregFonsterDb, EnterTillNastaRutaLaterSkrivningErsattaDessTextOchSparaSyns) {
+    Levreg& f = fonster();
+    QTest::mouseClick(f.ny, Qt::LeftButton);
+    skrivIn(f.levnamn, u"Östra Färg"_s);
+    ASSERT_EQ(f.Kreditdagar->text(), u"30"_s);
+    f.Telefax->setFocus();
+    QTest::keyClick(f.Telefax, Qt::Key_Return);
+    ASSERT_TRUE(f.Kreditdagar->hasFocus());
+    QTest::keyClicks(f.Kreditdagar, u"45"_s);
+    EXPECT_EQ(f.Kreditdagar->text(), u"45"_s); // not 3045
+    QTest::mouseClick(f.Spara, Qt::LeftButton);
+    EXPECT_EQ(levkolumn(u"Östra Färg"_s, u"Kreditdagar"_s).toInt(), 45);
+    auto* kvittens = f.findChild<QLabel*>(u"kvittens"_s);
+    ASSERT_NE(kvittens, nullptr);
+    EXPECT_TRUE(kvittens->isVisible());
+    EXPECT_EQ(kvittens->text(), u"Leverantören Östra Färg är sparad."_s);
 }
 
 } // namespace

@@ -203,7 +203,9 @@ TEST_F(LevresbetalningFonsterDb, BankgiroSkriverFilenFragarOchBokforVidOK) {
     bgc.close();
     EXPECT_EQ(godkand.size(), 5 * 82);
     EXPECT_EQ(f.Data1->rowCount(), 0);
-    EXPECT_EQ(f.Totalt->text(), u"1 050,25"_s); // the total of what was paid, until the next listing
+    // Summa is the sum of the list as it now stands; what was paid is shown beside it.
+    EXPECT_EQ(f.Totalt->text(), u"0,00"_s);
+    EXPECT_EQ(barn<QLabel>(f, u"kvittens"_s)->text(), u"Betalningen är gjord: 1 050,25."_s);
     EXPECT_EQ(antal(u"Levres"_s), 1);
     EXPECT_EQ(antal(u"Levresarkiv"_s, u"Betdatum = '2010-06-18'"_s), 2);
     EXPECT_EQ(antal(u"Bokorder"_s, u"Verifnamn = 'Levresbet' AND Kontonummer = 1930"_s), 2);

@@ -1,0 +1,13 @@
+#pragma once
+// What the keyboard does alike in every window of the program, so that no window has to do it itself:
+// Enter presses the button that has the focus; a box that Enter moves the focus into has its text
+// selected, so that what the user types next replaces it; and a window opens with the focus in a box.
+class QWidget;
+
+// Installs the rules for the whole program; a second call changes nothing.
+void installeraTangentregler();
+
+// Called when a window is opened: when the window has put the focus nowhere of its own (or on no box a
+// user types into), the focus goes to its first box in tab order, so the first typing is not lost. A
+// window that moves the focus when it becomes active still has the last word.
+void sattForstaFokus(QWidget* fonster);
