@@ -1,5 +1,7 @@
 #include "core/satser.h"
 
+#include "core/radskrivning.h"
+
 #include <QDateTime>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -416,4 +418,86 @@ void Satskorning::fyll(Resultat& r) {
         return;
     }
     r.ok_ = true;
+}
+
+// ---------------------------------------------------------------- writing row by row
+
+Radskrivningssats::~Radskrivningssats() {
+    sqlite3_finalize(stmt);
+}
+
+Radskrivning::Radskrivning(const QSqlDatabase& db, const QString& sql) : w_(new Radskrivningssats) {
+    if (sqlite3* h = sqlitehandtag(db)) {
+        w_->h = h;
+        const QByteArray u = sql.toUtf8();
+        if (sqlite3_prepare_v3(h, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &w_->stmt,
+                               nullptr) != SQLITE_OK ||
+            !w_->stmt)
+            throw DbFel(sqlitefel(h, "Unable to execute statement"));
+        return;
+    }
+    w_->q = std::make_unique<QSqlQuery>(db);
+    if (!w_->q->prepare(sql)) throw DbFel(w_->q->lastError().text());
+}
+
+Radskrivning::~Radskrivning() = default;
+
+void Radskrivning::text(int i, const QString& t) {
+    if (w_->stmt) {
+        bindText(w_->stmt, i + 1, t);
+        return;
+    }
+    w_->q->bindValue(i, t.isNull() ? QStringLiteral("") : t);
+}
+
+void Radskrivning::belopp(int i, Money m) {
+    if (w_->stmt)
+        sqlite3_bind_double(w_->stmt, i + 1, m.toDouble());
+    else
+        w_->q->bindValue(i, m.sqlText());
+}
+
+void Radskrivning::heltal(int i, qint64 n) {
+    if (w_->stmt)
+        sqlite3_bind_int64(w_->stmt, i + 1, n);
+    else
+        w_->q->bindValue(i, n);
+}
+
+void Radskrivning::tal(int i, double d) {
+    if (w_->stmt)
+        sqlite3_bind_double(w_->stmt, i + 1, d);
+    else
+        w_->q->bindValue(i, d);
+}
+
+void Radskrivning::null(int i) {
+    if (w_->stmt)
+        sqlite3_bind_null(w_->stmt, i + 1);
+    else
+        w_->q->bindValue(i, QVariant());
+}
+
+void Radskrivning::varde(int i, const QVariant& v) {
+    if (w_->stmt)
+        bindSqlite(w_->stmt, i + 1, bindbar(v, Backend::SQLite));
+    else
+        w_->q->bindValue(i, bindbar(v, Backend::PostgreSQL));
+}
+
+int Radskrivning::kor() {
+    if (w_->stmt) {
+        int rc;
+        while ((rc = sqlite3_step(w_->stmt)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) {
+            const QString fel = sqlitefel(w_->h, "Unable to fetch row");
+            sqlite3_reset(w_->stmt);
+            throw DbFel(fel);
+        }
+        sqlite3_reset(w_->stmt);
+        return sqlite3_changes(w_->h);
+    }
+    if (!w_->q->exec()) throw DbFel(w_->q->lastError().text());
+    return w_->q->numRowsAffected();
 }

@@ -30,6 +30,14 @@ struct Pgsats {
     uint64_t anvand = 0;
 };
 
+// A Radskrivning's statement: its own, not kept in the register, finalized when the run ends.
+struct Radskrivningssats {
+    sqlite3* h = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    std::unique_ptr<QSqlQuery> q; // PostgreSQL
+    ~Radskrivningssats();
+};
+
 // The kept statements of one thread's connections.
 struct Satsregister {
     std::unordered_map<sqlite3*, std::unordered_map<QString, Sqlitesats>> sqlite;

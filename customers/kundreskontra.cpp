@@ -3,9 +3,12 @@
 #include "core/databas.h"
 #include "core/kund.h"
 #include "core/nummerserie.h"
+#include "core/radskrivning.h"
 #include "schema/tabeller.h"
 
 #include <QDate>
+#include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -75,22 +78,57 @@ const QStringList arbetskolumner{
     u"betdatum"_s,         u"fakturadatum"_s, u"fakturabelopp"_s, u"förfallodatum"_s,
     u"antalpåminnelser"_s, u"dagar"_s,        u"Status"_s};
 
-void kopiera(const Session& s, const Resultat& r, const Kopia& k) {
-    const QString sats = insattningssats(u"kundres"_s, arbetskolumner);
-    for (int i = 0; i < r.antal(); ++i) {
-        const QString betdatum = k.betdatum ? r.text(i, u"Betdatum"_s) : QString();
-        const QString forfall = r.text(i, u"Forfallodatum"_s);
-        const std::optional<int> dagar =
-            dagarforfallen(forfall, k.dagarTillBetdatum ? betdatum : s.arbetsdatum);
-        lokalskrivning(s, sats,
-                       {r.text(i, u"Fakturanummer"_s), r.text(i, u"Kundnummer"_s), r.text(i, u"Kundnamn"_s),
-                        r.text(i, u"Adress1"_s), r.text(i, u"Adress2"_s), r.text(i, u"Postnummer"_s),
-                        r.text(i, u"Ort"_s), r.text(i, u"Land"_s), r.text(i, u"Telefon"_s),
-                        r.text(i, u"Telefax"_s), r.text(i, u"Kontaktperson"_s), r.text(i, u"Valuta"_s),
-                        betdatum, r.text(i, u"Fakturadatum"_s),
-                        QVariant::fromValue(r.belopp(i, u"Fakturabelopp"_s)), forfall,
-                        r.heltal(i, u"Antalpaminnelser"_s), dagar ? QVariant(*dagar) : QVariant(),
-                        k.markera ? u"X"_s : QString()});
+// A date "yyyy-mm-dd" read digit by digit; anything else as QDate reads it.
+QDate datum(const QString& t) {
+    if (t.size() == 10 && t[4] == u'-' && t[7] == u'-') {
+        int v[8];
+        int n = 0;
+        for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+            const char16_t c = t[i].unicode();
+            if (c < u'0' || c > u'9') return QDate::fromString(t, u"yyyy-MM-dd"_s);
+            v[n++] = c - u'0';
+        }
+        return QDate(v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3], v[4] * 10 + v[5], v[6] * 10 + v[7]);
+    }
+    return QDate::fromString(t, u"yyyy-MM-dd"_s);
+}
+
+// The rows of one server read streamed into the work table: the columns found once, each row's values set
+// on one prepared insert. Gives the message of a read that failed on the way; a failing write throws.
+QString kopiera(const Session& s, Radlasning& l, Radskrivning& w, const Kopia& k) {
+    int kol[17];
+    int n = 0;
+    for (const char16_t* namn : {u"Fakturanummer", u"Kundnummer", u"Kundnamn", u"Adress1", u"Adress2",
+                                 u"Postnummer", u"Ort", u"Land", u"Telefon", u"Telefax", u"Kontaktperson",
+                                 u"Valuta", u"Betdatum", u"Fakturadatum", u"Fakturabelopp", u"Forfallodatum",
+                                 u"Antalpaminnelser"})
+        kol[n++] = l.kolumn(QStringView(namn));
+    enum { Betdatum = 12, Fakturadatum, Fakturabelopp, Forfallodatum, Antalpaminnelser };
+    const QDate arbetsdatum = datum(s.arbetsdatum);
+    w.text(18, k.markera ? u"X"_s : QString());
+    for (;;) {
+        try {
+            if (!l.nasta()) return {};
+        } catch (const DbFel& e) {
+            return e.text();
+        }
+        for (int i = 0; i < 12; ++i)
+            w.text(i, l.text(kol[i]));
+        QString betdatum;
+        if (k.betdatum) betdatum = l.text(kol[Betdatum]);
+        w.text(12, betdatum);
+        w.text(13, l.text(kol[Fakturadatum]));
+        w.belopp(14, l.belopp(kol[Fakturabelopp]));
+        const QString forfall = l.text(kol[Forfallodatum]);
+        w.text(15, forfall);
+        w.heltal(16, std::llround(l.tal(kol[Antalpaminnelser])));
+        const QDate f = datum(forfall);
+        const QDate ref = k.dagarTillBetdatum ? datum(betdatum) : arbetsdatum;
+        if (f.isValid() && ref.isValid())
+            w.heltal(17, f.daysTo(ref));
+        else
+            w.null(17);
+        w.kor();
     }
 }
 
@@ -129,8 +167,8 @@ std::optional<Reskontraordning> urvalsordning(Reskontraurval u) {
 }
 
 std::optional<int> dagarforfallen(const QString& forfallodatum, const QString& referensdatum) {
-    const QDate forfall = QDate::fromString(forfallodatum, u"yyyy-MM-dd"_s);
-    const QDate referens = QDate::fromString(referensdatum, u"yyyy-MM-dd"_s);
+    const QDate forfall = datum(forfallodatum);
+    const QDate referens = datum(referensdatum);
     if (!forfall.isValid() || !referens.isValid()) return std::nullopt;
     return int(forfall.daysTo(referens));
 }
@@ -140,26 +178,46 @@ QString kundresurval(const Session& s, Reskontraurval u, const QString& urvaltex
     Transaktion t(lokaldatabas(s));
     lokalskrivning(s, u"DELETE FROM kundres"_s);
     QString fel;
+    Radskrivning w(lokaldatabas(s), insattningssats(u"kundres"_s, arbetskolumner));
     for (const Kopia& k : kopior(s, u, urvaltext)) {
-        const Resultat r = serverlasning(s, k.sats, k.p);
-        if (!r.ok()) {
-            fel = u"Reskontran kunde inte läsas: "_s + r.fel();
+        // A read that fails on the way leaves none of its rows: the table holds the reads before it.
+        const Resultat sista = lokallasning(s, u"SELECT COALESCE(MAX(rowid), 0) FROM kundres"_s);
+        if (!sista.ok()) throw DbFel(sista.fel());
+        const qint64 fore = sista.varde(0, 0).toLongLong();
+        std::optional<Radlasning> l;
+        try {
+            l.emplace(s, k.sats, k.p);
+        } catch (const DbFel& e) {
+            fel = e.text();
+        }
+        if (l) fel = kopiera(s, *l, w, k);
+        if (!fel.isEmpty()) {
+            lokalskrivning(s, u"DELETE FROM kundres WHERE rowid > ?"_s, {fore});
+            fel = u"Reskontran kunde inte läsas: "_s + fel;
             break;
         }
-        kopiera(s, r, k);
     }
     t.commit();
     return fel;
 }
 
+namespace {
+const QString gridkolumner =
+    u"SELECT fakturanummer, fakturadatum, förfallodatum, betdatum, antalpåminnelser, Kundnamn, Kundnummer, "
+    u"adress1, adress2, postnummer, ort, land, kontaktperson, NULL AS Kreditdagar, telefon, telefax, NULL AS "
+    u"Komment1, NULL AS Komment2, valuta, fakturabelopp, dagar, Status, rowid AS radid FROM kundres"_s;
+} // namespace
+
 QString kundresgridsats(Reskontraordning o) {
-    return u"SELECT fakturanummer, fakturadatum, förfallodatum, betdatum, antalpåminnelser, Kundnamn, "
-           u"Kundnummer, adress1, adress2, postnummer, ort, land, kontaktperson, NULL AS Kreditdagar, "
-           u"telefon, "
-           u"telefax, NULL AS Komment1, NULL AS Komment2, valuta, fakturabelopp, dagar, Status, rowid AS "
-           u"radid "
-           u"FROM kundres"_s +
-           ordningssats(o);
+    return gridkolumner + ordningssats(o);
+}
+
+QString kundresnyckelsats(Reskontraordning o) {
+    return u"SELECT rowid FROM kundres"_s + ordningssats(o);
+}
+
+QString kundresradsats() {
+    return gridkolumner + u" WHERE rowid = ?"_s;
 }
 
 QList<Kundresrad> kundresrader(const Session& s, Reskontraordning o) {
@@ -190,12 +248,13 @@ QList<Kundresrad> kundresrader(const Session& s, Reskontraordning o) {
 }
 
 std::optional<Money> summafordran(const Session& s) {
-    const QList<Kundresrad> rader = kundresrader(s, Reskontraordning::Tillagd);
-    if (rader.isEmpty()) return std::nullopt;
-    Money summa;
-    for (const Kundresrad& k : rader)
-        summa += k.fakturabelopp;
-    return summa;
+    sakerstallArbetstabell(s);
+    // Added up in whole ten-thousandths, as exactly as the amounts one by one.
+    const Resultat r = lokallasning(
+        s, u"SELECT COUNT(*), SUM(CAST(ROUND(fakturabelopp * 10000) AS INTEGER)) FROM kundres"_s);
+    if (!r.ok()) throw DbFel(r.fel());
+    if (r.varde(0, 0).toLongLong() == 0) return std::nullopt;
+    return Money::franRa(r.varde(0, 1).toLongLong());
 }
 
 void vaxlamarkering(const Session& s, qint64 radid) {

@@ -51,6 +51,9 @@ struct Kundresrad {
 QList<Kundresrad> kundresrader(const Session& s, Reskontraordning o);
 // The statement the grid shows the work table with, its columns in the grid's order and the row key last.
 QString kundresgridsats(Reskontraordning o);
+// The grid read as it is shown: the row keys in the order given, and one row's grid columns by its key.
+QString kundresnyckelsats(Reskontraordning o);
+QString kundresradsats();
 // The sum of Fakturabelopp over the work table; nothing when the table is empty.
 std::optional<Money> summafordran(const Session& s);
 // Toggles the reminder mark of one work-table row: "X" becomes empty, anything else "X".

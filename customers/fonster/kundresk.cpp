@@ -23,7 +23,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQueryModel>
 #include <QTableView>
 #include <QTime>
 #include <QVBoxLayout>
@@ -80,7 +79,7 @@ Kundresk::Kundresk(Session& session, QWidget* parent) : QWidget(parent, Qt::Wind
     vreg->setObjectName(u"vreg"_s);
     titel = bannerknapp(this, s_.programtitel + u" - Kundreskontra"_s, u"titel"_s);
 
-    Data1 = new QSqlQueryModel(this);
+    Data1 = new Arbetstabellmodell(s_, this);
     Data1->setObjectName(u"Data1"_s);
     Kundresgrid = new QTableView(this);
     Kundresgrid->setObjectName(u"Kundresgrid"_s);
@@ -259,9 +258,8 @@ void Kundresk::sattBredd(int kolumn, int twips) {
 
 void Kundresk::visaRader() {
     const QModelIndex aktuell = Kundresgrid->currentIndex();
-    Data1->setQuery(kundresgridsats(ordning_), lokaldatabas(s_));
-    while (Data1->canFetchMore())
-        Data1->fetchMore();
+    // The grid reads the rows it shows as they come into view.
+    Data1->lasIn(kundresnyckelsats(ordning_), kundresradsats());
     for (std::size_t i = 0; i < gridkolumner.size(); ++i) {
         const int kolumn = int(i);
         Data1->setHeaderData(kolumn, Qt::Horizontal, QString::fromUtf8(gridkolumner[i].rubrik));
@@ -322,8 +320,14 @@ void Kundresk::urvaltext_Enter() {
 
 void Kundresk::Kundresgrid_Click(const QModelIndex& index) {
     if (!index.isValid() || index.column() != statuskolumn) return;
-    vaxlamarkering(s_, Data1->index(index.row(), int(gridkolumner.size())).data().toLongLong());
-    visaRader();
+    try {
+        vaxlamarkering(s_, Data1->index(index.row(), int(gridkolumner.size())).data().toLongLong());
+    } catch (const DbFel& f) {
+        dialog::meddelande(f.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+        return;
+    }
+    // The mark changes in its row alone: the other rows stay as they were read.
+    Data1->laddaOmRad(index.row());
 }
 
 void Kundresk::Uppdaterapaminnelser(const QString& fakturanummer) {

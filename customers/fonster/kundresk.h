@@ -2,6 +2,7 @@
 // The customer ledger Kundresk: the open and paid customer invoices of one of six listings, their total,
 // the reminder marks, the receivables list and the reminder letters, and the manual adjustment of an open
 // invoice. The payment, booking-order and currency windows open from its menus.
+#include "core/fonster/arbetstabellmodell.h"
 #include "core/session.h"
 #include "customers/kundreskontra.h"
 
@@ -15,7 +16,6 @@ class QLineEdit;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
-class QSqlQueryModel;
 class QTableView;
 class Versionsram;
 
@@ -30,7 +30,7 @@ public:
     QAction* manuel;
     QAction* vreg;
     QPushButton* titel;
-    QSqlQueryModel* Data1;
+    Arbetstabellmodell* Data1;
     QTableView* Kundresgrid;
     QGroupBox* Kundrestyp;
     QRadioButton* Totalfordranoption;

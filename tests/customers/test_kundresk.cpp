@@ -509,6 +509,38 @@ TEST_F(KundreskDb, StatuskolumnenVaxlarMarkeringen) {
     EXPECT_EQ(cell(f, 0, Kundresk::statuskolumn), QString());
 }
 
+// A mark clicked changes its row alone, without the grid being read again, and the grid then shows what a
+// fresh reading of the work table shows.
+TEST_F(KundreskDb, MarkeringAndrarBaraSinRadOchVisarSammaSomEnNyLasning) {
+    Kundresk& f = fonster();
+    f.Kundresgrid->setCurrentIndex(f.Data1->index(1, 5));
+    int omlasningar = 0;
+    QList<int> andradeRader;
+    QObject::connect(f.Data1, &QAbstractItemModel::modelReset, [&] { ++omlasningar; });
+    QObject::connect(f.Data1, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& a, const QModelIndex& b) {
+                         for (int r = a.row(); r <= b.row(); ++r)
+                             andradeRader << r;
+                     });
+    for (int rad : {1, 0, 1}) {
+        klickaCell(f, rad, Kundresk::statuskolumn);
+        QSqlQueryModel ny;
+        ny.setQuery(kundresgridsats(Reskontraordning::Tillagd), lokaldatabas(s()));
+        ASSERT_EQ(ny.rowCount(), f.Data1->rowCount());
+        for (int r = 0; r < ny.rowCount(); ++r)
+            for (int k = 0; k < ny.columnCount(); ++k)
+                EXPECT_EQ(cell(f, r, k), ny.index(r, k).data().toString()) << r << " " << k;
+    }
+    EXPECT_EQ(cell(f, 0, Kundresk::statuskolumn), u"X"_s);
+    EXPECT_EQ(cell(f, 1, Kundresk::statuskolumn), QString());
+    EXPECT_EQ(omlasningar, 0);
+    EXPECT_EQ(andradeRader, (QList<int>{1, 0, 1}));
+    // A new listing reads the table again and shows the marks it holds.
+    QTest::mouseClick(f.Totalfordranoption, Qt::LeftButton);
+    EXPECT_EQ(omlasningar, 1);
+    EXPECT_EQ(cell(f, 0, Kundresk::statuskolumn), QString());
+}
+
 TEST_F(KundreskDb, PaminnelserGodkannsEllerAvbryts) {
     Kundresk& f = fonster();
     QTest::mouseClick(f.datumoption, Qt::LeftButton);
