@@ -5,6 +5,7 @@
 #include "orders/ordertal.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QLineEdit>
 
 namespace {
@@ -38,6 +39,34 @@ void Kundvagnsmodell::laddaOmRad(int rad) {
     if (!ny) return;
     rader_[size_t(rad)] = *ny;
     emit dataChanged(index(rad, 0), index(rad, antalGridkolumner - 1));
+}
+
+void Kundvagnsmodell::taBortRad(int rad) {
+    if (rad < 0 || rad >= int(rader_.size())) return;
+    beginRemoveRows({}, rad, rad);
+    rader_.erase(rader_.begin() + rad);
+    endRemoveRows();
+}
+
+int Kundvagnsmodell::laggTillRad(int64_t id) {
+    const auto ny = lasvagnrad(s_, id);
+    if (!ny) return -1;
+    // Stored order is the order of the keys; by Ordning an empty Ordning comes first, as in SQL.
+    auto fore = [this](const Vagnrad& a, const Vagnrad& b) {
+        if (efterOrdning_) {
+            const QVariant& x = a.varden[size_t(KolOrdning)];
+            const QVariant& y = b.varden[size_t(KolOrdning)];
+            if (x.isNull() != y.isNull()) return x.isNull();
+            if (!x.isNull() && x.toDouble() != y.toDouble()) return x.toDouble() < y.toDouble();
+        }
+        return a.id < b.id;
+    };
+    const auto plats = std::upper_bound(rader_.begin(), rader_.end(), *ny, fore);
+    const int rad = int(plats - rader_.begin());
+    beginInsertRows({}, rad, rad);
+    rader_.insert(plats, *ny);
+    endInsertRows();
+    return rad;
 }
 
 std::optional<int64_t> Kundvagnsmodell::radid(int rad) const {

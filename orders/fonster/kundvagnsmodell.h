@@ -24,6 +24,11 @@ public:
     bool efterOrdning() const { return efterOrdning_; }
     // Re-reads one row after a routine wrote it.
     void laddaOmRad(int rad);
+    // The grid after a routine deleted the cart row of grid row rad: that row goes, the others stay.
+    void taBortRad(int rad);
+    // The grid after a routine added the cart row id: it is read and placed where a re-read would place
+    // it. Gives its grid row (-1 when it cannot be read).
+    int laggTillRad(int64_t id);
 
     // The cart row of a grid row; nothing for the empty last line.
     std::optional<int64_t> radid(int rad) const;

@@ -168,11 +168,12 @@ void Orderreg::Infoga_Click() {
         if (const auto r = lasrad(s_, *id)) ordning = r->ordning;
     }
     try {
-        infogarad(s_, infogaordning(ordning, infogasteg));
+        // The new row is placed in the grid alone.
+        if (Data1->laggTillRad(infogarad(s_, infogaordning(ordning, infogasteg))) < 0) Data1->select();
     } catch (const DbFel& e) {
         visaMeddelande(QStringLiteral("Raden kunde inte infogas: ") + e.text(), QStringLiteral("Fel"));
+        Data1->select();
     }
-    Data1->select();
 }
 
 void Orderreg::raderaRad(int rad) {
@@ -184,7 +185,8 @@ void Orderreg::raderaRad(int rad) {
         visaMeddelande(e.text(), QStringLiteral("Fel"));
         return;
     }
-    Data1->select();
+    // The other rows are as they were: the deleted one leaves the grid alone.
+    Data1->taBortRad(rad);
     summeravagnen();
     flyttaMarkor(rad, KolProduktnummer);
 }

@@ -512,6 +512,48 @@ TEST_F(OrderregDb, RaderadRadRaknarOmSummorna) {
     EXPECT_EQ(barn<QLabel>(o, u"Ordersummafält"_s)->text(), u"25,00"_s);
 }
 
+// Inserting and deleting a row change that row of the grid alone; the grid then shows what a re-read of the
+// cart shows, in stored order and in the order of Ordning.
+TEST_F(OrderregDb, InfogadOchRaderadRadAndrarBaraSinRadIRutnatet) {
+    Orderreg& o = medKund();
+    auto* modell = barn<Kundvagnsmodell>(o, u"Data1"_s);
+    auto* grid = barn<QTableView>(o, u"orderrader"_s);
+    for (bool efterOrdning : {false, true}) {
+        lokalskrivning(s(), u"DELETE FROM kundvagn"_s);
+        for (int i = 1; i <= 5; ++i)
+            lokalskrivning(s(), u"INSERT INTO kundvagn (Ordning, Produktnummer) VALUES (?, ?)"_s,
+                           {i == 3 ? QVariant() : QVariant(i), u"R%1"_s.arg(i)});
+        modell->sattOrdning(efterOrdning);
+        modell->select();
+        int omlasningar = 0;
+        const auto koppling =
+            QObject::connect(modell, &QAbstractItemModel::modelReset, [&] { ++omlasningar; });
+        auto sammaSomOmlast = [&] {
+            Kundvagnsmodell ny(s(), nullptr);
+            ny.sattOrdning(efterOrdning);
+            ny.select();
+            ASSERT_EQ(ny.rowCount(), modell->rowCount());
+            for (int r = 0; r < ny.rowCount(); ++r)
+                for (int k = 0; k < ny.columnCount(); ++k)
+                    EXPECT_EQ(modell->index(r, k).data(), ny.index(r, k).data()) << r << " " << k;
+        };
+        grid->setCurrentIndex(modell->index(3, KolProduktnummer));
+        klicka(barn<QPushButton>(o, u"Infoga"_s));
+        sammaSomOmlast();
+        grid->setCurrentIndex(modell->index(0, KolProduktnummer));
+        klicka(barn<QPushButton>(o, u"Infoga"_s));
+        sammaSomOmlast();
+        for (int rad : {2, 0, 3}) {
+            grid->setCurrentIndex(modell->index(rad, KolProduktnummer));
+            QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+            sammaSomOmlast();
+        }
+        EXPECT_EQ(vagn().size(), 4u);
+        EXPECT_EQ(omlasningar, 0);
+        QObject::disconnect(koppling);
+    }
+}
+
 TEST_F(OrderregDb, ProduktlistanPaF2OchValetPrissattsVidAktivering) {
     Orderreg& o = medKund();
     barn<QTableView>(o, u"orderrader"_s)->setFocus();
