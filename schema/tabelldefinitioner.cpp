@@ -257,7 +257,9 @@ const QList<Tabelldef>& tabelldefinitioner() {
           {u"momstyp"_s, Int}, {u"Levdat"_s, Varchar, 12}, {u"Radsumma"_s, Money}, {u"Radkostnad"_s, Money},
           {u"Rest"_s, Float}, {u"Ordning"_s, Int}
          },
-         {{u"clientid"_s, u"Rakningsnummer"_s, u"Rakningstyp"_s}, {u"clientid"_s, u"Regdatum"_s}}},
+         {{u"clientid"_s, u"Rakningsnummer"_s, u"Rakningstyp"_s},
+          {u"clientid"_s, u"Regdatum"_s},
+          {u"clientid"_s, u"Kundnummer"_s, u"Regdatum"_s}}},
         {u"Kassabok"_s, Tabelldatabas::Server,
          {
           {u"clientid"_s, Varchar, 20}, {u"Rakningsnummer"_s, Varchar, 20}, {u"Varref"_s, Varchar, 30},

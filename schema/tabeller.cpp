@@ -1,5 +1,6 @@
 #include "schema/tabeller.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 
 using namespace Qt::StringLiterals;
@@ -178,23 +179,27 @@ QStringList skapasatser(Backend b, const Tabelldef& t) {
     }
 
     // The embedded database keeps any number in any column: round money to four decimals and whole-number
-    // columns to whole numbers, halves away from zero, as the server's column types do on every write.
+    // columns to whole numbers, halves away from zero, as the server's column types do on every write. The
+    // program rounds before it writes, so the rows it writes are written once; the triggers only step in
+    // for a value that comes unrounded (a write from elsewhere).
     if (b == Backend::SQLite) {
-        QStringList satt, andrade;
+        QStringList satt, andrade, oavrundad;
         for (const Kolumn& k : t.kolumner) {
             if (k.typ != Kolumntyp::Money && k.typ != Kolumntyp::Numeric18) continue;
             const QString n = namn(b, k.namn);
             const QString dec = k.typ == Kolumntyp::Money ? u"4"_s : u"0"_s;
             satt.append(u"%1 = CASE typeof(%1) WHEN 'real' THEN round(%1, %2) ELSE %1 END"_s.arg(n, dec));
             andrade.append(n);
+            oavrundad.append(u"(typeof(NEW.%1) = 'real' AND NEW.%1 <> round(NEW.%1, %2))"_s.arg(n, dec));
         }
         if (!satt.isEmpty()) {
             const QString uppdatering =
                 u"UPDATE %1 SET %2 WHERE rowid = NEW.rowid;"_s.arg(tabell, satt.join(u", "_s));
-            satser.append(u"CREATE TRIGGER %1 AFTER INSERT ON %2 BEGIN %3 END"_s.arg(
-                namn(b, t.namn + u"_avrunda_ny"_s), tabell, uppdatering));
-            satser.append(u"CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 BEGIN %4 END"_s.arg(
-                namn(b, t.namn + u"_avrunda_andrad"_s), andrade.join(u", "_s), tabell, uppdatering));
+            const QString nar = oavrundad.join(u" OR "_s);
+            satser.append(u"CREATE TRIGGER %1 AFTER INSERT ON %2 WHEN %3 BEGIN %4 END"_s.arg(
+                namn(b, t.namn + u"_avrunda_ny"_s), tabell, nar, uppdatering));
+            satser.append(u"CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 WHEN %4 BEGIN %5 END"_s.arg(
+                namn(b, t.namn + u"_avrunda_andrad"_s), andrade.join(u", "_s), tabell, nar, uppdatering));
         }
     }
     return satser;
@@ -221,16 +226,35 @@ bool tabellfinns(const Session& s, const QString& tabell, const QString& databas
 }
 
 namespace {
-// An embedded database made by an earlier version gets the indexes added since.
+// The name of the trigger a CREATE TRIGGER statement of skapasatser makes.
+QString triggernamn(const QString& sql) {
+    const qsizetype borjan = sql.indexOf(u"TRIGGER "_s) + 8;
+    return sql.mid(borjan, sql.indexOf(u' ', borjan) - borjan);
+}
+
+// An embedded database made by an earlier version gets the indexes added since, and its rounding triggers
+// as this version writes them.
 void skapaSaknadeIndex(const Session& s) {
     const QSqlDatabase db = serveranslutning(s);
     const QStringList finns = db.tables();
     const Backend b = db.driverName() == "QPSQL"_L1 ? Backend::PostgreSQL : Backend::SQLite;
+    QHash<QString, QString> triggrar;
+    if (b == Backend::SQLite) {
+        const Resultat r = serverlasning(s, u"SELECT name, sql FROM sqlite_master WHERE type = 'trigger'"_s);
+        for (int i = 0; i < r.antal(); ++i)
+            triggrar.insert(r.text(i, u"name").toLower(), r.text(i, u"sql"));
+    }
     Transaktion tr(db);
     for (const Tabelldef* t : defs(Tabelldatabas::Server)) {
         if (!finns.contains(t->namn, Qt::CaseInsensitive)) continue;
-        for (const QString& sql : skapasatser(b, *t))
+        for (const QString& sql : skapasatser(b, *t)) {
             if (sql.startsWith(u"CREATE INDEX"_s)) serverskrivning(s, sql);
+            if (!sql.startsWith(u"CREATE TRIGGER"_s)) continue;
+            const QString trigger = triggernamn(sql);
+            if (triggrar.value(QString(trigger).remove(u'"').toLower()) == sql) continue;
+            serverskrivning(s, u"DROP TRIGGER IF EXISTS "_s + trigger);
+            serverskrivning(s, sql);
+        }
     }
     tr.commit();
 }

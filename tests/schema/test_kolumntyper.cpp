@@ -109,6 +109,44 @@ TEST_F(KolumntyperDb, BeloppAvrundasOcksaNarRadenAndras) {
     EXPECT_EQ(r.belopp(0, u"dubbelt"_s), Money::franRa(2470));
 }
 
+// The program rounds amounts before it writes them, so the embedded database writes such a row once; a value
+// written unrounded from elsewhere is still rounded by the database itself, at the cost of a second write.
+TEST_F(KolumntyperDb, AvrundatBeloppSkrivsEnGangOavrundatAvrundasAvDatabasen) {
+    if (miljo->backend() != Backend::SQLite) GTEST_SKIP() << "the rounding triggers are the embedded database's";
+    // total_changes() counts the rows the triggers write as well.
+    auto skrivningar = [this](const QString& sql, const Parametrar& p) {
+        const auto fore = serverlasning(s(), u"SELECT total_changes()"_s).varde(0, 0).toLongLong();
+        serverskrivning(s(), sql, p);
+        return serverlasning(s(), u"SELECT total_changes()"_s).varde(0, 0).toLongLong() - fore;
+    };
+    struct Fall {
+        QString sql;
+        QVariant varde;
+        int skrivningar;
+        Money last;
+    };
+    const QString ny = u"INSERT INTO Produktreg (clientid, Prodnummer, Inpris, Brytlista) VALUES (?, 'P1', ?, 2)"_s;
+    const QString andrad = u"UPDATE Produktreg SET Inpris = ? WHERE clientid = ?"_s;
+    const QList<Fall> fall{
+        {ny, QVariant::fromValue(Money::franRa(123450)), 1, Money::franRa(123450)},
+        {ny, 0.12345, 2, Money::franRa(1235)},
+        {ny, 7, 1, Money::kronor(7)},
+        {andrad, QVariant::fromValue(Money::franRa(-5)), 1, Money::franRa(-5)},
+        {andrad, 2.00005, 2, Money::franRa(20001)},
+        {andrad, 12.5, 1, Money::franRa(125000)},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE((f.sql + u" "_s + f.varde.toString()).toStdString());
+        if (f.sql == ny) serverskrivning(s(), u"DELETE FROM Produktreg WHERE clientid = ?"_s, {s().klientid});
+        const Parametrar p = f.sql == ny ? Parametrar{s().klientid, f.varde} : Parametrar{f.varde, s().klientid};
+        EXPECT_EQ(skrivningar(f.sql, p), f.skrivningar);
+        const Resultat r = serverlasning(
+            s(), u"SELECT SUM(Inpris) + SUM(Inpris) AS dubbelt FROM Produktreg WHERE clientid = ?"_s,
+            {s().klientid});
+        EXPECT_EQ(r.belopp(0, u"dubbelt"_s), f.last + f.last);
+    }
+}
+
 TEST_F(KolumntyperDb, HeltalskolumnerAvrundasHalvorBortFranNoll) {
     struct Fall {
         double skrivet;

@@ -173,3 +173,26 @@ TEST_F(Tabeller, StartenLaggerTillIndexSomSaknas) {
     forberedDatabas(s());
     EXPECT_EQ(index(), alla);
 }
+
+// A database made by an earlier version, whose rounding triggers wrote every row a second time, gets the
+// triggers of this version at the next start; they still round.
+TEST_F(Tabeller, StartenByterAvrundningstriggrarna) {
+    if (miljo->backend() != Backend::SQLite) GTEST_SKIP();
+    forberedDatabas(s());
+    auto triggern = [this] {
+        return serverlasning(s(), u"SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = "
+                                  u"'Kassabok_avrunda_ny'"_s)
+            .text(0, u"sql");
+    };
+    const QString nu = triggern();
+    EXPECT_TRUE(nu.contains(u" WHEN "_s)) << nu.toStdString();
+    serverskrivning(s(), u"DROP TRIGGER Kassabok_avrunda_ny"_s);
+    serverskrivning(s(), u"CREATE TRIGGER Kassabok_avrunda_ny AFTER INSERT ON Kassabok BEGIN UPDATE Kassabok "
+                         u"SET Belopp = round(Belopp, 4) WHERE rowid = NEW.rowid; END"_s);
+    forberedDatabas(s());
+    EXPECT_EQ(triggern(), nu);
+    serverskrivning(s(), u"INSERT INTO Kassabok (clientid, Belopp) VALUES (?, ?)"_s, {s().klientid, 0.12345});
+    const Resultat r = serverlasning(s(), u"SELECT Belopp * 10000 AS b FROM Kassabok WHERE clientid = ?"_s,
+                                     {s().klientid});
+    EXPECT_DOUBLE_EQ(r.tal(0, u"b"), 1235);
+}
