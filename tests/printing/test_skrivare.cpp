@@ -2,10 +2,15 @@
 // page footer, and the choice of the printer by its number.
 #include "core/skrivarlista.h"
 #include "printing/fonster/systemskrivare.h"
+#include "printing/fonsterbredd.h"
 #include "printing/skrivare.h"
 #include "testmiljo.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <cmath>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -389,4 +394,24 @@ TEST(Skrivare, NumretFoljerSkrivarenSomValdesNarListanAndras) {
     EXPECT_EQ(s.valdskrivare, u"Kontoret"_s);
     EXPECT_EQ(dialogtest::visade().size(), 1);
     dialogtest::aterstall();
+}
+
+// The window font's widths that place right-aligned amounts: measured once and kept, they stay those of
+// the font itself, for new and repeated texts alike.
+TEST(Fonsterbredd, SammaBreddSomFonsterfontenForNyaOchUpprepadeTexter) {
+    QImage skarm(1, 1, QImage::Format_RGB32);
+    skarm.setDotsPerMeterX(3780);
+    skarm.setDotsPerMeterY(3780);
+    QFont f(u"MS Sans Serif"_s);
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    const QFontMetricsF m(f, &skarm);
+    const QStringList texter{u"0,00"_s, u"1 234,50"_s, u"-17,25"_s, u""_s, u"Summa:"_s, u"0,00"_s, u"W"_s,
+                             u"1 234,50"_s, u"99 999 999,99"_s};
+    for (int varv = 0; varv < 2; ++varv)
+        for (const QString& t : texter) {
+            EXPECT_DOUBLE_EQ(fonsterbredd(t), m.horizontalAdvance(t) * 15.0) << t.toStdString();
+            EXPECT_EQ(hogerstalld(t, 3000, 55), int(std::nearbyint(3000 - m.horizontalAdvance(t) * 15.0 / 55)))
+                << t.toStdString();
+        }
 }
