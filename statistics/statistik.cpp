@@ -597,13 +597,19 @@ bool kundforsstat(Session& s, const Statistikval& v) {
 
 bool Kontostat(Session& s, const Statistikval& v) {
     Timglas timglas;
+    // The embedded database would walk every archived line of the company in invoice order to spare the
+    // sort; sorting on expressions of the same columns (in the same collation, the index's order) lets it
+    // take the period's lines by the archive's date index instead.
+    const QString ordning = serverbackend(s) == Backend::SQLite
+                                ? u"+o.Rakningsnummer, +o.Rakningstyp, o.rowid"_s
+                                : u"o.Rakningsnummer"_s;
     const Resultat r = serverlasning(
         s,
         u"SELECT o.Produktnummer AS Produktnummer, o.Regdatum AS Regdatum, o.Produktnamn AS Produktnamn, "
         u"o.Rakningsnummer AS Rakningsnummer, p.Konto AS Konto, o.Antal * o.apris * o.Prisfaktor AS summa "
         u"FROM Orderarkiv o JOIN Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = o.clientid "
-        u"WHERE o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= ? AND p.Konto = ? "
-        u"ORDER BY o.Rakningsnummer"_s,
+        u"WHERE o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= ? AND p.Konto = ? ORDER BY "_s +
+            ordning,
         {s.klientid, v.from, v.tom, v.kontonr});
     if (!r.ok()) {
         dialog::meddelande(u"Statistiken kunde inte läsas: "_s + r.fel(), u"Felmeddelande"_s);
