@@ -34,17 +34,14 @@ qint64 ledandesiffror(const QString& text) {
 } // namespace
 
 QList<Dagboksrad> dagboksrader(const Session& s, double fran, double till) {
-    const Resultat r =
-        serverlasning(s,
-                      u"SELECT * FROM Dagbok WHERE ClientID = ? AND RakenskapID = ? AND "
-                      "Verifnummer >= ? AND Verifnummer <= ? ORDER BY Verifnummer, Kontonummer"_s,
-                      {s.klientid, s.rakenskapsid, fran, till});
-    if (!r.ok()) throw DbFel(r.fel());
+    // Streamed straight into the rows: only the columns the journal shows, each found once.
+    Radlasning r(s,
+                 u"SELECT Verifnummer, Datum, Kontonummer, Text, KS, Belopp FROM Dagbok WHERE ClientID = ? AND "
+                 "RakenskapID = ? AND Verifnummer >= ? AND Verifnummer <= ? ORDER BY Verifnummer, Kontonummer"_s,
+                 {s.klientid, s.rakenskapsid, fran, till});
     QList<Dagboksrad> rader;
-    rader.reserve(r.antal());
-    for (int i = 0; i < r.antal(); ++i)
-        rader.append({r.tal(i, u"Verifnummer"), r.text(i, u"Datum"), r.text(i, u"Kontonummer"),
-                      r.text(i, u"Text"), r.text(i, u"KS"), r.belopp(i, u"Belopp")});
+    while (r.nasta())
+        rader.append({r.tal(0), r.text(1), r.text(2), r.text(3), r.text(4), r.belopp(5)});
     return rader;
 }
 

@@ -4,6 +4,9 @@
 #include "core/postfalt.h"
 #include "core/postlas.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 const QString framat = QStringLiteral("Framåt");
@@ -55,56 +58,67 @@ QString hamtakund(Session& s, const QString& soktext, const QString& nyckeltyp, 
     const Urval u = valjUrval(s, soktext, nyckeltyp, riktning);
     Parametrar p{s.klientid};
     p += u.varden;
-    const Resultat r =
-        serverlasning(s,
-                      QStringLiteral("SELECT * FROM Kundreg WHERE clientid = ? AND %1 ORDER BY %2 LIMIT 1")
-                          .arg(u.villkor, u.ordning),
-                      p);
-    if (!r.ok()) throw DbFel(r.fel());
-    if (r.tom()) return QStringLiteral("Finns ej");
-
-    // Every field is converted before any is replaced, so a value the record cannot hold leaves the
-    // record as it was instead of half one customer and half another.
-    Aktuellaposter k = s;
-    auto txt = [&r](const char* kolumn) { return r.text(0, QLatin1String(kolumn)); };
-    k.aktkundnummer = txt("Kundnummer");
-    k.aktkundnamn = txt("Kundnamn");
-    k.senastkundnummer = k.aktkundnummer;
-    k.aktkundadress1 = txt("Adress1");
-    k.aktkundadress2 = txt("Adress2");
-    k.aktkundpostnummer = txt("Postnummer");
-    k.aktkundort = txt("Ort");
-    k.aktkundland = txt("Land");
-    k.aktkundtelefon = txt("Telefon");
-    k.aktkundtelefax = txt("Telefax");
-    k.aktkundlevadress1 = txt("Levadress1");
-    k.aktkundlevadress2 = txt("Levadress2");
-    k.aktkundlevadress3 = txt("Levadress3");
-    k.aktkundrabattmall = txt("Rabattmall");
-    k.aktkundgrundnominering = kortHeltal(r, 0, QStringLiteral("Grundnominering"));
-    k.aktkundkomment1 = txt("Komment1");
-    k.aktkundkomment2 = txt("Komment2");
-    k.aktkundkontaktperson = txt("Kontaktperson");
-    k.aktkundleveranssatt = txt("Leveranssatt");
-    k.aktkundkreditdagar = kortHeltal(r, 0, QStringLiteral("Kreditdagar"));
-    k.aktkundrabatt = r.tal(0, QStringLiteral("Rabatt"));
-    k.aktkundsaljare = txt("Saljare");
-    k.aktkundkreditstatus = txt("Kreditstatus");
-    k.aktkundgrupp = txt("Kundgrupp");
-    k.aktkundtyp = txt("Kundtyp");
-    k.aktkunddistrikt = txt("Distrikt");
-    k.aktkundregnr = txt("Regnr");
-    k.aktkundvaluta = txt("Valuta");
-    k.aktkundfakturatyp = txt("Fakturatyp");
-    k.aktkundfakturaperiod = txt("Fakturaperiod");
-    k.aktkundkreditgrans = beloppSomText(r.belopp(0, QStringLiteral("Kreditgrans")));
-    k.aktkundutnyttjadkredit = r.belopp(0, QStringLiteral("Utnyttjadkredit"));
-    k.aktkundlosen = txt("losen");
-    k.aktkundemail = txt("email");
-    k.aktkundsenfakt = txt("Senfakt");
-    k.aktkundserieantal = kortHeltal(r, 0, QStringLiteral("Serieantal"));
-    k.aktkundseriesenast = r.tal(0, QStringLiteral("Seriesenast"));
-    static_cast<Aktuellaposter&>(s) = std::move(k);
+    // The row is read straight into the record, each column by its place.
+    Radlasning r(s,
+                 QStringLiteral("SELECT * FROM Kundreg WHERE clientid = ? AND %1 ORDER BY %2 LIMIT 1")
+                     .arg(u.villkor, u.ordning),
+                 p);
+    if (!r.nasta()) return QStringLiteral("Finns ej");
+    auto kol = [&r](const char16_t* kolumn) { return r.kolumn(QStringView(kolumn)); };
+    auto kort = [&](const char16_t* kolumn) {
+        const double v = std::nearbyint(r.tal(kol(kolumn)));
+        if (!(v >= std::numeric_limits<int16_t>::min() && v <= std::numeric_limits<int16_t>::max()))
+            throw DbFel(QStringLiteral("Spill: %1 rymmer inte %2").arg(QStringView(kolumn)).arg(v, 0, 'g', 15),
+                        6);
+        return static_cast<int16_t>(v);
+    };
+    // Every field that can fail is converted before any is replaced, so a value the record cannot hold
+    // leaves the record as it was instead of half one customer and half another; texts always convert.
+    const int16_t grundnominering = kort(u"Grundnominering");
+    const int16_t kreditdagar = kort(u"Kreditdagar");
+    const double rabatt = r.tal(kol(u"Rabatt"));
+    const QString kreditgrans = beloppSomText(r.belopp(kol(u"Kreditgrans")));
+    const Money utnyttjad = r.belopp(kol(u"Utnyttjadkredit"));
+    const int16_t serieantal = kort(u"Serieantal");
+    const double seriesenast = r.tal(kol(u"Seriesenast"));
+    auto txt = [&](const char16_t* kolumn) { return r.text(kol(kolumn)); };
+    s.aktkundnummer = txt(u"Kundnummer");
+    s.aktkundnamn = txt(u"Kundnamn");
+    s.senastkundnummer = s.aktkundnummer;
+    s.aktkundadress1 = txt(u"Adress1");
+    s.aktkundadress2 = txt(u"Adress2");
+    s.aktkundpostnummer = txt(u"Postnummer");
+    s.aktkundort = txt(u"Ort");
+    s.aktkundland = txt(u"Land");
+    s.aktkundtelefon = txt(u"Telefon");
+    s.aktkundtelefax = txt(u"Telefax");
+    s.aktkundlevadress1 = txt(u"Levadress1");
+    s.aktkundlevadress2 = txt(u"Levadress2");
+    s.aktkundlevadress3 = txt(u"Levadress3");
+    s.aktkundrabattmall = txt(u"Rabattmall");
+    s.aktkundgrundnominering = grundnominering;
+    s.aktkundkomment1 = txt(u"Komment1");
+    s.aktkundkomment2 = txt(u"Komment2");
+    s.aktkundkontaktperson = txt(u"Kontaktperson");
+    s.aktkundleveranssatt = txt(u"Leveranssatt");
+    s.aktkundkreditdagar = kreditdagar;
+    s.aktkundrabatt = rabatt;
+    s.aktkundsaljare = txt(u"Saljare");
+    s.aktkundkreditstatus = txt(u"Kreditstatus");
+    s.aktkundgrupp = txt(u"Kundgrupp");
+    s.aktkundtyp = txt(u"Kundtyp");
+    s.aktkunddistrikt = txt(u"Distrikt");
+    s.aktkundregnr = txt(u"Regnr");
+    s.aktkundvaluta = txt(u"Valuta");
+    s.aktkundfakturatyp = txt(u"Fakturatyp");
+    s.aktkundfakturaperiod = txt(u"Fakturaperiod");
+    s.aktkundkreditgrans = kreditgrans;
+    s.aktkundutnyttjadkredit = utnyttjad;
+    s.aktkundlosen = txt(u"losen");
+    s.aktkundemail = txt(u"email");
+    s.aktkundsenfakt = txt(u"Senfakt");
+    s.aktkundserieantal = serieantal;
+    s.aktkundseriesenast = seriesenast;
     return QStringLiteral("JA");
 }
 
