@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -42,7 +44,16 @@ public:
             stopp("kan inte öppna databasen");
         registreraSvci(h);
     }
-    ~Bardatabas() { sqlite3_close_v2(h); }
+    // The handle of a connection the program holds open (the same connection as the routine's); not closed
+    // here.
+    explicit Bardatabas(sqlite3* handtag) : h(handtag), egen_(false) {}
+    // The handle of one of the program's connections.
+    static sqlite3* handtag(const QSqlDatabase& db) {
+        return *static_cast<sqlite3* const*>(db.driver()->handle().constData());
+    }
+    ~Bardatabas() {
+        if (egen_) sqlite3_close_v2(h);
+    }
     Bardatabas(const Bardatabas&) = delete;
     Bardatabas& operator=(const Bardatabas&) = delete;
     void kor(const char* sql) {
@@ -53,6 +64,9 @@ public:
         std::exit(1);
     }
     sqlite3* h = nullptr;
+
+private:
+    bool egen_ = true;
 };
 
 // One statement, prepared once.

@@ -253,6 +253,66 @@ int main(int argc, char** argv) {
         ->Arg(2000)
         ->Unit(benchmark::kMillisecond);
 
+    // A row deleted in the window (Ctrl+Delete on a row in the middle of the cart): the cart row, the grid
+    // and the totals. Bare: that row's DELETE and the totals summed. The row comes back untimed.
+    benchmark::RegisterBenchmark("Orderrad/Radera_i_fonstret",
+                                 [&](benchmark::State& st) {
+                                     const int rader = int(st.range(0));
+                                     if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
+                                     fyllbarvagn(rader);
+                                     modell->select();
+                                     Barfraga barRadera(barvagn, QStringLiteral(
+                                                                     "DELETE FROM kundvagn WHERE rowid = ?"));
+                                     sidaVidSida(
+                                         st,
+                                         [&] {
+                                             fonster.raderaRad(rader / 2);
+                                             benchmark::DoNotOptimize(fonster.dokument().Totaltfalt);
+                                         },
+                                         [&] {
+                                             barRadera.kor({rader / 2});
+                                             barSumma.kor();
+                                         },
+                                         [&] {
+                                             if (modell->antalVagnrader() != rader - 1)
+                                                 st.SkipWithError("raden raderades inte");
+                                             fyllvagn(rader);
+                                             modell->select();
+                                             fyllbarvagn(rader);
+                                         });
+                                 })
+        ->Arg(200)
+        ->Arg(2000)
+        ->Unit(benchmark::kMillisecond);
+
+    // Infoga in the window: an empty row above the current one, placed in the grid. Bare: its INSERT.
+    benchmark::RegisterBenchmark("Orderrad/Infoga_i_fonstret",
+                                 [&](benchmark::State& st) {
+                                     const int rader = int(st.range(0));
+                                     if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
+                                     fyllbarvagn(rader);
+                                     modell->select();
+                                     Barfraga barInfoga(barvagn, QStringLiteral(
+                                                                     "INSERT INTO kundvagn (Produktnummer) VALUES ('')"));
+                                     sidaVidSida(
+                                         st,
+                                         [&] {
+                                             grid->setCurrentIndex(modell->index(rader / 2, KolProduktnummer));
+                                             fonster.Infoga_Click();
+                                         },
+                                         [&] { barInfoga.kor(); },
+                                         [&] {
+                                             if (modell->antalVagnrader() != rader + 1)
+                                                 st.SkipWithError("raden infogades inte");
+                                             fyllvagn(rader);
+                                             modell->select();
+                                             barBort.kor();
+                                         });
+                                 })
+        ->Arg(200)
+        ->Arg(2000)
+        ->Unit(benchmark::kMillisecond);
+
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

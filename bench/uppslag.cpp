@@ -1,6 +1,7 @@
 // Lookups on the embedded database: products by number, name and bar code with 50,000 products of the
 // company among three companies, customers by number and name with 5,000 customers of the company. Each
-// lookup is timed beside its bare query (the same SELECT with the same values, through SQLite alone).
+// lookup is timed beside its bare query (the same SELECT with the same values, through SQLite alone, on
+// the same connection).
 //
 // Plans (EXPLAIN QUERY PLAN on SQLite, EXPLAIN on PostgreSQL 15 with the same tables and indexes):
 //   Prodnummer = ?      SQLite: SEARCH Produktreg USING INDEX produktreg_ix1 (clientid=? AND Prodnummer=?)
@@ -105,7 +106,8 @@ int main(int argc, char** argv) {
     benchsession(s, katalog);
     fyll(s);
 
-    Bardatabas bar(benchfil(s));
+    // The bare side on the routine's own connection.
+    Bardatabas bar(Bardatabas::handtag(serveranslutning(s)));
     const QString klient = s.klientid;
     Barfraga barNummer(bar, produktfraga.arg(QStringLiteral("Prodnummer = ?"), QStringLiteral("Prodnummer")));
     Barfraga barNamn(bar, produktfraga.arg(QStringLiteral("Prodnamn >= ?"), QStringLiteral("Prodnamn")));
@@ -189,6 +191,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    stangAnslutningar();
+    // The connections close after the bare statements on them are finalized, when the thread's
+    // connections go.
     return 0;
 }
