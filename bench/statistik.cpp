@@ -10,9 +10,10 @@
 // Plans (EXPLAIN QUERY PLAN on SQLite):
 //   statistic 2: SEARCH Orderarkiv USING INDEX orderarkiv_ix3 (clientid=? AND Kundnummer=? AND Regdatum>?
 //       AND Regdatum<?), USE TEMP B-TREE FOR GROUP BY
-//   statistic 12: SEARCH o USING INDEX orderarkiv_ix2 (clientid=? AND Regdatum>? AND Regdatum<?),
+//   statistic 12 (o CROSS JOIN p): SEARCH o USING INDEX orderarkiv_ix2 (clientid=? AND Regdatum>? AND Regdatum<?),
 //       SEARCH p USING INDEX produktreg_ix1 (clientid=? AND Prodnummer=?), USE TEMP B-TREE FOR ORDER BY
-//   (before: SEARCH o USING INDEX orderarkiv_ix1 (clientid=?), every line of the company)
+//   (before: every line of the company by orderarkiv_ix1, or the period's lines once per product of the
+//   account)
 // Run: ./build/bench/bench_statistik
 #include "benchmiljo.h"
 #include "core/databas.h"
@@ -109,7 +110,7 @@ int main(int argc, char** argv) {
             bar, QStringLiteral(
                      "SELECT o.Produktnummer AS Produktnummer, o.Regdatum AS Regdatum, o.Produktnamn AS "
                      "Produktnamn, o.Rakningsnummer AS Rakningsnummer, p.Konto AS Konto, o.Antal * o.apris * "
-                     "o.Prisfaktor AS summa FROM Orderarkiv o JOIN Produktreg p ON p.Prodnummer = "
+                     "o.Prisfaktor AS summa FROM Orderarkiv o CROSS JOIN Produktreg p ON p.Prodnummer = "
                      "o.Produktnummer AND p.clientid = o.clientid WHERE o.clientid = ? AND o.Regdatum >= ? AND "
                      "o.Regdatum <= ? AND p.Konto = ? ORDER BY +o.Rakningsnummer, +o.Rakningstyp, o.rowid"));
         Statistikval v;

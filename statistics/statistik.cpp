@@ -597,19 +597,21 @@ bool kundforsstat(Session& s, const Statistikval& v) {
 
 bool Kontostat(Session& s, const Statistikval& v) {
     Timglas timglas;
-    // The embedded database would walk every archived line of the company in invoice order to spare the
-    // sort; sorting on expressions of the same columns (in the same collation, the index's order) lets it
-    // take the period's lines by the archive's date index instead.
-    const QString ordning = serverbackend(s) == Backend::SQLite
-                                ? u"+o.Rakningsnummer, +o.Rakningstyp, o.rowid"_s
-                                : u"o.Rakningsnummer"_s;
+    // The embedded database would otherwise go through the products of the account and, for each, through
+    // the period's archived lines, or walk every archived line of the company in invoice order to spare
+    // the sort. The period's lines are taken by the archive's date index, each joined to its product by
+    // the product index, and sorted on expressions of the invoice columns (the same collation and order
+    // as that index).
+    const bool inbyggd = serverbackend(s) == Backend::SQLite;
     const Resultat r = serverlasning(
         s,
         u"SELECT o.Produktnummer AS Produktnummer, o.Regdatum AS Regdatum, o.Produktnamn AS Produktnamn, "
         u"o.Rakningsnummer AS Rakningsnummer, p.Konto AS Konto, o.Antal * o.apris * o.Prisfaktor AS summa "
-        u"FROM Orderarkiv o JOIN Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = o.clientid "
-        u"WHERE o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= ? AND p.Konto = ? ORDER BY "_s +
-            ordning,
+        u"FROM Orderarkiv o "_s +
+            (inbyggd ? u"CROSS JOIN"_s : u"JOIN"_s) +
+            u" Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = o.clientid "
+            u"WHERE o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= ? AND p.Konto = ? ORDER BY "_s +
+            (inbyggd ? u"+o.Rakningsnummer, +o.Rakningstyp, o.rowid"_s : u"o.Rakningsnummer"_s),
         {s.klientid, v.from, v.tom, v.kontonr});
     if (!r.ok()) {
         dialog::meddelande(u"Statistiken kunde inte läsas: "_s + r.fel(), u"Felmeddelande"_s);
