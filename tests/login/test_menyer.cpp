@@ -373,7 +373,9 @@ TEST_F(AboutDb, NyArbetsplatsUtanInstallningsfilTarStandardmomstyp1) {
         QTest::mouseClick(f->vaBtn1, Qt::LeftButton);
         auto* fore = qobject_cast<About*>(oppetFonster(QStringLiteral("About"), s()));
         ASSERT_NE(fore, nullptr);
-        if (!c.fil) EXPECT_EQ(fore->stdmomsr->text(), QStringLiteral("1"));
+        if (!c.fil) {
+            EXPECT_EQ(fore->stdmomsr->text(), QStringLiteral("1"));
+        }
         delete fore;
         f->losent->setText(QStringLiteral("ett"));
         QTest::mouseClick(f->Login, Qt::LeftButton);

@@ -512,7 +512,7 @@ TEST_F(SkarmbilderStatistikDb, GruppstatistikSomPdf) {
     if (katalog.isEmpty()) GTEST_SKIP() << "BRISKO_SKARMBILDER names no folder";
     QDir().mkpath(katalog);
     for (int i = 0; i < 12; ++i)
-        arkiv(u"2010-03-%1"_s.arg(1 + i, 2, 10, u'0'), u"K%1"_s.arg(i % 4), u"P%1"_s.arg(i),
+        arkiv(u"2010-03-%1"_s.arg(1 + i, 2, 10, QChar(u'0')), u"K%1"_s.arg(i % 4), u"P%1"_s.arg(i),
               u"%1"_s.arg(10 + i % 5), 1 + i, 1234.5 + 100 * i, 812.25 + 60 * i,
               i % 2 ? u"Kvitto"_s : u"Faktura"_s);
     Statistikval v = period();
