@@ -49,12 +49,39 @@ Filanslutning::~Filanslutning() {
     QSqlDatabase::removeDatabase(namn_);
 }
 
+namespace {
+
+// The tables of the list that the file lacks. A file that cannot be read now (another program holds it, it
+// is no database) lacks nothing here: the read or write that follows meets the same fault and reports it in
+// its own words, after its own retries.
+QList<Filtabell> saknadeTabeller(const QString& fil, const QList<Filtabell>& tabeller) {
+    if (!QFileInfo(fil).isFile() || QFileInfo(fil).size() == 0) return tabeller;
+    Filanslutning f(fil, false, 300);
+    if (!f.db().isOpen()) return {};
+    QSqlQuery q(f.db());
+    if (!q.exec(u"SELECT name FROM sqlite_master WHERE type = 'table'"_s)) return {};
+    QStringList finns;
+    while (q.next())
+        finns.append(q.value(0).toString());
+    q.finish();
+    QList<Filtabell> saknas;
+    for (const Filtabell& t : tabeller)
+        if (!finns.contains(t.namn, Qt::CaseInsensitive)) saknas.append(t);
+    return saknas;
+}
+
+} // namespace
+
 QString skapaLokalfil(const QString& fil, const QList<Filtabell>& tabeller) {
     if (fil.isEmpty()) return u"Filen har inget giltigt namn."_s;
     const QString namn = QDir::toNativeSeparators(fil);
     if (!skapaProgramkatalog(QFileInfo(fil).path())) return u"Mappen för %1 kan inte skapas."_s.arg(namn);
+    // A file that holds the tables is not written to at all: an installation's own file keeps its tables,
+    // columns and rights as they are.
+    const bool ny = !QFileInfo::exists(fil);
+    if (!ny && saknadeTabeller(fil, tabeller).isEmpty()) return {};
     // Made empty with the owner's rights alone before SQLite opens it; an empty file is an empty database.
-    skapaPrivatFil(fil);
+    if (ny) skapaPrivatFil(fil);
     if (!QFileInfo(fil).isFile()) return u"Filen %1 kan inte skapas."_s.arg(namn);
     Filanslutning f(fil, true, 2000);
     QSqlDatabase& db = f.db();
@@ -68,7 +95,8 @@ QString skapaLokalfil(const QString& fil, const QList<Filtabell>& tabeller) {
     };
     // Two workstations making the file at once: the second waits for the first and finds the tables.
     if (!q.exec(u"BEGIN IMMEDIATE"_s)) return fel();
-    for (const Filtabell& t : tabeller) {
+    // The indexes go only with a table made here: a table the installation supplied may lack their columns.
+    for (const Filtabell& t : saknadeTabeller(fil, tabeller)) {
         if (!q.exec(u"CREATE TABLE IF NOT EXISTS %1 (%2)"_s.arg(citerad(t.namn), t.kolumner.join(u", "))))
             return fel();
         for (const auto& [index, kolumner] : t.index)

@@ -661,8 +661,8 @@ TEST_F(SkarmbilderKundreskDb, Kundresk) {
                             "Fasadexperten i Norr AB"};
     for (int i = 0; i < 14; ++i)
         faktura(u"%1"_s.arg(10001 + i), u"%1"_s.arg(1001 + i % 3), QString::fromUtf8(kunder[i % 3]),
-                u"2010-05-%1"_s.arg(1 + i, 2, 10, QChar(u'0')), u"2010-06-%1"_s.arg(1 + i, 2, 10, QChar(u'0')),
-                1234.5 * (i + 1));
+                u"2010-05-%1"_s.arg(1 + i, 2, 10, QChar(u'0')),
+                u"2010-06-%1"_s.arg(1 + i, 2, 10, QChar(u'0')), 1234.5 * (i + 1));
     Kundresk f(s());
     sparaSkarmbild(&f, katalog, u"kundresk"_s);
 }

@@ -78,12 +78,14 @@ void receptsats(Session& s, const QString& receptkod, const QString& vikt) {
     f->Receptkod->lineEdit()->clear();
     QTest::keyClicks(f->Receptkod->lineEdit(), receptkod);
     QTest::keyClick(f->Receptkod->lineEdit(), Qt::Key_Return);
+    // The user goes to the weight box before typing in it, so the code box has been left.
+    f->satsvikt->setFocus();
     f->satsvikt->clear();
     QTest::keyClicks(f->satsvikt, vikt);
     QTest::keyClick(f->satsvikt, Qt::Key_Return);
     QTest::mouseClick(f->Utskrift, Qt::LeftButton);
     auto* pv = qobject_cast<skriv*>(oppetFonster(u"skriv"_s, s));
-    ASSERT_NE(pv, nullptr);
+    ASSERT_NE(pv, nullptr) << dialogtest::visadeTexter().join(u'\n').toStdString();
     EXPECT_EQ(pv->operation->text(), skriv::satsutskrift);
     QTest::mouseClick(pv->utskrift, Qt::LeftButton);
     for (int i = 0; i < 3; ++i)

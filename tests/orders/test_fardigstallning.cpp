@@ -499,9 +499,12 @@ TEST_F(FardigstallningDb, RestorderTillForetagetsLokalaFil) {
         dialogtest::svaraJa();
         skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
         EXPECT_TRUE(vagn().empty());
-        EXPECT_EQ(QFileInfo(fil).permissions() &
-                      (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
-                  QFile::Permissions());
+        // A file the program made is the owner's alone; an installation's own file keeps its rights.
+        if (!installationensFil) {
+            EXPECT_EQ(QFileInfo(fil).permissions() &
+                          (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                      QFile::Permissions());
+        }
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"restfil"_s);
             db.setDatabaseName(fil);

@@ -430,9 +430,11 @@ protected:
         h.Ordersummafalt = Money::kronor(1000);
     }
     double nasta() {
-        return serverlasning(s(), u"SELECT Next1 FROM nummerserier WHERE clientid = ? AND Serienamn = ?"_s,
-                             {s().klientid, serie::ordernummer})
-            .tal(0, u"Next1"_s);
+        const Resultat r = serverlasning(
+            s(), u"SELECT Next1 FROM nummerserier WHERE clientid = ? AND Serienamn = ?"_s,
+            {s().klientid, serie::ordernummer});
+        EXPECT_TRUE(r.ok() && !r.tom()) << qPrintable(r.fel());
+        return r.ok() && !r.tom() ? r.tal(0, u"Next1"_s) : -1;
     }
     void filen() { kor(foretagsfil(), {ordrarSql, kundregSql}); }
     void ombud(const QString& nr, const QString& namn, const QString& klient = u"TEST"_s) {
@@ -570,8 +572,10 @@ TEST_F(ProvisionDb, IngetOmbudIngetNummerNyInstallationFarFilen) {
 
     // No file can be named: nothing is written and no number taken.
     s().levadressordernr = u"förut"_s;
+    const QString databasnamn = s().databasnamn;
     s().databasnamn = u"../x"_s;
     u = sparaprovision(s(), h);
+    s().databasnamn = databasnamn; // the series is read from the test's own database
     EXPECT_TRUE(u.fel.isEmpty());
     EXPECT_EQ(u.skrivna, 0);
     EXPECT_EQ(s().levadressordernr, u"förut"_s);
