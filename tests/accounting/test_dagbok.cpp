@@ -4,6 +4,7 @@
 #include "accounting/fonster/bokforingsfonster.h"
 #include "accounting/fonster/dagbokreg.h"
 #include "accounting/verifikation.h"
+#include "arbetsplatser.h"
 #include "bokforingsmiljo.h"
 #include "core/fonster/levmeny.h"
 #include "core/fonster/redmen.h"
@@ -223,38 +224,20 @@ TEST_F(SamtidigKorrigeringDb, SenareSparningenVinnerHel) {
         s(), {u"2024-03-01"_s, u"Start"_s, {vrad(u"1930"_s, 1), vrad(u"3010"_s, -1)}, {}, false, {}});
     constexpr int arbetsplatser = 8;
     constexpr int varv = 10;
-    const Session& session = s();
-    std::vector<QString> fel(arbetsplatser);
-    std::barrier start(arbetsplatser);
-    QList<QThread*> tradar;
-    for (int i = 0; i < arbetsplatser; ++i) {
-        tradar.append(QThread::create([&, i] {
-            Session egen = session;
-            try {
-                for (int n = 0; n < varv; ++n) {
-                    start.arrive_and_wait();
-                    const QString text = u"A%1-%2"_s.arg(i).arg(n);
-                    sparaverifikation(
-                        egen, {u"2024-03-01"_s,
-                               text,
-                               {vrad(u"1930"_s, 100 + i), vrad(u"1510"_s, 1), vrad(u"3010"_s, -101 - i)},
-                               1,
-                               false,
-                               {}});
-                }
-            } catch (const DbFel& e) {
-                fel[i] = e.text();
-                start.arrive_and_drop();
+    const std::vector<QString> fel =
+        samtidigaArbetsplatser(s(), arbetsplatser, [&](Session& egen, int i, Startlinje& start) {
+            for (int n = 0; n < varv; ++n) {
+                start.arrive_and_wait();
+                const QString text = u"A%1-%2"_s.arg(i).arg(n);
+                sparaverifikation(egen,
+                                  {u"2024-03-01"_s,
+                                   text,
+                                   {vrad(u"1930"_s, 100 + i), vrad(u"1510"_s, 1), vrad(u"3010"_s, -101 - i)},
+                                   1,
+                                   false,
+                                   {}});
             }
-            stangAnslutningar();
-        }));
-    }
-    for (QThread* t : tradar)
-        t->start();
-    for (QThread* t : tradar) {
-        t->wait();
-        delete t;
-    }
+        });
     for (int i = 0; i < arbetsplatser; ++i)
         EXPECT_EQ(fel[i], QString()) << "arbetsplats " << i;
     const QList<Journalrad> j = journal();

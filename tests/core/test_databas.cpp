@@ -1,3 +1,4 @@
+#include "arbetsplatser.h"
 #include "core/databas.h"
 #include "core/programkatalog.h"
 #include "testmiljo.h"
@@ -234,24 +235,11 @@ QString sparaRader(const Session& s, const QString& marke, int antal) {
 TEST_F(DataatkomstDb, SamtidigaSkrivandeTransaktionerVantarPaVarandra) {
     constexpr int arbetsplatser = 4;
     constexpr int varv = 40;
-    const Session& session = s();
     std::vector<QString> fel(arbetsplatser);
-    std::barrier start(arbetsplatser);
-    QList<QThread*> tradar;
-    for (int i = 0; i < arbetsplatser; ++i) {
-        tradar.append(QThread::create([&, i] {
-            Session egen = session;
-            start.arrive_and_wait();
-            fel[std::size_t(i)] = sparaRader(egen, QString::number(i), varv);
-            stangAnslutningar();
-        }));
-    }
-    for (QThread* t : tradar)
-        t->start();
-    for (QThread* t : tradar) {
-        t->wait();
-        delete t;
-    }
+    samtidigaArbetsplatser(s(), arbetsplatser, [&](Session& egen, int i, Startlinje& start) {
+        start.arrive_and_wait();
+        fel[std::size_t(i)] = sparaRader(egen, QString::number(i), varv);
+    });
     for (int i = 0; i < arbetsplatser; ++i)
         EXPECT_EQ(fel[std::size_t(i)], QString()) << "arbetsplats " << i;
     EXPECT_EQ(serverlasning(s(), QStringLiteral("SELECT 1 FROM kundreg")).antal(), arbetsplatser * varv);
@@ -374,10 +362,12 @@ TEST_F(DataatkomstDb, TappadServeranslutningAnslutsIgen) {
     }
 
     // A write that meets the lost session fails once; the next one goes through.
-    const QString andra = QStringLiteral("UPDATE kundreg SET Kundnamn = ? WHERE ClientID = ? AND Kundnummer = ?");
+    const QString andra =
+        QStringLiteral("UPDATE kundreg SET Kundnamn = ? WHERE ClientID = ? AND Kundnummer = ?");
     miljo->kor(andra, {QStringLiteral("Två"), s().klientid, QStringLiteral("1")});
     slutSession();
-    EXPECT_THROW(serverskrivning(s(), andra, {QStringLiteral("Tre"), s().klientid, QStringLiteral("1")}), DbFel);
+    EXPECT_THROW(serverskrivning(s(), andra, {QStringLiteral("Tre"), s().klientid, QStringLiteral("1")}),
+                 DbFel);
     miljo->kor(andra, {QStringLiteral("Fyra"), s().klientid, QStringLiteral("1")});
     EXPECT_EQ(serverlasning(s(), sql, {s().klientid, QStringLiteral("1")}).text(0, u"Kundnamn"), "Fyra");
 
@@ -386,9 +376,10 @@ TEST_F(DataatkomstDb, TappadServeranslutningAnslutsIgen) {
         Transaktion t(s());
         serverskrivning(s(), andra, {QStringLiteral("Fem"), s().klientid, QStringLiteral("1")});
         slutSession();
-        EXPECT_THROW(serverskrivning(s(), QStringLiteral("INSERT INTO kundreg (ClientID, Kundnummer) VALUES (?, ?)"),
-                                     {s().klientid, QStringLiteral("2")}),
-                     DbFel);
+        EXPECT_THROW(
+            serverskrivning(s(), QStringLiteral("INSERT INTO kundreg (ClientID, Kundnummer) VALUES (?, ?)"),
+                            {s().klientid, QStringLiteral("2")}),
+            DbFel);
         EXPECT_THROW(t.commit(), DbFel);
     }
     {
@@ -396,8 +387,8 @@ TEST_F(DataatkomstDb, TappadServeranslutningAnslutsIgen) {
         serverskrivning(s(), andra, {QStringLiteral("Sex"), s().klientid, QStringLiteral("1")});
         t.commit();
     }
-    const Resultat alla = serverlasning(s(), QStringLiteral("SELECT Kundnamn FROM kundreg WHERE ClientID = ?"),
-                                        {s().klientid});
+    const Resultat alla =
+        serverlasning(s(), QStringLiteral("SELECT Kundnamn FROM kundreg WHERE ClientID = ?"), {s().klientid});
     ASSERT_EQ(alla.antal(), 1);
     EXPECT_EQ(alla.text(0, u"Kundnamn"), QStringLiteral("Sex"));
 }

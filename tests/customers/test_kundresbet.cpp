@@ -1,5 +1,6 @@
 // Customer payments and their approval, late-payment interest, the cash report and cash in and out, and
 // the windows Kundresbet, Kassaut and In_utbet driven as a user drives them.
+#include "arbetsplatser.h"
 #include "core/dialoger.h"
 #include "core/fonster/fonster.h"
 #include "customers/fonster/in_utbet.h"
@@ -209,25 +210,15 @@ TEST_F(BetalningDb, SamtidigaGodkannandenBokarVarjeFakturaEnGang) {
 
     for (const bool sammaFakturor : {true, false}) {
         SCOPED_TRACE(sammaFakturor ? "samma fakturor" : "olika fakturor");
-        const Session& session = s();
         std::vector<Godkannande> utfall(arbetsplatser);
-        std::barrier start(arbetsplatser);
-        QList<QThread*> tradar;
-        for (int a = 0; a < arbetsplatser; ++a) {
-            tradar.append(QThread::create([&, a] {
-                Session egen = session;
+        const auto fel =
+            samtidigaArbetsplatser(s(), arbetsplatser, [&](Session& egen, int a, Startlinje& start) {
                 start.arrive_and_wait();
                 utfall[std::size_t(a)] = godkannbetalningar(egen, {u"2024-03-10"_s, u"Bankgiro"_s, u"1"_s},
                                                             sammaFakturor ? samma : egna[std::size_t(a)]);
-                stangAnslutningar();
-            }));
-        }
-        for (QThread* t : tradar)
-            t->start();
-        for (QThread* t : tradar) {
-            t->wait();
-            delete t;
-        }
+            });
+        for (const QString& f : fel)
+            EXPECT_EQ(f, QString());
         int bokade = 0;
         for (const Godkannande& g : utfall) {
             bokade += int(g.bokade.size());

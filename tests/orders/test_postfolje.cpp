@@ -1,4 +1,5 @@
 // The store of printed delivery notes, and the clean-up after serial and collective invoicing.
+#include "arbetsplatser.h"
 #include "orders/folje.h"
 #include "orders/stadning.h"
 #include "test_postmiljo.h"
@@ -155,32 +156,15 @@ TEST_F(StadningDb, InterestLinesInvoicedByTwoWorkstationsAreDeletedByOne) {
     ASSERT_EQ(laddade.size(), 3);
 
     constexpr int arbetsplatser = 2;
-    const Session& session = s();
-    std::vector<QString> fel(arbetsplatser);
-    std::barrier start(arbetsplatser);
-    QList<QThread*> tradar;
-    for (int i = 0; i < arbetsplatser; ++i) {
-        tradar.append(QThread::create([&, i] {
-            Session egen = session;
+    const std::vector<QString> fel =
+        samtidigaArbetsplatser(s(), arbetsplatser, [&](Session& egen, int, Startlinje& start) {
             start.arrive_and_wait();
-            try {
-                Transaktion t(egen);
-                raderarantor(egen, u"K100"_s, laddade);
-                // The rest of the posting takes a moment, with the lines' deletion not yet committed.
-                QThread::msleep(200);
-                t.commit();
-            } catch (const DbFel& e) {
-                fel[std::size_t(i)] = e.text();
-            }
-            stangAnslutningar();
-        }));
-    }
-    for (QThread* t : tradar)
-        t->start();
-    for (QThread* t : tradar) {
-        t->wait();
-        delete t;
-    }
+            Transaktion t(egen);
+            raderarantor(egen, u"K100"_s, laddade);
+            // The rest of the posting takes a moment, with the lines' deletion not yet committed.
+            QThread::msleep(200);
+            t.commit();
+        });
     EXPECT_EQ(int(std::count(fel.begin(), fel.end(), QString())), 1)
         << qPrintable(fel[0]) << " | " << qPrintable(fel[1]);
     for (const QString& f : fel) {

@@ -1,6 +1,7 @@
 // Several workstations saving the same customer, product and order at one moment: each save replaces the
 // record whole, so afterwards the record is stored once, as one of the saves left it, and no save fails.
 // Each round saves new records, all workstations starting together, as when a new record is saved twice.
+#include "arbetsplatser.h"
 #include "core/kund.h"
 #include "orders/sparaorder.h"
 #include "products/produktregister.h"
@@ -20,50 +21,32 @@ class SamtidigaSparningarDb : public PostDb {};
 TEST_F(SamtidigaSparningarDb, SammaPostFranSextonArbetsplatserLagrasEnGang) {
     constexpr int arbetsplatser = 16;
     constexpr int varv = 20;
-    const Session& session = s();
-    std::vector<QString> fel(arbetsplatser);
-    std::barrier start(arbetsplatser);
-    QList<QThread*> tradar;
-    for (int i = 0; i < arbetsplatser; ++i) {
-        tradar.append(QThread::create([&, i] {
-            // Each thread is a workstation with its own session and its own connections.
-            Session egen = session;
-            try {
-                for (int n = 0; n < varv; ++n) {
-                    const QString marke = u"A%1-%2"_s.arg(i).arg(n);
-                    const QString kund = u"K%1"_s.arg(n), produkt = u"P%1"_s.arg(n),
-                                  order = QString::number(1000 + n);
-                    start.arrive_and_wait();
-                    egen.aktkundnummer = kund;
-                    egen.aktkundnamn = marke;
-                    egen.aktkundkreditgrans = u"0"_s;
-                    sparakund(egen, kund);
+    // Each workstation has its own session and its own connections.
+    const std::vector<QString> fel =
+        samtidigaArbetsplatser(s(), arbetsplatser, [&](Session& egen, int i, Startlinje& start) {
+            for (int n = 0; n < varv; ++n) {
+                const QString marke = u"A%1-%2"_s.arg(i).arg(n);
+                const QString kund = u"K%1"_s.arg(n), produkt = u"P%1"_s.arg(n),
+                              order = QString::number(1000 + n);
+                start.arrive_and_wait();
+                egen.aktkundnummer = kund;
+                egen.aktkundnamn = marke;
+                egen.aktkundkreditgrans = u"0"_s;
+                sparakund(egen, kund);
 
-                    Produktfalt f;
-                    f.prodnr = produkt;
-                    f.prodnamn = marke;
-                    if (const QString m = sparaprodukten(egen, f, false, std::nullopt); !m.isEmpty())
-                        throw DbFel(m);
+                Produktfalt f;
+                f.prodnr = produkt;
+                f.prodnamn = marke;
+                if (const QString m = sparaprodukten(egen, f, false, std::nullopt); !m.isEmpty())
+                    throw DbFel(m);
 
-                    Postningshuvud h;
-                    h.Ordernummer = order;
-                    h.Kundnummer = kund;
-                    h.Kundnamn = marke;
-                    sparaorder(egen, h, {vagnrad(u"P1"_s, 1), vagnrad(u"P2"_s, 2), vagnrad(u"P3"_s, 3)});
-                }
-            } catch (const DbFel& e) {
-                fel[i] = e.text();
-                start.arrive_and_drop(); // the others do not wait for this workstation any more
+                Postningshuvud h;
+                h.Ordernummer = order;
+                h.Kundnummer = kund;
+                h.Kundnamn = marke;
+                sparaorder(egen, h, {vagnrad(u"P1"_s, 1), vagnrad(u"P2"_s, 2), vagnrad(u"P3"_s, 3)});
             }
-            stangAnslutningar();
-        }));
-    }
-    for (QThread* t : tradar)
-        t->start();
-    for (QThread* t : tradar) {
-        t->wait();
-        delete t;
-    }
+        });
     for (int i = 0; i < arbetsplatser; ++i)
         EXPECT_EQ(fel[i], QString()) << "arbetsplats " << i;
 

@@ -1,6 +1,7 @@
 // The supplier payment run without its window: the check against the open ledger, the payment file in its
 // folder, and each invoice booked and archived whole or not at all, once, also when two workstations pay it
 // at the same moment.
+#include "arbetsplatser.h"
 #include "core/installation.h"
 #include "core/installningsfil.h"
 #include "levmiljo.h"
@@ -236,25 +237,14 @@ TEST_F(LevresbetalningDb, TvaArbetsplatserBetalarSammaFakturaEnGang) {
     const QList<Levresrad> rader = lista(Levresurval::Manuell);
     ASSERT_EQ(rader.size(), 3);
     constexpr int arbetsplatser = 4;
-    const Session& session = s();
     std::vector<QStringList> ej(arbetsplatser);
-    std::barrier start(arbetsplatser);
-    QList<QThread*> tradar;
-    for (int i = 0; i < arbetsplatser; ++i) {
-        tradar.append(QThread::create([&, i] {
-            // Each thread is a workstation with its own session and connections, paying the same rows.
-            Session egen = session;
-            start.arrive_and_wait();
-            ej[std::size_t(i)] = betalamarkerade(egen, Betalsatt::Manuell, rader);
-            stangAnslutningar();
-        }));
-    }
-    for (QThread* t : tradar)
-        t->start();
-    for (QThread* t : tradar) {
-        t->wait();
-        delete t;
-    }
+    // Every workstation pays the same rows.
+    const auto fel = samtidigaArbetsplatser(s(), arbetsplatser, [&](Session& egen, int i, Startlinje& start) {
+        start.arrive_and_wait();
+        ej[std::size_t(i)] = betalamarkerade(egen, Betalsatt::Manuell, rader);
+    });
+    for (const QString& f : fel)
+        EXPECT_EQ(f, QString());
     // Each invoice is paid by exactly one workstation; the others are told it is no longer open.
     int vagrade = 0;
     for (const QStringList& e : ej) {
