@@ -3,6 +3,7 @@
 // read back from what a report drew (a text's place in twips, the text itself), and a picture of a window
 // for looking at under an X server.
 #include "printing/dokument.h"
+#include "skarmrum.h"
 
 #include <QApplication>
 #include <QDir>
