@@ -372,34 +372,39 @@ grundinformation::grundinformation(Session& session, QWidget* parent)
     for (QCheckBox* b : {Lagerredr, nolllagersparr, TelebankgiroR, EANR, EjcapriR, ejprissattR, FaktfoljR,
                          ejavrundr, ordsokr, fortrycktpapperr, fortrycktfotr, kp})
         flagglagg->addWidget(b);
-    auto* hoger = new QVBoxLayout;
-    hoger->addWidget(losen);
-    hoger->addWidget(flaggor);
-    hoger->addStretch();
+    // The login message stands under the company's boxes and the version frame under the accounts, so the
+    // window fits a screen 800 pixels high with its frame and the desktop's panel.
+    auto* meddelande = new QVBoxLayout;
+    meddelande->setSpacing(2);
+    auto* meddelandetext = new QLabel(
+        QStringLiteral("Meddelande vid inloggning (klicka på företagsnamnet för att ändra)"), this);
+    meddelandetext->setWordWrap(true);
+    meddelande->addWidget(meddelandetext);
+    meddelande->addWidget(med);
+    auto* vanster = new QVBoxLayout;
+    vanster->addWidget(foretag);
+    vanster->addLayout(meddelande);
+    vanster->addStretch();
+    auto* konton = new QVBoxLayout;
+    konton->addWidget(ekonomi);
+    konton->addWidget(ver);
+    konton->addStretch();
     auto* mitten = new QVBoxLayout;
     mitten->addWidget(installning);
     mitten->addWidget(Lageruppdatering);
     mitten->addWidget(Levresmetod);
     mitten->addStretch();
+    auto* hoger = new QVBoxLayout;
+    hoger->addWidget(losen);
+    hoger->addWidget(flaggor);
+    hoger->addWidget(Picture1);
+    hoger->addStretch();
     auto* kolumner = new QHBoxLayout;
     kolumner->setSpacing(12);
-    for (QGroupBox* g : {foretag, ekonomi}) {
-        auto* kol = new QVBoxLayout;
-        kol->addWidget(g);
-        kol->addStretch();
-        kolumner->addLayout(kol, g == foretag ? 3 : 2);
-    }
+    kolumner->addLayout(vanster, 3);
+    kolumner->addLayout(konton, 2);
     kolumner->addLayout(mitten, 2);
     kolumner->addLayout(hoger, 2);
-    auto* meddelande = new QVBoxLayout;
-    meddelande->addWidget(new QLabel(
-        QStringLiteral("Meddelande vid inloggning (klicka på företagsnamnet för att ändra)"), this));
-    meddelande->addWidget(med);
-    auto* nere = new QHBoxLayout;
-    nere->setSpacing(12);
-    nere->addLayout(meddelande, 2);
-    nere->addWidget(ver, 1);
-    nere->addWidget(Picture1);
     auto* knappar = new QHBoxLayout;
     knappar->addWidget(obs, 1);
     knappar->addWidget(Spara);
@@ -407,7 +412,6 @@ grundinformation::grundinformation(Session& session, QWidget* parent)
     QVBoxLayout* inre = fonsterlayout(this, titel);
     inre->setSpacing(10);
     inre->addLayout(kolumner);
-    inre->addLayout(nere);
     inre->addLayout(knappar);
     tabbordningEfterLayouten(this);
     centrera(this);

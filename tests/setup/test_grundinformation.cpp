@@ -7,6 +7,7 @@
 #include "core/foretagsinstallningar.h"
 #include "core/inloggning.h"
 #include "setupmiljo.h"
+#include "skarmrum.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -282,6 +283,16 @@ TEST_F(GrundinformationDb, SparaUtanRadSkaparRaden) {
     ASSERT_NE(kvittens, nullptr);
     EXPECT_TRUE(kvittens->isVisible());
     EXPECT_EQ(kvittens->text(), u"Företagsuppgifterna är sparade."_s);
+}
+
+// On a 1280×800 screen the whole window stands on the screen with its frame: the layout asks for no more
+// than that room.
+TEST_F(GrundinformationDb, RymsPaEnSkarmPa1280x800) {
+    auto w = oppna();
+    const QSize minst = w->minimumSizeHint();
+    const QSize rum = rumPaLitenSkarm();
+    EXPECT_LE(minst.width(), rum.width());
+    EXPECT_LE(minst.height(), rum.height());
 }
 
 TEST_F(GrundinformationDb, OppnasFranMenynMedFokusIEnRutaSaAttForstaSkrivningenHamnarDar) {
