@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,6 +181,19 @@ void Versionsram::laggUtEtiketter(QLabel* client, QLabel* namn, QLabel* rakenid)
     g->addWidget(gralabel(this, QString(), QStringLiteral("Räkenskapsår:")), 2, 0);
     g->addWidget(rakenid, 2, 1);
     g->setColumnStretch(1, 1);
+}
+
+void Versionsram::laggUtEtiketterPaEnRad(QLabel* client, QLabel* namn, QLabel* rakenid) {
+    auto* g = new QHBoxLayout(this);
+    g->setContentsMargins(8, 2, 8, 4);
+    g->addWidget(gralabel(this, QString(), QStringLiteral("Client ID:")));
+    g->addWidget(client);
+    g->addSpacing(10);
+    g->addWidget(gralabel(this, QString(), QStringLiteral("Företag:")));
+    g->addWidget(namn, 1);
+    g->addSpacing(10);
+    g->addWidget(gralabel(this, QString(), QStringLiteral("Räkenskapsår:")));
+    g->addWidget(rakenid);
 }
 
 namespace {

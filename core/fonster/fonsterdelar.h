@@ -66,6 +66,8 @@ public:
     Versionsram(const QString& namn, const QString& text, QWidget* foralder);
     // Lays out the company's labels (ClientID, name, fiscal year) in the frame, grey as the frame.
     void laggUtEtiketter(QLabel* client, QLabel* namn, QLabel* rakenid);
+    // The same labels side by side on one row, for a window that needs its height for other things.
+    void laggUtEtiketterPaEnRad(QLabel* client, QLabel* namn, QLabel* rakenid);
 signals:
     void dubbelklick();
 

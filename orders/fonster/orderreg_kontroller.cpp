@@ -179,7 +179,7 @@ void Orderreg::byggKontroller() {
     client = gralabel(ver, QStringLiteral("client"), QString());
     namn = gralabel(ver, QStringLiteral("namn"), QString());
     rakenid = gralabel(ver, QStringLiteral("rakenid"), QString());
-    ver->laggUtEtiketter(client, namn, rakenid);
+    ver->laggUtEtiketterPaEnRad(client, namn, rakenid);
     IPnr = etikett(QStringLiteral("IPnr"));
     Picture1 = etikett(QStringLiteral("Picture1"));
     Logo = etikett(QStringLiteral("Logo"));
@@ -271,6 +271,8 @@ void Orderreg::byggLayout() {
     rad(Label5, Postnummer, Ort);
     rad(Label8, Land, levadress);
 
+    // The references stand three to a row with their labels beside them, and the search and sales-type
+    // frames are two rows each: the header leaves the grid room for ten rows on a screen 800 pixels high.
     auto* referenser = new QGridLayout;
     referenser->setHorizontalSpacing(6);
     referenser->setVerticalSpacing(2);
@@ -281,18 +283,23 @@ void Orderreg::byggLayout() {
         {Label15, Kreditdagar}, {Label, Momstyp},
         {Label30, Ordertyp}};
     for (int i = 0; i < int(std::size(par)); ++i) {
-        referenser->addWidget(par[i].first, (i / 3) * 2, i % 3);
-        referenser->addWidget(par[i].second, (i / 3) * 2 + 1, i % 3);
+        referenser->addWidget(par[i].first, i / 3, (i % 3) * 2);
+        referenser->addWidget(par[i].second, i / 3, (i % 3) * 2 + 1);
     }
+    for (int k = 1; k < 6; k += 2)
+        referenser->setColumnStretch(k, 1);
 
     auto* sok = new QGridLayout(Frame3);
+    sok->setVerticalSpacing(2);
+    sok->setContentsMargins(8, 4, 8, 4);
     sok->addWidget(Label16, 0, 0);
-    sok->addWidget(Ordernummer, 0, 1, 1, 2);
+    sok->addWidget(Ordernummer, 0, 1);
+    sok->addWidget(raderaordern, 0, 2);
     sok->addWidget(OrdOption, 1, 0);
     sok->addWidget(FoljOption, 1, 1);
     sok->addWidget(SammanOption, 1, 2);
-    sok->addWidget(raderaordern, 2, 0);
-    auto* forsaljning = new QVBoxLayout(Frame2);
+    auto* forsaljning = new QHBoxLayout(Frame2);
+    forsaljning->setContentsMargins(8, 4, 8, 4);
     forsaljning->addWidget(Kontantoption);
     forsaljning->addWidget(Kreditoption);
     auto* hoger = new QGridLayout;
@@ -319,11 +326,13 @@ void Orderreg::byggLayout() {
     overst->addLayout(hoger, 2);
 
     auto* bladdra = new QHBoxLayout(Bladdra);
+    bladdra->setContentsMargins(8, 2, 8, 4);
     bladdra->addWidget(Bakat);
     bladdra->addWidget(Framat);
     bladdra->addWidget(bladdertext, 1);
 
     auto* typer = new QGridLayout(Frame1);
+    typer->setVerticalSpacing(2);
     QRadioButton* alla[] = {Rakningoption,          Fakturaoption, Foljesedeloption,  Plocklistaoption,
                             Orderbekraftelseoption, Offertoption,  Handpenningoption, IngenOption};
     for (int i = 0; i < 8; ++i)
@@ -340,10 +349,12 @@ void Orderreg::byggLayout() {
     betalning->addWidget(vaxel, 3, 1);
 
     auto* val = new QVBoxLayout;
+    val->setSpacing(2);
     for (QCheckBox* c : {tillfaxoption, Prisoption, caprisoption, extraforst, OmbFakt, bjurmarkfil, PLXFakt})
         val->addWidget(c);
 
     auto* summor = new QGridLayout;
+    summor->setVerticalSpacing(2);
     auto* procent = new QHBoxLayout;
     procent->addWidget(Label23);
     procent->addWidget(exrabatt);
@@ -361,6 +372,7 @@ void Orderreg::byggLayout() {
     summor->addWidget(HP, 5, 1);
 
     auto* knappar = new QGridLayout;
+    knappar->setVerticalSpacing(2);
     QPushButton* kn[] = {Utskrift, Spara, nolla, Infoga, llist, xtext, Vinst, ranta, Inlev, komp, Avsluta};
     for (int i = 0; i < int(std::size(kn)); ++i)
         knappar->addWidget(kn[i], i / 2, i % 2);
@@ -382,7 +394,13 @@ void Orderreg::byggLayout() {
 
     auto* lagg = new QVBoxLayout(this);
     lagg->setMenuBar(meny);
-    lagg->setContentsMargins(6, 0, 6, 6);
+    lagg->setContentsMargins(6, 0, 6, 4);
+    lagg->setSpacing(3);
+    // A lower banner than the other windows' and the hint on two lines: the room goes to the rows.
+    titel->setMinimumHeight(32);
+    titel->setStyleSheet(titel->styleSheet().replace(QStringLiteral("padding: 8px 16px"),
+                                                     QStringLiteral("padding: 4px 16px")));
+    Label17->setWordWrap(true);
     lagg->addWidget(titel);
     lagg->addLayout(overst);
     lagg->addWidget(orderrader, 1);

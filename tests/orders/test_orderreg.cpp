@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -268,6 +269,26 @@ TEST_F(OrderregDb, ProduktnummerIGridetFyllerRadenOchSummorna) {
     EXPECT_EQ(vagn().size(), 2u);
     EXPECT_EQ(barn<QLabel>(o, u"Ordersummafält"_s)->text(), u"625,00"_s);
     EXPECT_TRUE(dialogtest::visade().isEmpty());
+}
+
+// On a 1280×800 screen the whole window stands on the screen with its frame, and the rows' headings and
+// amounts show whole, a large amount included.
+TEST_F(OrderregDb, RymsPaEnSkarmPa1280x800MedRubrikerOchBeloppHela) {
+    s().ftgfirmanamn = u"Färghuset i Norrköping AB"_s;
+    Orderreg& o = medKund();
+    const QSize minst = o.minimumSizeHint();
+    const QSize rum = rumPaLitenSkarm();
+    EXPECT_LE(minst.width(), rum.width());
+    EXPECT_LE(minst.height(), rum.height());
+    // In that room the grid shows ten rows whole and the row for a new one.
+    o.resize(rum);
+    QApplication::processEvents();
+    QTableView* g = barn<QTableView>(o, u"orderrader"_s);
+    EXPECT_GE(g->viewport()->height(), 11 * g->verticalHeader()->defaultSectionSize());
+    produkt(u"DYR"_s, u"Fasadfärg 10 l"_s, 99999.5, 50000);
+    cell(0, KolProduktnummer, u"DYR"_s);
+    cell(0, KolAntal, u"12"_s);
+    EXPECT_EQ(kappadeKolumner(barn<QTableView>(o, u"orderrader"_s)), QStringList());
 }
 
 TEST_F(OrderregDb, TabEfterProduktnummerSlarUppSomEnter) {
