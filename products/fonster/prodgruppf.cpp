@@ -19,6 +19,7 @@
 #include <QSqlTableModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 Prodgruppf::Prodgruppf(Session& session, QWidget* parent) : QWidget(parent, Qt::Window), s_(session) {
     setObjectName(QStringLiteral("Prodgruppf"));
@@ -55,8 +56,10 @@ Prodgruppf::Prodgruppf(Session& session, QWidget* parent) : QWidget(parent, Qt::
         delegat->sattBredd(k, langder[k]);
     TDBGrid1->setItemDelegate(delegat);
     const int bredder[] = {600, 3200, 1100, 700, 700};
+    // The widths were drawn for a smaller screen font: a heading is given room to show whole.
     for (int k = 0; k <= KolTom; ++k)
-        TDBGrid1->setColumnWidth(k, px(bredder[k]));
+        TDBGrid1->setColumnWidth(k,
+                                 std::max(px(bredder[k]), TDBGrid1->horizontalHeader()->sectionSizeHint(k)));
     redigering_ = new Radredigering(TDBGrid1, Data1);
     redigering_->nyladdad();
 

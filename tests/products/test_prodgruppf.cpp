@@ -1,7 +1,7 @@
 // Product groups: loaded whole, saved whole in one go, printed from the list as loaded.
 #include "core/fonster/fonster.h"
-#include "printing/rityta.h"
 #include "printing/fonster/skriv.h"
+#include "printing/rityta.h"
 #include "products/fonster/prodgruppf.h"
 #include "products/produktgrupper.h"
 #include "produktmiljo.h"
@@ -80,6 +80,13 @@ TEST_F(ProdgruppfDb, SparasHelaUtanDubbletterOchUtanTak) {
         antalRader(QStringLiteral("prodgrupper"), QStringLiteral("clientid = ?"), {QStringLiteral("ANNAN")}),
         1);
     EXPECT_TRUE(dialogtest::visade().isEmpty());
+}
+
+TEST_F(ProdgruppfDb, RubrikernaOchVardenaSynsHela) {
+    grupp(QStringLiteral("F10"), QStringLiteral("Färger"));
+    f = std::make_unique<Prodgruppf>(s());
+    visaAktivt(f.get());
+    EXPECT_EQ(kappadeKolumner(f->TDBGrid1), QStringList());
 }
 
 TEST_F(ProdgruppfDb, EnGruppTasBortOchUtskriftenVisarListanSomDenLastes) {
