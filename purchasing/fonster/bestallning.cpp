@@ -74,13 +74,17 @@ Bestallning::Bestallning(Session& session, QWidget* parent) : QWidget(parent, Qt
     Inlevtyp->addItems({u"Inköp"_s, u"Produktion"_s});
     Inlevtyp->setCurrentText(u"Produktion"_s);
     nollstalla_Click();
-    // The system's widths in twips, a little wider so today's fonts fit the dates and amounts.
+    // The system's widths in twips, a little wider, and wide enough for today's fonts to show the heading
+    // and a date, a quantity or an amount of the size an order can reach.
     const int bredder[] = {1200, 1200, 2600, 900, 500, 500, 600, 600, 600, 800, 1000, 800};
-    for (int k = 0; k < antalBestkolumner; ++k)
-        TDBGrid1->setColumnWidth(k, px(bredder[k]) * 5 / 4);
-    TDBGrid1->setColumnWidth(BkBeraknadinlev,
-                             std::max(TDBGrid1->columnWidth(BkBeraknadinlev),
-                                      TDBGrid1->fontMetrics().horizontalAdvance(u"2010-07-02"_s) + 14));
+    for (int k = 0; k < antalBestkolumner; ++k) {
+        const QString prov = k == BkBeraknadinlev                     ? u"2010-07-02"_s
+                             : k == BkInpris || k == BkSumma          ? u"12 345 678,00"_s
+                             : k == BkAntal                           ? u"12 345,00"_s
+                             : k == BkPF || k == BkLev || k == BkRest ? u"12 345"_s
+                                                                      : QString();
+        TDBGrid1->setColumnWidth(k, std::max(px(bredder[k]) * 5 / 4, minstaKolumnbredd(TDBGrid1, k, prov)));
+    }
 
     resize(px(14700), px(10200));
     centreraSomDenAr(this);

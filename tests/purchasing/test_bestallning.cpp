@@ -115,6 +115,19 @@ TEST_F(BestallningDb, OrdermenynOppnarFonstret) {
     delete f;
 }
 
+// A large order: the rows' headings and amounts show whole, and the window fits a 1280×800 screen.
+TEST_F(BestallningDb, RubrikerOchStoraBeloppSynsHela) {
+    produkt(u"DYR"_s, u"Lack 1000 l"_s, 12345.5, 1, 0, {u"Enhet"_s}, {u"st"_s});
+    oppna();
+    skriv(ruta(u"levnamn"_s), u"färg"_s);
+    cell(0, BkProdnummer, u"DYR"_s);
+    cell(0, BkAntal, u"1000"_s);
+    EXPECT_EQ(visad(0, BkSumma), u"12 345 500,00"_s);
+    EXPECT_EQ(kappadeKolumner(grid()), QStringList());
+    EXPECT_LE(w->minimumSizeHint().height(), rumPaLitenSkarm().height());
+    EXPECT_LE(w->height(), rumPaLitenSkarm().height());
+}
+
 TEST_F(BestallningDb, SkrivSparaHamtaOchLeverera) {
     oppna();
     EXPECT_EQ(barn<QPushButton>(*w, u"titel"_s)->text(), u"Brisko2010 - Beställning/Inleverans register"_s);
