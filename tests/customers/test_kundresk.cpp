@@ -499,6 +499,14 @@ TEST_F(KundreskDb, FordranPerKundSomInteFinnerNagotSagerDet) {
     EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Urvalet gav inga fakturor."_s});
 }
 
+TEST_F(KundreskDb, RubrikerOchStoraBeloppSynsHela) {
+    faktura(u"10423m"_s, u"K3"_s, u"Målerifirman Bergström & Son AB"_s, u"2010-04-01"_s, u"2010-05-01"_s,
+            -1234567.5);
+    Kundresk& f = fonster();
+    visaAktivt(&f);
+    EXPECT_EQ(kappadeKolumner(f.Kundresgrid), QStringList());
+}
+
 TEST_F(KundreskDb, StatuskolumnenVaxlarMarkeringen) {
     Kundresk& f = fonster();
     klickaCell(f, 0, Kundresk::statuskolumn);
