@@ -56,13 +56,19 @@ inline const Ritpost* hitta(const QList<Ritpost>& texter, const QString& t) {
     return nullptr;
 }
 
-// Shows the window and saves a picture of it as "<namn>-<screen width>x<screen height>.png" in katalog.
-// Under a bare X server no window manager activates the window; the picture needs none.
+// Shows the window, checks that it stands whole on the screen, and saves a picture of it as "<namn>-<screen
+// width>x<screen height>.png" in katalog. Under a bare X server no window manager activates the window; the
+// picture needs none.
 inline void sparaSkarmbild(QWidget* w, const QString& katalog, const QString& namn) {
     w->show();
     QApplication::setActiveWindow(w);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
     QTest::qWait(200);
+    // The whole window stands on the screen, frame and all.
+    const QRect yta = w->screen()->availableGeometry();
+    EXPECT_TRUE(yta.contains(w->frameGeometry()))
+        << qPrintable(namn) << ": " << w->frameGeometry().width() << "x" << w->frameGeometry().height() << "+"
+        << w->frameGeometry().x() << "+" << w->frameGeometry().y();
     const QSize skarm = w->screen()->size();
     const QString fil = QDir(katalog).filePath(
         QStringLiteral("%1-%2x%3.png").arg(namn).arg(skarm.width()).arg(skarm.height()));
