@@ -39,9 +39,10 @@ protected:
         for (int i = 0; i < 6; ++i)
             rad(u"Produktreg"_s,
                 {u"Prodnummer"_s, u"Prodnamn"_s, u"Produktgrupp"_s, u"Inpris"_s, u"Utpris1"_s, u"Utpris2"_s,
-                 u"Antal"_s, u"Bestallningspunkt"_s, u"Prisfaktor"_s, u"Antiforpack"_s, u"Enhet"_s},
+                 u"Antal"_s, u"Bestallningspunkt"_s, u"Prisfaktor"_s, u"Antiforpack"_s, u"Enhet"_s,
+                 u"Prislista"_s},
                 {u"P%1"_s.arg(1001 + i), QString::fromUtf8(namn[i]), u"F10"_s, 812.5 + 37 * i,
-                 1123.7 + 37 * i, 1049 + 37 * i, 12 - i, 10, 1, u"1"_s, u"st"_s});
+                 1123.7 + 37 * i, 1049 + 37 * i, 12 - i, 10, 1, u"1"_s, u"st"_s, 0});
     }
     void spara(QWidget* w, const QString& namn) { sparaSkarmbild(w, katalog_, namn); }
     QString katalog_;
@@ -55,7 +56,8 @@ TEST_F(SkarmbilderDb, ProduktfonstretOchPrislistor) {
     Pris_utskrifter f(s());
     spara(&f, u"pris_utskrifter"_s);
 
-    // The price list of the group as it prints on paper.
+    // The price list of the group as it prints on paper: the products stand on the price list, as the
+    // product window stores them.
     Inspelning insp;
     Prislisteval v;
     v.prodgrupp = u"F10"_s;
