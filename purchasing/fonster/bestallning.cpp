@@ -36,6 +36,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -86,7 +88,15 @@ Bestallning::Bestallning(Session& session, QWidget* parent) : QWidget(parent, Qt
         TDBGrid1->setColumnWidth(k, std::max(px(bredder[k]) * 5 / 4, minstaKolumnbredd(TDBGrid1, k, prov)));
     }
 
-    resize(px(14700), px(10200));
+    // Wide enough for every column side by side, where the screen has the room.
+    const int rader = TDBGrid1->horizontalHeader()->length() +
+                      TDBGrid1->verticalHeader()->sizeHint().width() +
+                      TDBGrid1->verticalScrollBar()->sizeHint().width() + 2 * TDBGrid1->frameWidth();
+    const QMargins m = layout()->contentsMargins();
+    const int marginaler = m.left() + m.right();
+    int bredd = std::max(px(14700), rader + marginaler);
+    if (const QScreen* skarm = screen()) bredd = std::min(bredd, skarm->availableGeometry().width() - 16);
+    resize(std::max(bredd, minimumSizeHint().width()), px(10200));
     centreraSomDenAr(this);
     foljAktivering(this, [this] { aktiveras(); });
 }

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -124,6 +125,10 @@ TEST_F(BestallningDb, RubrikerOchStoraBeloppSynsHela) {
     cell(0, BkAntal, u"1000"_s);
     EXPECT_EQ(visad(0, BkSumma), u"12 345 500,00"_s);
     EXPECT_EQ(kappadeKolumner(grid()), QStringList());
+    // On a 1280×800 screen every column is in sight without scrolling.
+    w->resize(rumPaLitenSkarm().width(), w->height());
+    QApplication::processEvents();
+    EXPECT_FALSE(grid()->horizontalScrollBar()->isVisible());
     EXPECT_LE(w->minimumSizeHint().height(), rumPaLitenSkarm().height());
     EXPECT_LE(w->height(), rumPaLitenSkarm().height());
 }

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPdfWriter>
+#include <QScrollBar>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -72,6 +73,8 @@ TEST_F(SkarmbilderDb, Bestallning) {
         QTest::keyClick(e, Qt::Key_Return);
     }
     sparaSkarmbild(&w, katalog_, u"Bestallning"_s);
+    // The window opens wide enough for every column.
+    EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
 
     // The printout of the same order on the built-in invoice layout.
     standardfaktura(s());
