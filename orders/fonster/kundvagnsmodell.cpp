@@ -29,15 +29,19 @@ Kundvagnsmodell::Kundvagnsmodell(const Session& s, QObject* foralder)
 
 void Kundvagnsmodell::select() {
     beginResetModel();
-    rader_ = lasvagnrader(s_, efterOrdning_);
+    std::vector<Vagnrad> lasta = lasvagnrader(s_, efterOrdning_);
+    rader_.clear();
+    rader_.reserve(lasta.size());
+    for (Vagnrad& r : lasta)
+        rader_.push_back(std::make_unique<Vagnrad>(std::move(r)));
     endResetModel();
 }
 
 void Kundvagnsmodell::laddaOmRad(int rad) {
     if (rad < 0 || rad >= int(rader_.size())) return;
-    const auto ny = lasvagnrad(s_, rader_[size_t(rad)].id);
+    auto ny = lasvagnrad(s_, rader_[size_t(rad)]->id);
     if (!ny) return;
-    rader_[size_t(rad)] = *ny;
+    *rader_[size_t(rad)] = std::move(*ny);
     emit dataChanged(index(rad, 0), index(rad, antalGridkolumner - 1));
 }
 
@@ -49,10 +53,11 @@ void Kundvagnsmodell::taBortRad(int rad) {
 }
 
 int Kundvagnsmodell::laggTillRad(int64_t id) {
-    const auto ny = lasvagnrad(s_, id);
+    auto ny = lasvagnrad(s_, id);
     if (!ny) return -1;
     // Stored order is the order of the keys; by Ordning an empty Ordning comes first, as in SQL.
-    auto fore = [this](const Vagnrad& a, const Vagnrad& b) {
+    auto fore = [this](const Vagnrad& a, const std::unique_ptr<Vagnrad>& pb) {
+        const Vagnrad& b = *pb;
         if (efterOrdning_) {
             const QVariant& x = a.varden[size_t(KolOrdning)];
             const QVariant& y = b.varden[size_t(KolOrdning)];
@@ -64,19 +69,19 @@ int Kundvagnsmodell::laggTillRad(int64_t id) {
     const auto plats = std::upper_bound(rader_.begin(), rader_.end(), *ny, fore);
     const int rad = int(plats - rader_.begin());
     beginInsertRows({}, rad, rad);
-    rader_.insert(plats, *ny);
+    rader_.insert(plats, std::make_unique<Vagnrad>(std::move(*ny)));
     endInsertRows();
     return rad;
 }
 
 std::optional<int64_t> Kundvagnsmodell::radid(int rad) const {
     if (rad < 0 || rad >= int(rader_.size())) return std::nullopt;
-    return rader_[size_t(rad)].id;
+    return rader_[size_t(rad)]->id;
 }
 
 int Kundvagnsmodell::radFor(int64_t id) const {
     for (size_t i = 0; i < rader_.size(); ++i)
-        if (rader_[i].id == id) return int(i);
+        if (rader_[i]->id == id) return int(i);
     return -1;
 }
 
@@ -94,7 +99,7 @@ int Kundvagnsmodell::columnCount(const QModelIndex& p) const {
 
 QVariant Kundvagnsmodell::data(const QModelIndex& i, int roll) const {
     if (!i.isValid() || i.row() >= int(rader_.size())) return {};
-    const QVariant& v = rader_[size_t(i.row())].varden[size_t(i.column())];
+    const QVariant& v = rader_[size_t(i.row())]->varden[size_t(i.column())];
     const Gridkolumndef& k = gridkolumner()[size_t(i.column())];
     switch (roll) {
     case Qt::DisplayRole:
@@ -140,14 +145,14 @@ bool Kundvagnsmodell::setData(const QModelIndex& i, const QVariant& v, int roll)
             if (text.isEmpty()) return false;
             const auto id = nyrad(s_, i.column(), text);
             if (!id) return false;
-            const auto ny = lasvagnrad(s_, *id);
+            auto ny = lasvagnrad(s_, *id);
             if (!ny) return false;
             beginInsertRows({}, int(rader_.size()) + 1, int(rader_.size()) + 1);
-            rader_.push_back(*ny);
+            rader_.push_back(std::make_unique<Vagnrad>(std::move(*ny)));
             endInsertRows();
             emit dataChanged(index(rad, 0), index(rad, antalGridkolumner - 1));
         } else {
-            if (!sattcell(s_, rader_[size_t(rad)].id, i.column(), text)) return false;
+            if (!sattcell(s_, rader_[size_t(rad)]->id, i.column(), text)) return false;
             laddaOmRad(rad);
         }
     } catch (const DbFel&) {
@@ -207,4 +212,15 @@ bool Kundvagnsdelegat::eventFilter(QObject* o, QEvent* e) {
         }
     }
     return QStyledItemDelegate::eventFilter(o, e);
+}
+
+QSize Kundvagnsradhuvud::sizeHint() const {
+    // Before the grid has rows there is nothing to measure yet.
+    if (!matt_.isValid() && count() > 0) matt_ = QHeaderView::sizeHint();
+    return matt_.isValid() ? matt_ : QHeaderView::sizeHint();
+}
+
+void Kundvagnsradhuvud::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) matt_ = QSize();
+    QHeaderView::changeEvent(e);
 }

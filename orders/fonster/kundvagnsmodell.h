@@ -6,8 +6,10 @@
 #include "orders/kundvagn.h"
 
 #include <QAbstractTableModel>
+#include <QHeaderView>
 #include <QPointer>
 #include <QStyledItemDelegate>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -51,7 +53,9 @@ signals:
 private:
     const Session& s_;
     bool efterOrdning_ = false;
-    std::vector<Vagnrad> rader_;
+    // Each row on its own: a row inserted or deleted in the middle moves pointers, not every later row's
+    // columns.
+    std::vector<std::unique_ptr<Vagnrad>> rader_;
 };
 
 // The grid's cell editor: Enter in a cell stores it and tells the window (the grid's Enter handling),
@@ -82,4 +86,24 @@ private:
     mutable QPointer<QLineEdit> editor_;
     mutable QPersistentModelIndex index_;
     bool medEnter_ = false;
+};
+
+// The grid's row headers: blank for the cart's rows and "*" on the empty last line, so their width never
+// depends on the rows. It is measured once (again when the font or the style changes) instead of measuring
+// up to 200 row headers' texts each time a row is inserted or deleted.
+class Kundvagnsradhuvud : public QHeaderView {
+    Q_OBJECT
+public:
+    // Clickable and highlighting the current row, as the grid's own row headers are.
+    explicit Kundvagnsradhuvud(QWidget* foralder) : QHeaderView(Qt::Vertical, foralder) {
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+    QSize sizeHint() const override;
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    mutable QSize matt_;
 };

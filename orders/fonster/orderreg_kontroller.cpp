@@ -198,6 +198,7 @@ void Orderreg::byggKontroller() {
     }
     Data1 = namngiven(new Kundvagnsmodell(s_, this), QStringLiteral("Data1"));
     orderrader = namngiven(new QTableView(this), QStringLiteral("orderrader"));
+    orderrader->setVerticalHeader(new Kundvagnsradhuvud(orderrader));
     orderrader->setModel(Data1);
     delegat_ = new Kundvagnsdelegat(this);
     orderrader->setItemDelegate(delegat_);

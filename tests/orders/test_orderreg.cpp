@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -573,6 +574,59 @@ TEST_F(OrderregDb, InfogadOchRaderadRadAndrarBaraSinRadIRutnatet) {
         EXPECT_EQ(omlasningar, 0);
         QObject::disconnect(koppling);
     }
+}
+
+// A row inserted or deleted in a long cart measures no other row: the row headers' width is what it was
+// (it does not depend on the rows), and no row header's text is measured again for it.
+TEST_F(OrderregDb, InfogaOchRaderaILangVagnMaterIngenAnnanRad) {
+    // Counts the row headers the grid measures.
+    class Raknandestil : public QProxyStyle {
+    public:
+        QSize sizeFromContents(ContentsType typ, const QStyleOption* o, const QSize& s,
+                               const QWidget* w) const override {
+            if (typ == CT_HeaderSection) ++matta;
+            return QProxyStyle::sizeFromContents(typ, o, s, w);
+        }
+        mutable int matta = 0;
+    };
+    Orderreg& o = medKund();
+    auto* modell = barn<Kundvagnsmodell>(o, u"Data1"_s);
+    auto* grid = barn<QTableView>(o, u"orderrader"_s);
+    {
+        Transaktion t(lokaldatabas(s()));
+        for (int i = 1; i <= 400; ++i)
+            lokalskrivning(s(), u"INSERT INTO kundvagn (Ordning, Produktnummer) VALUES (?, ?)"_s,
+                           {i, u"R%1"_s.arg(i)});
+        t.commit();
+    }
+    modell->select();
+    QApplication::processEvents();
+    QHeaderView* radhuvud = grid->verticalHeader();
+    const QSize fore = radhuvud->sizeHint();
+    auto* stil = new Raknandestil;
+    stil->setParent(&o);
+    // A new style measures the row headers once.
+    radhuvud->setStyle(stil);
+    EXPECT_EQ(radhuvud->sizeHint(), fore);
+    EXPECT_GT(stil->matta, 0);
+    stil->matta = 0;
+
+    grid->setCurrentIndex(modell->index(200, KolProduktnummer));
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    QApplication::processEvents();
+    grid->setCurrentIndex(modell->index(100, KolProduktnummer));
+    klicka(barn<QPushButton>(o, u"Infoga"_s));
+    QApplication::processEvents();
+
+    EXPECT_EQ(vagn().size(), 400u);
+    EXPECT_EQ(modell->rowCount(), 401);
+    EXPECT_EQ(stil->matta, 0);
+    EXPECT_EQ(radhuvud->sizeHint(), fore);
+    // The same width as row headers measured from scratch.
+    QHeaderView ny(Qt::Vertical);
+    ny.setModel(modell);
+    ny.setDefaultSectionSize(20);
+    EXPECT_EQ(ny.sizeHint().width(), fore.width());
 }
 
 TEST_F(OrderregDb, ProduktlistanPaF2OchValetPrissattsVidAktivering) {
