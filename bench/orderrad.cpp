@@ -229,6 +229,7 @@ int main(int argc, char** argv) {
                                      if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
                                      fyllbarvagn(rader);
                                      modell->select();
+                                     grid->doItemsLayout();
                                      sidaVidSida(
                                          st,
                                          [&] {
@@ -261,6 +262,7 @@ int main(int argc, char** argv) {
                                      if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
                                      fyllbarvagn(rader);
                                      modell->select();
+                                     grid->doItemsLayout();
                                      Barfraga barRadera(barvagn, QStringLiteral(
                                                                      "DELETE FROM kundvagn WHERE rowid = ?"));
                                      sidaVidSida(
@@ -278,6 +280,9 @@ int main(int argc, char** argv) {
                                                  st.SkipWithError("raden raderades inte");
                                              fyllvagn(rader);
                                              modell->select();
+                                             // The re-read grid is laid out here, as the event loop
+                                             // would, not in the next measured row.
+                                             grid->doItemsLayout();
                                              fyllbarvagn(rader);
                                          });
                                  })
@@ -292,6 +297,7 @@ int main(int argc, char** argv) {
                                      if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
                                      fyllbarvagn(rader);
                                      modell->select();
+                                     grid->doItemsLayout();
                                      Barfraga barInfoga(barvagn, QStringLiteral(
                                                                      "INSERT INTO kundvagn (Produktnummer) VALUES ('')"));
                                      sidaVidSida(
@@ -306,6 +312,9 @@ int main(int argc, char** argv) {
                                                  st.SkipWithError("raden infogades inte");
                                              fyllvagn(rader);
                                              modell->select();
+                                             // The re-read grid is laid out here, as the event loop
+                                             // would, not in the next measured row.
+                                             grid->doItemsLayout();
                                              barBort.kor();
                                          });
                                  })
