@@ -20,7 +20,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -76,6 +79,25 @@ int sparaHemlighet(const QString& katalog, const QStringList& arg) {
 
 // A fault that a window's handler did not catch is shown as a message and the program goes on, instead of
 // ending without a word.
+// Runs a task once, when the event loop is next free after the window's first paint.
+class EfterForstaMalningen : public QObject {
+public:
+    EfterForstaMalningen(QWidget* fonster, std::function<void()> uppgift)
+        : QObject(fonster), uppgift_(std::move(uppgift)) {
+        fonster->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && uppgift_) {
+            o->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(uppgift_, {}));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> uppgift_;
+};
+
 class Program : public QApplication {
 public:
     using QApplication::QApplication;
@@ -141,16 +163,26 @@ int startaProgrammet(int& argc, char** argv) {
     laslocalcfg(session);
     // A price sheet whose save was killed half way leaves its temporary file in the price folder.
     rensaprisbladsrester(session);
-    try {
-        serveranslutning(session);
-        forberedDatabas(session);
-    } catch (const DbFel& e) {
-        Program::visaFel(e.text());
-    } catch (const Installationsfel& e) {
-        Program::visaFel(e.text());
-    }
 
     Foretag foretag(session);
+    // The login window needs no database to show: the database of the workstation file is opened and
+    // prepared right after the window is painted, and at the latest when a login or the settings window is
+    // about to read it.
+    bool databasenOppnad = false;
+    const auto oppnaDatabasen = [&databasenOppnad] {
+        if (databasenOppnad) return;
+        databasenOppnad = true;
+        try {
+            serveranslutning(session);
+            forberedDatabas(session);
+        } catch (const DbFel& e) {
+            Program::visaFel(e.text());
+        } catch (const Installationsfel& e) {
+            Program::visaFel(e.text());
+        }
+    };
+    QObject::connect(&foretag, &Foretag::databasenBehovs, &foretag, oppnaDatabasen);
+    new EfterForstaMalningen(&foretag, oppnaDatabasen);
     // The login window has read the language of the workstation; a login may change it.
     installeraQtSprak(session.sprakindex);
     // The workstation file may name another database than the one opened at start: a new one gets its tables.

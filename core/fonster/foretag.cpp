@@ -120,6 +120,7 @@ void Foretag::Image1_Click() {
 }
 
 void Foretag::Login_Click() {
+    emit databasenBehovs();
     const QString klientid = ClientIDt->text();
     const QString losen = losent->text();
     const Inloggningsresultat r = loggain(s_, klientid, losen);
@@ -146,6 +147,7 @@ void Foretag::Avsluta_Click() {
 }
 
 void Foretag::vaBtn1_Click() {
+    emit databasenBehovs();
     if (!inloggad_) {
         // Before any login the settings window edits the workstation file of the ClientID typed here.
         const QString klientid = ClientIDt->text();

@@ -38,6 +38,9 @@ public:
 signals:
     // A login has succeeded; the company's database (named by the workstation file) is now the session's.
     void inloggningKlar();
+    // A login or the settings window is about to read the database: whoever opens it at start has it open
+    // by the time this returns.
+    void databasenBehovs();
 
 private:
     Session& s_;
