@@ -5,18 +5,52 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 #include <cups/cups.h>
 
+namespace {
+
+// The print system's library is loaded at the first job, not at start: the program (and its login window)
+// starts without it and the many libraries it pulls in.
+struct Cupsbibliotek {
+    decltype(&cupsPrintFile2) skrivfil = nullptr;
+    decltype(&cupsLastErrorString) senastefel = nullptr;
+    QString laddningsfel;
+};
+
+const Cupsbibliotek& cups() {
+    static const Cupsbibliotek b = [] {
+        Cupsbibliotek c;
+        QLibrary lib(QStringLiteral("cups"), 2);
+        if (!lib.load()) {
+            c.laddningsfel = lib.errorString();
+            return c;
+        }
+        c.skrivfil = reinterpret_cast<decltype(&cupsPrintFile2)>(lib.resolve("cupsPrintFile2"));
+        c.senastefel = reinterpret_cast<decltype(&cupsLastErrorString)>(lib.resolve("cupsLastErrorString"));
+        if (!c.skrivfil || !c.senastefel) c.laddningsfel = lib.errorString();
+        return c;
+    }();
+    return b;
+}
+
+} // namespace
+
 bool cupsjobb(const QString& skrivare, const QString& fil, const QString& titel, QString& fel) {
+    const Cupsbibliotek& c = cups();
+    if (!c.skrivfil || !c.senastefel) {
+        fel = QStringLiteral("Utskriftssystemet (CUPS) kunde inte laddas: ") + c.laddningsfel;
+        return false;
+    }
     // A queue name may carry an instance after "/"; the job goes to the queue itself.
     const QByteArray ko = skrivare.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
-    const int jobb = cupsPrintFile2(CUPS_HTTP_DEFAULT, ko.constData(), QFile::encodeName(fil).constData(),
-                                    titel.toUtf8().constData(), 0, nullptr);
+    const int jobb = c.skrivfil(CUPS_HTTP_DEFAULT, ko.constData(), QFile::encodeName(fil).constData(),
+                                titel.toUtf8().constData(), 0, nullptr);
     if (jobb > 0) return true;
-    fel = QString::fromUtf8(cupsLastErrorString());
+    fel = QString::fromUtf8(c.senastefel());
     return false;
 }
 
