@@ -6,7 +6,57 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <xlsxwriter.h>
+
+namespace {
+
+// The spreadsheet writer is loaded when the first sheet is saved, not at start: the program starts without it
+// and the libraries it pulls in.
+#define BRISKO_XLSX_FUNKTIONER(F)                                                                           \
+    F(workbook_new)                                                                                        \
+    F(workbook_add_worksheet)                                                                              \
+    F(workbook_add_format)                                                                                 \
+    F(format_set_bold)                                                                                     \
+    F(worksheet_set_column)                                                                                \
+    F(worksheet_write_blank)                                                                               \
+    F(worksheet_write_string)                                                                              \
+    F(worksheet_write_number)                                                                              \
+    F(workbook_close)
+
+struct Xlsxwriter {
+#define BRISKO_XLSX_PEKARE(namn) decltype(&::namn) namn = nullptr;
+    BRISKO_XLSX_FUNKTIONER(BRISKO_XLSX_PEKARE)
+#undef BRISKO_XLSX_PEKARE
+    QString laddningsfel;
+};
+
+const Xlsxwriter& xlsxwriter() {
+    static const Xlsxwriter b = [] {
+        Xlsxwriter x;
+        QLibrary lib(QStringLiteral("xlsxwriter"), 4);
+        if (!lib.load()) {
+            x.laddningsfel = lib.errorString();
+            return x;
+        }
+        bool alla = true;
+#define BRISKO_XLSX_LADDA(namn)                                                                             \
+    x.namn = reinterpret_cast<decltype(&::namn)>(lib.resolve(#namn));                                    \
+    alla = alla && x.namn;
+        BRISKO_XLSX_FUNKTIONER(BRISKO_XLSX_LADDA)
+#undef BRISKO_XLSX_LADDA
+        if (!alla) {
+            x.laddningsfel = lib.errorString();
+            x.workbook_new = nullptr;
+        }
+        return x;
+    }();
+    return b;
+}
+
+#undef BRISKO_XLSX_FUNKTIONER
+
+} // namespace
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +87,11 @@ void rensaTillfalliga(const QString& mapp, const QString& utom) {
 } // namespace
 
 bool Prisblad::spara(const QString& fil, QString& fel) const {
+    const Xlsxwriter& x = xlsxwriter();
+    if (!x.workbook_new) {
+        fel = u"Kalkylbladsbiblioteket (libxlsxwriter) kunde inte laddas: %1"_s.arg(x.laddningsfel);
+        return false;
+    }
     const QString tillfallig = fil + u".tmp"_s;
     rensaTillfalliga(QFileInfo(fil).absolutePath(), QFileInfo(tillfallig).absoluteFilePath());
     const QByteArray namn = QFile::encodeName(tillfallig);
@@ -51,23 +106,23 @@ bool Prisblad::spara(const QString& fil, QString& fel) const {
             return false;
         }
     }
-    lxw_workbook* bok = workbook_new(namn.constData());
+    lxw_workbook* bok = x.workbook_new(namn.constData());
     if (!bok) {
         QFile::remove(tillfallig);
         fel = u"Filen %1 kunde inte skapas."_s.arg(QDir::toNativeSeparators(fil));
         return false;
     }
-    lxw_worksheet* blad = workbook_add_worksheet(bok, nullptr);
-    lxw_format* fet = workbook_add_format(bok);
-    format_set_bold(fet);
-    worksheet_set_column(blad, 0, 12, 12, nullptr);
-    worksheet_set_column(blad, 1, 1, 14, nullptr);
+    lxw_worksheet* blad = x.workbook_add_worksheet(bok, nullptr);
+    lxw_format* fet = x.workbook_add_format(bok);
+    x.format_set_bold(fet);
+    x.worksheet_set_column(blad, 0, 12, 12, nullptr);
+    x.worksheet_set_column(blad, 1, 1, 14, nullptr);
     for (lxw_col_t k = 0; k <= 16; ++k) {
-        worksheet_write_blank(blad, 0, k, fet);
-        worksheet_write_blank(blad, 1, k, fet);
+        x.worksheet_write_blank(blad, 0, k, fet);
+        x.worksheet_write_blank(blad, 1, k, fet);
     }
-    auto text = [blad](lxw_row_t r, lxw_col_t k, const QString& t, lxw_format* f = nullptr) {
-        if (!t.isEmpty()) worksheet_write_string(blad, r, k, t.toUtf8().constData(), f);
+    auto text = [&x, blad](lxw_row_t r, lxw_col_t k, const QString& t, lxw_format* f = nullptr) {
+        if (!t.isEmpty()) x.worksheet_write_string(blad, r, k, t.toUtf8().constData(), f);
     };
     if (!kundnummer_.isEmpty() || !rader_.isEmpty()) {
         text(0, 0, u"Prislista Kundnummer"_s + kundnummer_, fet);
@@ -83,16 +138,16 @@ bool Prisblad::spara(const QString& fil, QString& fel) const {
         bool tal = false;
         const double forp = QString(r.antiforpack).replace(u',', u'.').trimmed().toDouble(&tal);
         if (tal)
-            worksheet_write_number(blad, rad, 2, forp, nullptr);
+            x.worksheet_write_number(blad, rad, 2, forp, nullptr);
         else
             text(rad, 2, r.antiforpack);
         text(rad, 3, r.enhet);
-        worksheet_write_number(blad, rad, 4, r.kundpris.toDouble(), nullptr);
+        x.worksheet_write_number(blad, rad, 4, r.kundpris.toDouble(), nullptr);
         // The list price in whole kronor, halves upwards.
-        worksheet_write_number(blad, rad, 5, double(r.listpris.avrundad(0).ra() / Money::skala), nullptr);
+        x.worksheet_write_number(blad, rad, 5, double(r.listpris.avrundad(0).ra() / Money::skala), nullptr);
         ++rad;
     }
-    if (workbook_close(bok) != LXW_NO_ERROR) {
+    if (x.workbook_close(bok) != LXW_NO_ERROR) {
         QFile::remove(tillfallig);
         fel = u"Filen %1 kunde inte skrivas."_s.arg(QDir::toNativeSeparators(fil));
         return false;
