@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
                                          st.counters["kvot"] = tDialog > 0 ? tProgram / tDialog : 0;
                                      })
             ->Unit(benchmark::kMillisecond)
+            ->UseRealTime() // the starts run in other processes: this one's CPU time says nothing
             ->MinTime(3.0);
     }
 
