@@ -79,22 +79,24 @@ int sparaHemlighet(const QString& katalog, const QStringList& arg) {
 
 // A fault that a window's handler did not catch is shown as a message and the program goes on, instead of
 // ending without a word.
-// Runs a task once, when the event loop is next free after the window's first paint.
+// Runs a task once, when the event loop is next free after the window (or any part of it) was first painted.
 class EfterForstaMalningen : public QObject {
 public:
     EfterForstaMalningen(QWidget* fonster, std::function<void()> uppgift)
-        : QObject(fonster), uppgift_(std::move(uppgift)) {
-        fonster->installEventFilter(this);
+        : QObject(fonster), fonster_(fonster), uppgift_(std::move(uppgift)) {
+        QCoreApplication::instance()->installEventFilter(this);
     }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint && uppgift_) {
-            o->removeEventFilter(this);
+        if (e->type() == QEvent::Paint && uppgift_ && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->window() == fonster_) {
+            QCoreApplication::instance()->removeEventFilter(this);
             QTimer::singleShot(0, this, std::exchange(uppgift_, {}));
         }
         return false;
     }
 
 private:
+    QWidget* fonster_;
     std::function<void()> uppgift_;
 };
 

@@ -9,6 +9,8 @@
 // file dialogs, the questions).
 #include "app/programstart.h"
 #include "core/databas.h"
+#include "core/databaskatalog.h"
+#include "core/programkatalog.h"
 #include "core/foretagsinstallningar.h"
 #include "core/grunddata.h"
 #include "core/installningsfiler.h"
@@ -34,6 +36,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSqlDatabase>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -166,9 +169,10 @@ private:
         return true;
     }
 
-    // The login window shows once the program has made its database. The shop's company is set up in it
-    // as the installation's set-up does (the company row with its password, the number series, one
-    // customer with credit and one product), then the user logs in with the company's password.
+    // The login window shows first, and the program makes its database right after it is painted. The shop's
+    // company is then set up in it as the installation's set-up does (the company row with its password, the
+    // number series, one customer with credit and one product), then the user logs in with the company's
+    // password.
     bool inloggning() {
         QWidget* f = fonster(u"Foretag"_s);
         if (!f || QApplication::activeModalWidget()) return false;
@@ -176,6 +180,7 @@ private:
         Session& s = *las;
         s.programkatalog = katalog_;
         laslocalcfg(s);
+        if (!databasenGjord(inbyggdDatabasfil(katalog_, databasnamnEllerStandard(s.databasnamn)))) return false;
         lasstationcfg(stationsfilvag(katalog_, klient), s);
         s.klientid = klient;
         s.arbetsdatum = QDate::currentDate().toString(Qt::ISODate);
@@ -315,6 +320,21 @@ private:
             *las, u"SELECT Antal FROM Produktreg WHERE clientid = ? AND Prodnummer = 'P1'"_s, {klient});
         EXPECT_EQ(lager.tal(0, u"Antal"_s), 46);
         return true;
+    }
+
+    // The database file holds the company table: the program has made its database.
+    static bool databasenGjord(const QString& fil) {
+        if (!QFileInfo::exists(fil)) return false;
+        bool gjord = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"provdatabasen"_s);
+            db.setDatabaseName(fil);
+            db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+            gjord = db.open() && db.tables().contains(u"foretagreg"_s, Qt::CaseInsensitive);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(u"provdatabasen"_s);
+        return gjord;
     }
 
     bool avsluta() {
