@@ -77,8 +77,6 @@ int sparaHemlighet(const QString& katalog, const QStringList& arg) {
     return 0;
 }
 
-// A fault that a window's handler did not catch is shown as a message and the program goes on, instead of
-// ending without a word.
 // Runs a task once, when the event loop is next free after the window (or any part of it) was first painted.
 class EfterForstaMalningen : public QObject {
 public:
@@ -100,6 +98,8 @@ private:
     std::function<void()> uppgift_;
 };
 
+// A fault that a window's handler did not catch is shown as a message and the program goes on, instead of
+// ending without a word.
 class Program : public QApplication {
 public:
     using QApplication::QApplication;
