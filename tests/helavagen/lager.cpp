@@ -31,16 +31,7 @@ void skrivRuta(QLineEdit* e, const QString& text) {
 }
 
 void bestallningscell(QWidget& w, int rad, int kolumn, const QString& text) {
-    auto* g = barn<QTableView>(w, u"TDBGrid1"_s);
-    ASSERT_NE(g, nullptr);
-    g->setFocus();
-    g->setCurrentIndex(g->model()->index(rad, kolumn));
-    g->edit(g->currentIndex());
-    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(e, nullptr);
-    e->selectAll();
-    QTest::keyClicks(e, text);
-    QTest::keyClick(e, Qt::Key_Return);
+    skrivIRutnatet(barn<QTableView>(w, u"TDBGrid1"_s), rad, kolumn, text);
 }
 
 } // namespace

@@ -112,16 +112,7 @@ protected:
     }
     // Types into a grid cell as the user does: the cell opened, the text typed, Enter.
     void cell(int rad, int kolumn, const QString& text, bool enter = true) {
-        QTableView* g = barn<QTableView>(*w, QStringLiteral("orderrader"));
-        g->setFocus();
-        g->setCurrentIndex(modell()->index(rad, kolumn));
-        g->edit(g->currentIndex());
-        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(e, nullptr);
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        if (enter) QTest::keyClick(e, Qt::Key_Return);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        skrivIRutnatet(barn<QTableView>(*w, QStringLiteral("orderrader")), rad, kolumn, text, enter);
     }
     Kundvagnsmodell* modell() const { return barn<Kundvagnsmodell>(*w, QStringLiteral("Data1")); }
     QString celltext(int rad, int kolumn) const { return modell()->celltext(rad, kolumn); }

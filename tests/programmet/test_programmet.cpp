@@ -20,6 +20,7 @@
 #include "core/stationsinstallningar.h"
 #include "core/textregister.h"
 #include "orders/kundvagn.h"
+#include "fonsterprov.h"
 #include "testutskrift.h"
 
 #include <QAbstractButton>
@@ -226,17 +227,7 @@ private:
 
     // Types into a cell of the order rows as the user does: the cell opened, the text typed, Enter.
     static void cell(QWidget* f, int rad, int kolumn, const QString& text) {
-        auto* g = del<QTableView>(f, u"orderrader"_s);
-        ASSERT_NE(g, nullptr);
-        g->setFocus();
-        g->setCurrentIndex(g->model()->index(rad, kolumn));
-        g->edit(g->currentIndex());
-        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(e, nullptr);
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Return);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        skrivIRutnatet(del<QTableView>(f, u"orderrader"_s), rad, kolumn, text);
     }
 
     bool faktura() {

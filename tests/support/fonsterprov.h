@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QScreen>
 #include <QString>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 #include <cmath>
@@ -27,6 +29,21 @@ inline void visaAktivt(QWidget* w) {
     w->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     QApplication::processEvents();
+}
+
+// Types into a cell of a grid as the user does: the cell opened for editing, its text replaced, Enter (unless
+// enter is false). The editor closed by Enter is deleted before the next step looks for the focus.
+inline void skrivIRutnatet(QTableView* g, int rad, int kolumn, const QString& text, bool enter = true) {
+    ASSERT_NE(g, nullptr);
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(rad, kolumn));
+    g->edit(g->currentIndex());
+    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    QTest::keyClicks(e, text);
+    if (enter) QTest::keyClick(e, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Types a text key by key into a widget, letters outside ASCII (å, ä, ö) included.
