@@ -89,11 +89,19 @@ Money Money::franVariant(const QVariant& v) {
 }
 
 QString Money::sqlText() const {
-    const int64_t a = v_ < 0 ? -v_ : v_;
-    return QStringLiteral("%1%2.%3")
-        .arg(v_ < 0 ? QStringLiteral("-") : QString())
-        .arg(a / skala)
-        .arg(a % skala, 4, 10, QLatin1Char('0'));
+    // Written digit by digit: price lists and ledgers turn tens of thousands of amounts into text.
+    uint64_t a = v_ < 0 ? 0 - uint64_t(v_) : uint64_t(v_);
+    char buf[32];
+    char* p = buf + sizeof buf;
+    for (int i = 0; i < 4; ++i, a /= 10)
+        *--p = char('0' + a % 10);
+    *--p = '.';
+    do {
+        *--p = char('0' + a % 10);
+        a /= 10;
+    } while (a != 0);
+    if (v_ < 0) *--p = '-';
+    return QString::fromLatin1(p, buf + sizeof buf - p);
 }
 
 Money Money::avrundad(int decimaler) const {

@@ -1,6 +1,7 @@
 #include "core/talformat.h"
 #include "core/taltext.h"
 
+#include <QVarLengthArray>
 #include <cmath>
 
 namespace {
@@ -35,56 +36,73 @@ Monster tolkaMonster(QStringView m) {
     return r;
 }
 
+// Digits in a small buffer of the stack: price lists format tens of thousands of amounts, and string
+// pieces on the heap for each were most of a list's time.
+using Siffror = QVarLengthArray<char16_t, 40>;
+
 // Rounds a plain decimal text ("123.456", "-0.5") to d decimals, halves away from zero.
-void avrunda(QString& heltal, QString& decimaler, int d) {
+void avrunda(Siffror& heltal, Siffror& decimaler, int d) {
     if (decimaler.size() <= d) return;
     const bool uppat = decimaler[d] >= u'5';
-    decimaler.truncate(d);
+    decimaler.resize(d);
     if (!uppat) return;
-    QString alla = heltal + decimaler;
-    int i = alla.size() - 1;
-    while (i >= 0) {
-        if (alla[i] == u'9') {
-            alla[i] = u'0';
-            --i;
-        } else {
-            alla[i] = QChar(alla[i].unicode() + 1);
-            break;
+    qsizetype i = decimaler.size() - 1;
+    for (; i >= 0; --i) {
+        if (decimaler[i] != u'9') {
+            ++decimaler[i];
+            return;
         }
+        decimaler[i] = u'0';
     }
-    if (i < 0) alla.prepend(u'1');
-    heltal = alla.left(alla.size() - d);
-    decimaler = alla.right(d);
+    for (i = heltal.size() - 1; i >= 0; --i) {
+        if (heltal[i] != u'9') {
+            ++heltal[i];
+            return;
+        }
+        heltal[i] = u'0';
+    }
+    heltal.insert(heltal.begin(), u'1');
 }
 
 } // namespace
 
 QString formateraDecimaltext(QString t, QStringView monster) {
     const Monster m = tolkaMonster(monster);
-    bool negativ = t.startsWith(u'-');
-    if (negativ || t.startsWith(u'+')) t.remove(0, 1);
-    const qsizetype p = t.indexOf(u'.');
-    QString heltal = p < 0 ? t : t.left(p);
-    QString dec = p < 0 ? QString() : t.mid(p + 1);
+    QStringView v(t);
+    bool negativ = v.startsWith(u'-');
+    if (negativ || v.startsWith(u'+')) v = v.mid(1);
+    const qsizetype p = v.indexOf(u'.');
+    const QStringView h = p < 0 ? v : v.left(p);
+    const QStringView d = p < 0 ? QStringView() : v.mid(p + 1);
+    Siffror heltal(h.utf16(), h.utf16() + h.size());
+    Siffror dec(d.utf16(), d.utf16() + d.size());
     avrunda(heltal, dec, m.maxDec);
-    while (dec.size() > m.minDec && dec.endsWith(u'0'))
-        dec.chop(1);
-    while (heltal.size() > 1 && heltal.startsWith(u'0'))
-        heltal.remove(0, 1);
-    if (heltal == u"0") heltal.clear();
+    while (dec.size() > m.minDec && dec.back() == u'0')
+        dec.removeLast();
+    qsizetype forsta = 0;
+    while (heltal.size() - forsta > 1 && heltal[forsta] == u'0')
+        ++forsta;
+    heltal.erase(heltal.begin(), heltal.begin() + forsta);
+    if (heltal.size() == 1 && heltal[0] == u'0') heltal.clear();
     while (heltal.size() < m.minHel)
-        heltal.prepend(u'0');
-    if (m.gruppera) {
-        for (qsizetype i = heltal.size() - 3; i > 0; i -= 3)
-            heltal.insert(i, u' ');
-    }
+        heltal.insert(heltal.begin(), u'0');
     bool noll = true;
-    for (QChar c : heltal + dec)
-        if (c.isDigit() && c != u'0') noll = false;
+    for (const Siffror* del : {&heltal, &dec})
+        for (char16_t c : *del)
+            if (c != u'0' && QChar(c).isDigit()) noll = false;
     if (noll) negativ = false;
-    QString r = negativ ? QStringLiteral("-") : QString();
-    r += heltal;
-    if (!dec.isEmpty()) r += u',' + dec;
+    QString r;
+    r.reserve(heltal.size() + heltal.size() / 3 + dec.size() + 2);
+    if (negativ) r += u'-';
+    for (qsizetype i = 0; i < heltal.size(); ++i) {
+        // Thousands apart by a blank, counted from the right.
+        if (m.gruppera && i > 0 && (heltal.size() - i) % 3 == 0) r += u' ';
+        r += QChar(heltal[i]);
+    }
+    if (!dec.isEmpty()) {
+        r += u',';
+        r.append(reinterpret_cast<const QChar*>(dec.constData()), dec.size());
+    }
     return r;
 }
 

@@ -43,6 +43,8 @@ struct Ritpost {
     QImage bild;
     QString bildfil;
 };
+// A page of a long list holds thousands of posts: its list moves them when it grows instead of copying each.
+Q_DECLARE_TYPEINFO(Ritpost, Q_RELOCATABLE_TYPE);
 
 Ritpost textpost(QPointF pos, const QString& text, const Typsnitt& typsnitt);
 // A line (Slag::Linje) or rectangle (Slag::Rektangel) between two points.
@@ -65,6 +67,7 @@ public:
     // Starts the next page.
     void nysida() { sidor_.append(Sida{}); }
     void lagg(const Ritpost& p) { sidor_.last().poster.append(p); }
+    void lagg(Ritpost&& p) { sidor_.last().poster.emplaceBack(std::move(p)); }
     // The pages; a last page left empty by a page break is not counted.
     QList<Sida> sidor() const;
     int antalsidor() const;

@@ -5,6 +5,7 @@
 #include "products/prislistor.h"
 
 #include <QList>
+#include <array>
 #include <functional>
 
 #include "printing/skrivare.h"
@@ -17,11 +18,24 @@ struct Listfraga {
 Listfraga listfraga(const Session& s, const Prislisteval& v, const Gruppfynd& g, bool typTillaten,
                     const QString& gruppordning, const QString& typordning, const QString& villkor,
                     const Parametrar& villkorsvarden, const QString& kolumner = QStringLiteral("*"));
+// The columns that the lists print, as listurval selects them.
+const QString& listkolumner();
+// A product as the lists print it: each column read once, by position, into its own kind.
+struct Listrad {
+    QString prodnummer, prodnamn, antiforpack, enhet, komment1;
+    QVariant produktgrupp, prislista, antal; // null counts where these are printed or tested
+    Money inpris;
+    double prisfaktor = 0, antaltal = 0, bestallningspunkt = 0;
+    std::array<Money, 6> utpris;
+    bool utpris1Tom = true; // no list-1 price at all
+};
+Q_DECLARE_TYPEINFO(Listrad, Q_RELOCATABLE_TYPE);
 // The company's products of the group's range (Produktgrupp fron..tom), or of the product type typed in
 // Prodgrupp when the list selects by type and vtyp is ticked; villkor adds a condition with its values.
-Resultat listurval(const Session& s, const Prislisteval& v, const Gruppfynd& g, bool typTillaten,
-                   const QString& gruppordning, const QString& typordning, const QString& villkor,
-                   const Parametrar& villkorsvarden);
+// A read that fails gives no rows, and the list prints nothing.
+QList<Listrad> listurval(const Session& s, const Prislisteval& v, const Gruppfynd& g, bool typTillaten,
+                         const QString& gruppordning, const QString& typordning, const QString& villkor,
+                         const Parametrar& villkorsvarden);
 // "Prodnummer" in number order, else "Prodnamn"; and the frame's order, the group first.
 QString namnEllerNummer(const Prislisteval& v);
 QString standardordning(const Prislisteval& v);

@@ -65,11 +65,52 @@ Listfraga listfraga(const Session& s, const Prislisteval& v, const Gruppfynd& g,
     return f;
 }
 
-Resultat listurval(const Session& s, const Prislisteval& v, const Gruppfynd& g, bool typTillaten,
-                   const QString& gruppordning, const QString& typordning, const QString& villkor,
-                   const Parametrar& villkorsvarden) {
-    const Listfraga f = listfraga(s, v, g, typTillaten, gruppordning, typordning, villkor, villkorsvarden);
-    return serverlasning(s, f.sql, f.p);
+const QString& listkolumner() {
+    // The register's other forty columns would each be read and held for every product of the group.
+    static const QString k =
+        u"Prodnummer, Prodnamn, Produktgrupp, Antiforpack, Enhet, Inpris, Prisfaktor, Antal, "
+        "Bestallningspunkt, Prislista, Komment1, Utpris1, Utpris2, Utpris3, Utpris4, Utpris5, Utpris6"_s;
+    return k;
+}
+
+QList<Listrad> listurval(const Session& s, const Prislisteval& v, const Gruppfynd& g, bool typTillaten,
+                         const QString& gruppordning, const QString& typordning, const QString& villkor,
+                         const Parametrar& villkorsvarden) {
+    const Listfraga f =
+        listfraga(s, v, g, typTillaten, gruppordning, typordning, villkor, villkorsvarden, listkolumner());
+    QList<Listrad> rader;
+    try {
+        Radlasning l(s, f.sql, f.p);
+        const int nr = l.kolumn(u"Prodnummer"), namn = l.kolumn(u"Prodnamn"), grupp = l.kolumn(u"Produktgrupp"),
+                  forp = l.kolumn(u"Antiforpack"), enhet = l.kolumn(u"Enhet"), inpris = l.kolumn(u"Inpris"),
+                  faktor = l.kolumn(u"Prisfaktor"), antal = l.kolumn(u"Antal"),
+                  punkt = l.kolumn(u"Bestallningspunkt"), lista = l.kolumn(u"Prislista"),
+                  komment = l.kolumn(u"Komment1");
+        std::array<int, 6> utpris{};
+        for (int k = 0; k < 6; ++k)
+            utpris[size_t(k)] = l.kolumn(u"Utpris"_s + QString::number(k + 1));
+        while (l.nasta()) {
+            Listrad& r = rader.emplace_back();
+            r.prodnummer = l.text(nr);
+            r.prodnamn = l.text(namn);
+            r.antiforpack = l.text(forp);
+            r.enhet = l.text(enhet);
+            r.komment1 = l.text(komment);
+            r.produktgrupp = l.varde(grupp);
+            r.prislista = l.varde(lista);
+            r.antal = l.varde(antal);
+            r.inpris = l.belopp(inpris);
+            r.prisfaktor = l.tal(faktor);
+            r.antaltal = l.tal(antal);
+            r.bestallningspunkt = l.tal(punkt);
+            for (size_t k = 0; k < 6; ++k)
+                r.utpris[k] = l.belopp(utpris[k]);
+            r.utpris1Tom = l.text(utpris[0]).isEmpty();
+        }
+    } catch (const DbFel&) {
+        rader.clear();
+    }
+    return rader;
 }
 
 QString namnEllerNummer(const Prislisteval& v) {
@@ -164,8 +205,8 @@ QString antalText(const QVariant& v) {
 
 Listresultat skrivbristlista(Session& s, const Prislisteval& v, const Gruppfynd& g) {
     Listresultat res;
-    const Resultat r = listurval(s, v, g, false, standardordning(v), {}, {}, {});
-    if (r.tom()) return res;
+    const QList<Listrad> rader = listurval(s, v, g, false, standardordning(v), {}, {}, {});
+    if (rader.isEmpty()) return res;
     Timglas timglas;
     Skrivare p(s);
     Listram ram(s, p,
@@ -177,18 +218,18 @@ Listresultat skrivbristlista(Session& s, const Prislisteval& v, const Gruppfynd&
                   {u"Antal"_s, 172}}});
     ram.forstaRubrik(u"Bristlista"_s, g);
     ram.kolumnrubriker(55);
-    for (int i = 0; i < r.antal(); ++i) {
-        const bool med = !utanforPrislistan(r.varde(i, u"Prislista"_s), v.allt) &&
-                         r.tal(i, u"Antal"_s) <= r.tal(i, u"Bestallningspunkt"_s);
+    for (const Listrad& r : rader) {
+        const bool med = !utanforPrislistan(r.prislista, v.allt) &&
+                         r.antaltal <= r.bestallningspunkt;
         if (med) {
-            p.skrivtext(r.text(i, u"Prodnummer"_s), 20, ram.y);
-            p.skrivtext(r.text(i, u"Prodnamn"_s), 65, ram.y);
-            p.skrivtext(r.text(i, u"Antiforpack"_s), 120, ram.y);
-            p.skrivtext(r.text(i, u"Enhet"_s), 127, ram.y);
-            Money inpris = r.belopp(i, u"Inpris"_s) * r.tal(i, u"Prisfaktor"_s);
+            p.skrivtext(r.prodnummer, 20, ram.y);
+            p.skrivtext(r.prodnamn, 65, ram.y);
+            p.skrivtext(r.antiforpack, 120, ram.y);
+            p.skrivtext(r.enhet, 127, ram.y);
+            Money inpris = r.inpris * r.prisfaktor;
             avrundahalvkrona(inpris, s.ftgejavrundning);
             ram.belopp(formatera(inpris, u"Standard"), 154, ram.y);
-            ram.belopp(formatera(r.tal(i, u"Antal"_s), u"#######.0"), 180, ram.y);
+            ram.belopp(formatera(r.antaltal, u"#######.0"), 180, ram.y);
             ram.radUtskriven();
         }
         ram.nastaProdukt();
@@ -200,8 +241,8 @@ Listresultat skrivbristlista(Session& s, const Prislisteval& v, const Gruppfynd&
 
 Listresultat skrivinternlista(Session& s, const Prislisteval& v, const Gruppfynd& g) {
     Listresultat res;
-    const Resultat r = listurval(s, v, g, true, namnEllerNummer(v), u"Prodnummer"_s, {}, {});
-    if (r.tom()) return res;
+    const QList<Listrad> rader = listurval(s, v, g, true, namnEllerNummer(v), u"Prodnummer"_s, {}, {});
+    if (rader.isEmpty()) return res;
     Timglas timglas;
     Skrivare p(s);
     Listram ram(s, p,
@@ -215,17 +256,17 @@ Listresultat skrivinternlista(Session& s, const Prislisteval& v, const Gruppfynd
     ram.forstaRubrik(u"Internlista"_s, g);
     ram.kolumnrubriker(55);
     double mangd = 0;
-    for (int i = 0; i < r.antal(); ++i) {
-        if (!utanforPrislistan(r.varde(i, u"Prislista"_s), v.allt)) {
-            const Money inpris = r.belopp(i, u"Inpris"_s);
-            const double antal = r.tal(i, u"Antal"_s);
-            const double prisfaktor = r.tal(i, u"Prisfaktor"_s);
+    for (const Listrad& r : rader) {
+        if (!utanforPrislistan(r.prislista, v.allt)) {
+            const Money inpris = r.inpris;
+            const double antal = r.antaltal;
+            const double prisfaktor = r.prisfaktor;
             const double varde = inpris.toDouble() * antal * prisfaktor;
-            p.skrivtext(r.text(i, u"Komment1"_s).left(7), 2, ram.y);
-            p.skrivtext(r.text(i, u"Prodnummer"_s), 20, ram.y);
-            p.skrivtext(r.text(i, u"Prodnamn"_s), 65, ram.y);
-            p.skrivtext(r.text(i, u"Antiforpack"_s), 117, ram.y);
-            p.skrivtext(r.text(i, u"Enhet"_s), 127, ram.y);
+            p.skrivtext(r.komment1.left(7), 2, ram.y);
+            p.skrivtext(r.prodnummer, 20, ram.y);
+            p.skrivtext(r.prodnamn, 65, ram.y);
+            p.skrivtext(r.antiforpack, 117, ram.y);
+            p.skrivtext(r.enhet, 127, ram.y);
             ram.belopp(formatera(inpris, u"Standard"), 154, ram.y);
             ram.belopp(formatera(antal, u"#######"), 165, ram.y);
             if (varde != 0) ram.belopp(formatera(varde, u"Standard"), 194, ram.y);
@@ -250,9 +291,9 @@ Listresultat skrivinternlista(Session& s, const Prislisteval& v, const Gruppfynd
 Listresultat skrivinventeringslista(Session& s, const Prislisteval& v, const Gruppfynd& g) {
     Listresultat res;
     if (g.rad < 1 || g.rad > 490) return res;
-    const Resultat r = listurval(s, v, g, true, standardordning(v), namnEllerNummer(v),
+    const QList<Listrad> rader = listurval(s, v, g, true, standardordning(v), namnEllerNummer(v),
                                  v.exkluderaNoll ? u"Antal > 0"_s : QString(), {});
-    if (r.tom()) return res;
+    if (rader.isEmpty()) return res;
     Timglas timglas;
     Skrivare p(s);
     Listram::Installning inst{{{u"Produktnummer"_s, 20},
@@ -269,15 +310,15 @@ Listresultat skrivinventeringslista(Session& s, const Prislisteval& v, const Gru
     Listram ram(s, p, inst);
     ram.forstaRubrik(u"Inventeringslista"_s, g, 140, 1);
     ram.kolumnrubriker(40);
-    for (int i = 0; i < r.antal(); ++i) {
-        if (!utanforPrislistan(r.varde(i, u"Prislista"_s), v.allt)) {
-            p.skrivtext(r.text(i, u"Prodnummer"_s), 20, ram.y);
-            p.skrivtext(r.text(i, u"Prodnamn"_s), 65, ram.y);
-            p.skrivtext(r.text(i, u"Antiforpack"_s), 120, ram.y);
-            p.skrivtext(r.text(i, u"Enhet"_s), 127, ram.y);
-            ram.belopp(formatera(r.belopp(i, u"Inpris"_s) * r.tal(i, u"Prisfaktor"_s), u"Standard"), 154,
+    for (const Listrad& r : rader) {
+        if (!utanforPrislistan(r.prislista, v.allt)) {
+            p.skrivtext(r.prodnummer, 20, ram.y);
+            p.skrivtext(r.prodnamn, 65, ram.y);
+            p.skrivtext(r.antiforpack, 120, ram.y);
+            p.skrivtext(r.enhet, 127, ram.y);
+            ram.belopp(formatera(r.inpris * r.prisfaktor, u"Standard"), 154,
                        ram.y);
-            p.skrivtext(antalText(r.varde(i, u"Antal"_s)), 155, ram.y);
+            p.skrivtext(antalText(r.antal), 155, ram.y);
             p.skrivtext(QString(30, u'_'), 155, ram.y);
             ram.radUtskriven();
         }
@@ -294,23 +335,21 @@ namespace {
 struct Cirkakolumner {
     QString rubrik1, rubrik2;
     int x2 = 166;
-    std::function<QString(const Resultat&, int)> pris1, pris2;
+    std::function<QString(const Listrad&)> pris1, pris2;
 };
 
 Cirkakolumner cirkakolumner(const Session& s, bool netto) {
     const double moms = 1 + s.momssatser[1];
-    auto listpris = [](const Resultat& r, int i, int lista) {
-        return r.belopp(i, u"Utpris"_s + QString::number(lista)) * r.tal(i, u"Prisfaktor"_s);
-    };
+    auto listpris = [](const Listrad& r, int lista) { return r.utpris[size_t(lista - 1)] * r.prisfaktor; };
     auto halv = [&s, moms, listpris](int lista) {
-        return [&s, moms, listpris, lista](const Resultat& r, int i) {
-            Money m = listpris(r, i, lista) * moms;
+        return [&s, moms, listpris, lista](const Listrad& r) {
+            Money m = listpris(r, lista) * moms;
             return formatera(avrundahalvkrona(m, s.ftgejavrundning), u"Standard");
         };
     };
     auto rak = [listpris](int lista) {
-        return [listpris, lista](const Resultat& r, int i) {
-            return formatera(listpris(r, i, lista), u"Standard");
+        return [listpris, lista](const Listrad& r) {
+            return formatera(listpris(r, lista), u"Standard");
         };
     };
     const QString& k = s.ftgspecialversion;
@@ -325,8 +364,8 @@ Cirkakolumner cirkakolumner(const Session& s, bool netto) {
 
 Listresultat skrivcirkalista(Session& s, const Prislisteval& v, const Gruppfynd& g) {
     Listresultat res;
-    const Resultat r = listurval(s, v, g, true, standardordning(v), u"Prodnummer"_s, {}, {});
-    if (r.tom()) return res;
+    const QList<Listrad> rader = listurval(s, v, g, true, standardordning(v), u"Prodnummer"_s, {}, {});
+    if (rader.isEmpty()) return res;
     Timglas timglas;
     Skrivare p(s);
     const Cirkakolumner k = cirkakolumner(s, v.netto);
@@ -340,16 +379,16 @@ Listresultat skrivcirkalista(Session& s, const Prislisteval& v, const Gruppfynd&
     Listram ram(s, p, inst);
     ram.forstaRubrik(u"Prislista"_s, g);
     ram.kolumnrubriker(55);
-    for (int i = 0; i < r.antal(); ++i) {
+    for (const Listrad& r : rader) {
         ram.gruppRubrik(
-            r.varde(i, u"Produktgrupp"_s), [&p] { p.skrivtypsnittfet(); }, [&p] { p.skrivtypsnittnormal(); });
-        if (!utanforPrislistan(r.varde(i, u"Prislista"_s), v.allt)) {
-            p.skrivtext(r.text(i, u"Prodnummer"_s), 20, ram.y);
-            p.skrivtext(r.text(i, u"Prodnamn"_s), 65, ram.y);
-            p.skrivtext(r.text(i, u"Antiforpack"_s), 120, ram.y);
-            p.skrivtext(r.text(i, u"Enhet"_s), 127, ram.y);
-            ram.belopp(k.pris1(r, i), 154, ram.y);
-            if (k.pris2) ram.belopp(k.pris2(r, i), 180, ram.y);
+            r.produktgrupp, [&p] { p.skrivtypsnittfet(); }, [&p] { p.skrivtypsnittnormal(); });
+        if (!utanforPrislistan(r.prislista, v.allt)) {
+            p.skrivtext(r.prodnummer, 20, ram.y);
+            p.skrivtext(r.prodnamn, 65, ram.y);
+            p.skrivtext(r.antiforpack, 120, ram.y);
+            p.skrivtext(r.enhet, 127, ram.y);
+            ram.belopp(k.pris1(r), 154, ram.y);
+            if (k.pris2) ram.belopp(k.pris2(r), 180, ram.y);
             ram.radUtskriven();
         }
         ram.nastaProdukt();
@@ -363,10 +402,10 @@ Listresultat skrivsamtligalista(Session& s, const Prislisteval& v, const Gruppfy
     Listresultat res;
     // Komment1 begins with the date of the product's last price change; notes that begin with a letter
     // sort after "a" and fall out.
-    const Resultat r = listurval(s, v, g, true, standardordning(v), standardordning(v),
+    const QList<Listrad> rader = listurval(s, v, g, true, standardordning(v), standardordning(v),
                                  v.forandrade ? u"Komment1 >= ? AND Komment1 < ?"_s : QString(),
                                  v.forandrade ? Parametrar{v.prisdat, u"a"_s} : Parametrar{});
-    if (r.tom()) return res;
+    if (rader.isEmpty()) return res;
     Timglas timglas;
     Skrivare p(s);
     const bool bred = !v.lista[3] && !v.lista[4] && !v.lista[5];
@@ -392,19 +431,18 @@ Listresultat skrivsamtligalista(Session& s, const Prislisteval& v, const Gruppfy
     ram.forstaRubrik(u"Prislista"_s, g);
     ram.kolumnrubriker(55);
     const double moms = 1 + s.momssatser[1];
-    for (int i = 0; i < r.antal(); ++i) {
-        ram.gruppRubrik(r.varde(i, u"Produktgrupp"_s), rubrikfont, radfont);
-        if (!utanforPrislistan(r.varde(i, u"Prislista"_s), v.allt)) {
-            p.skrivtext(r.text(i, u"Prodnummer"_s), 15, ram.y);
-            p.skrivtext(r.text(i, u"Prodnamn"_s), fx(38), ram.y);
-            p.skrivtext(r.text(i, u"Antiforpack"_s), fx(85), ram.y);
-            p.skrivtext(r.text(i, u"Enhet"_s), fx(93), ram.y);
+    for (const Listrad& r : rader) {
+        ram.gruppRubrik(r.produktgrupp, rubrikfont, radfont);
+        if (!utanforPrislistan(r.prislista, v.allt)) {
+            p.skrivtext(r.prodnummer, 15, ram.y);
+            p.skrivtext(r.prodnamn, fx(38), ram.y);
+            p.skrivtext(r.antiforpack, fx(85), ram.y);
+            p.skrivtext(r.enhet, fx(93), ram.y);
             for (int k = 0; k < 6; ++k) {
                 if (!v.lista[k]) continue;
-                const QString kolumn = u"Utpris"_s + QString::number(k + 1);
                 // A product without a list-1 price prints nothing in that column.
-                if (k == 0 && r.text(i, kolumn).isEmpty()) continue;
-                Money pris = r.belopp(i, kolumn);
+                if (k == 0 && r.utpris1Tom) continue;
+                Money pris = r.utpris[size_t(k)];
                 if (v.moms[k]) pris = pris * moms;
                 avrundationdel(pris, s.ftgejavrundning);
                 ram.belopp(formatera(pris, u"Standard"), kant[k], ram.y, 80);

@@ -90,6 +90,8 @@ TEST(Money, TolkarOchAvrundar) {
     EXPECT_EQ(Money::franText(u"10").operator*(0.25), Money::franText(u"2.5"));
     EXPECT_EQ(Money::franText(u"-12.5").sqlText(), QStringLiteral("-12.5000"));
     EXPECT_EQ(Money::franText(u"0.0001").sqlText(), QStringLiteral("0.0001"));
+    for (const char* t : {"0.0000", "-0.0001", "-0.5000", "10.0000", "123456789.1234", "-987654321098.0050"})
+        EXPECT_EQ(Money::franText(QString::fromLatin1(t)).sqlText(), QString::fromLatin1(t)) << t;
 }
 
 TEST(Talformat, MonsterMedDecimalkomma) {
@@ -115,6 +117,11 @@ TEST(Talformat, MonsterMedDecimalkomma) {
         {12.4, "0", "12"},
         {12.5, "0", "13"},
         {0, "####.00", ",00"},
+        {999999.995, "Standard", "1 000 000,00"},
+        {999.5, "0", "1000"},
+        {100, "Standard", "100,00"},
+        {-1000, "Standard", "-1 000,00"},
+        {0.05, "0.0###", "0,05"},
     };
     for (const Fall& f : fall)
         EXPECT_EQ(formatera(f.v, QString::fromUtf8(f.monster)), QString::fromUtf8(f.ut))
