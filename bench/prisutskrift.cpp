@@ -123,7 +123,7 @@ void korLista(benchmark::State& st, Lista lista, const Barlista& bar) {
 
 // A column's place in the lists' SELECT.
 int kol(const char* namn) {
-    const QStringList kolumner = listkolumner().split(QStringLiteral(", "));
+    const QStringList kolumner = prislistkolumner().split(QStringLiteral(", "));
     for (int i = 0; i < kolumner.size(); ++i)
         if (kolumner[i] == QLatin1String(namn)) return i;
     Bardatabas::stopp(namn);
@@ -133,7 +133,7 @@ Listfraga fraga(const QString& ordning, const QString& villkor = {}) {
     Session s;
     s.klientid = QStringLiteral("BENCH");
     Prislisteval v;
-    return listfraga(s, v, grupp, false, ordning, ordning, villkor, {}, listkolumner());
+    return listfraga(s, v, grupp, false, ordning, ordning, villkor, {}, prislistkolumner());
 }
 
 void BM_Samtligalista(benchmark::State& st) {

@@ -19,7 +19,7 @@ Listfraga listfraga(const Session& s, const Prislisteval& v, const Gruppfynd& g,
                     const QString& gruppordning, const QString& typordning, const QString& villkor,
                     const Parametrar& villkorsvarden, const QString& kolumner = QStringLiteral("*"));
 // The columns that the lists print, as listurval selects them.
-const QString& listkolumner();
+const QString& prislistkolumner();
 // A product as the lists print it: each column read once, by position, into its own kind.
 struct Listrad {
     QString prodnummer, prodnamn, antiforpack, enhet, komment1;

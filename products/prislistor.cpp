@@ -65,7 +65,7 @@ Listfraga listfraga(const Session& s, const Prislisteval& v, const Gruppfynd& g,
     return f;
 }
 
-const QString& listkolumner() {
+const QString& prislistkolumner() {
     // The register's other forty columns would each be read and held for every product of the group.
     static const QString k =
         u"Prodnummer, Prodnamn, Produktgrupp, Antiforpack, Enhet, Inpris, Prisfaktor, Antal, "
@@ -77,7 +77,7 @@ QList<Listrad> listurval(const Session& s, const Prislisteval& v, const Gruppfyn
                          const QString& gruppordning, const QString& typordning, const QString& villkor,
                          const Parametrar& villkorsvarden) {
     const Listfraga f =
-        listfraga(s, v, g, typTillaten, gruppordning, typordning, villkor, villkorsvarden, listkolumner());
+        listfraga(s, v, g, typTillaten, gruppordning, typordning, villkor, villkorsvarden, prislistkolumner());
     QList<Listrad> rader;
     try {
         Radlasning l(s, f.sql, f.p);
