@@ -7,9 +7,10 @@
 // right-aligned on their column edge by the window font's measure, the group heading and the blank line
 // after every five rows.
 //
-// Plan (EXPLAIN QUERY PLAN on SQLite): SEARCH Produktreg USING INDEX produktreg_ix3 (clientid=? AND
-// Produktgrupp>? AND Produktgrupp<?), then USE TEMP B-TREE FOR RIGHT PART OF ORDER BY (the name or number
-// within the group).
+// Plan (EXPLAIN QUERY PLAN on SQLite): SEARCH Produktreg USING INDEX produktreg_ix4 (clientid=? AND
+// Produktgrupp>? AND Produktgrupp<?), then USE TEMP B-TREE FOR (RIGHT PART OF) ORDER BY: the group's rows
+// only, sorted by name or number. Without that index the internal list (ordered by name alone) walked
+// every product of the company in name order.
 // Run: QT_QPA_PLATFORM=offscreen ./build/bench/bench_prisutskrift
 #include "benchmiljo.h"
 #include "core/databas.h"
