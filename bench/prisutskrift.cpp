@@ -10,7 +10,9 @@
 // Plan (EXPLAIN QUERY PLAN on SQLite): SEARCH Produktreg USING INDEX produktreg_ix4 (clientid=? AND
 // Produktgrupp>? AND Produktgrupp<?), then USE TEMP B-TREE FOR (RIGHT PART OF) ORDER BY: the group's rows
 // only, sorted by name or number. Without that index the internal list (ordered by name alone) walked
-// every product of the company in name order.
+// every product of the company in name order. PostgreSQL 15 (same table and indexes, analysed): Sort on
+// the list's order over a Bitmap Heap Scan, Bitmap Index Scan on produktreg_ix4 (clientid = and the group
+// range in the index condition).
 // Run: QT_QPA_PLATFORM=offscreen ./build/bench/bench_prisutskrift
 #include "benchmiljo.h"
 #include "core/databas.h"
