@@ -4,6 +4,7 @@
 // of a throw-away server on which the user postgres may create databases (as test.sh starts one); without
 // it only the embedded side runs. Run: BRISKO_TEST_PG=127.0.0.1:5432 ./build/bench/bench_postgres
 #include "benchmiljo.h"
+#include "pgbar.h"
 #include "core/databas.h"
 #include "core/installation.h"
 #include "imports/prisimport.h"
@@ -19,45 +20,12 @@
 
 namespace {
 
-bool medPostgres() {
-    return qEnvironmentVariableIsSet("BRISKO_TEST_PG");
-}
-
-void pgAdmin(const QString& sql) {
-    const QString namn = QStringLiteral("benchadmin");
-    QSqlDatabase db = QSqlDatabase::contains(namn) ? QSqlDatabase::database(namn)
-                                                   : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), namn);
-    if (!db.isOpen()) {
-        const QString adress = qEnvironmentVariable("BRISKO_TEST_PG");
-        db.setHostName(adress.left(adress.lastIndexOf(QLatin1Char(':'))));
-        db.setPort(adress.mid(adress.lastIndexOf(QLatin1Char(':')) + 1).toInt());
-        db.setUserName(QStringLiteral("postgres"));
-        db.setDatabaseName(QStringLiteral("postgres"));
-        if (!db.open()) Bardatabas::stopp(qPrintable(db.lastError().text()));
-    }
-    QSqlQuery q(db);
-    if (!q.exec(sql)) Bardatabas::stopp(qPrintable(q.lastError().text()));
-}
-
 // A session of company BENCH on database namn: a fresh PostgreSQL database, or an embedded one.
 Session session(QTemporaryDir& katalog, bool postgres, const QString& namn) {
     Session s;
     benchsession(s, katalog);
     s.databasnamn = namn;
-    if (postgres) {
-        const QString db = QStringLiteral("brisko_bench_%1").arg(namn);
-        pgAdmin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(db));
-        pgAdmin(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(db));
-        const QString adress = qEnvironmentVariable("BRISKO_TEST_PG");
-        Datakalla k;
-        k.typ = Backend::PostgreSQL;
-        k.host = adress.left(adress.lastIndexOf(QLatin1Char(':')));
-        k.port = adress.mid(adress.lastIndexOf(QLatin1Char(':')) + 1).toInt();
-        k.anvandare = QStringLiteral("postgres");
-        Installation(katalog.path()).sparaDatakalla(QStringLiteral("BenchPg"), k);
-        s.odbckalla = QStringLiteral("BenchPg");
-        s.databasnamn = db;
-    }
+    if (postgres) postgresSession(s, katalog, namn);
     return s;
 }
 

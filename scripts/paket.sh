@@ -3,7 +3,7 @@ BRISKO_PAKET=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libsqlite3-dev libsodium-dev libxlsxwriter-dev libzint-dev
-  libgtest-dev libbenchmark-dev libcups2-dev qt6-translations-l10n
+  libgtest-dev libbenchmark-dev libcups2-dev libpq-dev qt6-translations-l10n
   postgresql fonts-liberation2 poppler-utils xvfb xauth nodejs python3-openpyxl
 )
 
