@@ -34,6 +34,8 @@ void pgAdmin(const QString& sql) {
         db.setUserName(QStringLiteral("postgres"));
         db.setDatabaseName(QStringLiteral("postgres"));
         if (!db.open()) Bardatabas::stopp(qPrintable(db.lastError().text()));
+        // No notice that a database to drop was not there.
+        QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO warning"));
     }
     QSqlQuery q(db);
     if (!q.exec(sql)) Bardatabas::stopp(qPrintable(q.lastError().text()));
@@ -92,7 +94,9 @@ void postgresSession(Session& s, const QTemporaryDir& katalog, const QString& na
 
 PGconn* Pgfraga::handtag(const QSqlDatabase& db) {
     const QVariant h = db.driver()->handle();
-    if (qstrcmp(h.typeName(), "PGconn*") != 0) Bardatabas::stopp("ingen PostgreSQL-anslutning");
+    // Qt names the handle's type by the struct behind libpq's typedef.
+    if (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0)
+        Bardatabas::stopp("ingen PostgreSQL-anslutning");
     return *static_cast<PGconn* const*>(h.constData());
 }
 
@@ -128,7 +132,8 @@ int Pgfraga::kor(const QVariantList& varden) {
             texter.push_back(v.toString().toUtf8());
         pekare.push_back(texter.back().constData());
     }
-    PGresult* r = PQexecPrepared(h_, namn_.constData(), int(pekare.size()), pekare.data(), nullptr, nullptr, 0);
+    PGresult* r =
+        PQexecPrepared(h_, namn_.constData(), int(pekare.size()), pekare.data(), nullptr, nullptr, 0);
     const ExecStatusType status = PQresultStatus(r);
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) Bardatabas::stopp(PQerrorMessage(h_));
     const int rader = PQntuples(r), kolumner = PQnfields(r);

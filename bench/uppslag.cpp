@@ -1,7 +1,8 @@
-// Lookups on the embedded database: products by number, name and bar code with 50,000 products of the
-// company among three companies, customers by number and name with 5,000 customers of the company. Each
-// lookup is timed beside its bare query (the same SELECT with the same values, through SQLite alone, on
-// the same connection).
+// Lookups: products by number, name and bar code with 50,000 products of the company among three companies,
+// customers by number and name with 5,000 customers of the company. Each lookup is timed beside its bare
+// query (the same SELECT with the same values on the same connection, through SQLite alone or, on a
+// PostgreSQL server, through libpq alone). On the embedded database always; with BRISKO_TEST_PG also on a
+// fresh database of that server (the measurements named .../postgres).
 //
 // Plans (EXPLAIN QUERY PLAN on SQLite, EXPLAIN on PostgreSQL 15 with the same tables and indexes):
 //   Prodnummer = ?      SQLite: SEARCH Produktreg USING INDEX produktreg_ix1 (clientid=? AND Prodnummer=?)
@@ -16,17 +17,20 @@
 //                       SQLite: SEARCH Kundreg USING INDEX kundreg_ix2 (clientid=? AND Kundnamn>?),
 //                               USE TEMP B-TREE FOR RIGHT PART OF ORDER BY (the customers of one name)
 //                       PostgreSQL: Limit -> Incremental Sort (presorted Kundnamn) -> Index Scan kundreg_ix2
-// Run: ./build/bench/bench_uppslag
+// Run: ./build/bench/bench_uppslag   or   BRISKO_TEST_PG=127.0.0.1:5432 ./build/bench/bench_uppslag
 #include "benchmiljo.h"
 #include "core/databas.h"
 #include "core/kund.h"
 #include "core/produkt.h"
+#include "pgbar.h"
 #include "schema/tabeller.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -54,22 +58,20 @@ QString kundnamn(int i) {
 void fyll(Session& s) {
     skapaallatabeller(s);
     Transaktion t(s);
+    Fyllning f(s);
     for (const QString& klient : foretag) {
         for (int i = 0; i < produkterPerForetag; ++i)
-            serverskrivning(
-                s,
-                QStringLiteral(
-                    "INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Eankod, Utpris1, Inpris, "
-                    "Antal, Prisfaktor, Enhet) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {klient, prodnummer(i), prodnamn(i), eankod(i), 100.0 + i % 97, 50.25, 10, 1.0,
-                 QStringLiteral("st")});
+            f.rad(QStringLiteral(
+                      "INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Eankod, Utpris1, Inpris, "
+                      "Antal, Prisfaktor, Enhet) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {klient, prodnummer(i), prodnamn(i), eankod(i), 100.0 + i % 97, 50.25, 10, 1.0,
+                   QStringLiteral("st")});
         for (int i = 0; i < kunderPerForetag; ++i)
-            serverskrivning(
-                s,
-                QStringLiteral("INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn, Ort, Kreditdagar, "
-                               "Kreditgrans) VALUES (?, ?, ?, ?, ?, ?)"),
-                {klient, kundnummer(i), kundnamn(i), QStringLiteral("Växjö"), 30, 5000});
+            f.rad(QStringLiteral("INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn, Ort, Kreditdagar, "
+                                 "Kreditgrans) VALUES (?, ?, ?, ?, ?, ?)"),
+                  {klient, kundnummer(i), kundnamn(i), QStringLiteral("Växjö"), 30, 5000});
     }
+    f.klar();
     t.commit();
 }
 
@@ -97,96 +99,124 @@ void mat(benchmark::State& state, int antal, Uppslag uppslag, Bar bar) {
         });
 }
 
+// The lookups of one backend, each beside its bare query on the routine's own connection.
+struct Uppslag {
+    Session s;
+    Barsats barNummer, barNamn, barEan, barNasta, barKund, barKundnamn, barKundnasta;
+
+    explicit Uppslag(Session session)
+        : s(std::move(session)),
+          barNummer(s, produktfraga.arg(QStringLiteral("Prodnummer = ?"), QStringLiteral("Prodnummer"))),
+          barNamn(s, produktfraga.arg(QStringLiteral("Prodnamn >= ?"), QStringLiteral("Prodnamn"))),
+          barEan(s, produktfraga.arg(QStringLiteral("Eankod = ?"), QStringLiteral("Eankod"))),
+          barNasta(s, produktfraga.arg(QStringLiteral("Prodnummer > ?"), QStringLiteral("Prodnummer"))),
+          barKund(s, kundfraga.arg(QStringLiteral("Kundnummer >= ?"), QStringLiteral("Kundnummer"))),
+          barKundnamn(s,
+                      kundfraga.arg(QStringLiteral("Kundnamn >= ?"), QStringLiteral("Kundnamn, Kundnummer"))),
+          barKundnasta(s, kundfraga.arg(QStringLiteral("Kundnamn >= ? AND (Kundnamn > ? OR Kundnummer > ?)"),
+                                        QStringLiteral("Kundnamn, Kundnummer"))) {}
+
+    void registrera(const QString& backend) {
+        const QString klient = s.klientid;
+        auto namnet = [&backend](const char* matning) {
+            return (QLatin1String(matning) + backend).toStdString();
+        };
+        benchmark::RegisterBenchmark(
+            namnet("hamtaprodukt/Prodnummer").c_str(), [this, klient](benchmark::State& st) {
+                mat(
+                    st, produkterPerForetag,
+                    [this](int i) {
+                        return hamtaprodukt(s, prodnummer(i), QStringLiteral("Prodnummer"), QString());
+                    },
+                    [&](int i) {
+                        return barNummer.kor({klient, prodnummer(i)});
+                    });
+            });
+        benchmark::RegisterBenchmark(namnet("hamtaprodukt/Prodnamn").c_str(), [this,
+                                                                               klient](benchmark::State& st) {
+            mat(
+                st, produkterPerForetag,
+                [this](int i) { return hamtaprodukt(s, prodnamn(i), QStringLiteral("Prodnamn"), QString()); },
+                [&](int i) {
+                    return barNamn.kor({klient, prodnamn(i)});
+                });
+        });
+        benchmark::RegisterBenchmark(
+            namnet("hamtaprodukt/EANKod").c_str(), [this, klient](benchmark::State& st) {
+                mat(
+                    st, produkterPerForetag,
+                    [this](int i) { return hamtaprodukt(s, eankod(i), QStringLiteral("EANKod"), QString()); },
+                    [&](int i) {
+                        return barEan.kor({klient, eankod(i)});
+                    });
+            });
+        benchmark::RegisterBenchmark(
+            namnet("hamtaprodukt/Prodnummer_Framat").c_str(), [this, klient](benchmark::State& st) {
+                mat(
+                    st, produkterPerForetag - 1,
+                    [this](int i) {
+                        return hamtaprodukt(s, prodnummer(i), QStringLiteral("Prodnummer"),
+                                            QStringLiteral("Framåt"));
+                    },
+                    [&](int i) {
+                        return barNasta.kor({klient, prodnummer(i)});
+                    });
+            });
+        benchmark::RegisterBenchmark(
+            namnet("hamtakund/Kundnummer").c_str(), [this, klient](benchmark::State& st) {
+                mat(
+                    st, kunderPerForetag,
+                    [this](int i) {
+                        return hamtakund(s, kundnummer(i), QStringLiteral("Kundnummer"), QString());
+                    },
+                    [&](int i) {
+                        return barKund.kor({klient, kundnummer(i)});
+                    });
+            });
+        benchmark::RegisterBenchmark(namnet("hamtakund/Kundnamn").c_str(), [this,
+                                                                            klient](benchmark::State& st) {
+            mat(
+                st, kunderPerForetag,
+                [this](int i) { return hamtakund(s, kundnamn(i), QStringLiteral("Kundnamn"), QString()); },
+                [&](int i) {
+                    return barKundnamn.kor({klient, kundnamn(i)});
+                });
+        });
+        // Browsing forward through customers who share a name (four customers per name): the number lookup
+        // and the step, each beside its bare query.
+        benchmark::RegisterBenchmark(
+            namnet("hamtakund/Kundnamn_Framat").c_str(), [this, klient](benchmark::State& st) {
+                mat(
+                    st, kunderPerForetag,
+                    [this](int i) {
+                        hamtakund(s, kundnummer(i), QStringLiteral("Kundnummer"), QString());
+                        const QString svar =
+                            hamtakund(s, s.aktkundnamn, QStringLiteral("Kundnamn"), QStringLiteral("Framåt"));
+                        return svar == QLatin1String("Finns ej") ? QStringLiteral("JA") : svar;
+                    },
+                    [&](int i) {
+                        barKund.kor({klient, kundnummer(i)});
+                        barKundnasta.kor({klient, kundnamn(i), kundnamn(i), kundnummer(i)});
+                        return 1;
+                    });
+            });
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir katalog;
-    Session s;
-    benchsession(s, katalog);
-    fyll(s);
-
-    // The bare side on the routine's own connection.
-    Bardatabas bar(Bardatabas::handtag(serveranslutning(s)));
-    const QString klient = s.klientid;
-    Barfraga barNummer(bar, produktfraga.arg(QStringLiteral("Prodnummer = ?"), QStringLiteral("Prodnummer")));
-    Barfraga barNamn(bar, produktfraga.arg(QStringLiteral("Prodnamn >= ?"), QStringLiteral("Prodnamn")));
-    Barfraga barEan(bar, produktfraga.arg(QStringLiteral("Eankod = ?"), QStringLiteral("Eankod")));
-    Barfraga barNasta(bar, produktfraga.arg(QStringLiteral("Prodnummer > ?"), QStringLiteral("Prodnummer")));
-    Barfraga barKund(bar, kundfraga.arg(QStringLiteral("Kundnummer >= ?"), QStringLiteral("Kundnummer")));
-    Barfraga barKundnamn(
-        bar, kundfraga.arg(QStringLiteral("Kundnamn >= ?"), QStringLiteral("Kundnamn, Kundnummer")));
-    Barfraga barKundnasta(bar,
-                          kundfraga.arg(QStringLiteral("Kundnamn >= ? AND (Kundnamn > ? OR Kundnummer > ?)"),
-                                        QStringLiteral("Kundnamn, Kundnummer")));
-
-    benchmark::RegisterBenchmark("hamtaprodukt/Prodnummer", [&](benchmark::State& st) {
-        mat(
-            st, produkterPerForetag,
-            [&s](int i) { return hamtaprodukt(s, prodnummer(i), QStringLiteral("Prodnummer"), QString()); },
-            [&](int i) {
-                return barNummer.kor({klient, prodnummer(i)});
-            });
-    });
-    benchmark::RegisterBenchmark("hamtaprodukt/Prodnamn", [&](benchmark::State& st) {
-        mat(
-            st, produkterPerForetag,
-            [&s](int i) { return hamtaprodukt(s, prodnamn(i), QStringLiteral("Prodnamn"), QString()); },
-            [&](int i) {
-                return barNamn.kor({klient, prodnamn(i)});
-            });
-    });
-    benchmark::RegisterBenchmark("hamtaprodukt/EANKod", [&](benchmark::State& st) {
-        mat(
-            st, produkterPerForetag,
-            [&s](int i) { return hamtaprodukt(s, eankod(i), QStringLiteral("EANKod"), QString()); },
-            [&](int i) {
-                return barEan.kor({klient, eankod(i)});
-            });
-    });
-    benchmark::RegisterBenchmark("hamtaprodukt/Prodnummer_Framat", [&](benchmark::State& st) {
-        mat(
-            st, produkterPerForetag - 1,
-            [&s](int i) {
-                return hamtaprodukt(s, prodnummer(i), QStringLiteral("Prodnummer"), QStringLiteral("Framåt"));
-            },
-            [&](int i) {
-                return barNasta.kor({klient, prodnummer(i)});
-            });
-    });
-    benchmark::RegisterBenchmark("hamtakund/Kundnummer", [&](benchmark::State& st) {
-        mat(
-            st, kunderPerForetag,
-            [&s](int i) { return hamtakund(s, kundnummer(i), QStringLiteral("Kundnummer"), QString()); },
-            [&](int i) {
-                return barKund.kor({klient, kundnummer(i)});
-            });
-    });
-    benchmark::RegisterBenchmark("hamtakund/Kundnamn", [&](benchmark::State& st) {
-        mat(
-            st, kunderPerForetag,
-            [&s](int i) { return hamtakund(s, kundnamn(i), QStringLiteral("Kundnamn"), QString()); },
-            [&](int i) {
-                return barKundnamn.kor({klient, kundnamn(i)});
-            });
-    });
-    // Browsing forward through customers who share a name (four customers per name): the number lookup and
-    // the step, each beside its bare query.
-    benchmark::RegisterBenchmark("hamtakund/Kundnamn_Framat", [&](benchmark::State& st) {
-        mat(
-            st, kunderPerForetag,
-            [&s](int i) {
-                hamtakund(s, kundnummer(i), QStringLiteral("Kundnummer"), QString());
-                const QString svar =
-                    hamtakund(s, s.aktkundnamn, QStringLiteral("Kundnamn"), QStringLiteral("Framåt"));
-                return svar == QLatin1String("Finns ej") ? QStringLiteral("JA") : svar;
-            },
-            [&](int i) {
-                barKund.kor({klient, kundnummer(i)});
-                barKundnasta.kor({klient, kundnamn(i), kundnamn(i), kundnummer(i)});
-                return 1;
-            });
-    });
+    std::vector<std::unique_ptr<Uppslag>> matningar;
+    for (const Backend b : benchbackends()) {
+        Session s;
+        benchsession(s, katalog);
+        if (b == Backend::PostgreSQL) postgresSession(s, katalog, QStringLiteral("uppslag"));
+        fyll(s);
+        matningar.push_back(std::make_unique<Uppslag>(std::move(s)));
+        matningar.back()->registrera(backendnamn(b));
+    }
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
