@@ -1,7 +1,9 @@
-// The complete customer list on the embedded database: 5,000 customers of the company (among two companies)
+// The complete customer list: 5,000 customers of the company (among two companies)
 // with 50,000 ledger rows, open and paid, selected with their turnover and drawn page by page, as the
 // printouts window does before it hands the pages to the preview or the printer. Each beside its bare query:
-// the selection's SELECT (the customers joined to the grouped sums of both ledgers) through SQLite alone.
+// the selection's SELECT (the customers joined to the grouped sums of both ledgers) on the routine's own
+// connection, through SQLite alone or, on a PostgreSQL server, through libpq alone. On the embedded database
+// always; with BRISKO_TEST_PG also on a fresh database of that server (the measurements named .../postgres).
 //
 // Plans (EXPLAIN QUERY PLAN on SQLite, EXPLAIN on PostgreSQL 15 with the same tables and indexes):
 //   the grouped sums, clientid = ? AND Fakturadatum >= ? AND Fakturadatum <= ? GROUP BY Kundnummer
@@ -16,16 +18,19 @@
 //       PostgreSQL: Aggregate -> Index Scan using kundres_ix2 (all four conditions in the index)
 //   the customers, clientid = ? AND Kundnummer between ? ORDER BY Kundnummer
 //       SQLite: SEARCH k USING INDEX kundreg_ix1 (clientid=? AND Kundnummer>? AND Kundnummer<?)
-// Run: ./build/bench/bench_kundlista
+// Run: ./build/bench/bench_kundlista   or   BRISKO_TEST_PG=127.0.0.1:5432 ./build/bench/bench_kundlista
 #include "benchmiljo.h"
 #include "core/databas.h"
 #include "customers/kundlistor.h"
 #include "customers/kundurval.h"
+#include "pgbar.h"
 #include "schema/tabeller.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -44,87 +49,113 @@ QString kundnamn(int i) {
 void fyll(Session& s) {
     skapaallatabeller(s);
     Transaktion t(s);
+    Fyllning f(s);
     for (const QString& klient : foretag) {
         for (int i = 0; i < kunder; ++i)
-            serverskrivning(
-                s,
-                QStringLiteral(
-                    "INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn, Adress1, Postnummer, Ort, "
-                    "Telefon, Kreditdagar, Rabatt, Kundtyp, Levadress1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                    "?, ?)"),
-                {klient, kundnummer(i), kundnamn(i), QStringLiteral("Storgatan %1").arg(i % 90),
-                 QStringLiteral("352 30"), QStringLiteral("Växjö"), QStringLiteral("0470-%1").arg(i), 30, 2.5,
-                 i % 10 == 0 ? QStringLiteral("Ej aktiv") : QStringLiteral("Butik"),
-                 i % 3 == 0 ? QStringLiteral("Lager %1").arg(i) : QString()});
+            f.rad(QStringLiteral(
+                      "INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn, Adress1, Postnummer, Ort, "
+                      "Telefon, Kreditdagar, Rabatt, Kundtyp, Levadress1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                      "?, ?)"),
+                  {klient, kundnummer(i), kundnamn(i), QStringLiteral("Storgatan %1").arg(i % 90),
+                   QStringLiteral("352 30"), QStringLiteral("Växjö"), QStringLiteral("0470-%1").arg(i), 30,
+                   2.5, i % 10 == 0 ? QStringLiteral("Ej aktiv") : QStringLiteral("Butik"),
+                   i % 3 == 0 ? QStringLiteral("Lager %1").arg(i) : QString()});
         // Half the rows open, half paid; dates spread over two years, so part falls outside the fiscal year.
         for (int r = 0; r < reskontrarader; ++r)
-            serverskrivning(
-                s,
-                QStringLiteral(
-                    "INSERT INTO %1 (clientid, Fakturanummer, Kundnummer, Fakturadatum, Fakturabelopp) "
-                    "VALUES (?, ?, ?, ?, ?)")
-                    .arg(r % 2 ? QStringLiteral("Kundres") : QStringLiteral("kundresark")),
-                {klient, QString::number(r), kundnummer(r % kunder),
-                 QStringLiteral("%1-%2-15").arg(2009 + r % 2).arg(1 + r % 12, 2, 10, QLatin1Char('0')),
-                 QStringLiteral("%1.%2").arg(100 + r % 5000).arg(r % 100, 2, 10, QLatin1Char('0'))});
+            f.rad(QStringLiteral(
+                      "INSERT INTO %1 (clientid, Fakturanummer, Kundnummer, Fakturadatum, Fakturabelopp) "
+                      "VALUES (?, ?, ?, ?, ?)")
+                      .arg(r % 2 ? QStringLiteral("Kundres") : QStringLiteral("kundresark")),
+                  {klient, QString::number(r), kundnummer(r % kunder),
+                   QStringLiteral("%1-%2-15").arg(2009 + r % 2).arg(1 + r % 12, 2, 10, QLatin1Char('0')),
+                   QStringLiteral("%1.%2").arg(100 + r % 5000).arg(r % 100, 2, 10, QLatin1Char('0'))});
     }
+    f.klar();
     t.commit();
+    analysera(s);
 }
+
+// The customer list of one backend, each measurement beside its bare query on the routine's own
+// connection.
+struct Kundlista {
+    Session s;
+    Kundurval alla;
+    Kundurvalsfraga fragaAlla, fragaStandard;
+    std::unique_ptr<Barsats> barAlla, barStandard;
+
+    explicit Kundlista(Session session) : s(std::move(session)) {
+        alla.from.clear();
+        alla.medEjAktiva = true;
+        fragaAlla = kundurvalsfraga(s, alla, true);
+        fragaStandard = kundurvalsfraga(s, Kundurval{}, true);
+        barAlla = std::make_unique<Barsats>(s, fragaAlla.sql);
+        barStandard = std::make_unique<Barsats>(s, fragaStandard.sql);
+    }
+
+    void registrera(const QString& backend) {
+        auto namnet = [&backend](const char* matning) {
+            return (QLatin1String(matning) + backend).toStdString();
+        };
+        benchmark::RegisterBenchmark(namnet("komplettlista/urval_med_omsattning").c_str(),
+                                     [this](benchmark::State& st) {
+                                         sidaVidSida(
+                                             st,
+                                             [&] {
+                                                 const QList<Kundrad> k = valjkunder(s, alla, true);
+                                                 if (k.size() != kunder) st.SkipWithError("fel antal kunder");
+                                                 benchmark::DoNotOptimize(k);
+                                             },
+                                             [&] { barAlla->kor(fragaAlla.varden); });
+                                     })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(namnet("komplettlista/urval_och_sidor").c_str(),
+                                     [this](benchmark::State& st) {
+                                         sidaVidSida(
+                                             st,
+                                             [&] {
+                                                 Rityta c(s);
+                                                 ritakomplettlista(s, c, valjkunder(s, alla, true));
+                                                 benchmark::DoNotOptimize(c.antalsidor());
+                                             },
+                                             [&] { barAlla->kor(fragaAlla.varden); });
+                                     })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(namnet("komplettlista/standardurval_och_sidor").c_str(),
+                                     [this](benchmark::State& st) {
+                                         sidaVidSida(
+                                             st,
+                                             [&] {
+                                                 Rityta c(s);
+                                                 ritakomplettlista(s, c, valjkunder(s, Kundurval{}, true));
+                                                 benchmark::DoNotOptimize(c.antalsidor());
+                                             },
+                                             [&] { barStandard->kor(fragaStandard.varden); });
+                                     })
+            ->Unit(benchmark::kMillisecond);
+    }
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir katalog;
-    Session s;
-    benchsession(s, katalog);
-    s.arsborjan = QStringLiteral("2010-01-01");
-    s.ftglogonamn = QStringLiteral("Färghuset AB");
-    fyll(s);
-
-    Kundurval alla;
-    alla.from.clear();
-    alla.medEjAktiva = true;
-    Bardatabas bar(benchfil(s));
-    const Kundurvalsfraga fragaAlla = kundurvalsfraga(s, alla, true);
-    const Kundurvalsfraga fragaStandard = kundurvalsfraga(s, Kundurval{}, true);
-    Barfraga barAlla(bar, fragaAlla.sql);
-    Barfraga barStandard(bar, fragaStandard.sql);
-
-    benchmark::RegisterBenchmark("komplettlista/urval_med_omsattning", [&](benchmark::State& st) {
-        sidaVidSida(
-            st,
-            [&] {
-                const QList<Kundrad> k = valjkunder(s, alla, true);
-                if (k.size() != kunder) st.SkipWithError("fel antal kunder");
-                benchmark::DoNotOptimize(k);
-            },
-            [&] { barAlla.kor(fragaAlla.varden); });
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("komplettlista/urval_och_sidor", [&](benchmark::State& st) {
-        sidaVidSida(
-            st,
-            [&] {
-                Rityta c(s);
-                ritakomplettlista(s, c, valjkunder(s, alla, true));
-                benchmark::DoNotOptimize(c.antalsidor());
-            },
-            [&] { barAlla.kor(fragaAlla.varden); });
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("komplettlista/standardurval_och_sidor", [&](benchmark::State& st) {
-        sidaVidSida(
-            st,
-            [&] {
-                Rityta c(s);
-                ritakomplettlista(s, c, valjkunder(s, Kundurval{}, true));
-                benchmark::DoNotOptimize(c.antalsidor());
-            },
-            [&] { barStandard.kor(fragaStandard.varden); });
-    })->Unit(benchmark::kMillisecond);
+    std::vector<std::unique_ptr<Kundlista>> matningar;
+    for (const Backend b : benchbackends()) {
+        Session s;
+        benchsession(s, katalog);
+        if (b == Backend::PostgreSQL) postgresSession(s, katalog, QStringLiteral("kundlista"));
+        s.arsborjan = QStringLiteral("2010-01-01");
+        s.ftglogonamn = QStringLiteral("Färghuset AB");
+        fyll(s);
+        matningar.push_back(std::make_unique<Kundlista>(std::move(s)));
+        matningar.back()->registrera(backendnamn(b));
+    }
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    matningar.clear();
     stangAnslutningar();
     return 0;
 }

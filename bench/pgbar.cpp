@@ -90,6 +90,10 @@ void postgresSession(Session& s, const QTemporaryDir& katalog, const QString& na
     s.databasnamn = db;
 }
 
+void analysera(const Session& s) {
+    if (serverbackend(s) == Backend::PostgreSQL) serverskrivning(s, QStringLiteral("ANALYZE"));
+}
+
 // ---------------------------------------------------------------- the bare statement through libpq
 
 PGconn* Pgfraga::handtag(const QSqlDatabase& db) {

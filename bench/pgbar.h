@@ -34,6 +34,11 @@ QString backendnamn(Backend b);
 // server cannot be reached.
 void postgresSession(Session& s, const QTemporaryDir& katalog, const QString& namn);
 
+// After the set-up's commit: on a server, the statistics of the filled tables, which its autovacuum would
+// otherwise make at some moment during the first measurements (a plan made before them reads a table of
+// tens of thousands of rows as if it were empty). Nothing on the embedded database, as before.
+void analysera(const Session& s);
+
 // One statement prepared once on a PostgreSQL connection the program holds open (the routine's own); the
 // statement stays on the connection until it closes. "?" placeholders as the program writes them.
 class Pgfraga {

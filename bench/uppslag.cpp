@@ -73,6 +73,7 @@ void fyll(Session& s) {
     }
     f.klar();
     t.commit();
+    analysera(s);
 }
 
 const QString produktfraga =
