@@ -6,6 +6,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <libpq-fe.h>
 #include <vector>
 
@@ -172,29 +173,35 @@ int Barsats::kor(const QVariantList& varden) {
 // ---------------------------------------------------------------- the set-up's rows
 
 void Fyllning::rad(const QString& sql, const Parametrar& varden) {
-    if (sql != sql_) {
-        klar();
-        sql_ = sql;
+    auto b = std::find_if(block_.begin(), block_.end(), [&sql](const Block& x) { return x.sql == sql; });
+    if (b == block_.end()) {
+        block_.push_back({sql, {}, 0});
+        b = block_.end() - 1;
     }
-    varden_ += varden;
-    ++rader_;
+    b->varden += varden;
+    ++b->rader;
     // Some thousands of values to a statement: well inside what either database takes.
-    if (varden_.size() >= 6000) klar();
+    if (b->varden.size() >= 6000) skriv(*b);
 }
 
 void Fyllning::klar() {
-    if (rader_ == 0) return;
-    const qsizetype values = sql_.indexOf(QLatin1String("VALUES"), 0, Qt::CaseInsensitive);
+    for (Block& b : block_)
+        skriv(b);
+}
+
+void Fyllning::skriv(Block& b) {
+    if (b.rader == 0) return;
+    const qsizetype values = b.sql.indexOf(QLatin1String("VALUES"), 0, Qt::CaseInsensitive);
     if (values < 0) Bardatabas::stopp("Fyllning: ingen VALUES");
-    const QString huvud = sql_.left(values + 6);
-    const QString tupel = sql_.mid(values + 6).trimmed();
+    const QString huvud = b.sql.left(values + 6);
+    const QString tupel = b.sql.mid(values + 6).trimmed();
     QString sql = huvud;
-    sql.reserve(huvud.size() + rader_ * (tupel.size() + 2));
-    for (int i = 0; i < rader_; ++i) {
+    sql.reserve(huvud.size() + b.rader * (tupel.size() + 2));
+    for (int i = 0; i < b.rader; ++i) {
         sql += i ? QStringLiteral(", ") : QStringLiteral(" ");
         sql += tupel;
     }
-    serverskrivning(s_, sql, varden_);
-    varden_.clear();
-    rader_ = 0;
+    serverskrivning(s_, sql, b.varden);
+    b.varden.clear();
+    b.rader = 0;
 }

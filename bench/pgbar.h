@@ -18,6 +18,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 typedef struct pg_conn PGconn;
 
@@ -73,9 +74,10 @@ private:
     std::unique_ptr<Pgfraga> pg_;
 };
 
-// The set-up's rows of one INSERT ... VALUES (...) statement written many rows to a statement through the
-// program's own server write (the same values as row by row, in a fraction of the round trips a server
-// needs for them). Run it inside a Transaktion and call klar() before the commit.
+// The set-up's rows written many rows to an INSERT ... VALUES (...) statement through the program's own
+// server write: the same values as row by row, in a fraction of the round trips a server needs for them.
+// Rows of several statements may come in any order; each statement's rows are kept apart until there are
+// enough of them. Run it inside a Transaktion and call klar() before the commit.
 class Fyllning {
 public:
     explicit Fyllning(const Session& s) : s_(s) {}
@@ -84,8 +86,12 @@ public:
     void klar();
 
 private:
+    struct Block {
+        QString sql;
+        Parametrar varden;
+        int rader = 0;
+    };
+    void skriv(Block& b);
     const Session& s_;
-    QString sql_;
-    Parametrar varden_;
-    int rader_ = 0;
+    std::vector<Block> block_;
 };
