@@ -7,7 +7,8 @@
 // Run: ./build/bench/bench_prislista   or   BRISKO_TEST_PG=127.0.0.1:5432 ./build/bench/bench_prislista
 //
 // Plan (EXPLAIN QUERY PLAN on SQLite): SCAN Produktreg in the company's rows by the group range, then a
-// sort for the order of the list; the templates are read once per list.
+// sort for the order of the list; the templates are read once per list. PostgreSQL 15: Sort (Produktgrupp,
+// Prodnamn under sv_ci) over a Seq Scan on produktreg (every product of the table is in the group).
 #include "benchmiljo.h"
 #include "core/databas.h"
 #include "pgbar.h"
