@@ -28,7 +28,7 @@ Forberedd::~Forberedd() {
     if (stmt_) sqlite3_finalize(stmt_);
 }
 
-int Forberedd::kor(const Parametrar& p) {
+void Forberedd::bind(const Parametrar& p) {
     if (stmt_) {
         sqlite3_reset(stmt_);
         for (int i = 0; i < int(p.size()); ++i) {
@@ -61,15 +61,7 @@ int Forberedd::kor(const Parametrar& p) {
                 }
             }
         }
-        const int r = sqlite3_step(stmt_);
-        if (r != SQLITE_DONE && r != SQLITE_ROW) {
-            const QString fel = QString::fromUtf8(sqlite3_errmsg(h_));
-            sqlite3_reset(stmt_);
-            throw DbFel(fel);
-        }
-        const int andrade = sqlite3_changes(h_);
-        sqlite3_reset(stmt_);
-        return andrade;
+        return;
     }
     for (qsizetype i = 0; i < p.size(); ++i) {
         const QVariant& v = p[i];
@@ -82,6 +74,44 @@ int Forberedd::kor(const Parametrar& p) {
         else
             q_->bindValue(int(i), v);
     }
+}
+
+int Forberedd::kor(const Parametrar& p) {
+    bind(p);
+    if (stmt_) {
+        const int r = sqlite3_step(stmt_);
+        if (r != SQLITE_DONE && r != SQLITE_ROW) {
+            const QString fel = QString::fromUtf8(sqlite3_errmsg(h_));
+            sqlite3_reset(stmt_);
+            throw DbFel(fel);
+        }
+        const int andrade = sqlite3_changes(h_);
+        sqlite3_reset(stmt_);
+        return andrade;
+    }
     if (!q_->exec()) throw DbFel(q_->lastError().text());
     return q_->numRowsAffected();
+}
+
+QStringList Forberedd::korMedSvar(const Parametrar& p) {
+    bind(p);
+    QStringList ut;
+    if (stmt_) {
+        int r = 0;
+        while ((r = sqlite3_step(stmt_)) == SQLITE_ROW) {
+            const auto* t = static_cast<const char16_t*>(sqlite3_column_text16(stmt_, 0));
+            ut << QString::fromUtf16(t, sqlite3_column_bytes16(stmt_, 0) / 2);
+        }
+        if (r != SQLITE_DONE) {
+            const QString fel = QString::fromUtf8(sqlite3_errmsg(h_));
+            sqlite3_reset(stmt_);
+            throw DbFel(fel);
+        }
+        sqlite3_reset(stmt_);
+        return ut;
+    }
+    if (!q_->exec()) throw DbFel(q_->lastError().text());
+    while (q_->next())
+        ut << q_->value(0).toString();
+    return ut;
 }

@@ -29,8 +29,12 @@ public:
     Forberedd& operator=(const Forberedd&) = delete;
     // Runs the statement with the values; gives the rows it changed. Throws DbFel.
     int kor(const Parametrar& p);
+    // Runs a statement that gives rows back (RETURNING); gives the first column of each as text. Throws
+    // DbFel.
+    QStringList korMedSvar(const Parametrar& p);
 
 private:
+    void bind(const Parametrar& p);
     sqlite3* h_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     std::unique_ptr<QSqlQuery> q_;

@@ -2,11 +2,17 @@
 
 #include "core/databas.h"
 #include "core/databaskatalog.h"
+#include "core/falt.h"
 #include "core/installation.h"
 #include "imports/forberedd.h"
+#include "imports/satsskrivning.h"
+#include "core/svci.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <vector>
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -44,12 +50,6 @@ QVariant textvarde(const Resultat& r, int rad, const QString& k) {
 QVariant talvarde(const Resultat& r, int rad, const QString& k) {
     return r.harKolumn(k) ? r.tal(rad, k) : 0.0;
 }
-QVariant heltalvarde(const Resultat& r, int rad, const QString& k) {
-    return r.harKolumn(k) ? r.heltal(rad, k) : 0;
-}
-QVariant beloppvarde(const Resultat& r, int rad, const QString& k) {
-    return QVariant::fromValue(r.harKolumn(k) ? r.belopp(rad, k) : Money());
-}
 
 enum class Slag { Text, Tal, Heltal, Belopp, Faktor };
 struct Kol {
@@ -57,53 +57,99 @@ struct Kol {
     Slag slag;
 };
 
-QVariant varde(const Resultat& r, int rad, const Kol& k) {
-    switch (k.slag) {
-    case Slag::Text:
-        return textvarde(r, rad, k.namn);
-    case Slag::Tal:
-        return talvarde(r, rad, k.namn);
-    case Slag::Heltal:
-        return heltalvarde(r, rad, k.namn);
-    case Slag::Belopp:
-        return beloppvarde(r, rad, k.namn);
-    case Slag::Faktor:
-        return Money::franDouble(r.tal(rad, k.namn)).avrundad(3).toDouble();
-    }
-    return {};
-}
+// A row of the source: from a read that goes row by row, or from rows read whole.
+struct Kallrad {
+    const Radlasning* l = nullptr;
+    const Resultat* r = nullptr;
+    int rad = 0;
 
-// Writes a row of the source into the target: the columns named are updated in the target's row of the
-// same company and key, the target's other columns staying; a row the target lacks is inserted with them
-// (and the extra values given, for columns only a new row gets).
-struct Kopiering {
-    Kopiering(const Session& mal, const QString& tabell, const QString& nyckel, const QList<Kol>& kolumner,
-              const QStringList& nyaKolumner = {})
-        : kolumner_(kolumner) {
-        QStringList satt, namn{u"clientid"_s};
-        for (const Kol& k : kolumner) {
-            satt << k.namn + u" = ?"_s;
-            namn << k.namn;
-        }
-        namn << nyaKolumner;
-        QSqlDatabase db = serveranslutning(mal);
-        uppdatera_.emplace(
-            db, u"UPDATE %1 SET %2 WHERE clientid = ? AND %3 = ?"_s.arg(tabell, satt.join(u", "_s), nyckel));
-        infoga_.emplace(db, insattningssats(tabell, namn));
+    int kolumn(const QString& namn) const {
+        return l ? l->kolumn(namn) : (r->harKolumn(namn) ? r->kolumnindex(namn) : -1);
     }
-    void skriv(const QString& klient, const QString& nyckel, const Parametrar& v,
-               const Parametrar& nya = {}) {
-        Parametrar p = v;
-        p << klient << nyckel;
-        if (uppdatera_->kor(p) > 0) return;
-        Parametrar n{klient};
-        n += v;
-        n += nya;
-        infoga_->kor(n);
+    bool arNull(int k) const { return l ? l->arNull(k) : r->varde(rad, k).isNull(); }
+    QString text(int k) const { return l ? l->text(k) : faltText(r->varde(rad, k)); }
+    double tal(int k) const { return l ? l->tal(k) : faltTal(r->varde(rad, k)); }
+    Money belopp(int k) const {
+        return l ? l->belopp(k) : Money::franVariant(hamtafalt(r->varde(rad, k), u"T"));
     }
-    QList<Kol> kolumner_;
-    std::optional<Forberedd> uppdatera_, infoga_;
 };
+
+// The values of the columns named, read from each row as a lookup reads them; a column the source lacks
+// gives an empty text or 0.
+class Kolumnlasare {
+public:
+    Kolumnlasare(const Kallrad& l, const QList<Kol>& kolumner) : kolumner_(kolumner) {
+        for (const Kol& k : kolumner)
+            plats_ << l.kolumn(k.namn);
+    }
+    Parametrar varden(const Kallrad& l) const {
+        Parametrar v;
+        v.reserve(kolumner_.size());
+        for (qsizetype i = 0; i < kolumner_.size(); ++i) {
+            const int k = plats_[i];
+            switch (kolumner_[i].slag) {
+            case Slag::Text:
+                v << (k < 0 ? QString(u""_s) : l.text(k));
+                break;
+            case Slag::Tal:
+                v << (k < 0 ? 0.0 : l.tal(k));
+                break;
+            case Slag::Heltal:
+                v << (k < 0 ? 0 : int(std::llround(l.tal(k))));
+                break;
+            case Slag::Belopp:
+                v << QVariant::fromValue(k < 0 ? Money() : l.belopp(k));
+                break;
+            case Slag::Faktor:
+                if (k < 0) throw DbFel(u"Kolumnen %1 finns inte i svaret"_s.arg(kolumner_[i].namn));
+                v << Money::franDouble(l.tal(k)).avrundad(3).toDouble();
+                break;
+            }
+        }
+        return v;
+    }
+
+private:
+    QList<Kol> kolumner_;
+    QList<int> plats_;
+};
+
+// The company's delayed records, read once, each product's found by its number as the database compares
+// numbers (letter case and trailing blanks do not count); of two records of one number, the first read.
+class Fordrojda {
+public:
+    Fordrojda(const Session& kalla, const QList<Kol>& kolumner) {
+        Radlasning l(kalla, u"SELECT * FROM fordrojd WHERE clientid = ? ORDER BY Prodnummer"_s, {kalla.klientid});
+        const Kallrad r{&l, nullptr, 0};
+        const Kolumnlasare lasare(r, kolumner);
+        const int nr = l.kolumn(u"Prodnummer"_s);
+        while (l.nasta())
+            if (!l.arNull(nr)) rader_.push_back({l.text(nr).toUtf8(), lasare.varden(r)});
+        std::stable_sort(rader_.begin(), rader_.end(),
+                         [](const Post& a, const Post& b) { return svciJamfor(a.nyckel, b.nyckel) < 0; });
+    }
+    const Parametrar* hitta(const QString& nummer) const {
+        const QByteArray k = nummer.toUtf8();
+        const auto it = std::lower_bound(rader_.begin(), rader_.end(), k, [](const Post& p, const QByteArray& k) {
+            return svciJamfor(p.nyckel, k) < 0;
+        });
+        return it != rader_.end() && svciJamfor(it->nyckel, k) == 0 ? &it->varden : nullptr;
+    }
+
+private:
+    struct Post {
+        QByteArray nyckel;
+        Parametrar varden;
+    };
+    std::vector<Post> rader_;
+};
+
+QStringList namnen(const QList<Kol>& kolumner) {
+    QStringList n;
+    for (const Kol& k : kolumner)
+        n << k.namn;
+    return n;
+}
 
 const QList<Kol>& produktkolumner() {
     static const QList<Kol> k{{u"Prodnummer"_s, Slag::Text},
@@ -202,45 +248,78 @@ Resultat urval(const Session& s, const QString& sql, const Parametrar& p) {
     return r;
 }
 
+// Whether the target holds no row of the company in the table: then no row of the pass can be there
+// before it, and only a key that comes twice need try an update.
+bool tomtMal(const Session& mal, const QString& tabell) {
+    return urval(mal, u"SELECT 1 FROM %1 WHERE clientid = ? LIMIT 1"_s.arg(tabell), {mal.klientid}).tom();
+}
+
+// Goes through the rows of a read of the source. The rows are taken one at a time, straight from the
+// database; only when the source and the target are one database (one connection) are they all read
+// first, so that the writes never meet a read still open on the same connection.
+void genomga(const Session& kalla, const Session& mal, const QString& sql, const Parametrar& p,
+             const std::function<void(const Kallrad&)>& rad) {
+    if (serveranslutning(kalla).connectionName() != serveranslutning(mal).connectionName()) {
+        Radlasning l(kalla, sql, p);
+        const Kallrad k{&l, nullptr, 0};
+        while (l.nasta())
+            rad(k);
+        return;
+    }
+    const Resultat r = urval(kalla, sql, p);
+    for (int i = 0; i < r.antal(); ++i)
+        rad(Kallrad{nullptr, &r, i});
+}
+
 } // namespace
 
 Synkutfall synkaProdukter(const Session& kalla, const Session& mal, const QString& grupp,
                           const Synkvisning& visa) {
     return kor(mal, [&](Synkutfall& u) {
-        const Resultat r = urval(kalla,
-                                 u"SELECT * FROM Produktreg WHERE clientid = ? AND Produktgrupp >= ? AND "
-                                 "Produktgrupp < ? ORDER BY Prodnummer"_s,
-                                 {kalla.klientid, grupp, grupp + u"zzz"_s});
         // While the delayed prices are in use, each product is copied from its delayed record.
         const bool fordrojd = kalla.fordrojdsok == u"Ja"_s;
-        Kopiering k(mal, u"Produktreg"_s, u"Prodnummer"_s, produktkolumner(),
-                    {u"Antal"_s, u"Bestallningspunkt"_s});
-        for (int rad = 0; rad < r.antal(); ++rad) {
-            const QString nr = r.text(rad, u"Prodnummer"_s).toUpper();
-            if (visa) visa(nr);
-            if (r.varde(rad, u"Prodnummer"_s).isNull() || nr.trimmed().isEmpty()) {
-                ++u.hoppade;
-                continue;
-            }
-            Resultat kallrad = r;
-            int i = rad;
-            if (fordrojd) {
-                kallrad =
-                    urval(kalla, u"SELECT * FROM fordrojd WHERE clientid = ? AND Prodnummer = ? LIMIT 1"_s,
-                          {kalla.klientid, nr});
-                i = 0;
-                if (kallrad.tom()) {
-                    ++u.hoppade;
-                    continue;
-                }
-            }
-            Parametrar v;
-            for (const Kol& kol : produktkolumner())
-                v << varde(kallrad, i, kol);
-            v[0] = nr;
-            k.skriv(mal.klientid, nr, v, {0.0, 0.0});
-            ++u.kopierade;
-        }
+        std::optional<Fordrojda> fordrojda;
+        if (fordrojd) fordrojda.emplace(kalla, produktkolumner());
+        const QStringList namn = namnen(produktkolumner());
+        Satsskrivning w(serveranslutning(mal), u"Produktreg"_s, u"Prodnummer"_s, namn, false,
+                        QStringList{u"clientid"_s} + namn + QStringList{u"Antal"_s, u"Bestallningspunkt"_s},
+                        mal.klientid);
+        const bool tomt = tomtMal(mal, u"Produktreg"_s);
+        std::optional<Kolumnlasare> kolumner;
+        int nrKol = -1;
+        genomga(kalla, mal,
+                u"SELECT * FROM Produktreg WHERE clientid = ? AND Produktgrupp >= ? AND Produktgrupp < ? "
+                "ORDER BY Prodnummer"_s,
+                {kalla.klientid, grupp, grupp + u"zzz"_s}, [&](const Kallrad& r) {
+                    if (!kolumner) {
+                        kolumner.emplace(r, produktkolumner());
+                        nrKol = r.kolumn(u"Prodnummer"_s);
+                    }
+                    const QString nr = r.text(nrKol).toUpper();
+                    if (visa) visa(nr);
+                    if (r.arNull(nrKol) || nr.trimmed().isEmpty()) {
+                        ++u.hoppade;
+                        return;
+                    }
+                    Parametrar v;
+                    if (fordrojd) {
+                        const Parametrar* f = fordrojda->hitta(nr);
+                        if (!f) {
+                            ++u.hoppade;
+                            return;
+                        }
+                        v = *f;
+                    } else {
+                        v = kolumner->varden(r);
+                    }
+                    v[0] = nr;
+                    Parametrar ny{mal.klientid};
+                    ny += v;
+                    ny << 0.0 << 0.0;
+                    w.skriv(nr, v, ny, !tomt);
+                    ++u.kopierade;
+                });
+        w.slutfor();
     });
 }
 
@@ -271,22 +350,29 @@ Synkutfall rattaProduktnamn(const Session& kalla, const Session& mal, const Synk
 
 Synkutfall synkaKunder(const Session& kalla, const Session& mal, const Synkvisning& visa) {
     return kor(mal, [&](Synkutfall& u) {
-        const Resultat r =
-            urval(kalla, u"SELECT * FROM Kundreg WHERE clientid = ? ORDER BY Kundnummer"_s, {kalla.klientid});
-        Kopiering k(mal, u"Kundreg"_s, u"Kundnummer"_s, kundkolumner());
-        for (int rad = 0; rad < r.antal(); ++rad) {
-            const QString nr = r.text(rad, u"Kundnummer"_s);
-            if (visa) visa(nr);
-            if (r.varde(rad, u"Kundnummer"_s).isNull()) {
-                ++u.hoppade;
-                continue;
-            }
-            Parametrar v;
-            for (const Kol& kol : kundkolumner())
-                v << varde(r, rad, kol);
-            k.skriv(mal.klientid, nr, v);
-            ++u.kopierade;
-        }
+        const QStringList namn = namnen(kundkolumner());
+        Satsskrivning w(serveranslutning(mal), u"Kundreg"_s, u"Kundnummer"_s, namn, false,
+                        QStringList{u"clientid"_s} + namn, mal.klientid);
+        const bool tomt = tomtMal(mal, u"Kundreg"_s);
+        std::optional<Kolumnlasare> kolumner;
+        int nrKol = -1;
+        genomga(kalla, mal, u"SELECT * FROM Kundreg WHERE clientid = ? ORDER BY Kundnummer"_s, {kalla.klientid},
+                [&](const Kallrad& r) {
+                    if (!kolumner) {
+                        kolumner.emplace(r, kundkolumner());
+                        nrKol = r.kolumn(u"Kundnummer"_s);
+                    }
+                    const QString nr = r.text(nrKol);
+                    if (visa) visa(nr);
+                    if (r.arNull(nrKol)) {
+                        ++u.hoppade;
+                        return;
+                    }
+                    const Parametrar v = kolumner->varden(r);
+                    w.skriv(nr, v, QList{QVariant(mal.klientid)} + v, !tomt);
+                    ++u.kopierade;
+                });
+        w.slutfor();
     });
 }
 
