@@ -7,6 +7,7 @@
 #include "core/taltext.h"
 #include "imports/forberedd.h"
 #include "imports/prisfil.h"
+#include "imports/satsskrivning.h"
 
 #include <QFile>
 #include <cmath>
@@ -585,6 +586,26 @@ Importutfall importeraRader(Session& s, const Importrutin& r, const Radrutor& st
             Transaktion t(s);
             QSqlDatabase db = serveranslutning(s);
             planeraVarjeKorning(db);
+            auto framat = [&](int klara) {
+                if (forlopp && klara % 1000 == 0)
+                    forlopp(int(rader.size()) + int(qint64(klara) * rader.size() / skrivas.size()), totalt,
+                            nullptr);
+            };
+            // Without savepoints the rows go a batch at a time: a few statements for many products.
+            if (!sparpunkter) {
+                Satsskrivning w(db, u"Produktreg"_s, u"Prodnummer"_s, uppdateradeKolumner, true, nyaKolumner,
+                                s.klientid);
+                int klara = 0;
+                for (const Skrivrad& rad : skrivas) {
+                    w.skriv(rad.w.nummer, uppdateringsvarden(rad.w), nyaVarden(s, rad.w), !rad.ny);
+                    framat(++klara);
+                }
+                w.slutfor();
+                ut.andrade = w.andrade();
+                ut.nya = w.nya();
+                t.commit();
+                return;
+            }
             QStringList satt;
             for (const QString& k : uppdateradeKolumner)
                 satt << u"%1 = COALESCE(?, %1)"_s.arg(k);
@@ -611,9 +632,7 @@ Importutfall importeraRader(Session& s, const Importrutin& r, const Radrutor& st
                     if (vagradeRader.isEmpty()) forstaFel = f;
                     vagradeRader << rad.w.nummer;
                 }
-                if (forlopp && ++klara % 1000 == 0)
-                    forlopp(int(rader.size()) + int(qint64(klara) * rader.size() / skrivas.size()), totalt,
-                            nullptr);
+                framat(++klara);
             }
             // Not one row taken: the database refuses the writing itself, not a line of the file.
             if (forstaFel && ut.andrade + ut.nya == 0) throw *forstaFel;
