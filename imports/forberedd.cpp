@@ -10,6 +10,20 @@ void planeraVarjeKorning(const QSqlDatabase& db) {
     if (!q.exec(QStringLiteral("SET LOCAL plan_cache_mode = force_custom_plan"))) throw DbFel(q.lastError().text());
 }
 
+void uppdateraStatistik(const QSqlDatabase& db, const QString& tabell) {
+    if (db.driverName() != QLatin1String("QPSQL")) return;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT c.reltuples, COALESCE(s.n_mod_since_analyze, 0) FROM pg_class c "
+                             "LEFT JOIN pg_stat_user_tables s ON s.relid = c.oid WHERE c.oid = to_regclass(?)"));
+    q.addBindValue(tabell.toLower());
+    if (!q.exec()) throw DbFel(q.lastError().text());
+    if (!q.next()) return;
+    const double rader = q.value(0).toDouble(), andrade = q.value(1).toDouble();
+    if (rader >= 0 && andrade <= 50 + 0.1 * rader) return;
+    // A workstation that does not own the table is refused with a warning only; the run goes on.
+    if (!q.exec(QStringLiteral("ANALYZE ") + tabell)) throw DbFel(q.lastError().text());
+}
+
 Forberedd::Forberedd(const QSqlDatabase& db, const QString& sql) {
     const QVariant h = db.driver()->handle();
     if (qstrcmp(h.typeName(), "sqlite3*") == 0) {

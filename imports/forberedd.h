@@ -20,6 +20,13 @@ struct sqlite3_stmt;
 // database. Throws DbFel.
 void planeraVarjeKorning(const QSqlDatabase& db);
 
+// Before a long run that finds rows of a server's table by key: the server's statistics of the table are
+// refreshed when it has none yet or when more than a tenth of its rows changed since (as the server's own
+// upkeep would do a little later). Planned on statistics of a table it takes for a few rows, a search of
+// many keys reads every row of the company for each batch. tabell is one of the system's own table names.
+// Nothing on the embedded database. Throws DbFel.
+void uppdateraStatistik(const QSqlDatabase& db, const QString& tabell);
+
 class Forberedd {
 public:
     // Throws DbFel when the statement cannot be prepared.

@@ -548,6 +548,7 @@ Importutfall importeraRader(Session& s, const Importrutin& r, const Radrutor& st
     // them; then the products are written in one transaction.
     QList<Skrivrad> skrivas;
     try {
+        uppdateraStatistik(serveranslutning(s), u"Produktreg"_s);
         Produktminne minne(s);
         constexpr int sats = 500;
         for (int forsta = 0; forsta < rader.size(); forsta += sats) {

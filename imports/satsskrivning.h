@@ -55,11 +55,12 @@ private:
     // The statement for an update (or insert) of antal rows, prepared the first time it is needed.
     Forberedd& sats(bool uppdatera, int antal);
     void infoga(const QList<const Rad*>& rader);
+    int radantal(int kvar) const;
 
     QSqlDatabase db_;
     bool pg_ = false;
     QString tabell_, nyckel_, klient_;
-    QStringList kolumner_, infogas_, typer_;
+    QStringList kolumner_, infogas_, typer_, infogastyper_;
     bool behallTomma_ = false;
     int storlek_ = 0;
     QList<Rad> uppdateras_, infogas_rader_;

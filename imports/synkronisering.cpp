@@ -285,6 +285,7 @@ Synkutfall synkaProdukter(const Session& kalla, const Session& mal, const QStrin
                         QStringList{u"clientid"_s} + namn + QStringList{u"Antal"_s, u"Bestallningspunkt"_s},
                         mal.klientid);
         const bool tomt = tomtMal(mal, u"Produktreg"_s);
+        if (!tomt) uppdateraStatistik(serveranslutning(mal), u"Produktreg"_s);
         std::optional<Kolumnlasare> kolumner;
         int nrKol = -1;
         genomga(kalla, mal,
@@ -354,6 +355,7 @@ Synkutfall synkaKunder(const Session& kalla, const Session& mal, const Synkvisni
         Satsskrivning w(serveranslutning(mal), u"Kundreg"_s, u"Kundnummer"_s, namn, false,
                         QStringList{u"clientid"_s} + namn, mal.klientid);
         const bool tomt = tomtMal(mal, u"Kundreg"_s);
+        if (!tomt) uppdateraStatistik(serveranslutning(mal), u"Kundreg"_s);
         std::optional<Kolumnlasare> kolumner;
         int nrKol = -1;
         genomga(kalla, mal, u"SELECT * FROM Kundreg WHERE clientid = ? ORDER BY Kundnummer"_s, {kalla.klientid},
