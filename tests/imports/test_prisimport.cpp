@@ -277,6 +277,48 @@ TEST_F(PrisimportDb, TjugotusenRaderIEnTransaktion) {
     EXPECT_EQ(p.belopp(0, u"Inpris"_s), Money::kronor(50));
 }
 
+// The products are written a batch at a time: at the edges of a batch (the embedded database's 500 rows,
+// a server's 2,000) the register ends as line-by-line writing leaves it. Every third number is stored (in
+// lower case, with stock and EAN code of its own); one new number comes again within its batch and the
+// first number again at the end of the file, and the later line wins.
+TEST_F(PrisimportDb, SatsvisSkrivningGerSammaRaderSomRadForRad) {
+    for (const int antal : {1, 500, 501, 2001}) {
+        SCOPED_TRACE(antal);
+        serverskrivning(s(), u"DELETE FROM Produktreg"_s);
+        auto nr = [](int i) { return "P" + QByteArray::number(i).rightJustified(5, '0'); };
+        int lagrade = 0;
+        {
+            Transaktion t(s());
+            for (int i = 0; i < antal; i += 3, ++lagrade)
+                produkt(QString::fromLatin1(nr(i)).toLower(), {u"Gammal"_s, 7, 1, 2, u"E%1"_s.arg(i)});
+            t.commit();
+        }
+        QStringList rader;
+        for (int i = 0; i < antal; ++i) {
+            rader << QString::fromLatin1(linje(nr(i), "Ny " + QByteArray::number(i), 1000 + i));
+            if (i == 2) rader << QString::fromLatin1(linje(nr(1), "Igen 1", 3000));
+        }
+        rader << QString::fromLatin1(linje(nr(0), "Igen 0", 4000));
+        const Importrutin r = rutin();
+        const Importutfall u = importeraRader(s(), r, startrutor(r, {}), rader);
+        ASSERT_EQ(u.fel, QString());
+        EXPECT_EQ(u.nya, antal - lagrade);
+        EXPECT_EQ(u.andrade, lagrade + 1 + (antal > 2 ? 1 : 0));
+        const Resultat p = produkter();
+        ASSERT_EQ(p.antal(), antal);
+        for (int i = 0; i < antal; ++i) {
+            const bool fanns = i % 3 == 0;
+            ASSERT_EQ(p.text(i, u"Prodnummer"_s).trimmed(), QString::fromLatin1(nr(i))) << i;
+            const QString namn = i == 0 ? u"Igen 0"_s : (i == 1 && antal > 2 ? u"Igen 1"_s : u"Ny %1"_s.arg(i));
+            EXPECT_EQ(p.text(i, u"Prodnamn"_s).trimmed(), namn) << i;
+            const int ore = i == 0 ? 4000 : (i == 1 && antal > 2 ? 3000 : 1000 + i);
+            EXPECT_EQ(p.belopp(i, u"Inpris"_s), Money::franRa(int64_t(ore) * 100)) << i;
+            EXPECT_EQ(p.tal(i, u"Antal"_s), fanns ? 7 : 0) << i;
+            EXPECT_EQ(p.text(i, u"Eankod"_s).trimmed(), fanns ? u"E%1"_s.arg(i) : QString()) << i;
+        }
+    }
+}
+
 // Bytes no text field can hold: a NUL in a name becomes a blank and the line is stored on both backends; a
 // UTF-16 file's lines are refused with the run's own warning; a line that the database still refuses is
 // left out with a message of its own, never the server's text, and the rest of the file is stored.

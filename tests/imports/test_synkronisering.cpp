@@ -116,6 +116,92 @@ TEST_F(SynkDb, ProduktsynkHallerMaletsLagerOchAndrarIngetAndraGangen) {
     EXPECT_EQ(u.kopierade, 3);
 }
 
+// The rows go a batch at a time: at the edges of a batch (the embedded database's 500 rows, a server's
+// 2,000) the target ends as a row-by-row copy leaves it. The target already holds every third product with
+// stock, order point and a web name of its own; the source holds a number twice in different letter case
+// and a row without a number.
+TEST_F(SynkDb, SatsvisKopieringGerSammaRaderSomRadForRad) {
+    for (const int antal : {1, 500, 501, 2001}) {
+        SCOPED_TRACE(antal);
+        serverskrivning(kalla, u"DELETE FROM Produktreg"_s);
+        serverskrivning(mal, u"DELETE FROM Produktreg"_s);
+        auto nr = [](int i) { return u"P%1"_s.arg(i, 5, 10, QChar(u'0')); };
+        {
+            Transaktion t(kalla);
+            for (int i = 0; i < antal; ++i)
+                infoga(kalla, u"Produktreg"_s, prodkol,
+                       {i % 2 ? nr(i) : nr(i).toLower(), u"Namn %1"_s.arg(i), u"LV"_s, 99, 9, i, 1, 0, u"källa"_s});
+            infoga(kalla, u"Produktreg"_s, prodkol, {u"dup"_s, u"Först"_s, u"LV"_s, 1, 1, 1, 1, 0, QString()});
+            infoga(kalla, u"Produktreg"_s, prodkol, {u"DUP"_s, u"Sedan"_s, u"LV"_s, 1, 1, 1, 1, 0, QString()});
+            infoga(kalla, u"Produktreg"_s, prodkol, {u""_s, u"Utan nummer"_s, u"LV"_s, 1, 1, 1, 1, 0, QString()});
+            t.commit();
+        }
+        {
+            Transaktion t(mal);
+            for (int i = 0; i < antal; i += 3)
+                infoga(mal, u"Produktreg"_s, prodkol, {nr(i), u"Gammal"_s, u"LV"_s, 7, 2, 1, 1, 0, u"Egen"_s});
+            infoga(mal, u"Produktreg"_s, prodkol, {nr(0), u"Annat"_s, u"LV"_s, 5, 5, 5, 1, 0, QString()},
+                   u"ANNAT"_s);
+            t.commit();
+        }
+        int visade = 0;
+        const Synkutfall u = synkaProdukter(kalla, mal, u"LV"_s, [&](const QString&) { ++visade; });
+        ASSERT_EQ(u.fel, QString());
+        EXPECT_EQ(u.kopierade, antal + 2);
+        EXPECT_EQ(u.hoppade, 1);
+        EXPECT_EQ(visade, antal + 3);
+        const Resultat r = las(mal, u"SELECT * FROM Produktreg WHERE clientid = ? ORDER BY Prodnummer"_s,
+                               {mal.klientid});
+        ASSERT_EQ(r.antal(), antal + 1); // the number given twice is one product
+        EXPECT_EQ(r.text(0, u"Prodnummer"_s).trimmed(), u"DUP"_s);
+        for (int i = 0; i < antal; ++i) {
+            const bool fanns = i % 3 == 0;
+            const int rad = i + 1;
+            ASSERT_EQ(r.text(rad, u"Prodnummer"_s).trimmed(), nr(i)) << i;
+            EXPECT_EQ(r.text(rad, u"Prodnamn"_s).trimmed(), u"Namn %1"_s.arg(i)) << i;
+            EXPECT_EQ(r.belopp(rad, u"Utpris1"_s), Money::kronor(i)) << i;
+            EXPECT_EQ(r.tal(rad, u"Antal"_s), fanns ? 7 : 0) << i;
+            EXPECT_EQ(r.tal(rad, u"Bestallningspunkt"_s), fanns ? 2 : 0) << i;
+            EXPECT_EQ(r.text(rad, u"Longnamn"_s).trimmed(), fanns ? u"Egen"_s : QString()) << i;
+        }
+        const Resultat annat = las(mal, u"SELECT Prodnamn, Antal FROM Produktreg WHERE clientid = 'ANNAT'"_s);
+        ASSERT_EQ(annat.antal(), 1);
+        EXPECT_EQ(annat.text(0, u"Prodnamn"_s).trimmed(), u"Annat"_s);
+    }
+}
+
+// With the delayed prices in use each product is copied from its delayed record, found whatever the
+// letter case of its number; a product without one is left alone.
+TEST_F(SynkDb, FordrojdaPriserHamtasUrDeFordrojdaRaderna) {
+    constexpr int antal = 501;
+    Session k = kalla;
+    k.fordrojdsok = u"Ja"_s;
+    {
+        Transaktion t(kalla);
+        for (int i = 0; i < antal; ++i) {
+            const QString nr = u"F%1"_s.arg(i, 4, 10, QChar(u'0'));
+            infoga(kalla, u"Produktreg"_s, prodkol, {nr, u"Nu %1"_s.arg(i), u"LV"_s, 1, 1, 1, 1, 0, QString()});
+            if (i % 2 == 0)
+                infoga(kalla, u"fordrojd"_s, {u"Prodnummer"_s, u"Prodnamn"_s, u"Utpris1"_s, u"Produktgrupp"_s},
+                       {nr.toLower(), u"Sedan %1"_s.arg(i), 2 * i, u"LV"_s});
+        }
+        t.commit();
+    }
+    const Synkutfall u = synkaProdukter(k, mal, u"LV"_s);
+    ASSERT_EQ(u.fel, QString());
+    EXPECT_EQ(u.kopierade, (antal + 1) / 2);
+    EXPECT_EQ(u.hoppade, antal / 2);
+    const Resultat r = las(mal, u"SELECT * FROM Produktreg WHERE clientid = ? ORDER BY Prodnummer"_s,
+                           {mal.klientid});
+    ASSERT_EQ(r.antal(), (antal + 1) / 2);
+    for (int rad = 0; rad < r.antal(); ++rad) {
+        const int i = 2 * rad;
+        EXPECT_EQ(r.text(rad, u"Prodnummer"_s).trimmed(), u"F%1"_s.arg(i, 4, 10, QChar(u'0')));
+        EXPECT_EQ(r.text(rad, u"Prodnamn"_s).trimmed(), u"Sedan %1"_s.arg(i));
+        EXPECT_EQ(r.belopp(rad, u"Utpris1"_s), Money::kronor(2 * i));
+    }
+}
+
 TEST_F(SynkDb, NamnrattningHamtarMaletsNamn) {
     infoga(kalla, u"Produktreg"_s, {u"Prodnummer"_s, u"Prodnamn"_s}, {u"A1"_s, QString()});
     infoga(kalla, u"Produktreg"_s, {u"Prodnummer"_s, u"Prodnamn"_s}, {u"A2"_s, u"0 namnlös"_s});
