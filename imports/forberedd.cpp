@@ -58,8 +58,9 @@ void Forberedd::bind(const Parametrar& p) {
             } else {
                 switch (v.typeId()) {
                 case QMetaType::QString: {
-                    const QString t = v.toString();
-                    sqlite3_bind_text16(stmt_, plats, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+                    // Handed over in the database's own encoding: Qt's conversion is faster than SQLite's.
+                    const QByteArray t = v.toString().toUtf8();
+                    sqlite3_bind_text(stmt_, plats, t.constData(), int(t.size()), SQLITE_TRANSIENT);
                     break;
                 }
                 case QMetaType::Double:
