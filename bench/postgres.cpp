@@ -1,8 +1,40 @@
 // The stock synchronisation and the price-file import on a PostgreSQL server beside the same work on the
-// embedded database, at two sizes: both must grow linearly on the server too, where a statement prepared
-// once would otherwise keep the plan it got while its table was still small. Needs BRISKO_TEST_PG=host:port
-// of a throw-away server on which the user postgres may create databases (as test.sh starts one); without
-// it only the embedded side runs. Run: BRISKO_TEST_PG=127.0.0.1:5432 ./build/bench/bench_postgres
+// embedded database: both must grow linearly on the server too and stay within a few times the embedded
+// database's time. On the embedded database each run is timed beside its bare side (the same statements
+// through SQLite's own interface on the same connections, prepared outside the timing, every column read);
+// a bare side through libpq belongs beside them where the server runs. Needs BRISKO_TEST_PG=host:port of a
+// throw-away server on which the user postgres may create databases (as test.sh starts one); without it
+// only the embedded side runs. Run: BRISKO_TEST_PG=127.0.0.1:5432 ./build/bench/bench_postgres
+//
+// The rows go a batch at a time (500 rows a statement on SQLite, 2,000 on the server, where each column of
+// a batch is one array): a few statements per thousand rows instead of one or two per row.
+//
+// Plans (EXPLAIN QUERY PLAN on SQLite; EXPLAIN on PostgreSQL 15 with 20,000 products, custom plans):
+//   source read        SELECT * FROM Produktreg WHERE clientid = ? AND Produktgrupp >= ? AND Produktgrupp < ?
+//                      ORDER BY Prodnummer
+//                      SQLite: SEARCH Produktreg USING INDEX produktreg_ix1 (clientid=?)
+//                      PostgreSQL: Index Scan using produktreg_ix1 (clientid), Filter: produktgrupp
+//   target empty?      SELECT 1 FROM Produktreg WHERE clientid = ? LIMIT 1
+//                      SQLite: SEARCH Produktreg USING COVERING INDEX produktreg_ix3 (clientid=?)
+//                      PostgreSQL: Limit -> Seq Scan (stops at the first row of the company)
+//   batched update     SQLite: WITH v(k, c0, ...) AS (VALUES (?, ...), ...) UPDATE Produktreg SET ... FROM v
+//                              WHERE Produktreg.clientid = ? AND Produktreg.Prodnummer = v.k RETURNING ...
+//                              MATERIALIZE v, SCAN v,
+//                              SEARCH Produktreg USING INDEX produktreg_ix1 (clientid=? AND Prodnummer=?)
+//                      PostgreSQL: UPDATE ... FROM unnest(CAST(? AS bpchar[]), ...) AS v(k, c0, ...) ...
+//                              Nested Loop -> Function Scan on v,
+//                              Index Scan using produktreg_ix1 (clientid = 'BENCH' AND prodnummer = v.k)
+//   batched insert     SQLite: INSERT INTO Produktreg (...) VALUES (?, ...), (?, ...), ...
+//                      PostgreSQL: INSERT INTO Produktreg (...) SELECT * FROM unnest(CAST(? AS bpchar[]), ...)
+//                              Insert -> Function Scan on unnest
+//   import lookup      SELECT Prodnummer, Inpris, ... FROM Produktreg WHERE clientid = ? AND Prodnummer IN
+//                      (500 numbers)
+//                      SQLite: SEARCH Produktreg USING INDEX produktreg_ix1 (clientid=? AND Prodnummer=?)
+//                      PostgreSQL: Index Scan using produktreg_ix1 (clientid = 'BENCH' AND prodnummer =
+//                              ANY ('{...}')); on a table never analyzed the server takes it for a few rows
+//                              and reads every product of the company for each batch (Bitmap Heap Scan on
+//                              produktreg_ix3, Filter: prodnummer = ANY): the import refreshes the statistics
+//                              first.
 #include "benchmiljo.h"
 #include "pgbar.h"
 #include "core/databas.h"
@@ -54,7 +86,7 @@ QString nummer(int i) {
 }
 
 // antal products, every step-th number from 0.
-void produkter(const Session& s, int antal, int steg) {
+void produkter(const Session& s, int antal, int steg, const QString& namn = QStringLiteral("Färg")) {
     raderatabell(s, QStringLiteral("Produktreg"));
     skapatabell(s, QStringLiteral("Produktreg"));
     Transaktion t(s);
@@ -62,7 +94,7 @@ void produkter(const Session& s, int antal, int steg) {
         serverskrivning(s,
                         QStringLiteral("INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Produktgrupp, "
                                        "Inpris, Utpris1, Antal, Prisfaktor, Enhet) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {s.klientid, nummer(i), QStringLiteral("Färg %1").arg(i), QStringLiteral("LV"), 50.25,
+                        {s.klientid, nummer(i), QStringLiteral("%1 %2").arg(namn).arg(i), QStringLiteral("LV"), 50.25,
                          100.0, 10, 1.0, QStringLiteral("st")});
     t.commit();
 }
@@ -137,12 +169,13 @@ const QStringList produktkolumner{
 
 // The synchronisation's statements on the embedded database through SQLite's own interface, on the
 // routine's connections: the check for rows of the company in the target, the source read (every column
-// read), and the new products as the routine's multi-row INSERTs, in one transaction.
+// read), and the products as the routine's multi-row INSERTs (into an empty target) or its batched
+// UPDATE ... RETURNING (every product already there), in one transaction.
 class BarSynk {
 public:
-    BarSynk(const Session& kalla, const Session& mal)
+    BarSynk(const Session& kalla, const Session& mal, bool uppdatera)
         : k_(Bardatabas::handtag(serveranslutning(kalla))), m_(Bardatabas::handtag(serveranslutning(mal))),
-          klient_(mal.klientid.toUtf8()) {
+          klient_(mal.klientid.toUtf8()), uppdatera_(uppdatera) {
         const QStringList infogas =
             QStringList{QStringLiteral("clientid")} + produktkolumner +
             QStringList{QStringLiteral("Antal"), QStringLiteral("Bestallningspunkt")};
@@ -150,7 +183,10 @@ public:
                          produktkolumner, false, infogas, mal.klientid);
         storlek_ = sk.satsstorlek();
         bredd_ = int(infogas.size());
-        infoga_ = std::make_unique<Satser>(m_, [&](int n) { return sk.infogningssats(n); }, storlek_);
+        if (uppdatera)
+            satser_ = std::make_unique<Satser>(m_, [&](int n) { return sk.uppdateringssats(n); }, storlek_);
+        else
+            satser_ = std::make_unique<Satser>(m_, [&](int n) { return sk.infogningssats(n); }, storlek_);
         auto forbered = [](sqlite3* h, const char* sql) {
             sqlite3_stmt* st = nullptr;
             if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK) Bardatabas::stopp(sqlite3_errmsg(h));
@@ -181,7 +217,21 @@ public:
             int forsta = 0;
             while (rader - forsta >= (allt ? 1 : storlek_)) {
                 const int n = radantal(storlek_, rader - forsta);
-                sqlite3_stmt* st = (*infoga_)[n];
+                sqlite3_stmt* st = (*satser_)[n];
+                if (uppdatera_) {
+                    // The key, then the columns, of each row; the company last.
+                    const int bredd = int(plats_.size()) + 1;
+                    for (int r = 0; r < n; ++r) {
+                        const size_t rad = size_t(forsta + r) * plats_.size();
+                        sqlite3_bind_value(st, r * bredd + 1, hallna[rad]);
+                        for (size_t c = 0; c < plats_.size(); ++c)
+                            sqlite3_bind_value(st, r * bredd + 2 + int(c), hallna[rad + c]);
+                    }
+                    sqlite3_bind_text(st, n * bredd + 1, klient_.constData(), int(klient_.size()), SQLITE_STATIC);
+                    stega(m_, st);
+                    forsta += n;
+                    continue;
+                }
                 for (int r = 0; r < n; ++r) {
                     const int bas = r * bredd_;
                     sqlite3_bind_text(st, bas + 1, klient_.constData(), int(klient_.size()), SQLITE_STATIC);
@@ -215,29 +265,36 @@ public:
 private:
     sqlite3 *k_, *m_;
     QByteArray klient_;
+    bool uppdatera_;
     int storlek_ = 0, bredd_ = 0;
-    std::unique_ptr<Satser> infoga_;
+    std::unique_ptr<Satser> satser_;
     sqlite3_stmt *tomt_ = nullptr, *kalla_ = nullptr;
     std::vector<int> plats_;
 };
 
-// Every product of the company copied into an empty target.
+// Every product of the company copied into an empty target, or (fylld) into a target that already holds
+// every one of them under other names and with a stock of its own.
 void BM_Synkronisering(benchmark::State& st) {
     bool pg = false;
     int antal = 0;
     if (!korning(st, pg, antal)) return;
+    const bool fylld = st.range(2) == 1;
     QTemporaryDir katalog;
     const Session kalla = session(katalog, pg, QStringLiteral("kalla"));
     const Session mal = session(katalog, pg, QStringLiteral("mal"));
     produkter(kalla, antal, 1);
-    auto tomMal = [&] {
+    auto aterstall = [&] {
+        if (fylld) {
+            produkter(mal, antal, 1, QStringLiteral("Gammal"));
+            return;
+        }
         raderatabell(mal, QStringLiteral("Produktreg"));
         skapatabell(mal, QStringLiteral("Produktreg"));
     };
     double tRutin = 0, tBar = 0;
     for (auto _ : st) {
         st.PauseTiming();
-        tomMal();
+        aterstall();
         st.ResumeTiming();
         tRutin += sekunder([&] {
             const Synkutfall u = synkaProdukter(kalla, mal, QString());
@@ -246,8 +303,8 @@ void BM_Synkronisering(benchmark::State& st) {
         // A bare side through libpq goes here for the server.
         if (pg) continue;
         st.PauseTiming();
-        tomMal();
-        BarSynk bar(kalla, mal);
+        aterstall();
+        BarSynk bar(kalla, mal, fylld);
         st.ResumeTiming();
         tBar += sekunder([&] { bar.kor(); });
     }
@@ -463,14 +520,16 @@ void BM_Prisimport(benchmark::State& st) {
 
 } // namespace
 
-// Arguments: backend (0 embedded, 1 PostgreSQL), rows.
+// Arguments: backend (0 embedded, 1 PostgreSQL), rows, and for the synchronisation an empty target (0) or
+// one that holds every product already (1).
 BENCHMARK(BM_Synkronisering)
-    ->ArgsProduct({{0, 1}, {10000, 20000, 40000}})
+    ->ArgsProduct({{0, 1}, {10000, 20000, 40000}, {0}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK(BM_Synkronisering)->ArgsProduct({{0, 1}, {10000, 20000}, {1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Prisimport)->ArgsProduct({{0, 1}, {10000, 20000}})->Unit(benchmark::kMillisecond)->Iterations(3);
 // A busy firm's whole register once: 50,000 products synchronised, a 100,000-line price file imported.
-BENCHMARK(BM_Synkronisering)->Name("Stor/Synkronisering")->ArgsProduct({{0, 1}, {50000}})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Synkronisering)->Name("Stor/Synkronisering")->ArgsProduct({{0, 1}, {50000}, {0}})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Prisimport)->Name("Stor/Prisimport")->ArgsProduct({{0, 1}, {100000}})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
