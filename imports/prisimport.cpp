@@ -394,7 +394,7 @@ namespace {
 // are worked out, so that a number that comes twice in a file sees what its first line left.
 class Produktminne {
 public:
-    explicit Produktminne(const Session& s) : s_(s) {}
+    explicit Produktminne(const Session& s) : s_(s), pg_(serverbackend(s) == Backend::PostgreSQL) {}
 
     // Reads the products of these numbers that are not known yet.
     void las(const QStringList& nummer) {
@@ -408,16 +408,26 @@ public:
         constexpr int perFraga = 500;
         for (qsizetype i = 0; i < nya.size(); i += perFraga) {
             const QStringList del = nya.mid(i, perFraga);
-            QStringList platser;
-            platser.fill(u"?"_s, del.size());
-            Parametrar p{s_.klientid};
+            Parametrar nummer;
             for (const QString& n : del)
-                p << n;
+                nummer << n;
+            // On a server the numbers go as one array: the plan of a list of 500 values, made once for the
+            // statement, reads every product of the company for each batch.
+            QString villkor;
+            Parametrar p{s_.klientid};
+            if (pg_) {
+                villkor = u"= ANY(CAST(? AS bpchar[]))"_s;
+                p << serverarray(nummer);
+            } else {
+                QStringList platser;
+                platser.fill(u"?"_s, del.size());
+                villkor = u"IN (%1)"_s.arg(platser.join(u','));
+                p += nummer;
+            }
             const Resultat r = serverlasning(
                 s_,
                 u"SELECT Prodnummer, Inpris, Grundprisrab, Prisfaktor, Utpris1, Utpris2, Utpris3, Utpris4, "
-                "Utpris5, Utpris6, Utpris7 FROM Produktreg WHERE clientid = ? AND Prodnummer IN (%1)"_s.arg(
-                    platser.join(u',')),
+                "Utpris5, Utpris6, Utpris7 FROM Produktreg WHERE clientid = ? AND Prodnummer "_s + villkor,
                 p);
             if (!r.ok()) throw DbFel(r.fel());
             for (int rad = 0; rad < r.antal(); ++rad) {
@@ -450,6 +460,7 @@ public:
 
 private:
     const Session& s_;
+    bool pg_;
     QHash<QString, std::optional<Lagradprodukt>> kanda_;
 };
 

@@ -95,6 +95,12 @@ QString hallnyckel(const QString& t) {
 
 } // namespace
 
+QString serverarray(const Parametrar& varden) {
+    return kolumnvis(varden.size(), 1, [&](qsizetype r, qsizetype) -> const QVariant& { return varden[r]; })
+        .first()
+        .toString();
+}
+
 Satsskrivning::Satsskrivning(const QSqlDatabase& db, const QString& tabell, const QString& nyckel,
                              const QStringList& kolumner, bool behallTomma, const QStringList& infogas,
                              const QString& klient)

@@ -17,6 +17,10 @@
 #include <map>
 #include <memory>
 
+// The values as one array literal of the server (bound as one value, the SQL casting it to an array of the
+// column's type): many keys in one statement whose plan does not depend on how many they are.
+QString serverarray(const Parametrar& varden);
+
 class Satsskrivning {
 public:
     // tabell: a table of the company database; nyckel: its key column, which kolumner must set to the
