@@ -202,6 +202,26 @@ TEST_F(SynkDb, FordrojdaPriserHamtasUrDeFordrojdaRaderna) {
     }
 }
 
+// A target that is the company's own database: the source is read whole before the first write, so the
+// pass copies each product onto itself and adds nothing.
+TEST_F(SynkDb, EgnaDatabasenSomMalSkriverOverSinaEgnaRader) {
+    for (int i = 0; i < 3; ++i)
+        infoga(kalla, u"Produktreg"_s, prodkol,
+               {u"S%1"_s.arg(i), u"Namn %1"_s.arg(i), u"LV"_s, 4, 2, 10 + i, 1, 0, u"Egen"_s});
+    QString fel;
+    const Session egen = *synkmal(kalla, kalla.odbckalla, kalla.databasnamn, fel);
+    const Synkutfall u = synkaProdukter(kalla, egen, u"LV"_s);
+    ASSERT_EQ(u.fel, QString());
+    EXPECT_EQ(u.kopierade, 3);
+    const Resultat r = las(kalla, u"SELECT * FROM Produktreg ORDER BY Prodnummer"_s);
+    ASSERT_EQ(r.antal(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.text(i, u"Prodnamn"_s).trimmed(), u"Namn %1"_s.arg(i));
+        EXPECT_EQ(r.tal(i, u"Antal"_s), 4);
+        EXPECT_EQ(r.text(i, u"Longnamn"_s).trimmed(), u"Egen"_s);
+    }
+}
+
 TEST_F(SynkDb, NamnrattningHamtarMaletsNamn) {
     infoga(kalla, u"Produktreg"_s, {u"Prodnummer"_s, u"Prodnamn"_s}, {u"A1"_s, QString()});
     infoga(kalla, u"Produktreg"_s, {u"Prodnummer"_s, u"Prodnamn"_s}, {u"A2"_s, u"0 namnlös"_s});
