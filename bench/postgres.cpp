@@ -25,7 +25,8 @@
 //                              Nested Loop -> Function Scan on v,
 //                              Index Scan using produktreg_ix1 (clientid = 'BENCH' AND prodnummer = v.k)
 //   batched insert     SQLite: INSERT INTO Produktreg (...) VALUES (?, ...), (?, ...), ...
-//                      PostgreSQL: INSERT INTO Produktreg (...) SELECT * FROM unnest(CAST(? AS bpchar[]), ...)
+//                      PostgreSQL: INSERT INTO Produktreg (...) SELECT * FROM unnest(CAST(? AS bpchar[]),
+//                      ...)
 //                              Insert -> Function Scan on unnest
 //   import lookup      SELECT Prodnummer, Inpris, ... FROM Produktreg WHERE clientid = ? AND Prodnummer IN
 //                      (500 numbers)
@@ -91,11 +92,12 @@ void produkter(const Session& s, int antal, int steg, const QString& namn = QStr
     skapatabell(s, QStringLiteral("Produktreg"));
     Transaktion t(s);
     for (int i = 0; i < antal * steg; i += steg)
-        serverskrivning(s,
-                        QStringLiteral("INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Produktgrupp, "
-                                       "Inpris, Utpris1, Antal, Prisfaktor, Enhet) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {s.klientid, nummer(i), QStringLiteral("%1 %2").arg(namn).arg(i), QStringLiteral("LV"), 50.25,
-                         100.0, 10, 1.0, QStringLiteral("st")});
+        serverskrivning(
+            s,
+            QStringLiteral("INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Produktgrupp, "
+                           "Inpris, Utpris1, Antal, Prisfaktor, Enhet) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {s.klientid, nummer(i), QStringLiteral("%1 %2").arg(namn).arg(i), QStringLiteral("LV"), 50.25,
+             100.0, 10, 1.0, QStringLiteral("st")});
     t.commit();
 }
 
@@ -111,7 +113,8 @@ void rakna(benchmark::State& st, int antal, double tRutin, double tBar) {
     st.counters["Brisko"] = benchmark::Counter(tRutin, benchmark::Counter::kAvgIterations);
     st.counters["bar"] = benchmark::Counter(tBar, benchmark::Counter::kAvgIterations);
     st.counters["kvot"] = tBar > 0 ? tRutin / tBar : 0;
-    st.counters["rader_per_s"] = benchmark::Counter(double(antal), benchmark::Counter::kIsIterationInvariantRate);
+    st.counters["rader_per_s"] =
+        benchmark::Counter(double(antal), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // The rows of a batch the routine writes with one statement: full batches, the rest in halves.
@@ -176,20 +179,22 @@ public:
     BarSynk(const Session& kalla, const Session& mal, bool uppdatera)
         : k_(Bardatabas::handtag(serveranslutning(kalla))), m_(Bardatabas::handtag(serveranslutning(mal))),
           klient_(mal.klientid.toUtf8()), uppdatera_(uppdatera) {
-        const QStringList infogas =
-            QStringList{QStringLiteral("clientid")} + produktkolumner +
-            QStringList{QStringLiteral("Antal"), QStringLiteral("Bestallningspunkt")};
+        const QStringList infogas = QStringList{QStringLiteral("clientid")} + produktkolumner +
+                                    QStringList{QStringLiteral("Antal"), QStringLiteral("Bestallningspunkt")};
         Satsskrivning sk(serveranslutning(mal), QStringLiteral("Produktreg"), QStringLiteral("Prodnummer"),
                          produktkolumner, false, infogas, mal.klientid);
         storlek_ = sk.satsstorlek();
         bredd_ = int(infogas.size());
         if (uppdatera)
-            satser_ = std::make_unique<Satser>(m_, [&](int n) { return sk.uppdateringssats(n); }, storlek_);
+            satser_ = std::make_unique<Satser>(
+                m_, [&](int n) { return sk.uppdateringssats(n); }, storlek_);
         else
-            satser_ = std::make_unique<Satser>(m_, [&](int n) { return sk.infogningssats(n); }, storlek_);
+            satser_ = std::make_unique<Satser>(
+                m_, [&](int n) { return sk.infogningssats(n); }, storlek_);
         auto forbered = [](sqlite3* h, const char* sql) {
             sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK) Bardatabas::stopp(sqlite3_errmsg(h));
+            if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK)
+                Bardatabas::stopp(sqlite3_errmsg(h));
             return st;
         };
         tomt_ = forbered(m_, "SELECT 1 FROM Produktreg WHERE clientid = ? LIMIT 1");
@@ -227,7 +232,8 @@ public:
                         for (size_t c = 0; c < plats_.size(); ++c)
                             sqlite3_bind_value(st, r * bredd + 2 + int(c), hallna[rad + c]);
                     }
-                    sqlite3_bind_text(st, n * bredd + 1, klient_.constData(), int(klient_.size()), SQLITE_STATIC);
+                    sqlite3_bind_text(st, n * bredd + 1, klient_.constData(), int(klient_.size()),
+                                      SQLITE_STATIC);
                     stega(m_, st);
                     forsta += n;
                     continue;
@@ -313,21 +319,35 @@ void BM_Synkronisering(benchmark::State& st) {
 }
 
 // The columns of a line, as the import sets them on a stored product and on a new one.
-const QStringList uppdateradeKolumner{
-    QStringLiteral("Prodnummer"), QStringLiteral("Prodnamn"),     QStringLiteral("Produktgrupp"),
-    QStringLiteral("Antiforpack"), QStringLiteral("Konto"),       QStringLiteral("Leverantor"),
-    QStringLiteral("Bestallningsnummer"), QStringLiteral("Eankod"), QStringLiteral("Enhet"),
-    QStringLiteral("Komment1"),   QStringLiteral("Prisfaktor"),   QStringLiteral("Inpris"),
-    QStringLiteral("Grundpris"),  QStringLiteral("Grundprisrab"), QStringLiteral("Utpris1"),
-    QStringLiteral("Utpris2"),    QStringLiteral("Utpris3"),      QStringLiteral("Utpris4"),
-    QStringLiteral("Utpris5"),    QStringLiteral("Utpris6"),      QStringLiteral("Utpris7")};
+const QStringList uppdateradeKolumner{QStringLiteral("Prodnummer"),
+                                      QStringLiteral("Prodnamn"),
+                                      QStringLiteral("Produktgrupp"),
+                                      QStringLiteral("Antiforpack"),
+                                      QStringLiteral("Konto"),
+                                      QStringLiteral("Leverantor"),
+                                      QStringLiteral("Bestallningsnummer"),
+                                      QStringLiteral("Eankod"),
+                                      QStringLiteral("Enhet"),
+                                      QStringLiteral("Komment1"),
+                                      QStringLiteral("Prisfaktor"),
+                                      QStringLiteral("Inpris"),
+                                      QStringLiteral("Grundpris"),
+                                      QStringLiteral("Grundprisrab"),
+                                      QStringLiteral("Utpris1"),
+                                      QStringLiteral("Utpris2"),
+                                      QStringLiteral("Utpris3"),
+                                      QStringLiteral("Utpris4"),
+                                      QStringLiteral("Utpris5"),
+                                      QStringLiteral("Utpris6"),
+                                      QStringLiteral("Utpris7")};
 const QStringList nyaKolumner =
     QStringList{QStringLiteral("clientid")} + uppdateradeKolumner +
-    QStringList{QStringLiteral("Produkttyp"), QStringLiteral("Lageradress"), QStringLiteral("Bestallningspunkt"),
-                QStringLiteral("Prislista"), QStringLiteral("Rabattfran"), QStringLiteral("Rabatttill"),
-                QStringLiteral("Rabattpris"), QStringLiteral("Antal"), QStringLiteral("Brytpunkt"),
-                QStringLiteral("Brytlista"), QStringLiteral("Vikt"), QStringLiteral("Bladderaktiv"),
-                QStringLiteral("Bildid"), QStringLiteral("Ejrabatt")};
+    QStringList{
+        QStringLiteral("Produkttyp"), QStringLiteral("Lageradress"), QStringLiteral("Bestallningspunkt"),
+        QStringLiteral("Prislista"),  QStringLiteral("Rabattfran"),  QStringLiteral("Rabatttill"),
+        QStringLiteral("Rabattpris"), QStringLiteral("Antal"),       QStringLiteral("Brytpunkt"),
+        QStringLiteral("Brytlista"),  QStringLiteral("Vikt"),        QStringLiteral("Bladderaktiv"),
+        QStringLiteral("Bildid"),     QStringLiteral("Ejrabatt")};
 
 // The import's statements on the embedded database through SQLite's own interface: the lookups of the
 // stored products, 500 numbers at a time (every column read), then in one transaction the re-priced
@@ -336,20 +356,24 @@ const QStringList nyaKolumner =
 class BarImport {
 public:
     BarImport(const Session& s, const QList<Produktskrivning>& rader, const QList<bool>& nya)
-        : h_(Bardatabas::handtag(serveranslutning(s))), rader_(rader), nya_(nya), klient_(s.klientid.toUtf8()) {
+        : h_(Bardatabas::handtag(serveranslutning(s))), rader_(rader), nya_(nya),
+          klient_(s.klientid.toUtf8()) {
         Satsskrivning sk(serveranslutning(s), QStringLiteral("Produktreg"), QStringLiteral("Prodnummer"),
                          uppdateradeKolumner, true, nyaKolumner, s.klientid);
         storlek_ = sk.satsstorlek();
-        uppdatera_ = std::make_unique<Satser>(h_, [&](int n) { return sk.uppdateringssats(n); }, storlek_);
-        infoga_ = std::make_unique<Satser>(h_, [&](int n) { return sk.infogningssats(n); }, storlek_);
+        uppdatera_ = std::make_unique<Satser>(
+            h_, [&](int n) { return sk.uppdateringssats(n); }, storlek_);
+        infoga_ = std::make_unique<Satser>(
+            h_, [&](int n) { return sk.infogningssats(n); }, storlek_);
         for (int n : {500, int(rader.size() % 500)}) {
             if (n == 0 || lasa_.contains(n)) continue;
             QStringList platser;
             platser.fill(QStringLiteral("?"), n);
             const QByteArray sql =
-                QStringLiteral("SELECT Prodnummer, Inpris, Grundprisrab, Prisfaktor, Utpris1, Utpris2, Utpris3, "
-                               "Utpris4, Utpris5, Utpris6, Utpris7 FROM Produktreg WHERE clientid = ? AND "
-                               "Prodnummer IN (%1)")
+                QStringLiteral(
+                    "SELECT Prodnummer, Inpris, Grundprisrab, Prisfaktor, Utpris1, Utpris2, Utpris3, "
+                    "Utpris4, Utpris5, Utpris6, Utpris7 FROM Produktreg WHERE clientid = ? AND "
+                    "Prodnummer IN (%1)")
                     .arg(platser.join(QLatin1Char(',')))
                     .toUtf8();
             sqlite3_stmt* st = nullptr;
@@ -370,11 +394,13 @@ public:
             sqlite3_stmt* st = lasa_[n];
             sqlite3_bind_text(st, 1, klient_.constData(), int(klient_.size()), SQLITE_STATIC);
             for (int j = 0; j < n; ++j)
-                sqlite3_bind_text(st, j + 2, nummer_[i + j].constData(), int(nummer_[i + j].size()), SQLITE_STATIC);
+                sqlite3_bind_text(st, j + 2, nummer_[i + j].constData(), int(nummer_[i + j].size()),
+                                  SQLITE_STATIC);
             int rc;
             while ((rc = sqlite3_step(st)) == SQLITE_ROW)
                 for (int c = 0; c < 11; ++c)
-                    benchmark::DoNotOptimize(c == 0 ? double(sqlite3_column_bytes(st, c)) : sqlite3_column_double(st, c));
+                    benchmark::DoNotOptimize(c == 0 ? double(sqlite3_column_bytes(st, c))
+                                                    : sqlite3_column_double(st, c));
             if (rc != SQLITE_DONE) Bardatabas::stopp(sqlite3_errmsg(h_));
             sqlite3_reset(st);
         }
@@ -429,7 +455,9 @@ private:
             sqlite3_bind_null(st, p);
     }
     static int bindUppdatering(sqlite3_stmt* st, int p, const Produktskrivning& w, bool ny = false) {
-        auto t = [&](const std::optional<QString>& v) { text(st, p++, ny && !v ? std::optional(QString()) : v); };
+        auto t = [&](const std::optional<QString>& v) {
+            text(st, p++, ny && !v ? std::optional(QString()) : v);
+        };
         auto d = [&](const std::optional<double>& v) { tal(st, p++, ny && !v ? std::optional(0.0) : v); };
         t(w.nummer);
         t(w.namn);
@@ -454,7 +482,7 @@ private:
         p = bindUppdatering(st, p, w, true);
         for (int k = 0; k < 14; ++k) {
             // Produkttyp .. Ejrabatt: "" for the texts, 0 for the numbers.
-            static constexpr bool texter[14] = {true, true, false, false, true, true, false,
+            static constexpr bool texter[14] = {true,  true,  false, false, true,  true, false,
                                                 false, false, false, false, false, true, false};
             if (texter[k])
                 sqlite3_bind_text(st, p++, "", 0, SQLITE_STATIC);
@@ -526,11 +554,22 @@ BENCHMARK(BM_Synkronisering)
     ->ArgsProduct({{0, 1}, {10000, 20000, 40000}, {0}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK(BM_Synkronisering)->ArgsProduct({{0, 1}, {10000, 20000}, {1}})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Synkronisering)
+    ->ArgsProduct({{0, 1}, {10000, 20000}, {1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_Prisimport)->ArgsProduct({{0, 1}, {10000, 20000}})->Unit(benchmark::kMillisecond)->Iterations(3);
 // A busy firm's whole register once: 50,000 products synchronised, a 100,000-line price file imported.
-BENCHMARK(BM_Synkronisering)->Name("Stor/Synkronisering")->ArgsProduct({{0, 1}, {50000}, {0}})->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Prisimport)->Name("Stor/Prisimport")->ArgsProduct({{0, 1}, {100000}})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Synkronisering)
+    ->Name("Stor/Synkronisering")
+    ->ArgsProduct({{0, 1}, {50000}, {0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_Prisimport)
+    ->Name("Stor/Prisimport")
+    ->ArgsProduct({{0, 1}, {100000}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

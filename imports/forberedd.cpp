@@ -13,8 +13,9 @@ void planeraVarjeKorning(const QSqlDatabase& db) {
 void uppdateraStatistik(const QSqlDatabase& db, const QString& tabell) {
     if (db.driverName() != QLatin1String("QPSQL")) return;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT c.reltuples, COALESCE(s.n_mod_since_analyze, 0) FROM pg_class c "
-                             "LEFT JOIN pg_stat_user_tables s ON s.relid = c.oid WHERE c.oid = to_regclass(?)"));
+    q.prepare(
+        QStringLiteral("SELECT c.reltuples, COALESCE(s.n_mod_since_analyze, 0) FROM pg_class c "
+                       "LEFT JOIN pg_stat_user_tables s ON s.relid = c.oid WHERE c.oid = to_regclass(?)"));
     q.addBindValue(tabell.toLower());
     if (!q.exec()) throw DbFel(q.lastError().text());
     if (!q.next()) return;

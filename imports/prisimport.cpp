@@ -427,7 +427,8 @@ public:
             const Resultat r = serverlasning(
                 s_,
                 u"SELECT Prodnummer, Inpris, Grundprisrab, Prisfaktor, Utpris1, Utpris2, Utpris3, Utpris4, "
-                "Utpris5, Utpris6, Utpris7 FROM Produktreg WHERE clientid = ? AND Prodnummer "_s + villkor,
+                "Utpris5, Utpris6, Utpris7 FROM Produktreg WHERE clientid = ? AND Prodnummer "_s +
+                    villkor,
                 p);
             if (!r.ok()) throw DbFel(r.fel());
             for (int rad = 0; rad < r.antal(); ++rad) {

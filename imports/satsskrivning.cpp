@@ -64,8 +64,7 @@ void element(QString& ut, const QVariant& v) {
 }
 
 // The rows as one array literal per column, bredd columns: varde(row, column).
-template <typename Varde>
-Parametrar kolumnvis(qsizetype antal, qsizetype bredd, const Varde& varde) {
+template <typename Varde> Parametrar kolumnvis(qsizetype antal, qsizetype bredd, const Varde& varde) {
     Parametrar p;
     p.reserve(bredd);
     for (qsizetype k = 0; k < bredd; ++k) {
@@ -157,7 +156,7 @@ QString Satsskrivning::infogningssats(int antal) const {
         for (const QString& t : infogastyper_)
             arrayer << u"CAST(? AS %1[])"_s.arg(t);
         return u"INSERT INTO %1 (%2) SELECT * FROM unnest(%3)"_s.arg(tabell_, infogas_.join(u", "_s),
-                                                                  arrayer.join(u", "_s));
+                                                                     arrayer.join(u", "_s));
     }
     QStringList platser;
     platser.fill(u"?"_s, infogas_.size());
@@ -211,8 +210,9 @@ void Satsskrivning::infoga(const QList<const Rad*>& rader) {
         const int n = radantal(int(rader.size() - i));
         Parametrar p;
         if (pg_) {
-            p = kolumnvis(n, infogas_.size(),
-                          [&](qsizetype r, qsizetype k) -> const QVariant& { return rader[i + r]->infogning[k]; });
+            p = kolumnvis(n, infogas_.size(), [&](qsizetype r, qsizetype k) -> const QVariant& {
+                return rader[i + r]->infogning[k];
+            });
         } else {
             p.reserve(n * infogas_.size());
             for (int j = 0; j < n; ++j)

@@ -4,15 +4,15 @@
 #include "core/databaskatalog.h"
 #include "core/falt.h"
 #include "core/installation.h"
+#include "core/svci.h"
 #include "imports/forberedd.h"
 #include "imports/satsskrivning.h"
-#include "core/svci.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <vector>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -119,7 +119,8 @@ private:
 class Fordrojda {
 public:
     Fordrojda(const Session& kalla, const QList<Kol>& kolumner) {
-        Radlasning l(kalla, u"SELECT * FROM fordrojd WHERE clientid = ? ORDER BY Prodnummer"_s, {kalla.klientid});
+        Radlasning l(kalla, u"SELECT * FROM fordrojd WHERE clientid = ? ORDER BY Prodnummer"_s,
+                     {kalla.klientid});
         const Kallrad r{&l, nullptr, 0};
         const Kolumnlasare lasare(r, kolumner);
         const int nr = l.kolumn(u"Prodnummer"_s);
@@ -130,9 +131,9 @@ public:
     }
     const Parametrar* hitta(const QString& nummer) const {
         const QByteArray k = nummer.toUtf8();
-        const auto it = std::lower_bound(rader_.begin(), rader_.end(), k, [](const Post& p, const QByteArray& k) {
-            return svciJamfor(p.nyckel, k) < 0;
-        });
+        const auto it =
+            std::lower_bound(rader_.begin(), rader_.end(), k,
+                             [](const Post& p, const QByteArray& k) { return svciJamfor(p.nyckel, k) < 0; });
         return it != rader_.end() && svciJamfor(it->nyckel, k) == 0 ? &it->varden : nullptr;
     }
 
@@ -358,8 +359,8 @@ Synkutfall synkaKunder(const Session& kalla, const Session& mal, const Synkvisni
         if (!tomt) uppdateraStatistik(serveranslutning(mal), u"Kundreg"_s);
         std::optional<Kolumnlasare> kolumner;
         int nrKol = -1;
-        genomga(kalla, mal, u"SELECT * FROM Kundreg WHERE clientid = ? ORDER BY Kundnummer"_s, {kalla.klientid},
-                [&](const Kallrad& r) {
+        genomga(kalla, mal, u"SELECT * FROM Kundreg WHERE clientid = ? ORDER BY Kundnummer"_s,
+                {kalla.klientid}, [&](const Kallrad& r) {
                     if (!kolumner) {
                         kolumner.emplace(r, kundkolumner());
                         nrKol = r.kolumn(u"Kundnummer"_s);

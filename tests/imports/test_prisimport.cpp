@@ -309,7 +309,8 @@ TEST_F(PrisimportDb, SatsvisSkrivningGerSammaRaderSomRadForRad) {
         for (int i = 0; i < antal; ++i) {
             const bool fanns = i % 3 == 0;
             ASSERT_EQ(p.text(i, u"Prodnummer"_s).trimmed(), QString::fromLatin1(nr(i))) << i;
-            const QString namn = i == 0 ? u"Igen 0"_s : (i == 1 && antal > 2 ? u"Igen 1"_s : u"Ny %1"_s.arg(i));
+            const QString namn =
+                i == 0 ? u"Igen 0"_s : (i == 1 && antal > 2 ? u"Igen 1"_s : u"Ny %1"_s.arg(i));
             EXPECT_EQ(p.text(i, u"Prodnamn"_s).trimmed(), namn) << i;
             const int ore = i == 0 ? 4000 : (i == 1 && antal > 2 ? 3000 : 1000 + i);
             EXPECT_EQ(p.belopp(i, u"Inpris"_s), Money::franRa(int64_t(ore) * 100)) << i;

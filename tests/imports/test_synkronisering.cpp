@@ -1,11 +1,11 @@
 // The synchronisation to a second database and the two imports from local files. The company's own
 // database is the embedded one; the target is the test run's database, so the suites copy from SQLite to
 // SQLite and, on the PostgreSQL run, from SQLite to PostgreSQL.
+#include "core/databaskatalog.h"
 #include "core/fonster/about.h"
 #include "core/fonster/fonster.h"
-#include "core/databaskatalog.h"
-#include "core/installation.h"
 #include "core/foretagsfil.h"
+#include "core/installation.h"
 #include "imports/fonster/importfonster.h"
 #include "imports/fonster/lokalimportfonster.h"
 #include "imports/fonster/synkro.h"
@@ -130,16 +130,21 @@ TEST_F(SynkDb, SatsvisKopieringGerSammaRaderSomRadForRad) {
             Transaktion t(kalla);
             for (int i = 0; i < antal; ++i)
                 infoga(kalla, u"Produktreg"_s, prodkol,
-                       {i % 2 ? nr(i) : nr(i).toLower(), u"Namn %1"_s.arg(i), u"LV"_s, 99, 9, i, 1, 0, u"källa"_s});
-            infoga(kalla, u"Produktreg"_s, prodkol, {u"dup"_s, u"Först"_s, u"LV"_s, 1, 1, 1, 1, 0, QString()});
-            infoga(kalla, u"Produktreg"_s, prodkol, {u"DUP"_s, u"Sedan"_s, u"LV"_s, 1, 1, 1, 1, 0, QString()});
-            infoga(kalla, u"Produktreg"_s, prodkol, {u""_s, u"Utan nummer"_s, u"LV"_s, 1, 1, 1, 1, 0, QString()});
+                       {i % 2 ? nr(i) : nr(i).toLower(), u"Namn %1"_s.arg(i), u"LV"_s, 99, 9, i, 1, 0,
+                        u"källa"_s});
+            infoga(kalla, u"Produktreg"_s, prodkol,
+                   {u"dup"_s, u"Först"_s, u"LV"_s, 1, 1, 1, 1, 0, QString()});
+            infoga(kalla, u"Produktreg"_s, prodkol,
+                   {u"DUP"_s, u"Sedan"_s, u"LV"_s, 1, 1, 1, 1, 0, QString()});
+            infoga(kalla, u"Produktreg"_s, prodkol,
+                   {u""_s, u"Utan nummer"_s, u"LV"_s, 1, 1, 1, 1, 0, QString()});
             t.commit();
         }
         {
             Transaktion t(mal);
             for (int i = 0; i < antal; i += 3)
-                infoga(mal, u"Produktreg"_s, prodkol, {nr(i), u"Gammal"_s, u"LV"_s, 7, 2, 1, 1, 0, u"Egen"_s});
+                infoga(mal, u"Produktreg"_s, prodkol,
+                       {nr(i), u"Gammal"_s, u"LV"_s, 7, 2, 1, 1, 0, u"Egen"_s});
             infoga(mal, u"Produktreg"_s, prodkol, {nr(0), u"Annat"_s, u"LV"_s, 5, 5, 5, 1, 0, QString()},
                    u"ANNAT"_s);
             t.commit();
@@ -150,8 +155,8 @@ TEST_F(SynkDb, SatsvisKopieringGerSammaRaderSomRadForRad) {
         EXPECT_EQ(u.kopierade, antal + 2);
         EXPECT_EQ(u.hoppade, 1);
         EXPECT_EQ(visade, antal + 3);
-        const Resultat r = las(mal, u"SELECT * FROM Produktreg WHERE clientid = ? ORDER BY Prodnummer"_s,
-                               {mal.klientid});
+        const Resultat r =
+            las(mal, u"SELECT * FROM Produktreg WHERE clientid = ? ORDER BY Prodnummer"_s, {mal.klientid});
         ASSERT_EQ(r.antal(), antal + 1); // the number given twice is one product
         EXPECT_EQ(r.text(0, u"Prodnummer"_s).trimmed(), u"DUP"_s);
         for (int i = 0; i < antal; ++i) {
@@ -180,9 +185,11 @@ TEST_F(SynkDb, FordrojdaPriserHamtasUrDeFordrojdaRaderna) {
         Transaktion t(kalla);
         for (int i = 0; i < antal; ++i) {
             const QString nr = u"F%1"_s.arg(i, 4, 10, QChar(u'0'));
-            infoga(kalla, u"Produktreg"_s, prodkol, {nr, u"Nu %1"_s.arg(i), u"LV"_s, 1, 1, 1, 1, 0, QString()});
+            infoga(kalla, u"Produktreg"_s, prodkol,
+                   {nr, u"Nu %1"_s.arg(i), u"LV"_s, 1, 1, 1, 1, 0, QString()});
             if (i % 2 == 0)
-                infoga(kalla, u"fordrojd"_s, {u"Prodnummer"_s, u"Prodnamn"_s, u"Utpris1"_s, u"Produktgrupp"_s},
+                infoga(kalla, u"fordrojd"_s,
+                       {u"Prodnummer"_s, u"Prodnamn"_s, u"Utpris1"_s, u"Produktgrupp"_s},
                        {nr.toLower(), u"Sedan %1"_s.arg(i), 2 * i, u"LV"_s});
         }
         t.commit();
@@ -191,8 +198,8 @@ TEST_F(SynkDb, FordrojdaPriserHamtasUrDeFordrojdaRaderna) {
     ASSERT_EQ(u.fel, QString());
     EXPECT_EQ(u.kopierade, (antal + 1) / 2);
     EXPECT_EQ(u.hoppade, antal / 2);
-    const Resultat r = las(mal, u"SELECT * FROM Produktreg WHERE clientid = ? ORDER BY Prodnummer"_s,
-                           {mal.klientid});
+    const Resultat r =
+        las(mal, u"SELECT * FROM Produktreg WHERE clientid = ? ORDER BY Prodnummer"_s, {mal.klientid});
     ASSERT_EQ(r.antal(), (antal + 1) / 2);
     for (int rad = 0; rad < r.antal(); ++rad) {
         const int i = 2 * rad;
