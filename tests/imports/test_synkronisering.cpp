@@ -118,11 +118,13 @@ TEST_F(SynkDb, ProduktsynkHallerMaletsLagerOchAndrarIngetAndraGangen) {
 
 // The rows go a batch at a time: at the edges of a batch (the embedded database's 500 rows, a server's
 // 2,000) the target ends as a row-by-row copy leaves it. The target already holds every third product with
-// stock, order point and a web name of its own; the source holds a number twice in different letter case
-// and a row without a number.
+// stock, order point and a web name of its own (at 500 rows it holds none of the company's, and new rows go
+// without trying an update); the source holds a number twice in different letter case and a row without a
+// number.
 TEST_F(SynkDb, SatsvisKopieringGerSammaRaderSomRadForRad) {
     for (const int antal : {1, 500, 501, 2001}) {
         SCOPED_TRACE(antal);
+        const bool fylld = antal != 500;
         serverskrivning(kalla, u"DELETE FROM Produktreg"_s);
         serverskrivning(mal, u"DELETE FROM Produktreg"_s);
         auto nr = [](int i) { return u"P%1"_s.arg(i, 5, 10, QChar(u'0')); };
@@ -142,7 +144,7 @@ TEST_F(SynkDb, SatsvisKopieringGerSammaRaderSomRadForRad) {
         }
         {
             Transaktion t(mal);
-            for (int i = 0; i < antal; i += 3)
+            for (int i = 0; i < antal && fylld; i += 3)
                 infoga(mal, u"Produktreg"_s, prodkol,
                        {nr(i), u"Gammal"_s, u"LV"_s, 7, 2, 1, 1, 0, u"Egen"_s});
             infoga(mal, u"Produktreg"_s, prodkol, {nr(0), u"Annat"_s, u"LV"_s, 5, 5, 5, 1, 0, QString()},
@@ -160,7 +162,7 @@ TEST_F(SynkDb, SatsvisKopieringGerSammaRaderSomRadForRad) {
         ASSERT_EQ(r.antal(), antal + 1); // the number given twice is one product
         EXPECT_EQ(r.text(0, u"Prodnummer"_s).trimmed(), u"DUP"_s);
         for (int i = 0; i < antal; ++i) {
-            const bool fanns = i % 3 == 0;
+            const bool fanns = fylld && i % 3 == 0;
             const int rad = i + 1;
             ASSERT_EQ(r.text(rad, u"Prodnummer"_s).trimmed(), nr(i)) << i;
             EXPECT_EQ(r.text(rad, u"Prodnamn"_s).trimmed(), u"Namn %1"_s.arg(i)) << i;
