@@ -442,6 +442,11 @@ double Radlasning::tal(int k) const {
     double d = 0;
     return l_->tal(k, d) ? d : faltTal(l_->varde(k));
 }
+std::optional<QByteArrayView> Radlasning::utf8(int k) const {
+    QByteArrayView u;
+    if (l_->utf8(k, u)) return u;
+    return std::nullopt;
+}
 Money Radlasning::belopp(int k) const {
     double d = 0;
     bool heltal = false;

@@ -7,11 +7,13 @@
 #include "core/session.h"
 
 #include <QAnyStringView>
+#include <QByteArrayView>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -109,6 +111,9 @@ public:
     QString text(int kolumn) const;
     double tal(int kolumn) const;
     Money belopp(int kolumn) const;
+    // The text of a column as SQLite holds it, in UTF-8 (a null as an empty text), valid until the next
+    // row: for a copy that writes it on unchanged. Nothing when the value is no SQLite text; read text().
+    std::optional<QByteArrayView> utf8(int kolumn) const;
 
 private:
     std::unique_ptr<Satskorning> l_;

@@ -8,6 +8,7 @@
 //     while (l.nasta()) { w.text(0, l.text(nr)); w.belopp(1, l.belopp(pris)); w.kor(); }
 #include "core/databas.h"
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QString>
 #include <memory>
@@ -21,6 +22,8 @@ public:
     Radskrivning& operator=(const Radskrivning&) = delete;
 
     void text(int i, const QString& t);
+    // A text given in UTF-8 (a Radlasning's utf8()): copied as it is, with no QString in between.
+    void text(int i, QByteArrayView utf8);
     void belopp(int i, Money m);
     void heltal(int i, qint64 n);
     void tal(int i, double d);

@@ -381,6 +381,22 @@ bool Satskorning::text(int k, QString& ut) const {
     }
 }
 
+bool Satskorning::utf8(int k, QByteArrayView& ut) const {
+    if (!stmt_ || k < 0) return false;
+    switch (sqlite3_column_type(stmt_, k)) {
+    case SQLITE_TEXT:
+        // The text first, then its length: asking for the length first could leave a converted copy.
+        ut = QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, k)),
+                            sqlite3_column_bytes(stmt_, k));
+        return true;
+    case SQLITE_NULL:
+        ut = QByteArrayView("", 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool Satskorning::tal(int k, double& ut, bool* heltal) const {
     if (!stmt_ || k < 0) return false;
     if (heltal) *heltal = false;
@@ -448,6 +464,14 @@ void Radskrivning::text(int i, const QString& t) {
         return;
     }
     w_->q->bindValue(i, t.isNull() ? QStringLiteral("") : t);
+}
+
+void Radskrivning::text(int i, QByteArrayView utf8) {
+    if (w_->stmt) {
+        sqlite3_bind_text(w_->stmt, i + 1, utf8.data() ? utf8.data() : "", int(utf8.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    text(i, QString::fromUtf8(utf8));
 }
 
 void Radskrivning::belopp(int i, Money m) {

@@ -71,6 +71,9 @@ struct Satskorning {
     // Straight from SQLite without a QVariant: false when the value is not of that kind (or on PostgreSQL).
     bool text(int kolumn, QString& ut) const;
     bool tal(int kolumn, double& ut, bool* heltal = nullptr) const;
+    // A SQLite text (a null as an empty one) as the database holds it, in UTF-8, valid until the next row:
+    // false when the value is of another kind (or on PostgreSQL).
+    bool utf8(int kolumn, QByteArrayView& ut) const;
     // Rows the statement changed.
     int andrade() const;
     // The remaining rows into a result.

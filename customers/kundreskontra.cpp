@@ -78,23 +78,41 @@ const QStringList arbetskolumner{
     u"betdatum"_s,         u"fakturadatum"_s, u"fakturabelopp"_s, u"förfallodatum"_s,
     u"antalpåminnelser"_s, u"dagar"_s,        u"Status"_s};
 
-// A date "yyyy-mm-dd" read digit by digit; anything else as QDate reads it.
-QDate datum(const QString& t) {
-    if (t.size() == 10 && t[4] == u'-' && t[7] == u'-') {
-        int v[8];
-        int n = 0;
-        for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-            const char16_t c = t[i].unicode();
-            if (c < u'0' || c > u'9') return QDate::fromString(t, u"yyyy-MM-dd"_s);
-            v[n++] = c - u'0';
-        }
-        return QDate(v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3], v[4] * 10 + v[5], v[6] * 10 + v[7]);
+char16_t tecken(QChar c) {
+    return c.unicode();
+}
+char16_t tecken(char c) {
+    return char16_t(uchar(c));
+}
+
+// A date "yyyy-mm-dd" read digit by digit; nothing when the text has another form.
+template <class Text>
+std::optional<QDate> isodatum(const Text& t) {
+    if (t.size() != 10 || tecken(t[4]) != u'-' || tecken(t[7]) != u'-') return std::nullopt;
+    int v[8];
+    int n = 0;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        const char16_t c = tecken(t[i]);
+        if (c < u'0' || c > u'9') return std::nullopt;
+        v[n++] = c - u'0';
     }
+    return QDate(v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3], v[4] * 10 + v[5], v[6] * 10 + v[7]);
+}
+
+// A date "yyyy-mm-dd"; anything else as QDate reads it.
+QDate datum(const QString& t) {
+    if (const auto d = isodatum(t)) return *d;
     return QDate::fromString(t, u"yyyy-MM-dd"_s);
+}
+QDate datum(QByteArrayView utf8) {
+    if (const auto d = isodatum(utf8)) return *d;
+    return QDate::fromString(QString::fromUtf8(utf8), u"yyyy-MM-dd"_s);
 }
 
 // The rows of one server read streamed into the work table: the columns found once, each row's values set
-// on one prepared insert. Gives the message of a read that failed on the way; a failing write throws.
+// on one prepared insert. A text goes from the read to the write as the database holds it where both are
+// SQLite, with no QString in between. Gives the message of a read that failed on the way; a failing write
+// throws.
 QString kopiera(const Session& s, Radlasning& l, Radskrivning& w, const Kopia& k) {
     int kol[17];
     int n = 0;
@@ -105,6 +123,17 @@ QString kopiera(const Session& s, Radlasning& l, Radskrivning& w, const Kopia& k
         kol[n++] = l.kolumn(QStringView(namn));
     enum { Betdatum = 12, Fakturadatum, Fakturabelopp, Forfallodatum, Antalpaminnelser };
     const QDate arbetsdatum = datum(s.arbetsdatum);
+    // The text of column kolumn into place i, and the date it holds when d asks for it.
+    auto flytta = [&](int i, int kolumn, QDate* d = nullptr) {
+        if (const std::optional<QByteArrayView> u = l.utf8(kolumn)) {
+            w.text(i, *u);
+            if (d) *d = datum(*u);
+        } else {
+            const QString t = l.text(kolumn);
+            w.text(i, t);
+            if (d) *d = datum(t);
+        }
+    };
     w.text(18, k.markera ? u"X"_s : QString());
     for (;;) {
         try {
@@ -113,19 +142,20 @@ QString kopiera(const Session& s, Radlasning& l, Radskrivning& w, const Kopia& k
             return e.text();
         }
         for (int i = 0; i < 12; ++i)
-            w.text(i, l.text(kol[i]));
-        QString betdatum;
-        if (k.betdatum) betdatum = l.text(kol[Betdatum]);
-        w.text(12, betdatum);
-        w.text(13, l.text(kol[Fakturadatum]));
+            flytta(i, kol[i]);
+        QDate betdatum;
+        if (k.betdatum)
+            flytta(12, kol[Betdatum], &betdatum);
+        else
+            w.text(12, QString());
+        flytta(13, kol[Fakturadatum]);
         w.belopp(14, l.belopp(kol[Fakturabelopp]));
-        const QString forfall = l.text(kol[Forfallodatum]);
-        w.text(15, forfall);
+        QDate forfall;
+        flytta(15, kol[Forfallodatum], &forfall);
         w.heltal(16, std::llround(l.tal(kol[Antalpaminnelser])));
-        const QDate f = datum(forfall);
-        const QDate ref = k.dagarTillBetdatum ? datum(betdatum) : arbetsdatum;
-        if (f.isValid() && ref.isValid())
-            w.heltal(17, f.daysTo(ref));
+        const QDate ref = k.dagarTillBetdatum ? betdatum : arbetsdatum;
+        if (forfall.isValid() && ref.isValid())
+            w.heltal(17, forfall.daysTo(ref));
         else
             w.null(17);
         w.kor();
@@ -133,8 +163,12 @@ QString kopiera(const Session& s, Radlasning& l, Radskrivning& w, const Kopia& k
 }
 
 void sakerstallArbetstabell(const Session& s) {
-    if (!lokaldatabas(s).tables().contains(u"kundres"_s, Qt::CaseInsensitive))
-        skapaarbetstabell(s, u"kundres"_s);
+    // Asked of the schema with one kept statement: the driver's list of every table took 7 MB of SQLite's
+    // memory at each total and each listing.
+    const Resultat r = lokallasning(
+        s, u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'kundres' COLLATE NOCASE"_s);
+    if (!r.ok()) throw DbFel(r.fel());
+    if (r.tom()) skapaarbetstabell(s, u"kundres"_s);
 }
 
 QString ordningssats(Reskontraordning o) {

@@ -94,6 +94,44 @@ TEST_F(ReskontraDb, TotalkundfordranListarOppnaFakturorITextordningMedDagar) {
     EXPECT_EQ(nummer().size(), 4);
 }
 
+// The copy writes every text on as the server holds it, a missing one as an empty text (never null), and
+// works out the days from the due date however the date reaches it.
+TEST_F(ReskontraDb, KopianSkriverVarjeTextSomDenStarOchTommaSomTomText) {
+    rad(u"Kundres"_s,
+        {u"Fakturanummer"_s, u"Kundnummer"_s, u"Kundnamn"_s, u"Adress1"_s, u"Postnummer"_s, u"Ort"_s,
+         u"Land"_s, u"Telefon"_s, u"Telefax"_s, u"Kontaktperson"_s, u"Valuta"_s, u"Fakturadatum"_s,
+         u"Forfallodatum"_s, u"Fakturabelopp"_s, u"Antalpaminnelser"_s},
+        {u"A-1"_s, u"K 7"_s, u"Åsa Öberg & Co \"Ä\" 😀"_s, u"Storgatan 1"_s, u"352 30"_s, u"Växjö"_s,
+         u"Sverige"_s, u"0470-1"_s, u"0470-2"_s, u"Örjan"_s, u"EUR"_s, u"2010-05-01"_s, u"2010-06-08"_s,
+         1234.56, 2});
+    faktura(u"A-2"_s, u"K 8"_s, QString(), u"2010-05-01"_s, u"ej datum"_s, 1);
+    faktura(u"A-3"_s, u"K 9"_s, u"Ny"_s, u"2010-05-01"_s, u"2010-13-01"_s, 1);
+    ASSERT_EQ(kundresurval(s(), Reskontraurval::Totalkundfordran, {}), QString());
+    const Resultat r = lokallasning(
+        s(), u"SELECT fakturanummer, Kundnummer, Kundnamn, adress1, adress2, postnummer, ort, land, telefon, "
+             u"telefax, kontaktperson, valuta, betdatum, fakturadatum, förfallodatum, fakturabelopp, "
+             u"antalpåminnelser, dagar, Status, typeof(adress2) AS slag, typeof(Kundnamn) AS namnslag "
+             u"FROM kundres ORDER BY rowid"_s);
+    ASSERT_EQ(r.antal(), 3);
+    const QStringList forsta{u"A-1"_s,    u"K 7"_s,    u"Åsa Öberg & Co \"Ä\" 😀"_s,
+                             u"Storgatan 1"_s, QString(), u"352 30"_s,
+                             u"Växjö"_s,  u"Sverige"_s, u"0470-1"_s,
+                             u"0470-2"_s, u"Örjan"_s,   u"EUR"_s,
+                             QString(),   u"2010-05-01"_s, u"2010-06-08"_s};
+    for (int k = 0; k < forsta.size(); ++k)
+        EXPECT_EQ(r.varde(0, k).toString(), forsta[k]) << r.kolumner()[k].toStdString();
+    EXPECT_EQ(r.belopp(0, u"fakturabelopp"_s), Money::franDouble(1234.56));
+    EXPECT_EQ(r.heltal(0, u"antalpåminnelser"_s), 2);
+    EXPECT_EQ(r.heltal(0, u"dagar"_s), 10);
+    EXPECT_EQ(r.text(0, u"slag"_s), u"text"_s);
+    EXPECT_EQ(r.text(1, u"namnslag"_s), u"text"_s);
+    EXPECT_EQ(r.text(1, u"Kundnamn"_s), QString());
+    // A due date that is no date, or no day of the calendar, counts no days.
+    EXPECT_TRUE(r.varde(1, u"dagar"_s).isNull());
+    EXPECT_TRUE(r.varde(2, u"dagar"_s).isNull());
+    EXPECT_EQ(r.text(2, u"förfallodatum"_s), u"2010-13-01"_s);
+}
+
 TEST_F(ReskontraDb, FordranPerDatumTarMedFakturorBetaldaEfterDatumet) {
     faktura(u"1"_s, u"1"_s, u"Berg"_s, u"2010-01-31"_s, u"2010-03-01"_s, 100); // dated D: counts
     faktura(u"2"_s, u"1"_s, u"Berg"_s, u"2010-02-01"_s, u"2010-03-01"_s, 200); // dated after D
