@@ -6,6 +6,8 @@
 //   - the listing "Totalkundfordran" as the option runs it: the open invoices copied into the work table,
 //     the grid filled, the total; bare: the server SELECT read and each row's INSERT into the work table
 //     (values bound straight from the read), the grid's SELECT read and the SUM.
+//   - the peak heap (bench/minne.h) of the listing and of the total beside their bare statements' (…/minne):
+//     the goal is at most twice the bare peak and 10 MB (minneskvot ≤ 1).
 //
 // Plans (EXPLAIN QUERY PLAN on SQLite, EXPLAIN on PostgreSQL 15):
 //   the open invoices, clientid = ? ORDER BY Fakturanummer
@@ -15,6 +17,7 @@
 //   the total: SCAN kundres
 // Run: ./build/bench/bench_kundresk
 #include "benchmiljo.h"
+#include "minne.h"
 #include "core/databas.h"
 #include "customers/fonster/kundresk.h"
 #include "customers/kundreskontra.h"
@@ -147,38 +150,61 @@ int main(int argc, char** argv) {
         ->Arg(100000)
         ->Unit(benchmark::kMillisecond);
 
+    auto summa = [&] { benchmark::DoNotOptimize(summafordran(s)); };
+    auto barsumma = [&] {
+        return [bar = std::make_shared<Barfraga>(lokal, QStringLiteral("SELECT SUM(fakturabelopp) FROM kundres"))] {
+            bar->kor();
+        };
+    };
     benchmark::RegisterBenchmark("Kundresk/summafordran",
                                  [&](benchmark::State& st) {
                                      if (!listning(100000)) st.SkipWithError("rutnätet fylldes inte");
-                                     Barfraga bar(lokal, QStringLiteral("SELECT SUM(fakturabelopp) FROM kundres"));
-                                     sidaVidSida(
-                                         st, [&] { benchmark::DoNotOptimize(summafordran(s)); },
-                                         [&] { bar.kor(); });
+                                     sidaVidSida(st, summa, barsumma());
                                  })
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Kundresk/summafordran/minne",
+                                 [&](benchmark::State& st) {
+                                     if (!listning(100000)) st.SkipWithError("rutnätet fylldes inte");
+                                     minneSidaVidSida(st, summa, barsumma());
+                                 })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
 
-    benchmark::RegisterBenchmark(
-        "Kundresk/Totalkundfordran",
-        [&](benchmark::State& st) {
-            if (!listning(100000)) st.SkipWithError("rutnätet fylldes inte");
-            Barkopia kopia(server.h, lokal.h, s.klientid);
-            Barfraga grid(lokal, kundresgridsats(Reskontraordning::Tillagd));
-            Barfraga summa(lokal, QStringLiteral("SELECT SUM(fakturabelopp) FROM kundres"));
-            sidaVidSida(
-                st,
-                [&] {
-                    emit fonster->Totalfordranoption->clicked();
-                    if (fonster->Data1->rowCount() != 100000) st.SkipWithError("fel antal rader");
-                },
-                [&] {
-                    lokal.kor("BEGIN");
-                    lokal.kor("DELETE FROM kundres");
-                    kopia.kor();
-                    lokal.kor("COMMIT");
-                    grid.kor();
-                    summa.kor();
-                });
-        })
+    // The listing as the option runs it, and its bare statements: the copy, the grid's read and the sum.
+    auto totalkundfordran = [&](benchmark::State& st) {
+        emit fonster->Totalfordranoption->clicked();
+        if (fonster->Data1->rowCount() != 100000) st.SkipWithError("fel antal rader");
+    };
+    struct Barlistning {
+        Barlistning(Bardatabas& server, Bardatabas& lokal, const QString& klient)
+            : kopia(server.h, lokal.h, klient), grid(lokal, kundresgridsats(Reskontraordning::Tillagd)),
+              summa(lokal, QStringLiteral("SELECT SUM(fakturabelopp) FROM kundres")) {}
+        Barkopia kopia;
+        Barfraga grid, summa;
+    };
+    auto barlistning = [&] {
+        auto b = std::make_shared<Barlistning>(server, lokal, s.klientid);
+        return [&, b] {
+            lokal.kor("BEGIN");
+            lokal.kor("DELETE FROM kundres");
+            b->kopia.kor();
+            lokal.kor("COMMIT");
+            b->grid.kor();
+            b->summa.kor();
+        };
+    };
+    benchmark::RegisterBenchmark("Kundresk/Totalkundfordran",
+                                 [&](benchmark::State& st) {
+                                     if (!listning(100000)) st.SkipWithError("rutnätet fylldes inte");
+                                     sidaVidSida(st, [&] { totalkundfordran(st); }, barlistning());
+                                 })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Kundresk/Totalkundfordran/minne",
+                                 [&](benchmark::State& st) {
+                                     if (!listning(100000)) st.SkipWithError("rutnätet fylldes inte");
+                                     minneSidaVidSida(st, [&] { totalkundfordran(st); }, barlistning());
+                                 })
+        ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
