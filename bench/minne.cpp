@@ -108,8 +108,9 @@ void minnesmatningStart() {
     pa.store(true, std::memory_order_seq_cst);
 }
 
-int64_t minnesmatningSlut() {
+int64_t minnesmatningSlut(int64_t* kvar) {
     pa.store(false, std::memory_order_seq_cst);
+    if (kvar) *kvar = nu.load(std::memory_order_relaxed);
     return topp.load(std::memory_order_relaxed);
 }
 

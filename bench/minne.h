@@ -21,12 +21,13 @@
 struct Minnestopp {
     int64_t heap = 0;   // bytes: the most the heap stood above its level at the start
     int64_t sqlite = 0; // of which SQLite's own allocations at their peak
+    int64_t kvar = 0;   // bytes still held above the start when it returned (a document kept, a cache)
 };
 
 // The measurement's switch and figures (bench/minne.cpp).
 void minnesmatningStart();
-// Ends the measurement: the peak above the start.
-int64_t minnesmatningSlut();
+// Ends the measurement: the peak above the start; kvar, when given, gets what is still held above it.
+int64_t minnesmatningSlut(int64_t* kvar = nullptr);
 // True when the counting malloc is the one the process uses (the bench was linked with bench/minne.cpp).
 bool minnesmatningVerkar();
 
@@ -37,7 +38,7 @@ Minnestopp minnestopp(F&& f) {
     minnesmatningStart();
     f();
     Minnestopp m;
-    m.heap = minnesmatningSlut();
+    m.heap = minnesmatningSlut(&m.kvar);
     m.sqlite = int64_t(sqlite3_memory_highwater(0) - sqliteFore);
     return m;
 }
