@@ -7,6 +7,7 @@
 #include <QList>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "printing/skrivare.h"
 
@@ -18,7 +19,7 @@ struct Listfraga {
 Listfraga listfraga(const Session& s, const Prislisteval& v, const Gruppfynd& g, bool typTillaten,
                     const QString& gruppordning, const QString& typordning, const QString& villkor,
                     const Parametrar& villkorsvarden, const QString& kolumner = QStringLiteral("*"));
-// The columns that the lists print, as listurval selects them.
+// The columns that the lists print, as Listrader selects them.
 const QString& prislistkolumner();
 // A product as the lists print it: each column read once, by position, into its own kind.
 struct Listrad {
@@ -29,13 +30,33 @@ struct Listrad {
     std::array<Money, 6> utpris;
     bool utpris1Tom = true; // no list-1 price at all
 };
-Q_DECLARE_TYPEINFO(Listrad, Q_RELOCATABLE_TYPE);
 // The company's products of the group's range (Produktgrupp fron..tom), or of the product type typed in
 // Prodgrupp when the list selects by type and vtyp is ticked; villkor adds a condition with its values.
-// A read that fails gives no rows, and the list prints nothing.
-QList<Listrad> listurval(const Session& s, const Prislisteval& v, const Gruppfynd& g, bool typTillaten,
-                         const QString& gruppordning, const QString& typordning, const QString& villkor,
-                         const Parametrar& villkorsvarden);
+// The rows are read one at a time as the list prints them, so a list of the whole range never holds all
+// its products at once; r->prodnummer and so on are the current row's. A read that cannot run, or fails on
+// the way, is told to the user (title "Fel") and ends the rows: fel() is then true, and the list hands no
+// document over.
+class Listrader {
+public:
+    Listrader(const Session& s, const Prislisteval& v, const Gruppfynd& g, bool typTillaten,
+              const QString& gruppordning, const QString& typordning, const QString& villkor,
+              const Parametrar& villkorsvarden);
+    // The next row; false after the last or on a failure.
+    bool nasta();
+    bool fel() const { return fel_; }
+    const Listrad& operator*() const { return rad_; }
+    const Listrad* operator->() const { return &rad_; }
+
+private:
+    void misslyckades(const QString& text);
+    std::optional<Radlasning> l_;
+    // The columns' places in the read, found once.
+    int nr_ = -1, namn_ = -1, grupp_ = -1, forp_ = -1, enhet_ = -1, inpris_ = -1, faktor_ = -1, antal_ = -1,
+        punkt_ = -1, lista_ = -1, komment_ = -1;
+    std::array<int, 6> utpris_{};
+    Listrad rad_;
+    bool fel_ = false;
+};
 // "Prodnummer" in number order, else "Prodnamn"; and the frame's order, the group first.
 QString namnEllerNummer(const Prislisteval& v);
 QString standardordning(const Prislisteval& v);

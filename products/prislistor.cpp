@@ -1,6 +1,7 @@
 #include "products/prislistor.h"
 
 #include "core/databas.h"
+#include "core/dialoger.h"
 #include "core/klientversion.h"
 #include "core/talformat.h"
 #include "core/timglas.h"
@@ -73,44 +74,62 @@ const QString& prislistkolumner() {
     return k;
 }
 
-QList<Listrad> listurval(const Session& s, const Prislisteval& v, const Gruppfynd& g, bool typTillaten,
-                         const QString& gruppordning, const QString& typordning, const QString& villkor,
-                         const Parametrar& villkorsvarden) {
-    const Listfraga f =
-        listfraga(s, v, g, typTillaten, gruppordning, typordning, villkor, villkorsvarden, prislistkolumner());
-    QList<Listrad> rader;
+Listrader::Listrader(const Session& s, const Prislisteval& v, const Gruppfynd& g, bool typTillaten,
+                     const QString& gruppordning, const QString& typordning, const QString& villkor,
+                     const Parametrar& villkorsvarden) {
+    const Listfraga f = listfraga(s, v, g, typTillaten, gruppordning, typordning, villkor, villkorsvarden,
+                                  prislistkolumner());
     try {
-        Radlasning l(s, f.sql, f.p);
-        const int nr = l.kolumn(u"Prodnummer"), namn = l.kolumn(u"Prodnamn"), grupp = l.kolumn(u"Produktgrupp"),
-                  forp = l.kolumn(u"Antiforpack"), enhet = l.kolumn(u"Enhet"), inpris = l.kolumn(u"Inpris"),
-                  faktor = l.kolumn(u"Prisfaktor"), antal = l.kolumn(u"Antal"),
-                  punkt = l.kolumn(u"Bestallningspunkt"), lista = l.kolumn(u"Prislista"),
-                  komment = l.kolumn(u"Komment1");
-        std::array<int, 6> utpris{};
+        l_.emplace(s, f.sql, f.p);
+        nr_ = l_->kolumn(u"Prodnummer");
+        namn_ = l_->kolumn(u"Prodnamn");
+        grupp_ = l_->kolumn(u"Produktgrupp");
+        forp_ = l_->kolumn(u"Antiforpack");
+        enhet_ = l_->kolumn(u"Enhet");
+        inpris_ = l_->kolumn(u"Inpris");
+        faktor_ = l_->kolumn(u"Prisfaktor");
+        antal_ = l_->kolumn(u"Antal");
+        punkt_ = l_->kolumn(u"Bestallningspunkt");
+        lista_ = l_->kolumn(u"Prislista");
+        komment_ = l_->kolumn(u"Komment1");
         for (int k = 0; k < 6; ++k)
-            utpris[size_t(k)] = l.kolumn(u"Utpris"_s + QString::number(k + 1));
-        while (l.nasta()) {
-            Listrad& r = rader.emplace_back();
-            r.prodnummer = l.text(nr);
-            r.prodnamn = l.text(namn);
-            r.antiforpack = l.text(forp);
-            r.enhet = l.text(enhet);
-            r.komment1 = l.text(komment);
-            r.produktgrupp = l.varde(grupp);
-            r.prislista = l.varde(lista);
-            r.antal = l.varde(antal);
-            r.inpris = l.belopp(inpris);
-            r.prisfaktor = l.tal(faktor);
-            r.antaltal = l.tal(antal);
-            r.bestallningspunkt = l.tal(punkt);
-            for (size_t k = 0; k < 6; ++k)
-                r.utpris[k] = l.belopp(utpris[k]);
-            r.utpris1Tom = l.text(utpris[0]).isEmpty();
-        }
-    } catch (const DbFel&) {
-        rader.clear();
+            utpris_[size_t(k)] = l_->kolumn(u"Utpris"_s + QString::number(k + 1));
+    } catch (const DbFel& e) {
+        misslyckades(e.text());
     }
-    return rader;
+}
+
+bool Listrader::nasta() {
+    if (!l_) return false;
+    try {
+        if (!l_->nasta()) return false;
+    } catch (const DbFel& e) {
+        misslyckades(e.text());
+        return false;
+    }
+    Listrad& r = rad_;
+    r.prodnummer = l_->text(nr_);
+    r.prodnamn = l_->text(namn_);
+    r.antiforpack = l_->text(forp_);
+    r.enhet = l_->text(enhet_);
+    r.komment1 = l_->text(komment_);
+    r.produktgrupp = l_->varde(grupp_);
+    r.prislista = l_->varde(lista_);
+    r.antal = l_->varde(antal_);
+    r.inpris = l_->belopp(inpris_);
+    r.prisfaktor = l_->tal(faktor_);
+    r.antaltal = l_->tal(antal_);
+    r.bestallningspunkt = l_->tal(punkt_);
+    for (size_t k = 0; k < 6; ++k)
+        r.utpris[k] = l_->belopp(utpris_[k]);
+    r.utpris1Tom = l_->text(utpris_[0]).isEmpty();
+    return true;
+}
+
+void Listrader::misslyckades(const QString& text) {
+    fel_ = true;
+    l_.reset();
+    dialog::meddelande(u"Listan kunde inte läsas: "_s + text, u"Fel"_s, dialog::Ikon::Kritisk);
 }
 
 QString namnEllerNummer(const Prislisteval& v) {
@@ -205,8 +224,8 @@ QString antalText(const QVariant& v) {
 
 Listresultat skrivbristlista(Session& s, const Prislisteval& v, const Gruppfynd& g) {
     Listresultat res;
-    const QList<Listrad> rader = listurval(s, v, g, false, standardordning(v), {}, {}, {});
-    if (rader.isEmpty()) return res;
+    Listrader r(s, v, g, false, standardordning(v), {}, {}, {});
+    if (!r.nasta()) return res;
     Timglas timglas;
     Skrivare p(s);
     Listram ram(s, p,
@@ -218,22 +237,24 @@ Listresultat skrivbristlista(Session& s, const Prislisteval& v, const Gruppfynd&
                   {u"Antal"_s, 172}}});
     ram.forstaRubrik(u"Bristlista"_s, g);
     ram.kolumnrubriker(55);
-    for (const Listrad& r : rader) {
-        const bool med = !utanforPrislistan(r.prislista, v.allt) &&
-                         r.antaltal <= r.bestallningspunkt;
+    do {
+        const bool med = !utanforPrislistan(r->prislista, v.allt) &&
+                         r->antaltal <= r->bestallningspunkt;
         if (med) {
-            p.skrivtext(r.prodnummer, 20, ram.y);
-            p.skrivtext(r.prodnamn, 65, ram.y);
-            p.skrivtext(r.antiforpack, 120, ram.y);
-            p.skrivtext(r.enhet, 127, ram.y);
-            Money inpris = r.inpris * r.prisfaktor;
+            p.skrivtext(r->prodnummer, 20, ram.y);
+            p.skrivtext(r->prodnamn, 65, ram.y);
+            p.skrivtext(r->antiforpack, 120, ram.y);
+            p.skrivtext(r->enhet, 127, ram.y);
+            Money inpris = r->inpris * r->prisfaktor;
             avrundahalvkrona(inpris, s.ftgejavrundning);
             ram.belopp(formatera(inpris, u"Standard"), 154, ram.y);
-            ram.belopp(formatera(r.antaltal, u"#######.0"), 180, ram.y);
+            ram.belopp(formatera(r->antaltal, u"#######.0"), 180, ram.y);
             ram.radUtskriven();
         }
         ram.nastaProdukt();
-    }
+    } while (r.nasta());
+    // A read that failed on the way was told; the part printed is not handed over.
+    if (r.fel()) return res;
     ram.avsluta();
     res.utskriven = true;
     return res;
@@ -241,8 +262,8 @@ Listresultat skrivbristlista(Session& s, const Prislisteval& v, const Gruppfynd&
 
 Listresultat skrivinternlista(Session& s, const Prislisteval& v, const Gruppfynd& g) {
     Listresultat res;
-    const QList<Listrad> rader = listurval(s, v, g, true, namnEllerNummer(v), u"Prodnummer"_s, {}, {});
-    if (rader.isEmpty()) return res;
+    Listrader r(s, v, g, true, namnEllerNummer(v), u"Prodnummer"_s, {}, {});
+    if (!r.nasta()) return res;
     Timglas timglas;
     Skrivare p(s);
     Listram ram(s, p,
@@ -256,17 +277,17 @@ Listresultat skrivinternlista(Session& s, const Prislisteval& v, const Gruppfynd
     ram.forstaRubrik(u"Internlista"_s, g);
     ram.kolumnrubriker(55);
     double mangd = 0;
-    for (const Listrad& r : rader) {
-        if (!utanforPrislistan(r.prislista, v.allt)) {
-            const Money inpris = r.inpris;
-            const double antal = r.antaltal;
-            const double prisfaktor = r.prisfaktor;
+    do {
+        if (!utanforPrislistan(r->prislista, v.allt)) {
+            const Money inpris = r->inpris;
+            const double antal = r->antaltal;
+            const double prisfaktor = r->prisfaktor;
             const double varde = inpris.toDouble() * antal * prisfaktor;
-            p.skrivtext(r.komment1.left(7), 2, ram.y);
-            p.skrivtext(r.prodnummer, 20, ram.y);
-            p.skrivtext(r.prodnamn, 65, ram.y);
-            p.skrivtext(r.antiforpack, 117, ram.y);
-            p.skrivtext(r.enhet, 127, ram.y);
+            p.skrivtext(r->komment1.left(7), 2, ram.y);
+            p.skrivtext(r->prodnummer, 20, ram.y);
+            p.skrivtext(r->prodnamn, 65, ram.y);
+            p.skrivtext(r->antiforpack, 117, ram.y);
+            p.skrivtext(r->enhet, 127, ram.y);
             ram.belopp(formatera(inpris, u"Standard"), 154, ram.y);
             ram.belopp(formatera(antal, u"#######"), 165, ram.y);
             if (varde != 0) ram.belopp(formatera(varde, u"Standard"), 194, ram.y);
@@ -275,7 +296,9 @@ Listresultat skrivinternlista(Session& s, const Prislisteval& v, const Gruppfynd
             ram.radUtskriven();
         }
         ram.nastaProdukt();
-    }
+    } while (r.nasta());
+    // A read that failed on the way was told; the part printed is not handed over.
+    if (r.fel()) return res;
     p.skrivtypsnittnormal();
     p.skrivtext(u"Summa"_s, 160, ram.y + 5);
     ram.belopp(formatera(res.lopandesumma, u"Standard"), 194, ram.y + 5);
@@ -291,9 +314,9 @@ Listresultat skrivinternlista(Session& s, const Prislisteval& v, const Gruppfynd
 Listresultat skrivinventeringslista(Session& s, const Prislisteval& v, const Gruppfynd& g) {
     Listresultat res;
     if (g.rad < 1 || g.rad > 490) return res;
-    const QList<Listrad> rader = listurval(s, v, g, true, standardordning(v), namnEllerNummer(v),
+    Listrader r(s, v, g, true, standardordning(v), namnEllerNummer(v),
                                  v.exkluderaNoll ? u"Antal > 0"_s : QString(), {});
-    if (rader.isEmpty()) return res;
+    if (!r.nasta()) return res;
     Timglas timglas;
     Skrivare p(s);
     Listram::Installning inst{{{u"Produktnummer"_s, 20},
@@ -310,20 +333,22 @@ Listresultat skrivinventeringslista(Session& s, const Prislisteval& v, const Gru
     Listram ram(s, p, inst);
     ram.forstaRubrik(u"Inventeringslista"_s, g, 140, 1);
     ram.kolumnrubriker(40);
-    for (const Listrad& r : rader) {
-        if (!utanforPrislistan(r.prislista, v.allt)) {
-            p.skrivtext(r.prodnummer, 20, ram.y);
-            p.skrivtext(r.prodnamn, 65, ram.y);
-            p.skrivtext(r.antiforpack, 120, ram.y);
-            p.skrivtext(r.enhet, 127, ram.y);
-            ram.belopp(formatera(r.inpris * r.prisfaktor, u"Standard"), 154,
+    do {
+        if (!utanforPrislistan(r->prislista, v.allt)) {
+            p.skrivtext(r->prodnummer, 20, ram.y);
+            p.skrivtext(r->prodnamn, 65, ram.y);
+            p.skrivtext(r->antiforpack, 120, ram.y);
+            p.skrivtext(r->enhet, 127, ram.y);
+            ram.belopp(formatera(r->inpris * r->prisfaktor, u"Standard"), 154,
                        ram.y);
-            p.skrivtext(antalText(r.antal), 155, ram.y);
+            p.skrivtext(antalText(r->antal), 155, ram.y);
             p.skrivtext(QString(30, u'_'), 155, ram.y);
             ram.radUtskriven();
         }
         ram.nastaProdukt();
-    }
+    } while (r.nasta());
+    // A read that failed on the way was told; the part printed is not handed over.
+    if (r.fel()) return res;
     ram.avsluta();
     res.utskriven = true;
     return res;
@@ -364,8 +389,8 @@ Cirkakolumner cirkakolumner(const Session& s, bool netto) {
 
 Listresultat skrivcirkalista(Session& s, const Prislisteval& v, const Gruppfynd& g) {
     Listresultat res;
-    const QList<Listrad> rader = listurval(s, v, g, true, standardordning(v), u"Prodnummer"_s, {}, {});
-    if (rader.isEmpty()) return res;
+    Listrader r(s, v, g, true, standardordning(v), u"Prodnummer"_s, {}, {});
+    if (!r.nasta()) return res;
     Timglas timglas;
     Skrivare p(s);
     const Cirkakolumner k = cirkakolumner(s, v.netto);
@@ -379,20 +404,22 @@ Listresultat skrivcirkalista(Session& s, const Prislisteval& v, const Gruppfynd&
     Listram ram(s, p, inst);
     ram.forstaRubrik(u"Prislista"_s, g);
     ram.kolumnrubriker(55);
-    for (const Listrad& r : rader) {
+    do {
         ram.gruppRubrik(
-            r.produktgrupp, [&p] { p.skrivtypsnittfet(); }, [&p] { p.skrivtypsnittnormal(); });
-        if (!utanforPrislistan(r.prislista, v.allt)) {
-            p.skrivtext(r.prodnummer, 20, ram.y);
-            p.skrivtext(r.prodnamn, 65, ram.y);
-            p.skrivtext(r.antiforpack, 120, ram.y);
-            p.skrivtext(r.enhet, 127, ram.y);
-            ram.belopp(k.pris1(r), 154, ram.y);
-            if (k.pris2) ram.belopp(k.pris2(r), 180, ram.y);
+            r->produktgrupp, [&p] { p.skrivtypsnittfet(); }, [&p] { p.skrivtypsnittnormal(); });
+        if (!utanforPrislistan(r->prislista, v.allt)) {
+            p.skrivtext(r->prodnummer, 20, ram.y);
+            p.skrivtext(r->prodnamn, 65, ram.y);
+            p.skrivtext(r->antiforpack, 120, ram.y);
+            p.skrivtext(r->enhet, 127, ram.y);
+            ram.belopp(k.pris1(*r), 154, ram.y);
+            if (k.pris2) ram.belopp(k.pris2(*r), 180, ram.y);
             ram.radUtskriven();
         }
         ram.nastaProdukt();
-    }
+    } while (r.nasta());
+    // A read that failed on the way was told; the part printed is not handed over.
+    if (r.fel()) return res;
     ram.avsluta();
     res.utskriven = true;
     return res;
@@ -402,10 +429,10 @@ Listresultat skrivsamtligalista(Session& s, const Prislisteval& v, const Gruppfy
     Listresultat res;
     // Komment1 begins with the date of the product's last price change; notes that begin with a letter
     // sort after "a" and fall out.
-    const QList<Listrad> rader = listurval(s, v, g, true, standardordning(v), standardordning(v),
+    Listrader r(s, v, g, true, standardordning(v), standardordning(v),
                                  v.forandrade ? u"Komment1 >= ? AND Komment1 < ?"_s : QString(),
                                  v.forandrade ? Parametrar{v.prisdat, u"a"_s} : Parametrar{});
-    if (rader.isEmpty()) return res;
+    if (!r.nasta()) return res;
     Timglas timglas;
     Skrivare p(s);
     const bool bred = !v.lista[3] && !v.lista[4] && !v.lista[5];
@@ -431,18 +458,18 @@ Listresultat skrivsamtligalista(Session& s, const Prislisteval& v, const Gruppfy
     ram.forstaRubrik(u"Prislista"_s, g);
     ram.kolumnrubriker(55);
     const double moms = 1 + s.momssatser[1];
-    for (const Listrad& r : rader) {
-        ram.gruppRubrik(r.produktgrupp, rubrikfont, radfont);
-        if (!utanforPrislistan(r.prislista, v.allt)) {
-            p.skrivtext(r.prodnummer, 15, ram.y);
-            p.skrivtext(r.prodnamn, fx(38), ram.y);
-            p.skrivtext(r.antiforpack, fx(85), ram.y);
-            p.skrivtext(r.enhet, fx(93), ram.y);
+    do {
+        ram.gruppRubrik(r->produktgrupp, rubrikfont, radfont);
+        if (!utanforPrislistan(r->prislista, v.allt)) {
+            p.skrivtext(r->prodnummer, 15, ram.y);
+            p.skrivtext(r->prodnamn, fx(38), ram.y);
+            p.skrivtext(r->antiforpack, fx(85), ram.y);
+            p.skrivtext(r->enhet, fx(93), ram.y);
             for (int k = 0; k < 6; ++k) {
                 if (!v.lista[k]) continue;
                 // A product without a list-1 price prints nothing in that column.
-                if (k == 0 && r.utpris1Tom) continue;
-                Money pris = r.utpris[size_t(k)];
+                if (k == 0 && r->utpris1Tom) continue;
+                Money pris = r->utpris[size_t(k)];
                 if (v.moms[k]) pris = pris * moms;
                 avrundationdel(pris, s.ftgejavrundning);
                 ram.belopp(formatera(pris, u"Standard"), kant[k], ram.y, 80);
@@ -450,7 +477,9 @@ Listresultat skrivsamtligalista(Session& s, const Prislisteval& v, const Gruppfy
             ram.radUtskriven();
         }
         ram.nastaProdukt();
-    }
+    } while (r.nasta());
+    // A read that failed on the way was told; the part printed is not handed over.
+    if (r.fel()) return res;
     ram.avsluta();
     res.utskriven = true;
     return res;

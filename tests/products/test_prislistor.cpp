@@ -461,6 +461,22 @@ TEST_F(PrisUtskrifterDb, EnListaSomUrvaletInteGerNagotSagerDetOchResultatetNamng
     EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Urvalet gav inga produkter."_s});
 }
 
+// A list whose products cannot be read says why, prints nothing and does not claim the group is empty.
+TEST_F(PrisUtskrifterDb, EnListaSomInteKanLasasSagerDetOchSkriverIngenting) {
+    Inspelning insp;
+    vara(u"P1"_s, u"Färg"_s, u"F10"_s, 10, 5, 1, 2);
+    serverskrivning(s(), u"DROP TABLE Produktreg"_s);
+    skriv(c<QLineEdit>("Prodgrupp"), u"F10"_s);
+    for (const char* knapp : {"Bristlist", "Samtligautskrift", "Cirkautskrift", "Internutskrift"}) {
+        dialogtest::rensaVisade();
+        klick(knapp);
+        ASSERT_EQ(dialogtest::visade().size(), 1) << knapp;
+        EXPECT_EQ(dialogtest::visade()[0].titel, u"Fel"_s) << knapp;
+        EXPECT_TRUE(dialogtest::visade()[0].text.startsWith(u"Listan kunde inte läsas: "_s)) << knapp;
+    }
+    EXPECT_TRUE(insp.dokument.isEmpty());
+}
+
 TEST_F(PrisUtskrifterDb, PrisfilenSamlarVarjeKundsGrupperOchBlandarAldrigTvaKunder) {
     Inspelning insp;
     kund(u"ABCDEFGH1"_s, u"Första AB"_s, QString(), 1);
