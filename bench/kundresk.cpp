@@ -21,9 +21,11 @@
 #include "core/databas.h"
 #include "customers/fonster/kundresk.h"
 #include "customers/kundreskontra.h"
+#include "printing/utskriftsenhet.h"
 #include "schema/tabeller.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -166,6 +168,51 @@ int main(int argc, char** argv) {
                                  [&](benchmark::State& st) {
                                      if (!listning(100000)) st.SkipWithError("rutnätet fylldes inte");
                                      minneSidaVidSida(st, summa, barsumma());
+                                 })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+
+    // The rows the receivables list and the reminder run are made from, beside the grid's bare read.
+    benchmark::RegisterBenchmark("Kundresk/kundresrader/minne",
+                                 [&](benchmark::State& st) {
+                                     if (!listning(100000)) st.SkipWithError("rutnätet fylldes inte");
+                                     auto bar = std::make_shared<Barfraga>(
+                                         lokal, kundresgridsats(Reskontraordning::Tillagd));
+                                     minneSidaVidSida(
+                                         st,
+                                         [&] {
+                                             if (kundresrader(s, Reskontraordning::Tillagd).size() != 100000)
+                                                 st.SkipWithError("fel antal rader");
+                                         },
+                                         [bar] { bar->kor(); });
+                                 })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+
+    // The receivables list printed from the listing into a recording: the counter toppRader is the peak
+    // less the document the recording keeps; minneskvot is taken on it.
+    benchmark::RegisterBenchmark("Kundresk/Utskrift/minne",
+                                 [&](benchmark::State& st) {
+                                     if (!listning(100000)) st.SkipWithError("rutnätet fylldes inte");
+                                     auto bar = std::make_shared<Barfraga>(
+                                         lokal, kundresgridsats(Reskontraordning::Tillagd));
+                                     Inspelning insp;
+                                     auto rutin = [&] { emit fonster->Utskrift->clicked(); };
+                                     rutin();
+                                     insp.dokument.clear();
+                                     Minnestopp r, b;
+                                     for (auto _ : st) {
+                                         r = minnestopp(rutin);
+                                         if (insp.dokument.size() != 1) st.SkipWithError("inget dokument");
+                                         insp.dokument.clear();
+                                         b = minnestopp([bar] { bar->kor(); });
+                                     }
+                                     Minnestopp rader = r;
+                                     rader.heap = r.heap - r.kvar;
+                                     minnesraknare(st, rader, b);
+                                     st.counters["toppBrisko"] = double(r.heap) / (1024.0 * 1024.0);
+                                     st.counters["toppRader"] = double(rader.heap) / (1024.0 * 1024.0);
+                                     st.counters["dokument"] = double(r.kvar) / (1024.0 * 1024.0);
                                  })
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);

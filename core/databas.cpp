@@ -414,6 +414,12 @@ Radlasning::Radlasning(const Session& s, const QString& sql, const Parametrar& p
     if (!l_) throw DbFel(fel);
 }
 
+Radlasning::Radlasning(const QSqlDatabase& db, const QString& sql, const Parametrar& p) {
+    QString fel;
+    l_ = korFraga(db, sql, p, fel);
+    if (!l_) throw DbFel(fel);
+}
+
 Radlasning::~Radlasning() = default;
 
 int Radlasning::kolumn(QAnyStringView namn) const {

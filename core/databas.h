@@ -98,6 +98,8 @@ class Radlasning {
 public:
     // Throws DbFel when the statement cannot be run.
     Radlasning(const Session& s, const QString& sql, const Parametrar& p = {}, const QString& databas = {});
+    // The same on the given connection (the work database: lokaldatabas(s)).
+    Radlasning(const QSqlDatabase& db, const QString& sql, const Parametrar& p = {});
     ~Radlasning();
     Radlasning(const Radlasning&) = delete;
     Radlasning& operator=(const Radlasning&) = delete;

@@ -132,3 +132,11 @@ bool skrivkundfordran(const Session& s, Reskontraurval urval, const QString& urv
         l.rad(r);
     return l.slut(totalt);
 }
+
+bool skrivkundfordran(const Session& s, Reskontraurval urval, const QString& urvaltext, const QString& totalt,
+                      Reskontraordning ordning) {
+    Lista l(s, lage(urval, urvaltext));
+    l.huvud(s);
+    kundresrader(s, ordning, [&l](const Kundresrad& r) { l.rad(r); });
+    return l.slut(totalt);
+}

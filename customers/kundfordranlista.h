@@ -10,3 +10,7 @@
 // the two date listings); totalt: the total as the window shows it. False when the printer refused it.
 bool skrivkundfordran(const Session& s, Reskontraurval urval, const QString& urvaltext, const QString& totalt,
                       const QList<Kundresrad>& rader);
+// The same list of the work table's rows in the order given, each printed as it is read. Throws DbFel when
+// the read fails; nothing is then handed to the printer.
+bool skrivkundfordran(const Session& s, Reskontraurval urval, const QString& urvaltext, const QString& totalt,
+                      Reskontraordning ordning);

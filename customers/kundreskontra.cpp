@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -254,30 +255,41 @@ QString kundresradsats() {
     return gridkolumner + u" WHERE rowid = ?"_s;
 }
 
-QList<Kundresrad> kundresrader(const Session& s, Reskontraordning o) {
+void kundresrader(const Session& s, Reskontraordning o, const std::function<void(const Kundresrad&)>& rad) {
     sakerstallArbetstabell(s);
-    const Resultat r = lokallasning(s, kundresgridsats(o));
-    QList<Kundresrad> rader;
-    for (int i = 0; i < r.antal(); ++i) {
-        Kundresrad k;
-        k.radid = r.varde(i, u"radid"_s).toLongLong();
-        k.fakturanummer = r.text(i, u"fakturanummer"_s);
-        k.fakturadatum = r.text(i, u"fakturadatum"_s);
-        k.forfallodatum = r.text(i, u"förfallodatum"_s);
-        k.betdatum = r.text(i, u"betdatum"_s);
-        k.kundnamn = r.text(i, u"Kundnamn"_s);
-        k.kundnummer = r.text(i, u"Kundnummer"_s);
-        k.adress1 = r.text(i, u"adress1"_s);
-        k.adress2 = r.text(i, u"adress2"_s);
-        k.postnummer = r.text(i, u"postnummer"_s);
-        k.ort = r.text(i, u"ort"_s);
-        k.valuta = r.text(i, u"valuta"_s);
-        k.fakturabelopp = r.belopp(i, u"fakturabelopp"_s);
-        if (!r.varde(i, u"dagar"_s).isNull()) k.dagar = r.heltal(i, u"dagar"_s);
-        k.antalpaminnelser = r.heltal(i, u"antalpåminnelser"_s);
-        k.status = r.text(i, u"Status"_s);
-        rader.append(k);
+    Radlasning l(lokaldatabas(s), kundresgridsats(o));
+    const int radid = l.kolumn(u"radid"), fakturanummer = l.kolumn(u"fakturanummer"),
+              fakturadatum = l.kolumn(u"fakturadatum"), forfallodatum = l.kolumn(u"förfallodatum"),
+              betdatum = l.kolumn(u"betdatum"), kundnamn = l.kolumn(u"Kundnamn"),
+              kundnummer = l.kolumn(u"Kundnummer"), adress1 = l.kolumn(u"adress1"), adress2 = l.kolumn(u"adress2"),
+              postnummer = l.kolumn(u"postnummer"), ort = l.kolumn(u"ort"), valuta = l.kolumn(u"valuta"),
+              fakturabelopp = l.kolumn(u"fakturabelopp"), dagar = l.kolumn(u"dagar"),
+              antalpaminnelser = l.kolumn(u"antalpåminnelser"), status = l.kolumn(u"Status");
+    Kundresrad k;
+    while (l.nasta()) {
+        k.radid = l.varde(radid).toLongLong();
+        k.fakturanummer = l.text(fakturanummer);
+        k.fakturadatum = l.text(fakturadatum);
+        k.forfallodatum = l.text(forfallodatum);
+        k.betdatum = l.text(betdatum);
+        k.kundnamn = l.text(kundnamn);
+        k.kundnummer = l.text(kundnummer);
+        k.adress1 = l.text(adress1);
+        k.adress2 = l.text(adress2);
+        k.postnummer = l.text(postnummer);
+        k.ort = l.text(ort);
+        k.valuta = l.text(valuta);
+        k.fakturabelopp = l.belopp(fakturabelopp);
+        k.dagar = l.arNull(dagar) ? std::nullopt : std::optional<int>(int(std::llround(l.tal(dagar))));
+        k.antalpaminnelser = int(std::llround(l.tal(antalpaminnelser)));
+        k.status = l.text(status);
+        rad(k);
     }
+}
+
+QList<Kundresrad> kundresrader(const Session& s, Reskontraordning o) {
+    QList<Kundresrad> rader;
+    kundresrader(s, o, [&rader](const Kundresrad& k) { rader.append(k); });
     return rader;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The six listings of the frame "Informationstyp".
@@ -47,7 +48,10 @@ struct Kundresrad {
     QString status; // "X": marked for the reminder run
 };
 
-// The work table's rows in the order given.
+// The work table's rows in the order given, each handed to rad in turn as it is read (the rows are never
+// all held). Throws DbFel when the read fails.
+void kundresrader(const Session& s, Reskontraordning o, const std::function<void(const Kundresrad&)>& rad);
+// The same rows in a list.
 QList<Kundresrad> kundresrader(const Session& s, Reskontraordning o);
 // The statement the grid shows the work table with, its columns in the grid's order and the row key last.
 QString kundresgridsats(Reskontraordning o);

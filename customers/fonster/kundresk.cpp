@@ -338,7 +338,12 @@ void Kundresk::Paminnelseutskrift_Click() {
     Timglas timglas;
     QList<Kundresrad> poster;
     try {
-        poster = paminnelserader(s_, kundresrader(s_, ordning_));
+        // Only the marked rows are kept from the listing: the letters are made of them alone.
+        QList<Kundresrad> markerade;
+        kundresrader(s_, ordning_, [&markerade](const Kundresrad& r) {
+            if (r.status == u"X"_s) markerade.append(r);
+        });
+        poster = paminnelserader(s_, markerade);
     } catch (const DbFel& f) {
         dialog::meddelande(f.text(), u"Fel"_s, dialog::Ikon::Kritisk);
         return;
@@ -359,7 +364,11 @@ void Kundresk::Paminnelseutskrift_Click() {
 
 void Kundresk::Utskrift_Click() {
     Timglas timglas;
-    skrivkundfordran(s_, valtUrval(), urvaltext->text(), Totalt->text(), kundresrader(s_, ordning_));
+    try {
+        skrivkundfordran(s_, valtUrval(), urvaltext->text(), Totalt->text(), ordning_);
+    } catch (const DbFel& f) {
+        dialog::meddelande(u"Kundfordran kunde inte skrivas: "_s + f.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+    }
 }
 
 void Kundresk::sok_Click() {

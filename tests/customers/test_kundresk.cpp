@@ -627,6 +627,21 @@ TEST_F(KundreskDb, UtskriftSkriverListanMedRubrikenForUrvalet) {
     EXPECT_NE(hitta(insp.dokument[0].texter(1), u"150,00"_s), nullptr);
 }
 
+// The list prints the rows as it reads them; a listing that cannot be read prints nothing and says why,
+// where it once printed an empty list with the total as if all were well.
+TEST_F(KundreskDb, UtskriftSomInteKanLasaListanSagerDetOchSkriverIngenting) {
+    Kundresk& f = fonster();
+    lokalskrivning(s(), u"DROP TABLE kundres"_s);
+    lokalskrivning(s(), u"CREATE TABLE kundres (fakturanummer TEXT)"_s);
+    Inspelning insp;
+    dialogtest::rensaVisade();
+    QTest::mouseClick(f.Utskrift, Qt::LeftButton);
+    EXPECT_TRUE(insp.dokument.isEmpty());
+    ASSERT_EQ(dialogtest::visade().size(), 1);
+    EXPECT_EQ(dialogtest::visade()[0].titel, u"Fel"_s);
+    EXPECT_TRUE(dialogtest::visade()[0].text.startsWith(u"Kundfordran kunde inte skrivas: "_s));
+}
+
 TEST_F(KundreskDb, BetalningsmenynKraverNivaUnderFyra) {
     registreraFonster(u"Kundresbet"_s, [](Session&, QWidget* p) {
         auto* w = new QWidget(p, Qt::Window);
