@@ -134,12 +134,23 @@ QStringList paminnelsetext(int niva) {
 }
 
 QList<Kundresrad> paminnelserader(const Session& s, const QList<Kundresrad>& rader) {
-    const Resultat r =
-        serverlasning(s, u"SELECT Fakturanummer FROM Kundres WHERE clientid = ?"_s, {s.klientid});
-    if (!r.ok()) throw DbFel(u"De obetalda fakturorna kunde inte läsas: "_s + r.fel());
+    QSet<QString> markerade;
+    for (const Kundresrad& k : rader)
+        if (k.status == u"X"_s && k.betdatum.isEmpty()) markerade.insert(k.fakturanummer);
+    // Of the company's open invoices only the marked ones are kept: a ledger of many open invoices is read
+    // through, not held.
     QSet<QString> oppna;
-    for (int i = 0; i < r.antal(); ++i)
-        oppna.insert(r.text(i, u"Fakturanummer"_s));
+    if (!markerade.isEmpty()) {
+        try {
+            Radlasning l(s, u"SELECT Fakturanummer FROM Kundres WHERE clientid = ?"_s, {s.klientid});
+            while (l.nasta()) {
+                const QString nr = l.text(0);
+                if (markerade.contains(nr)) oppna.insert(nr);
+            }
+        } catch (const DbFel& e) {
+            throw DbFel(u"De obetalda fakturorna kunde inte läsas: "_s + e.text());
+        }
+    }
     QList<Kundresrad> poster;
     for (const Kundresrad& k : rader)
         if (k.status == u"X"_s && k.betdatum.isEmpty() && oppna.contains(k.fakturanummer)) poster.append(k);
