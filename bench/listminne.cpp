@@ -5,9 +5,10 @@
 // 50,000 products of one group.
 //   - the journal's rows dagboksrader for the whole year (the rows the journal is drawn from);
 //   - the customer list valjkunder with turnover, every customer;
-//   - the price list "Samtliga priser" skrivsamtligalista of the group, printed into a recording: the
-//     pages the finished document keeps are not rows read, so the counter toppRader is the peak less what
-//     the routine still held when it returned (the document), and minneskvot is taken on it;
+//   - the price lists of the group (skrivsamtligalista, skrivcirkalista, skrivinternlista and the shortage
+//     list skrivbristlista), printed into a recording: the pages the finished document keeps are not rows
+//     read, so the counter toppRader is the peak less what the routine still held when it returned (the
+//     document), and minneskvot is taken on it;
 //   - the customer price list kundprislisterader of the group.
 // Run: ./build/bench/bench_listminne
 #include "accounting/rapporter.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <tuple>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -148,27 +150,33 @@ int main(int argc, char** argv) {
             [&] { b.kor(f.varden); });
     })->Iterations(1);
 
-    benchmark::RegisterBenchmark("minne/skrivsamtligalista", [&](benchmark::State& st) {
-        Prislisteval v;
-        const Gruppfynd g = gruppuppslag(s, QStringLiteral("F10"));
-        const Listfraga f = listfraga(s, v, g, true, QStringLiteral("Produktgrupp, Prodnamn"),
-                                      QStringLiteral("Produktgrupp, Prodnamn"), {}, {});
-        Barfraga b(bar, f.sql);
-        Inspelning insp;
-        auto rutin = [&] {
-            if (!skrivsamtligalista(s, v, g).utskriven) st.SkipWithError("listan skrevs inte");
-        };
-        auto barlas = [&] { b.kor(f.p); };
-        rutin();
-        insp.dokument.clear();
-        Minnestopp r, m;
-        for (auto _ : st) {
-            r = minnestopp(rutin);
+    using Lista = Listresultat (*)(Session&, const Prislisteval&, const Gruppfynd&);
+    for (const auto& [namn, lista, ordning] :
+         {std::tuple{"minne/skrivsamtligalista", Lista(skrivsamtligalista), "Produktgrupp, Prodnamn"},
+          {"minne/skrivcirkalista", Lista(skrivcirkalista), "Produktgrupp, Prodnamn"},
+          {"minne/skrivinternlista", Lista(skrivinternlista), "Prodnamn"},
+          {"minne/skrivbristlista", Lista(skrivbristlista), "Produktgrupp, Prodnamn"}}) {
+        benchmark::RegisterBenchmark(namn, [&, lista, ordning](benchmark::State& st) {
+            Prislisteval v;
+            const Gruppfynd g = gruppuppslag(s, QStringLiteral("F10"));
+            const Listfraga f = listfraga(s, v, g, false, QString::fromLatin1(ordning), {}, {}, {});
+            Barfraga b(bar, f.sql);
+            Inspelning insp;
+            auto rutin = [&] {
+                if (!lista(s, v, g).utskriven) st.SkipWithError("listan skrevs inte");
+            };
+            auto barlas = [&] { b.kor(f.p); };
+            rutin();
             insp.dokument.clear();
-            m = minnestopp(barlas);
-        }
-        listraknare(st, r, m);
-    })->Iterations(1);
+            Minnestopp r, m;
+            for (auto _ : st) {
+                r = minnestopp(rutin);
+                insp.dokument.clear();
+                m = minnestopp(barlas);
+            }
+            listraknare(st, r, m);
+        })->Iterations(1);
+    }
 
     benchmark::RegisterBenchmark("minne/kundprislisterader", [&](benchmark::State& st) {
         Prislisteval v;
