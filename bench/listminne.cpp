@@ -4,6 +4,7 @@
 // of a busy firm: a fiscal year of 100,000 journal lines, 5,000 customers with 50,000 ledger rows, and
 // 50,000 products of one group.
 //   - the journal's rows dagboksrader for the whole year (the rows the journal is drawn from);
+//   - the general ledger's accounts and lines huvudbokskonton for the year, every account;
 //   - the customer list valjkunder with turnover, every customer;
 //   - the price lists of the group (skrivsamtligalista, skrivcirkalista, skrivinternlista and the shortage
 //     list skrivbristlista), printed into a recording: the pages the finished document keeps are not rows
@@ -132,6 +133,20 @@ int main(int argc, char** argv) {
             [&] {
                 if (dagboksrader(s, 1, verifikationer).size() != 4 * verifikationer)
                     st.SkipWithError("fel antal rader");
+            },
+            [&] { b.kor(varden); });
+    })->Iterations(1);
+
+    benchmark::RegisterBenchmark("minne/huvudbokskonton", [&](benchmark::State& st) {
+        Barfraga b(bar, QStringLiteral("SELECT Kontonummer, Datum, Verifnummer, Belopp, Text FROM Dagbok WHERE "
+                                       "ClientID = ? AND RakenskapID = ? AND Datum >= ? AND Datum <= ? ORDER BY "
+                                       "Kontonummer, Verifnummer, Datum"));
+        const QVariantList varden{s.klientid, s.rakenskapsid, s.arsborjan, s.arsslut};
+        minneSidaVidSida(
+            st,
+            [&] {
+                if (!huvudbokskonton(s, s.arsborjan, s.arsslut, QStringLiteral("0"), QStringLiteral("9999"), false))
+                    st.SkipWithError("inga konton");
             },
             [&] { b.kor(varden); });
     })->Iterations(1);
