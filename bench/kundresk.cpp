@@ -6,8 +6,9 @@
 //   - the listing "Totalkundfordran" as the option runs it: the open invoices copied into the work table,
 //     the grid filled, the total; bare: the server SELECT read and each row's INSERT into the work table
 //     (values bound straight from the read), the grid's SELECT read and the SUM.
-//   - the peak heap (bench/minne.h) of the listing and of the total beside their bare statements' (…/minne):
-//     the goal is at most twice the bare peak and 10 MB (minneskvot ≤ 1).
+//   - the peak heap (bench/minne.h) of the listing, the total, the rows as a list and the printed list
+//     "Kundfordran" beside their bare statements' (…/minne): the goal is at most twice the bare peak and
+//     10 MB (minneskvot ≤ 1).
 //
 // Plans (EXPLAIN QUERY PLAN on SQLite, EXPLAIN on PostgreSQL 15):
 //   the open invoices, clientid = ? ORDER BY Fakturanummer
@@ -172,7 +173,8 @@ int main(int argc, char** argv) {
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
 
-    // The rows the receivables list and the reminder run are made from, beside the grid's bare read.
+    // The listing's rows gathered into a list of records (kundresrader), beside the grid's bare read; the
+    // printed list and the reminder run take them row by row instead.
     benchmark::RegisterBenchmark("Kundresk/kundresrader/minne",
                                  [&](benchmark::State& st) {
                                      if (!listning(100000)) st.SkipWithError("rutnätet fylldes inte");
