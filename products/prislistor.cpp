@@ -238,8 +238,7 @@ Listresultat skrivbristlista(Session& s, const Prislisteval& v, const Gruppfynd&
     ram.forstaRubrik(u"Bristlista"_s, g);
     ram.kolumnrubriker(55);
     do {
-        const bool med = !utanforPrislistan(r->prislista, v.allt) &&
-                         r->antaltal <= r->bestallningspunkt;
+        const bool med = !utanforPrislistan(r->prislista, v.allt) && r->antaltal <= r->bestallningspunkt;
         if (med) {
             p.skrivtext(r->prodnummer, 20, ram.y);
             p.skrivtext(r->prodnamn, 65, ram.y);
@@ -315,7 +314,7 @@ Listresultat skrivinventeringslista(Session& s, const Prislisteval& v, const Gru
     Listresultat res;
     if (g.rad < 1 || g.rad > 490) return res;
     Listrader r(s, v, g, true, standardordning(v), namnEllerNummer(v),
-                                 v.exkluderaNoll ? u"Antal > 0"_s : QString(), {});
+                v.exkluderaNoll ? u"Antal > 0"_s : QString(), {});
     if (!r.nasta()) return res;
     Timglas timglas;
     Skrivare p(s);
@@ -339,8 +338,7 @@ Listresultat skrivinventeringslista(Session& s, const Prislisteval& v, const Gru
             p.skrivtext(r->prodnamn, 65, ram.y);
             p.skrivtext(r->antiforpack, 120, ram.y);
             p.skrivtext(r->enhet, 127, ram.y);
-            ram.belopp(formatera(r->inpris * r->prisfaktor, u"Standard"), 154,
-                       ram.y);
+            ram.belopp(formatera(r->inpris * r->prisfaktor, u"Standard"), 154, ram.y);
             p.skrivtext(antalText(r->antal), 155, ram.y);
             p.skrivtext(QString(30, u'_'), 155, ram.y);
             ram.radUtskriven();
@@ -373,9 +371,7 @@ Cirkakolumner cirkakolumner(const Session& s, bool netto) {
         };
     };
     auto rak = [listpris](int lista) {
-        return [listpris, lista](const Listrad& r) {
-            return formatera(listpris(r, lista), u"Standard");
-        };
+        return [listpris, lista](const Listrad& r) { return formatera(listpris(r, lista), u"Standard"); };
     };
     const QString& k = s.ftgspecialversion;
     if (netto) return {u"Netto"_s, u"CA:"_s, 170, halv(2), halv(1)};
@@ -430,8 +426,8 @@ Listresultat skrivsamtligalista(Session& s, const Prislisteval& v, const Gruppfy
     // Komment1 begins with the date of the product's last price change; notes that begin with a letter
     // sort after "a" and fall out.
     Listrader r(s, v, g, true, standardordning(v), standardordning(v),
-                                 v.forandrade ? u"Komment1 >= ? AND Komment1 < ?"_s : QString(),
-                                 v.forandrade ? Parametrar{v.prisdat, u"a"_s} : Parametrar{});
+                v.forandrade ? u"Komment1 >= ? AND Komment1 < ?"_s : QString(),
+                v.forandrade ? Parametrar{v.prisdat, u"a"_s} : Parametrar{});
     if (!r.nasta()) return res;
     Timglas timglas;
     Skrivare p(s);
