@@ -1,36 +1,59 @@
-// Two sales statistics on a busy firm's archive of invoiced lines (50,000 and 500,000 lines over two
-// years, 5,000 customers, 50,000 products on 20 accounts), each beside its bare statements on the same
-// connection through SQLite alone, to show that the time grows with the lines selected, not with the
-// archive:
-//   - statistic 2, one customer's sales per product over a year: the customer looked up and the archive's
-//     grouped sums of that customer (bare: the same two SELECTs);
-//   - statistic 12, the lines booked on one account over a month (bare: the same SELECT).
-// The embedded program has no preview here, so the statistics read and stop before drawing.
+// The sales statistics on a busy firm's archive of invoiced lines (50,000 and 500,000 lines over two years,
+// 5,000 customers in ten customer groups, 50,000 products on 20 accounts from 50 suppliers, 20 sellers,
+// 40 product groups, and a customer ledger of 20,000 open and paid invoices), each beside its bare
+// statements on the same connection through SQLite alone, to show that the time grows with the lines
+// selected, not with the archive. Each statistic is measured twice:
+//   - las:   the statistic with a preview that is not there (the program without its window library): it
+//            runs its selection and stops before drawing; bare: the selection's SELECT;
+//   - sidor: the statistic drawn on a plain canvas (every page recorded as the preview keeps it); bare:
+//            every statement the statistic runs (the selection, the customer looked up for its heading,
+//            the customer groups and ledger sums).
+// The selections: one customer's year (1, 2, 3, 10), a month of every customer (4, 5, 7, 8), one product's
+// buyers over the year (9), the customers 10000-10499 ranked over a month (11 with a customer group, 13
+// with a customer group and the ledger sums), the lines of one account over a month (12). Statistic 6
+// reads the older company files of an earlier system, not the archive, and is not measured here.
 //
-// Plans (EXPLAIN QUERY PLAN on SQLite):
-//   statistic 2: SEARCH Orderarkiv USING INDEX orderarkiv_ix3 (clientid=? AND Kundnummer=? AND Regdatum>?
-//       AND Regdatum<?), USE TEMP B-TREE FOR GROUP BY
-//   statistic 12 (o CROSS JOIN p): SEARCH o USING INDEX orderarkiv_ix2 (clientid=? AND Regdatum>? AND Regdatum<?),
-//       SEARCH p USING INDEX produktreg_ix1 (clientid=? AND Prodnummer=?), USE TEMP B-TREE FOR ORDER BY
-//   (before: every line of the company by orderarkiv_ix1, or the period's lines once per product of the
-//   account)
-// Run: ./build/bench/bench_statistik
+// Plans (EXPLAIN QUERY PLAN on SQLite; PostgreSQL 15 EXPLAIN with the same indexes in the comments of the
+// report):
+//   one customer (1, 2, 3, 10): SEARCH Orderarkiv USING INDEX orderarkiv_ix3 (clientid=? AND Kundnummer=?
+//       AND Regdatum>? AND Regdatum<?), USE TEMP B-TREE FOR GROUP BY
+//   a period of every customer (4, 5, 7, 8, 11, 13): SEARCH Orderarkiv USING INDEX orderarkiv_ix2
+//       (clientid=? AND Regdatum>? AND Regdatum<?), USE TEMP B-TREE FOR GROUP BY
+//   one product's buyers (9): SEARCH Orderarkiv USING INDEX orderarkiv_ix4 (clientid=? AND Produktnummer=?
+//       AND Regdatum>? AND Regdatum<?)
+//   statistic 12 (o CROSS JOIN p): SEARCH o USING INDEX orderarkiv_ix2 (clientid=? AND Regdatum>? AND
+//       Regdatum<?), SEARCH p USING INDEX produktreg_ix1 (clientid=? AND Prodnummer=?), USE TEMP B-TREE FOR
+//       ORDER BY
+// Run: ./build/bench/bench_statistik [--benchmark_filter=Statistik2/] [--benchmark_repetitions=3]
 #include "benchmiljo.h"
 #include "core/databas.h"
+#include "printing/forhandsgranskning.h"
 #include "schema/tabeller.h"
 #include "statistics/statistik.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
+#include <memory>
 
 namespace {
 
 constexpr int kunder = 5000;
 constexpr int produkter = 50000;
+constexpr int reskontrarader = 20000;
 
 QString prodnummer(int i) {
     return QStringLiteral("P%1").arg(i, 6, 10, QLatin1Char('0'));
+}
+QString kundnummer(int i) {
+    return QString::number(10000 + i);
+}
+QString kundgrupp(int i) {
+    return QStringLiteral("G%1").arg(i % 10);
+}
+QString leverantor(int i) {
+    return QStringLiteral("L%1").arg(i % 50);
 }
 
 void fyllRegister(Session& s) {
@@ -38,96 +61,309 @@ void fyllRegister(Session& s) {
     Transaktion t(s);
     for (int i = 0; i < produkter; ++i)
         serverskrivning(s,
-                        QStringLiteral("INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Konto, Utpris1) "
-                                       "VALUES (?, ?, ?, ?, 100)"),
+                        QStringLiteral("INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Konto, Utpris1, "
+                                       "Leverantor) VALUES (?, ?, ?, ?, 100, ?)"),
                         {s.klientid, prodnummer(i), QStringLiteral("Färg %1").arg(i),
-                         QString::number(3000 + 10 * (i % 20))});
+                         QString::number(3000 + 10 * (i % 20)), leverantor(i)});
     for (int i = 0; i < kunder; ++i)
         serverskrivning(s,
-                        QStringLiteral("INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn) VALUES (?, ?, ?)"),
-                        {s.klientid, QString::number(10000 + i), QStringLiteral("Kund %1").arg(i)});
+                        QStringLiteral("INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn, Adress1, Postnummer, "
+                                       "Ort, Telefon, Kundgrupp) VALUES (?, ?, ?, ?, '352 30', 'Växjö', ?, ?)"),
+                        {s.klientid, kundnummer(i), QStringLiteral("Kund %1").arg(i),
+                         QStringLiteral("Storgatan %1").arg(i % 90), QStringLiteral("0470-%1").arg(i),
+                         kundgrupp(i)});
+    for (int r = 0; r < reskontrarader; ++r)
+        serverskrivning(s,
+                        QStringLiteral("INSERT INTO %1 (clientid, Fakturanummer, Kundnummer, Fakturadatum, "
+                                       "Fakturabelopp) VALUES (?, ?, ?, ?, ?)")
+                            .arg(r % 2 ? QStringLiteral("Kundres") : QStringLiteral("kundresark")),
+                        {s.klientid, QString::number(r), kundnummer((r * 7) % kunder),
+                         QStringLiteral("%1-%2-15").arg(2009 + r % 2).arg(1 + r % 12, 2, 10, QLatin1Char('0')),
+                         QStringLiteral("%1.%2").arg(100 + r % 5000).arg(r % 100, 2, 10, QLatin1Char('0'))});
     t.commit();
 }
 
 int arkiverade = 0;
 void fyllArkiv(Session& s, int rader) {
+    if (rader <= arkiverade) return;
     Transaktion t(s);
-    for (int r = arkiverade; r < rader; ++r)
+    for (int r = arkiverade; r < rader; ++r) {
+        const int kund = (r * 7) % kunder, prod = (r * 13) % produkter;
         serverskrivning(
             s,
-            QStringLiteral("INSERT INTO Orderarkiv (clientid, Rakningsnummer, Rakningstyp, Regdatum, Kundnummer, "
-                           "Produktnummer, Produktnamn, Antal, apris, Prisfaktor, Inpris, pgrupp) VALUES (?, ?, "
-                           "'Faktura', ?, ?, ?, 'Färg', ?, ?, 1, 50, 'F1')"),
-            {s.klientid, QString::number(100000 + r / 5),
+            QStringLiteral("INSERT INTO Orderarkiv (clientid, Rakningsnummer, IDnummer, Rakningstyp, Regdatum, "
+                           "Kundnummer, Kundnamn, Produktnummer, Produktnamn, Antal, apris, Prisfaktor, Inpris, "
+                           "pgrupp, Varreferens) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Färg', ?, ?, 1, 50, ?, ?)"),
+            {s.klientid, QString::number(100000 + r / 5), QString::number(r % 3),
+             r % 10 ? QStringLiteral("Faktura") : QStringLiteral("Kvitto"),
              QStringLiteral("%1-%2-%3")
                  .arg(2009 + (r / 7) % 2)
                  .arg(1 + (r / 3) % 12, 2, 10, QLatin1Char('0'))
                  .arg(1 + r % 28, 2, 10, QLatin1Char('0')),
-             QString::number(10000 + (r * 7) % kunder), prodnummer((r * 13) % produkter), 1 + r % 4,
-             QStringLiteral("%1.50").arg(80 + r % 40)});
+             kundnummer(kund), QStringLiteral("Kund %1").arg(kund), prodnummer(prod), 1 + r % 4,
+             QStringLiteral("%1.50").arg(80 + r % 40), QStringLiteral("G%1").arg(prod % 40),
+             QStringLiteral("Säljare %1").arg(r % 20)});
+    }
     t.commit();
     arkiverade = rader;
+}
+
+// One bare statement of a statistic and its values for a selection.
+struct Barsats {
+    QString sql;
+    std::function<QVariantList(const Statistikval&)> varden;
+};
+
+// A statistic as measured: the routine, the selection of round i, the bare statements of its selection
+// alone, and those it runs besides when it draws.
+struct Statistikmatning {
+    QString namn;
+    bool (*rutin)(Session&, const Statistikval&);
+    std::function<void(Statistikval&, int)> val;
+    QList<Barsats> urval;
+    QList<Barsats> ritning;
+};
+
+const QString summor =
+    QStringLiteral("SUM(Antal * Prisfaktor * apris) AS SummaBelopp, SUM(Antal * Prisfaktor * Inpris) AS Summainkop");
+const QString antalsumma = QStringLiteral("SUM(Antal) AS Summaantal");
+const QString arkiv =
+    QStringLiteral(" FROM Orderarkiv WHERE clientid = ? AND Regdatum >= ? AND Regdatum <= ?");
+
+QList<Statistikmatning> statistiker(const Session& s) {
+    const QString klient = s.klientid;
+    const auto ar = [](Statistikval& v) {
+        v.from = QStringLiteral("2010-01-01");
+        v.tom = QStringLiteral("2010-12-31");
+    };
+    const auto manad = [](Statistikval& v, int i) {
+        v.from = QStringLiteral("2010-%1-01").arg(1 + i % 12, 2, 10, QLatin1Char('0'));
+        v.tom = QStringLiteral("2010-%1-31").arg(1 + i % 12, 2, 10, QLatin1Char('0'));
+    };
+    const auto enKund = [ar](Statistikval& v, int i) {
+        ar(v);
+        v.kundnr = kundnummer((i * 37) % kunder);
+    };
+    const auto period = [klient](const Statistikval& v) { return QVariantList{klient, v.from, v.tom}; };
+    const auto periodKund = [klient](const Statistikval& v) {
+        return QVariantList{klient, v.from, v.tom, v.kundnr};
+    };
+    const Barsats kundensRad{
+        QStringLiteral("SELECT * FROM Kundreg WHERE clientid = ? AND Kundnummer >= ? ORDER BY Kundnummer LIMIT 1"),
+        [klient](const Statistikval& v) { return QVariantList{klient, v.kundnr}; }};
+    const auto rankningsurval = [klient](const Statistikval& v) {
+        return QVariantList{klient, v.from, v.tom, v.kundnr, v.kundnrtom};
+    };
+    const auto rankning = [manad](Statistikval& v, int i) {
+        manad(v, i);
+        v.kundnr = kundnummer(0);
+        v.kundnrtom = kundnummer(499);
+        v.kg = kundgrupp(i);
+    };
+
+    QList<Statistikmatning> m;
+    m.append({QStringLiteral("Statistik1/en_kunds_ar"), kundstatgrupp, enKund,
+              {{QStringLiteral("SELECT pgrupp, ") + summor + arkiv +
+                    QStringLiteral(" AND Kundnummer = ? GROUP BY pgrupp ORDER BY pgrupp"),
+                periodKund}},
+              {kundensRad}});
+    m.append({QStringLiteral("Statistik2/en_kunds_ar"), kundstatprod, enKund,
+              {{QStringLiteral("SELECT Produktnummer, ") + summor + QStringLiteral(", ") + antalsumma + arkiv +
+                    QStringLiteral(" AND Kundnummer = ? GROUP BY Produktnummer ORDER BY Produktnummer"),
+                periodKund}},
+              {kundensRad}});
+    m.append({QStringLiteral("Statistik3/en_kunds_ar_en_gruppserie"), kundstatrad,
+              [enKund](Statistikval& v, int i) {
+                  enKund(v, i);
+                  v.prodgr = QStringLiteral("G1");
+                  v.ht = QStringLiteral("1");
+              },
+              {{QStringLiteral("SELECT Produktnummer, IDnummer, Rakningsnummer, ") + summor + QStringLiteral(", ") +
+                    antalsumma + arkiv +
+                    QStringLiteral(" AND Kundnummer = ? AND pgrupp >= ? AND pgrupp <= ? GROUP BY Produktnummer, "
+                                   "IDnummer, Rakningsnummer ORDER BY Produktnummer"),
+                [klient](const Statistikval& v) {
+                    return QVariantList{klient, v.from, v.tom, v.kundnr, QStringLiteral("G"),
+                                        QStringLiteral("GZZZZ")};
+                }}},
+              {kundensRad}});
+    m.append({QStringLiteral("Statistik4/en_manad_kredit"), prodgrstat,
+              [manad](Statistikval& v, int i) {
+                  manad(v, i);
+                  v.inklusive = Statistikval::Inklusive::Kredit;
+              },
+              {{QStringLiteral("SELECT pgrupp, ") + summor + arkiv +
+                    QStringLiteral(" AND Rakningstyp = ? GROUP BY pgrupp"),
+                [klient](const Statistikval& v) {
+                    return QVariantList{klient, v.from, v.tom, QStringLiteral("Faktura")};
+                }}},
+              {}});
+    m.append({QStringLiteral("Statistik5/en_manad_en_gruppserie"), prodgrstatprod,
+              [manad](Statistikval& v, int i) {
+                  manad(v, i);
+                  v.prodgr = QStringLiteral("G1");
+              },
+              {{QStringLiteral("SELECT Produktnummer, ") + summor + QStringLiteral(", ") + antalsumma + arkiv +
+                    QStringLiteral(" AND pgrupp >= ? AND pgrupp <= ? GROUP BY Produktnummer ORDER BY "
+                                   "Produktnummer"),
+                [klient](const Statistikval& v) {
+                    return QVariantList{klient, v.from, v.tom, v.prodgr, v.prodgr + QStringLiteral("ZZZZZZZZ")};
+                }}},
+              {}});
+    m.append({QStringLiteral("Statistik7/en_manad_en_referens"), gruppvarref,
+              [manad](Statistikval& v, int i) {
+                  manad(v, i);
+                  v.kundnr = QStringLiteral("Säljare %1").arg(i % 20);
+              },
+              {{QStringLiteral("SELECT pgrupp, ") + summor + arkiv +
+                    QStringLiteral(" AND Varreferens = ? GROUP BY pgrupp ORDER BY pgrupp"),
+                periodKund}},
+              {}});
+    m.append({QStringLiteral("Statistik8/en_manad"), sammvarref, manad,
+              {{QStringLiteral("SELECT Varreferens, ") + summor + arkiv +
+                    QStringLiteral(" GROUP BY Varreferens ORDER BY Varreferens"),
+                period}},
+              {}});
+    m.append({QStringLiteral("Statistik9/en_produkts_ar"), vemsomharkopt,
+              [ar](Statistikval& v, int i) {
+                  ar(v);
+                  v.prodnummer = prodnummer(((7 + 14 * (i % 3000)) * 13) % produkter);
+              },
+              {{QStringLiteral("SELECT Produktnummer, Kundnamn, ") + summor + QStringLiteral(", ") + antalsumma +
+                    arkiv +
+                    QStringLiteral(" AND Produktnummer = ? GROUP BY Produktnummer, Kundnamn ORDER BY Kundnamn"),
+                [klient](const Statistikval& v) { return QVariantList{klient, v.from, v.tom, v.prodnummer}; }}},
+              {}});
+    m.append(
+        {QStringLiteral("Statistik10/en_kunds_ar_en_leverantor"), kundstatlevprod,
+         [enKund](Statistikval& v, int i) {
+             enKund(v, i);
+             v.salj = leverantor(i);
+         },
+         {{QStringLiteral(
+               "SELECT o.Produktnummer AS Produktnummer, SUM(o.Antal * o.Prisfaktor * o.apris) AS SummaBelopp, "
+               "SUM(o.Antal * o.Prisfaktor * o.Inpris) AS Summainkop, SUM(o.Antal) AS Summaantal FROM Orderarkiv o "
+               "JOIN Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = o.clientid WHERE o.clientid = "
+               "? AND o.Regdatum >= ? AND o.Regdatum <= ? AND o.Kundnummer = ? AND p.Leverantor = ? GROUP BY "
+               "o.Produktnummer ORDER BY o.Produktnummer"),
+           [klient](const Statistikval& v) { return QVariantList{klient, v.from, v.tom, v.kundnr, v.salj}; }}},
+         {kundensRad}});
+    m.append({QStringLiteral("Statistik11/500_kunder_en_manad_en_kundgrupp"), kundforsstat, rankning,
+              {{QStringLiteral("SELECT Kundnummer, Kundnamn, ") + summor + arkiv +
+                    QStringLiteral(" AND Kundnummer >= ? AND Kundnummer <= ? GROUP BY Kundnummer, Kundnamn ORDER "
+                                   "BY SummaBelopp DESC"),
+                rankningsurval}},
+              {{QStringLiteral("SELECT Kundnummer, Kundgrupp, Kundnamn FROM Kundreg WHERE clientid = ? AND "
+                               "Kundnummer >= ? AND Kundnummer <= ?"),
+                [klient](const Statistikval& v) { return QVariantList{klient, v.kundnr, v.kundnrtom}; }}}});
+    m.append(
+        {QStringLiteral("Statistik12/ett_konto_en_manad"), Kontostat,
+         [manad](Statistikval& v, int i) {
+             manad(v, i);
+             v.kontonr = QString::number(3000 + 10 * (i % 20));
+         },
+         {{QStringLiteral(
+               "SELECT o.Produktnummer AS Produktnummer, o.Regdatum AS Regdatum, o.Produktnamn AS Produktnamn, "
+               "o.Rakningsnummer AS Rakningsnummer, p.Konto AS Konto, o.Antal * o.apris * o.Prisfaktor AS summa "
+               "FROM Orderarkiv o CROSS JOIN Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = "
+               "o.clientid WHERE o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= ? AND p.Konto = ? ORDER BY "
+               "+o.Rakningsnummer, +o.Rakningstyp, o.rowid"),
+           [klient](const Statistikval& v) { return QVariantList{klient, v.from, v.tom, v.kontonr}; }}},
+         {}});
+    m.append(
+        {QStringLiteral("Statistik13/500_kunder_en_manad_en_kundgrupp"), Kundresstat, rankning,
+         {{QStringLiteral("SELECT Kundnummer, ") + summor + arkiv +
+               QStringLiteral(" AND Kundnummer >= ? AND Kundnummer <= ? GROUP BY Kundnummer ORDER BY SummaBelopp DESC"),
+           rankningsurval}},
+         {{QStringLiteral("SELECT Kundnummer, Kundgrupp, Kundnamn FROM Kundreg WHERE clientid = ? AND "
+                          "Kundnummer >= ? AND Kundnummer <= ?"),
+           [klient](const Statistikval& v) { return QVariantList{klient, v.kundnr, v.kundnrtom}; }},
+          {QStringLiteral("SELECT Kundnummer, SUM(Fakturabelopp) AS summa FROM Kundres WHERE clientid = ? AND "
+                          "Fakturadatum >= ? AND Fakturadatum <= ? AND Kundnummer >= ? AND Kundnummer <= ? GROUP BY "
+                          "Kundnummer"),
+           [klient](const Statistikval& v) {
+               return QVariantList{klient, v.from, v.tom, v.kundnr, v.kundnrtom};
+           }},
+          {QStringLiteral("SELECT Kundnummer, SUM(Fakturabelopp) AS summa FROM kundresark WHERE clientid = ? AND "
+                          "Fakturadatum >= ? AND Fakturadatum <= ? AND Kundnummer >= ? AND Kundnummer <= ? GROUP BY "
+                          "Kundnummer"),
+           [klient](const Statistikval& v) {
+               return QVariantList{klient, v.from, v.tom, v.kundnr, v.kundnrtom};
+           }}}});
+    return m;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The canvas measures right-aligned amounts in a font: a GUI application, without a screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QTemporaryDir katalog;
     Session s;
     benchsession(s, katalog);
     fyllRegister(s);
     Bardatabas bar(Bardatabas::handtag(serveranslutning(s)));
 
-    benchmark::RegisterBenchmark("Statistik2/en_kund_ett_ar", [&](benchmark::State& st) {
-        fyllArkiv(s, int(st.range(0)));
-        Barfraga barKund(bar, QStringLiteral("SELECT * FROM Kundreg WHERE clientid = ? AND Kundnummer >= ? ORDER "
-                                             "BY Kundnummer LIMIT 1"));
-        Barfraga barSummor(
-            bar, QStringLiteral("SELECT Produktnummer, SUM(Antal * Prisfaktor * apris) AS SummaBelopp, "
-                                "SUM(Antal * Prisfaktor * Inpris) AS Summainkop, SUM(Antal) AS Summaantal FROM "
-                                "Orderarkiv WHERE clientid = ? AND Regdatum >= ? AND Regdatum <= ? AND "
-                                "Kundnummer = ? GROUP BY Produktnummer ORDER BY Produktnummer"));
-        Statistikval v;
-        v.from = QStringLiteral("2010-01-01");
-        v.tom = QStringLiteral("2010-12-31");
-        int i = 0;
-        sidaVidSida(
-            st,
-            [&] {
-                v.kundnr = QString::number(10000 + (i++ * 37) % kunder);
-                benchmark::DoNotOptimize(kundstatprod(s, v));
-            },
-            [&] {
-                barKund.kor({s.klientid, v.kundnr});
-                barSummor.kor({s.klientid, v.from, v.tom, v.kundnr});
-            });
-    })->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
+    // The preview: a plain canvas while a statistic draws, none (and no message) while it only selects.
+    Rityta duk(s);
+    bool rita = false;
+    sattForhandsvisare([&](Session&) -> Rityta* { return rita ? &duk : nullptr; });
 
-    benchmark::RegisterBenchmark("Statistik12/ett_konto_en_manad", [&](benchmark::State& st) {
-        fyllArkiv(s, int(st.range(0)));
-        Barfraga barRader(
-            bar, QStringLiteral(
-                     "SELECT o.Produktnummer AS Produktnummer, o.Regdatum AS Regdatum, o.Produktnamn AS "
-                     "Produktnamn, o.Rakningsnummer AS Rakningsnummer, p.Konto AS Konto, o.Antal * o.apris * "
-                     "o.Prisfaktor AS summa FROM Orderarkiv o CROSS JOIN Produktreg p ON p.Prodnummer = "
-                     "o.Produktnummer AND p.clientid = o.clientid WHERE o.clientid = ? AND o.Regdatum >= ? AND "
-                     "o.Regdatum <= ? AND p.Konto = ? ORDER BY +o.Rakningsnummer, +o.Rakningstyp, o.rowid"));
-        Statistikval v;
-        v.from = QStringLiteral("2010-03-01");
-        v.tom = QStringLiteral("2010-03-31");
-        int i = 0;
-        sidaVidSida(
-            st,
-            [&] {
-                v.kontonr = QString::number(3000 + 10 * (i++ % 20));
-                benchmark::DoNotOptimize(Kontostat(s, v));
-            },
-            [&] { barRader.kor({s.klientid, v.from, v.tom, v.kontonr}); });
-    })->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
+    const QList<Statistikmatning> alla = statistiker(s);
+    std::vector<std::unique_ptr<Barfraga>> fragor;
+    const auto forbered = [&](const QList<Barsats>& satser) {
+        std::vector<std::pair<Barfraga*, const Barsats*>> ut;
+        for (const Barsats& b : satser) {
+            fragor.push_back(std::make_unique<Barfraga>(bar, b.sql));
+            ut.emplace_back(fragor.back().get(), &b);
+        }
+        return ut;
+    };
+    for (const int rader : {50000, 500000}) {
+        for (const Statistikmatning& m : alla) {
+            for (const bool sidor : {false, true}) {
+                auto satser = forbered(m.urval);
+                if (sidor) {
+                    auto fler = forbered(m.ritning);
+                    satser.insert(satser.end(), fler.begin(), fler.end());
+                }
+                benchmark::RegisterBenchmark(
+                    (m.namn + (sidor ? QStringLiteral("/sidor/") : QStringLiteral("/las/")) +
+                     QString::number(rader))
+                        .toStdString()
+                        .c_str(),
+                    [&, rader, sidor, satser](benchmark::State& st) {
+                        fyllArkiv(s, rader);
+                        rita = sidor;
+                        Statistikval v;
+                        int i = 0, ritade = 0;
+                        sidaVidSidaVaxlande(
+                            st,
+                            [&] {
+                                v = Statistikval();
+                                m.val(v, i++);
+                            },
+                            [&] {
+                                if (m.rutin(s, v)) ++ritade;
+                            },
+                            [&] {
+                                for (const auto& [fraga, sats] : satser)
+                                    fraga->kor(sats->varden(v));
+                            });
+                        // Each drawn round must have drawn: a selection that finds nothing measures nothing.
+                        if (sidor && ritade == 0) st.SkipWithError("statistiken ritade ingenting");
+                        rita = false;
+                    })
+                    ->Unit(benchmark::kMillisecond);
+            }
+        }
+    }
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    sattForhandsvisare({});
+    stangAnslutningar();
     return 0;
 }

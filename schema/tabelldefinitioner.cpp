@@ -263,7 +263,8 @@ const QList<Tabelldef>& tabelldefinitioner() {
          },
          {{u"clientid"_s, u"Rakningsnummer"_s, u"Rakningstyp"_s},
           {u"clientid"_s, u"Regdatum"_s},
-          {u"clientid"_s, u"Kundnummer"_s, u"Regdatum"_s}}},
+          {u"clientid"_s, u"Kundnummer"_s, u"Regdatum"_s},
+          {u"clientid"_s, u"Produktnummer"_s, u"Regdatum"_s}}},
         {u"Kassabok"_s, Tabelldatabas::Server,
          {
           {u"clientid"_s, Varchar, 20}, {u"Rakningsnummer"_s, Varchar, 20}, {u"Varref"_s, Varchar, 30},
