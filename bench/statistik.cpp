@@ -245,17 +245,29 @@ QList<Statistikmatning> statistiker(const Session& s) {
                "SUM(o.Antal * o.Prisfaktor * o.Inpris) AS Summainkop, SUM(o.Antal) AS Summaantal FROM Orderarkiv o "
                "JOIN Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = o.clientid WHERE o.clientid = "
                "? AND o.Regdatum >= ? AND o.Regdatum <= ? AND o.Kundnummer = ? AND p.Leverantor = ? GROUP BY "
-               "o.Produktnummer ORDER BY o.Produktnummer"),
+               "+o.Produktnummer ORDER BY +o.Produktnummer"),
            [klient](const Statistikval& v) { return QVariantList{klient, v.from, v.tom, v.kundnr, v.salj}; }}},
          {kundensRad}});
+    // Statistics 11 and 13 read each customer's register row (and for 13 its ledger sums) with the ranking.
+    const QString registret = QStringLiteral(
+        "FROM Kundreg k WHERE k.clientid = ? AND k.Kundnummer = Orderarkiv.Kundnummer LIMIT 1)");
+    const QString kundkolumner = QStringLiteral(", (SELECT k.Kundgrupp ") + registret +
+                                 QStringLiteral(" AS Registergrupp, (SELECT k.Kundnamn ") + registret +
+                                 QStringLiteral(" AS Registernamn");
+    const QString reskontra = QStringLiteral(
+        ", (SELECT SUM(x.Fakturabelopp) FROM Kundres x WHERE x.clientid = ? AND x.Kundnummer = "
+        "Orderarkiv.Kundnummer AND x.Fakturadatum >= ? AND x.Fakturadatum <= ?) AS Kundressumma, (SELECT "
+        "SUM(x.Fakturabelopp) FROM kundresark x WHERE x.clientid = ? AND x.Kundnummer = Orderarkiv.Kundnummer AND "
+        "x.Fakturadatum >= ? AND x.Fakturadatum <= ?) AS Arkivsumma");
+    const QString kundintervall =
+        QStringLiteral(" AND Kundnummer >= ? AND Kundnummer <= ? GROUP BY %1 ORDER BY SummaBelopp DESC");
     m.append({QStringLiteral("Statistik11/500_kunder_en_manad_en_kundgrupp"), kundforsstat, rankning,
-              {{QStringLiteral("SELECT Kundnummer, Kundnamn, ") + summor + arkiv +
-                    QStringLiteral(" AND Kundnummer >= ? AND Kundnummer <= ? GROUP BY Kundnummer, Kundnamn ORDER "
-                                   "BY SummaBelopp DESC"),
-                rankningsurval}},
-              {{QStringLiteral("SELECT Kundnummer, Kundgrupp, Kundnamn FROM Kundreg WHERE clientid = ? AND "
-                               "Kundnummer >= ? AND Kundnummer <= ?"),
-                [klient](const Statistikval& v) { return QVariantList{klient, v.kundnr, v.kundnrtom}; }}}});
+              {{QStringLiteral("SELECT Kundnummer, Kundnamn, ") + summor + kundkolumner + arkiv +
+                    kundintervall.arg(QStringLiteral("Kundnummer, Kundnamn")),
+                [klient](const Statistikval& v) {
+                    return QVariantList{klient, klient, klient, v.from, v.tom, v.kundnr, v.kundnrtom};
+                }}},
+              {}});
     m.append(
         {QStringLiteral("Statistik12/ett_konto_en_manad"), Kontostat,
          [manad](Statistikval& v, int i) {
@@ -270,26 +282,15 @@ QList<Statistikmatning> statistiker(const Session& s) {
                "+o.Rakningsnummer, +o.Rakningstyp, o.rowid"),
            [klient](const Statistikval& v) { return QVariantList{klient, v.from, v.tom, v.kontonr}; }}},
          {}});
-    m.append(
-        {QStringLiteral("Statistik13/500_kunder_en_manad_en_kundgrupp"), Kundresstat, rankning,
-         {{QStringLiteral("SELECT Kundnummer, ") + summor + arkiv +
-               QStringLiteral(" AND Kundnummer >= ? AND Kundnummer <= ? GROUP BY Kundnummer ORDER BY SummaBelopp DESC"),
-           rankningsurval}},
-         {{QStringLiteral("SELECT Kundnummer, Kundgrupp, Kundnamn FROM Kundreg WHERE clientid = ? AND "
-                          "Kundnummer >= ? AND Kundnummer <= ?"),
-           [klient](const Statistikval& v) { return QVariantList{klient, v.kundnr, v.kundnrtom}; }},
-          {QStringLiteral("SELECT Kundnummer, SUM(Fakturabelopp) AS summa FROM Kundres WHERE clientid = ? AND "
-                          "Fakturadatum >= ? AND Fakturadatum <= ? AND Kundnummer >= ? AND Kundnummer <= ? GROUP BY "
-                          "Kundnummer"),
-           [klient](const Statistikval& v) {
-               return QVariantList{klient, v.from, v.tom, v.kundnr, v.kundnrtom};
-           }},
-          {QStringLiteral("SELECT Kundnummer, SUM(Fakturabelopp) AS summa FROM kundresark WHERE clientid = ? AND "
-                          "Fakturadatum >= ? AND Fakturadatum <= ? AND Kundnummer >= ? AND Kundnummer <= ? GROUP BY "
-                          "Kundnummer"),
-           [klient](const Statistikval& v) {
-               return QVariantList{klient, v.from, v.tom, v.kundnr, v.kundnrtom};
-           }}}});
+    m.append({QStringLiteral("Statistik13/500_kunder_en_manad_en_kundgrupp"), Kundresstat, rankning,
+              {{QStringLiteral("SELECT Kundnummer, ") + summor + kundkolumner + reskontra + arkiv +
+                    kundintervall.arg(QStringLiteral("Kundnummer")),
+                [klient](const Statistikval& v) {
+                    return QVariantList{klient,  klient, klient, v.from,     v.tom,        klient,
+                                        v.from,  v.tom,  klient, v.from,     v.tom,        v.kundnr,
+                                        v.kundnrtom};
+                }}},
+              {}});
     return m;
 }
 
@@ -320,6 +321,22 @@ int main(int argc, char** argv) {
         }
         return ut;
     };
+    // BRISKO_BENCH_PLAN=1 prints the plan of every bare statement (EXPLAIN QUERY PLAN) and stops.
+    if (qEnvironmentVariableIsSet("BRISKO_BENCH_PLAN")) {
+        fyllArkiv(s, 50000);
+        for (const Statistikmatning& m : alla)
+            for (const Barsats& b : m.urval + m.ritning) {
+                std::printf("%s\n  %s\n", qPrintable(m.namn), qPrintable(b.sql));
+                const QByteArray u = (QStringLiteral("EXPLAIN QUERY PLAN ") + b.sql).toUtf8();
+                sqlite3_stmt* plan = nullptr;
+                if (sqlite3_prepare_v2(bar.h, u.constData(), int(u.size()), &plan, nullptr) != SQLITE_OK)
+                    Bardatabas::stopp(sqlite3_errmsg(bar.h));
+                while (sqlite3_step(plan) == SQLITE_ROW)
+                    std::printf("    %s\n", reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
+                sqlite3_finalize(plan);
+            }
+        return 0;
+    }
     for (const int rader : {50000, 500000}) {
         for (const Statistikmatning& m : alla) {
             for (const bool sidor : {false, true}) {

@@ -306,14 +306,19 @@ bool kundstatrad(Session& s, const Statistikval& v) {
 
 bool kundstatlevprod(Session& s, const Statistikval& v) {
     Timglas timglas;
+    // The embedded database would otherwise walk every archived line of the company in product order to
+    // spare the sort of the groups; the customer's lines of the period are taken by the archive's customer
+    // index, and grouped and sorted on an expression of the product column (the same collation).
+    const QString produkt =
+        serverbackend(s) == Backend::SQLite ? u"+o.Produktnummer"_s : u"o.Produktnummer"_s;
     const Resultat r = serverlasning(
         s,
         u"SELECT o.Produktnummer AS Produktnummer, SUM(o.Antal * o.Prisfaktor * o.apris) AS SummaBelopp, "
         u"SUM(o.Antal * o.Prisfaktor * o.Inpris) AS Summainkop, SUM(o.Antal) AS Summaantal "
         u"FROM Orderarkiv o JOIN Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = o.clientid "
         u"WHERE o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= ? AND o.Kundnummer = ? AND p.Leverantor "
-        u"= ? "
-        u"GROUP BY o.Produktnummer ORDER BY o.Produktnummer"_s,
+        u"= ? GROUP BY "_s +
+            produkt + u" ORDER BY "_s + produkt,
         {s.klientid, v.from, v.tom, v.kundnr, v.salj});
     return kundstatistik(s, v,
                          {u"Produktgrupp"_s,
@@ -546,7 +551,14 @@ std::optional<Money> hamptakundstatistik(const Session& s, const Statistikval& v
 
 namespace {
 
-Resultat rankning(const Session& s, const Statistikval& v, bool medNamn, bool medGrupp) {
+// The ranking of statistics 11 and 13: the customers of the period by their sales, best first. With
+// kund, each row also carries what the statistics would otherwise read per row: the group and name of the
+// customer's register row (the first of that number, as raknakundgrupp reads it: Registergrupp and
+// Registernamn, null without one) and, with reskontra, its invoiced sums of the period in the open and the
+// paid ledger (Kundressumma, Arkivsumma, as hamptakundstatistik sums them). One statement, however many
+// customers the ranking holds.
+Resultat rankning(const Session& s, const Statistikval& v, bool medNamn, bool medGrupp, bool kund = false,
+                  bool reskontra = false) {
     QString villkor;
     Parametrar p;
     if (!v.kundnr.isEmpty()) {
@@ -560,14 +572,52 @@ Resultat rankning(const Session& s, const Statistikval& v, bool medNamn, bool me
         }
     }
     const QString grupp = medNamn ? u"Kundnummer, Kundnamn"_s : u"Kundnummer"_s;
-    return arkivurval(s, v, grupp + u", "_s + summor, villkor, p, grupp, u"SummaBelopp DESC"_s);
+    if (!kund) return arkivurval(s, v, grupp + u", "_s + summor, villkor, p, grupp, u"SummaBelopp DESC"_s);
+    const QString registret =
+        u"FROM Kundreg k WHERE k.clientid = ? AND k.Kundnummer = Orderarkiv.Kundnummer LIMIT 1)"_s;
+    QString kolumner = grupp + u", "_s + summor + u", (SELECT k.Kundgrupp "_s + registret +
+                       u" AS Registergrupp, (SELECT k.Kundnamn "_s + registret + u" AS Registernamn"_s;
+    Parametrar forst{s.klientid, s.klientid};
+    if (reskontra) {
+        for (const auto& [tabell, namn] : {std::pair{u"Kundres"_s, u"Kundressumma"_s},
+                                           std::pair{u"kundresark"_s, u"Arkivsumma"_s}}) {
+            kolumner += u", (SELECT SUM(x.Fakturabelopp) FROM %1 x WHERE x.clientid = ? AND x.Kundnummer = "
+                        u"Orderarkiv.Kundnummer AND x.Fakturadatum >= ? AND x.Fakturadatum <= ?) AS %2"_s.arg(
+                            tabell, namn);
+            forst << s.klientid << v.from << v.tom;
+        }
+    }
+    return serverlasning(s,
+                         u"SELECT "_s + kolumner +
+                             u" FROM Orderarkiv WHERE clientid = ? AND Regdatum >= ? AND Regdatum <= ?"_s +
+                             villkor + u" GROUP BY "_s + grupp + u" ORDER BY SummaBelopp DESC"_s,
+                         forst + Parametrar{s.klientid, v.from, v.tom} + p);
+}
+
+// The customer-group answer of a ranked row: read with the ranking, unless the number holds an apostrophe
+// (which raknakundgrupp turns into another number before it looks), or the ranking was read without it.
+std::optional<Kundgruppsvar> rankadKund(const Session& s, const Resultat& r, int i, bool lastMedRankning,
+                                        const Statistikval& v) {
+    QString nr = r.text(i, u"Kundnummer"_s);
+    if (!lastMedRankning || nr.contains(u'\'')) return raknakundgrupp(s, nr, v.kg);
+    Kundgruppsvar svar;
+    svar.grupp = r.text(i, u"Registergrupp"_s);
+    svar.namn = r.text(i, u"Registernamn"_s);
+    // Without a register row the group is empty, and an empty group is never asked for.
+    svar.svar = !v.kg.isEmpty() && v.kg == svar.grupp ? u"JA"_s : u"Nej"_s;
+    return svar;
 }
 
 } // namespace
 
 bool kundforsstat(Session& s, const Statistikval& v) {
     Timglas timglas;
-    const Resultat r = rankning(s, v, true, true);
+    // With a customer group, each customer's group comes with the ranking; should that read fail, the
+    // ranking alone is read and each group looked up by itself.
+    const bool medKund = !v.kg.isEmpty();
+    Resultat r = rankning(s, v, true, true, medKund);
+    const bool lastMedRankning = medKund && r.ok();
+    if (medKund && !r.ok()) r = rankning(s, v, true, true);
     if (r.tom()) return false;
     Rityta* c = nyttDokument(s);
     if (!c) return false;
@@ -576,10 +626,9 @@ bool kundforsstat(Session& s, const Statistikval& v) {
     Korning k(*c, 40);
     for (int i = 0; i < r.antal(); ++i) {
         c->visatypsnittnormal();
-        QString nr = r.text(i, u"Kundnummer"_s);
         // A customer whose group cannot be read is passed over like one of another group.
         if (!v.kg.isEmpty()) {
-            const std::optional<Kundgruppsvar> g = raknakundgrupp(s, nr, v.kg);
+            const std::optional<Kundgruppsvar> g = rankadKund(s, r, i, lastMedRankning, v);
             if (!g || g->svar != u"JA") continue;
         }
         k.text(r.text(i, u"Kundnummer"_s), 570);
@@ -653,7 +702,12 @@ bool Kontostat(Session& s, const Statistikval& v) {
 
 bool Kundresstat(Session& s, const Statistikval& v) {
     Timglas timglas;
-    const Resultat r = rankning(s, v, false, false);
+    // Each customer's register row and ledger sums come with the ranking; should that read fail, the
+    // ranking alone is read and each customer's register and ledger read by themselves, which says which
+    // of them could not be read.
+    Resultat r = rankning(s, v, false, false, true, true);
+    const bool lastMedRankning = r.ok();
+    if (!lastMedRankning) r = rankning(s, v, false, false);
     if (!r.ok()) {
         dialog::meddelande(u"Statistiken kunde inte läsas: "_s + r.fel(), u"Felmeddelande"_s);
         return false;
@@ -666,8 +720,7 @@ bool Kundresstat(Session& s, const Statistikval& v) {
     Korning k(*c, 40);
     for (int i = 0; i < r.antal(); ++i) {
         c->visatypsnittnormal();
-        QString nr = r.text(i, u"Kundnummer"_s);
-        const std::optional<Kundgruppsvar> g = raknakundgrupp(s, nr, v.kg);
+        const std::optional<Kundgruppsvar> g = rankadKund(s, r, i, lastMedRankning, v);
         if (!g) {
             // The register could not be read: the run ends here, with what was drawn so far, instead of
             // printing a name that belongs to no row.
@@ -676,7 +729,10 @@ bool Kundresstat(Session& s, const Statistikval& v) {
             return true;
         }
         if (!v.kg.isEmpty() && g->svar != u"JA") continue;
-        const std::optional<Money> summa = hamptakundstatistik(s, v, r.text(i, u"Kundnummer"_s));
+        const std::optional<Money> summa =
+            lastMedRankning ? std::optional<Money>(Money() + r.belopp(i, u"Kundressumma"_s) +
+                                                   r.belopp(i, u"Arkivsumma"_s))
+                            : hamptakundstatistik(s, v, r.text(i, u"Kundnummer"_s));
         if (!summa) {
             // The ledger could not be read: the run ends here, with what was drawn so far.
             k.slut();

@@ -305,6 +305,52 @@ TEST_F(StatistikDb, KundrankningMedKundgruppOchReskontrasumma) {
     EXPECT_EQ(nr, u"K1Ö"_s);
 }
 
+// The rankings read each customer's group, name and ledger sums with the ranking itself; they find the same
+// register row as a lookup of the customer would: the number compared without regard to letter case, and
+// an archived number with an apostrophe looked up as the number up to it followed by "Ö".
+TEST_F(StatistikDb, KundrankningenHittarRegistretsKundSomUppslagetGor) {
+    rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s, u"Kundgrupp"_s}, {u"KA"_s, u"Stora A AB"_s, u"A"_s});
+    rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s, u"Kundgrupp"_s}, {u"K3Ö"_s, u"Tre AB"_s, u"A"_s});
+    arkiv(u"2010-03-01"_s, u"ka"_s, u"P1"_s, u"10"_s, 2, 100, 50, u"Faktura"_s, {}, u"Arkivnamn A"_s);
+    arkiv(u"2010-03-01"_s, u"K3'x"_s, u"P1"_s, u"10"_s, 1, 100, 50, u"Faktura"_s, {}, u"Arkivnamn 3"_s);
+    rad(u"Kundres"_s, {u"Kundnummer"_s, u"Fakturanummer"_s, u"Fakturadatum"_s, u"Fakturabelopp"_s},
+        {u"KA"_s, u"1"_s, u"2010-03-01"_s, 10});
+    rad(u"kundresark"_s, {u"Kundnummer"_s, u"Fakturanummer"_s, u"Fakturadatum"_s, u"Fakturabelopp"_s},
+        {u"ka"_s, u"2"_s, u"2010-03-02"_s, 2.25});
+    rad(u"kundresark"_s, {u"Kundnummer"_s, u"Fakturanummer"_s, u"Fakturadatum"_s, u"Fakturabelopp"_s},
+        {u"K3'x"_s, u"3"_s, u"2011-01-01"_s, 99}); // outside the period
+
+    Statistikval v = period();
+    v.kg = u"A"_s;
+    ASSERT_TRUE(kundforsstat(s(), v));
+    EXPECT_EQ(linje(1, 40).mid(0, 3), (QStringList{u"ka"_s, u"Arkivnamn A"_s, u"200,00"_s}));
+    EXPECT_EQ(linje(1, 45).mid(0, 3), (QStringList{u"K3'x"_s, u"Arkivnamn 3"_s, u"100,00"_s}));
+
+    ASSERT_TRUE(Kundresstat(s(), v));
+    EXPECT_EQ(linje(1, 40), (QStringList{u"ka"_s, u"Stora A AB"_s, u"12,25"_s}));
+    EXPECT_EQ(linje(1, 45), (QStringList{u"K3'x"_s, u"Tre AB"_s, u"0"_s}));
+
+    v.kg = u"B"_s;
+    ASSERT_TRUE(Kundresstat(s(), v));
+    EXPECT_TRUE(linje(1, 40).isEmpty());
+}
+
+// The archive has an index for each kind of selection the statistics make besides the period: the
+// customer's lines and the product's lines, each by company and date.
+TEST_F(StatistikDb, ArkivetHarIndexPaKundOchProdukt) {
+    const bool pg = serverbackend(s()) == Backend::PostgreSQL;
+    const Resultat r = serverlasning(
+        s(), pg ? u"SELECT indexdef AS def FROM pg_indexes WHERE tablename = 'orderarkiv'"_s
+                : u"SELECT sql AS def FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Orderarkiv'"_s);
+    QStringList index;
+    for (int i = 0; i < r.antal(); ++i)
+        index << r.text(i, u"def"_s).toLower().remove(u'"').remove(u' ');
+    for (const QString& kolumner : {u"(clientid,kundnummer,regdatum)"_s, u"(clientid,produktnummer,regdatum)"_s})
+        EXPECT_TRUE(std::any_of(index.begin(), index.end(),
+                                [&](const QString& d) { return d.contains(kolumner); }))
+            << qPrintable(kolumner) << " i " << qPrintable(index.join(u" | "_s));
+}
+
 TEST_F(StatistikDb, StatistikernaRorInteSessionensAktuellaKund) {
     rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s, u"Kundgrupp"_s, u"Adress1"_s},
         {u"K1"_s, u"Ett AB"_s, u"A"_s, u"Gatan 1"_s});
