@@ -7,6 +7,7 @@
 #include "core/referenslistor.h"
 
 #include <QMap>
+#include <cmath>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -14,6 +15,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString nummertext(double nummer) {
+    // A whole number of fewer than sixteen digits reads the same in whole-number form, which is much
+    // cheaper to make than the general one.
+    if (std::fabs(nummer) < 1e15 && nummer == std::trunc(nummer) && !(nummer == 0 && std::signbit(nummer)))
+        return QString::number(static_cast<qint64>(nummer));
     return QString::number(nummer, 'g', 15);
 }
 
@@ -46,6 +51,12 @@ QList<Dagboksrad> dagboksrader(const Session& s, double fran, double till) {
 }
 
 void ritadagbok(const Session& s, Rityta& c, const QList<Dagboksrad>& rader) {
+    // The loaded chart's names by account, looked up as hamtakontonamn does (the last of a number wins),
+    // once for the journal instead of a walk through the chart for each of its lines.
+    QHash<QString, QString> kontonamn;
+    kontonamn.reserve(s.kontoplanlista.size());
+    for (const Kontoplanrad& k : s.kontoplanlista)
+        if (!k.kontonummer.isEmpty()) kontonamn.insert(k.kontonummer, k.kontonamn);
     Rapportsida p(c);
     const auto huvud = [&] {
         c.visatypsnittrubrik();
@@ -85,13 +96,12 @@ void ritadagbok(const Session& s, Rityta& c, const QList<Dagboksrad>& rader) {
             p.rad += 4;
             aktuell = r.verifnummer;
         }
-        const QString nr = nummertext(*aktuell);
-        if (r.konto.size() < 4) fel(u"Obefintligkonto "_s + u" Verifnr "_s + nr);
+        if (r.konto.size() < 4) fel(u"Obefintligkonto "_s + u" Verifnr "_s + nummertext(*aktuell));
         const double ks = Money::franText(r.ks.trimmed()).toDouble();
         p.text(ks > 0 ? r.konto + u'-' + QString::number(ks, 'g', 15) : r.konto, 2030);
-        const QString namn = hamtakontonamn(s, r.konto);
+        const QString namn = kontonamn.value(r.konto, u"Finns ej"_s);
         if (namn == u"Finns ej"_s)
-            fel(u"Obefintligkonto "_s + r.konto + u" Verifnr "_s + nr);
+            fel(u"Obefintligkonto "_s + r.konto + u" Verifnr "_s + nummertext(*aktuell));
         else
             p.text(namn, 3190);
         // The check goes on the amounts as printed, to the öre.
@@ -116,14 +126,27 @@ std::optional<QList<Huvudbokskonto>> huvudbokskonton(const Session& s, const QSt
                       "AND RakenskapID = ? AND Datum < ? GROUP BY Kontonummer"_s,
                       {s.klientid, s.rakenskapsid, fran});
     if (!fore.ok()) throw DbFel(fore.fel());
-    const Resultat linjer = serverlasning(
-        s,
-        u"SELECT Kontonummer, Datum, Verifnummer, Belopp, Text FROM Dagbok WHERE ClientID = ? AND "
-        "RakenskapID = ? AND Datum >= ? AND Datum <= ? ORDER BY Kontonummer, "_s +
-            (datumordning ? u"Datum, Verifnummer"_s : u"Verifnummer, Datum"_s),
-        {s.klientid, s.rakenskapsid, fran, till});
-    if (!linjer.ok()) throw DbFel(linjer.fel());
-    if (linjer.tom()) return std::nullopt;
+    // The period's lines are streamed straight into their accounts, each column found once; they come in
+    // account order, so an account's list is looked up only when the account changes.
+    QHash<QString, QList<Huvudboksrad>> perkonto;
+    {
+        Radlasning linjer(s,
+                          u"SELECT Kontonummer, Datum, Verifnummer, Belopp, Text FROM Dagbok WHERE ClientID = ? AND "
+                          "RakenskapID = ? AND Datum >= ? AND Datum <= ? ORDER BY Kontonummer, "_s +
+                              (datumordning ? u"Datum, Verifnummer"_s : u"Verifnummer, Datum"_s),
+                          {s.klientid, s.rakenskapsid, fran, till});
+        QString forra;
+        QList<Huvudboksrad>* rader = nullptr;
+        while (linjer.nasta()) {
+            const QString konto = linjer.text(0);
+            if (!rader || konto != forra) {
+                rader = &perkonto[konto];
+                forra = konto;
+            }
+            rader->append({linjer.text(4), linjer.text(1), linjer.tal(2), linjer.belopp(3)});
+        }
+    }
+    if (perkonto.isEmpty()) return std::nullopt;
     const Resultat plan = serverlasning(s,
                                         u"SELECT Kontonummer, Kontonamn, Ingaendebalans FROM Kontoplan WHERE "
                                         "ClientID = ? AND RakenskapID = ? ORDER BY Kontonummer"_s,
@@ -133,11 +156,6 @@ std::optional<QList<Huvudbokskonto>> huvudbokskonton(const Session& s, const QSt
     QHash<QString, Money> foreperioden;
     for (int i = 0; i < fore.antal(); ++i)
         foreperioden.insert(fore.text(i, u"Kontonummer"), fore.belopp(i, u"saldo"));
-    QHash<QString, QList<Huvudboksrad>> perkonto;
-    for (int i = 0; i < linjer.antal(); ++i)
-        perkonto[linjer.text(i, u"Kontonummer")].append({linjer.text(i, u"Text"), linjer.text(i, u"Datum"),
-                                                         linjer.tal(i, u"Verifnummer"),
-                                                         linjer.belopp(i, u"Belopp")});
     // The chart's accounts with their names and opening balances, and every account with lines that the
     // chart lacks, with an empty name: its lines are booked all the same.
     struct Plankonto {
