@@ -45,8 +45,18 @@ QList<Dagboksrad> dagboksrader(const Session& s, double fran, double till) {
                  "RakenskapID = ? AND Verifnummer >= ? AND Verifnummer <= ? ORDER BY Verifnummer, Kontonummer"_s,
                  {s.klientid, s.rakenskapsid, fran, till});
     QList<Dagboksrad> rader;
-    while (r.nasta())
-        rader.append({r.tal(0), r.text(1), r.text(2), r.text(3), r.text(4), r.belopp(5)});
+    while (r.nasta()) {
+        Dagboksrad d{r.tal(0), r.text(1), r.text(2), r.text(3), r.text(4), r.belopp(5)};
+        // The lines of a voucher mostly share its date and text: they share the one copy of them, so a
+        // year's journal holds a few texts per voucher instead of a few per line.
+        if (!rader.isEmpty()) {
+            const Dagboksrad& forra = rader.constLast();
+            if (d.datum == forra.datum) d.datum = forra.datum;
+            if (d.text == forra.text) d.text = forra.text;
+            if (d.ks == forra.ks) d.ks = forra.ks;
+        }
+        rader.append(std::move(d));
+    }
     return rader;
 }
 
