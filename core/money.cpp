@@ -89,19 +89,21 @@ Money Money::franVariant(const QVariant& v) {
 }
 
 QString Money::sqlText() const {
-    // Written digit by digit: price lists and ledgers turn tens of thousands of amounts into text.
-    uint64_t a = v_ < 0 ? 0 - uint64_t(v_) : uint64_t(v_);
-    char buf[32];
-    char* p = buf + sizeof buf;
-    for (int i = 0; i < 4; ++i, a /= 10)
-        *--p = char('0' + a % 10);
+    // Written digit by digit: every printed amount passes here, and a report prints thousands of them.
+    const uint64_t a = v_ < 0 ? uint64_t(0) - uint64_t(v_) : uint64_t(v_);
+    char text[32];
+    char* p = text + sizeof text;
+    uint64_t decimaler = a % skala;
+    for (int i = 0; i < 4; ++i, decimaler /= 10)
+        *--p = char('0' + decimaler % 10);
     *--p = '.';
+    uint64_t heltal = a / skala;
     do {
-        *--p = char('0' + a % 10);
-        a /= 10;
-    } while (a != 0);
+        *--p = char('0' + heltal % 10);
+        heltal /= 10;
+    } while (heltal);
     if (v_ < 0) *--p = '-';
-    return QString::fromLatin1(p, buf + sizeof buf - p);
+    return QString::fromLatin1(p, text + sizeof text - p);
 }
 
 Money Money::avrundad(int decimaler) const {
