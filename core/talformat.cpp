@@ -2,6 +2,7 @@
 #include "core/taltext.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -116,7 +117,51 @@ QString formatera(double varde, QStringView monster) {
 }
 
 QString formatera(Money varde, QStringView monster) {
-    return formateraDecimaltext(varde.sqlText(), monster);
+    // The same text as formateraDecimaltext(varde.sqlText(), monster), worked out on the whole number of
+    // ten-thousandths instead of on texts: reports print thousands of amounts.
+    const Monster m = tolkaMonster(monster);
+    const uint64_t a = varde.ra() < 0 ? uint64_t(0) - uint64_t(varde.ra()) : uint64_t(varde.ra());
+    int decimaler = 4;
+    uint64_t heltal = a / Money::skala, del = a % Money::skala;
+    if (m.maxDec < 4) {
+        // Halves away from zero on the first decimal dropped, as avrunda does.
+        uint64_t enhet = 1;
+        for (int i = m.maxDec; i < 4; ++i)
+            enhet *= 10;
+        uint64_t steg = 1;
+        for (int i = 0; i < m.maxDec; ++i)
+            steg *= 10;
+        const uint64_t avrundat = a / enhet + (a / (enhet / 10) % 10 >= 5 ? 1 : 0);
+        heltal = avrundat / steg;
+        del = avrundat % steg;
+        decimaler = m.maxDec;
+    }
+    char dec[4];
+    for (int i = decimaler - 1; i >= 0; --i, del /= 10)
+        dec[i] = char('0' + del % 10);
+    while (decimaler > m.minDec && dec[decimaler - 1] == '0')
+        --decimaler;
+    char siffror[24];
+    int n = 0;
+    for (uint64_t h = heltal; h; h /= 10)
+        siffror[n++] = char('0' + h % 10); // backwards
+    QString r;
+    r.reserve(n + m.minHel + n / 3 + decimaler + 3);
+    bool noll = heltal == 0;
+    for (int i = 0; i < decimaler; ++i)
+        if (dec[i] != '0') noll = false;
+    if (varde.ra() < 0 && !noll) r += u'-';
+    const int bredd = std::max(n, m.minHel);
+    for (int i = bredd - 1; i >= 0; --i) {
+        r += QChar(i < n ? char16_t(siffror[i]) : u'0');
+        if (m.gruppera && i > 0 && i % 3 == 0) r += u' ';
+    }
+    if (decimaler > 0) {
+        r += u',';
+        for (int i = 0; i < decimaler; ++i)
+            r += QChar(char16_t(dec[i]));
+    }
+    return r;
 }
 
 QString taltext(double v) {

@@ -101,6 +101,30 @@ TEST(Money, TolkarOchAvrundar) {
         EXPECT_EQ(Money::franRa(ra).sqlText(), QString::fromLatin1(text)) << ra;
 }
 
+// An amount formats as its exact decimal text does, in every pattern: rounding, carries, grouping, the
+// sign of what rounds to zero, and amounts as large as an amount can be.
+TEST(Talformat, BeloppSomSinDecimaltext) {
+    QList<int64_t> varden{0, 1, 4, 5, 49, 50, 99, 499, 500, 4999, 5000, 5001, 9949, 9950, 9999, 10000, 12345,
+                          99950, 99995, 999950, 9999500, 123456789, 1000000000, 12345678901234,
+                          std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min() + 1};
+    uint64_t x = 88172645463325252ull;
+    for (int i = 0; i < 400; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        varden << int64_t(x % 100000000000ull) / (i % 4 == 0 ? 1 : i % 4 == 1 ? 100 : 10000);
+    }
+    for (qsizetype i = 0, n = varden.size(); i < n; ++i)
+        varden << -varden[i];
+    for (const char16_t* monster : {u"Standard", u"Fixed", u"Currency", u"#######", u"0.####", u"####.00",
+                                    u"###0.0##", u"#####0.00", u"0", u"0.0", u"#,##0.00", u"0.000000", u"#",
+                                    u"", u"000.0##", u"00000"})
+        for (const int64_t v : varden)
+            EXPECT_EQ(formatera(Money::franRa(v), monster),
+                      formateraDecimaltext(Money::franRa(v).sqlText(), monster))
+                << v << " " << QString::fromUtf16(monster).toStdString();
+}
+
 TEST(Talformat, MonsterMedDecimalkomma) {
     struct Fall {
         double v;
