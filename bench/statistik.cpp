@@ -13,8 +13,7 @@
 // with a customer group and the ledger sums), the lines of one account over a month (12). Statistic 6
 // reads the older company files of an earlier system, not the archive, and is not measured here.
 //
-// Plans (EXPLAIN QUERY PLAN on SQLite; PostgreSQL 15 EXPLAIN with the same indexes in the comments of the
-// report):
+// Plans (EXPLAIN QUERY PLAN on SQLite; BRISKO_BENCH_PLAN=1 prints them and stops):
 //   one customer (1, 2, 3, 10): SEARCH Orderarkiv USING INDEX orderarkiv_ix3 (clientid=? AND Kundnummer=?
 //       AND Regdatum>? AND Regdatum<?), USE TEMP B-TREE FOR GROUP BY
 //   a period of every customer (4, 5, 7, 8, 11, 13): SEARCH Orderarkiv USING INDEX orderarkiv_ix2
@@ -24,6 +23,14 @@
 //   statistic 12 (o CROSS JOIN p): SEARCH o USING INDEX orderarkiv_ix2 (clientid=? AND Regdatum>? AND
 //       Regdatum<?), SEARCH p USING INDEX produktreg_ix1 (clientid=? AND Prodnummer=?), USE TEMP B-TREE FOR
 //       ORDER BY
+//   statistics 11 and 13: each ranked customer's register row by kundreg_ix1 (clientid=? AND Kundnummer=?)
+//       and its ledger sums by kundres_ix2 and kundresark_ix2 (clientid=? AND Kundnummer=? AND Fakturadatum>?
+//       AND Fakturadatum<?), as correlated subqueries of the ranking
+// PostgreSQL 15 (EXPLAIN ANALYZE, the same tables and indexes, 500,000 archived lines): one customer's year
+// Index Scan using orderarkiv_ix3 (all four conditions); one product's buyers Index Scan using orderarkiv_ix4;
+// statistic 10 Nested Loop of orderarkiv_ix3 and produktreg_ix1; statistic 13 Index Scan using
+// orderarkiv_ix3 with SubPlans on kundreg_ix1, kundres_ix2 and kundresark_ix2; a month of every customer
+// (4, 12) Bitmap Index Scan on orderarkiv_ix2.
 // Run: ./build/bench/bench_statistik [--benchmark_filter=Statistik2/] [--benchmark_repetitions=3]
 #include "benchmiljo.h"
 #include "core/databas.h"
