@@ -148,6 +148,11 @@ TEST(Talformat, MonsterMedDecimalkomma) {
         {12.4, "0", "12"},
         {12.5, "0", "13"},
         {0, "####.00", ",00"},
+        {999999.995, "Standard", "1 000 000,00"},
+        {999.5, "0", "1000"},
+        {100, "Standard", "100,00"},
+        {-1000, "Standard", "-1 000,00"},
+        {0.05, "0.0###", "0,05"},
     };
     for (const Fall& f : fall)
         EXPECT_EQ(formatera(f.v, QString::fromUtf8(f.monster)), QString::fromUtf8(f.ut))
