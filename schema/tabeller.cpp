@@ -293,7 +293,17 @@ void skapaallaarbetstabeller(const Session& s) {
 
 void forberedDatabas(Session& s) {
     skapaallaarbetstabeller(s);
-    if (serverbackend(s) != Backend::SQLite) return;
+    if (serverbackend(s) != Backend::SQLite) {
+        // A server's tables are made in the table maintenance; the indexes a later version added reach them
+        // here. An index only makes reads faster: a workstation whose user may not make one (or that meets
+        // another making it at the same moment) works on without it.
+        try {
+            skapaSaknadeIndex(s);
+        } catch (const DbFel& f) {
+            qWarning("Index kunde inte skapas: %s", qPrintable(f.text()));
+        }
+        return;
+    }
     // A new embedded database holds none of the system's tables; one that holds some was set up before,
     // and a table dropped on purpose in the table maintenance stays dropped.
     const auto arNy = [&](const QStringList& tabeller, const QString& databas) {

@@ -158,6 +158,22 @@ TEST_F(Tabeller, ForstaStartenSkaparAllaTabeller) {
     EXPECT_FALSE(tabellfinns(s(), u"kundrestillf"_s));
 }
 
+// A server database made by an earlier version gets the indexes added since at a workstation's next start;
+// its tables stay as they are.
+TEST_F(TabellerDb, StartenLaggerTillIndexSomSaknasPaServern) {
+    if (serverbackend(s()) != Backend::PostgreSQL) GTEST_SKIP();
+    skapatabell(s(), u"Kundres"_s);
+    auto index = [this] {
+        return serverlasning(s(), u"SELECT indexname FROM pg_indexes WHERE tablename = 'kundres'"_s).antal();
+    };
+    const int alla = index();
+    EXPECT_EQ(alla, 2);
+    serverskrivning(s(), u"DROP INDEX kundres_ix2"_s);
+    forberedDatabas(s());
+    EXPECT_EQ(index(), alla);
+    EXPECT_FALSE(tabellfinns(s(), u"Kundreg"_s));
+}
+
 // A database made by an earlier version gets the ledger's index by customer at the next start.
 TEST_F(Tabeller, StartenLaggerTillIndexSomSaknas) {
     if (miljo->backend() != Backend::SQLite) GTEST_SKIP();
