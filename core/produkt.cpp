@@ -7,6 +7,8 @@
 #include "core/postlas.h"
 
 #include <QPair>
+#include <cmath>
+#include <limits>
 
 Money& Aktuellaposter::aktprodutpris(int lista) {
     switch (lista) {
@@ -68,6 +70,107 @@ Urval valjUrval(const QString& nyckel, const QString& nyckeltyp, const QString& 
     return {};
 }
 
+// The columns a lookup reads, in the order of Platser::namn.
+enum Kol {
+    kProdnummer,
+    kProdnamn,
+    kLongnamn,
+    kUndergrupp,
+    kEjwebaktiv,
+    kNyhet,
+    kErbjudande,
+    kDatum,
+    kInpris,
+    kGrundpris,
+    kGrundprisrab,
+    kPrisfaktor,
+    kAntal,
+    kEnhet,
+    kVikt,
+    kKonto,
+    kEankod,
+    kBestallningsnummer,
+    kBestallningspunkt,
+    kLageradress,
+    kLeverantor,
+    kAntiforpack,
+    kEjrabatt,
+    kProduktgrupp,
+    kProdukttyp,
+    kUtpris1,
+    kRabattfran = kUtpris1 + 7,
+    kRabatttill,
+    kRabattpris,
+    kBrytpunkt,
+    kBrytlista,
+    kPrislista,
+    kBildid,
+    kKomment1,
+    antalKol
+};
+
+// Where each column stands in the statement's rows. Found by name once per kept statement (its column
+// list is shared by every run of it), not at every lookup; a column the table lacks fails as a name read
+// always has.
+struct Platser {
+    static constexpr const char* namn[antalKol] = {"Prodnummer",
+                                                   "Prodnamn",
+                                                   "Longnamn",
+                                                   "Undergrupp",
+                                                   "ejwebaktiv",
+                                                   "Nyhet",
+                                                   "erbjudande",
+                                                   "datum",
+                                                   "Inpris",
+                                                   "Grundpris",
+                                                   "Grundprisrab",
+                                                   "Prisfaktor",
+                                                   "Antal",
+                                                   "Enhet",
+                                                   "Vikt",
+                                                   "Konto",
+                                                   "Eankod",
+                                                   "Bestallningsnummer",
+                                                   "Bestallningspunkt",
+                                                   "Lageradress",
+                                                   "Leverantor",
+                                                   "Antiforpack",
+                                                   "Ejrabatt",
+                                                   "Produktgrupp",
+                                                   "Produkttyp",
+                                                   "Utpris1",
+                                                   "Utpris2",
+                                                   "Utpris3",
+                                                   "Utpris4",
+                                                   "Utpris5",
+                                                   "Utpris6",
+                                                   "Utpris7",
+                                                   "Rabattfran",
+                                                   "Rabatttill",
+                                                   "Rabattpris",
+                                                   "Brytpunkt",
+                                                   "Brytlista",
+                                                   "Prislista",
+                                                   "Bildid",
+                                                   "Komment1"};
+    QStringList kolumner; // held, so that a list at the same address is always the same list
+    int plats[antalKol] = {};
+
+    const int* av(const Radlasning& r) {
+        if (r.kolumner() == kolumner) return plats; // the same kept statement: a pointer comparison
+        for (int k = 0; k < antalKol; ++k)
+            plats[k] = r.kolumn(QLatin1String(namn[k]));
+        kolumner = r.kolumner();
+        return plats;
+    }
+};
+
+// One per table a lookup reads.
+Platser& platser(bool fordrojd) {
+    thread_local Platser produktreg, fordrojdtabell;
+    return fordrojd ? fordrojdtabell : produktreg;
+}
+
 } // namespace
 
 QString hamtaprodukt(Session& s, const QString& nyckel, QString& nyckeltyp, QString& riktning) {
@@ -83,54 +186,107 @@ QString hamtaprodukt(Session& s, const QString& nyckel, QString& nyckeltyp, QStr
     QString sql = QStringLiteral("SELECT * FROM %1 WHERE clientid = ?").arg(tabell);
     if (!u.villkor.isEmpty()) sql += QStringLiteral(" AND %1 ORDER BY %2").arg(u.villkor, u.ordning);
     sql += QStringLiteral(" LIMIT 1");
-    const Resultat r = serverlasning(s, sql, p);
-    if (!r.ok()) throw DbFel(r.fel());
-    if (r.tom()) return QStringLiteral("Finns ej");
+    // The row is read straight into the record, each column by its place.
+    Radlasning r(s, sql, p);
+    if (!r.nasta()) return QStringLiteral("Finns ej");
+    const int* plats = platser(fordrojd).av(r);
+    const bool webb = webbdata(s, fordrojd);
+    auto kol = [plats](Kol k) {
+        if (plats[k] < 0)
+            throw DbFel(
+                QStringLiteral("Kolumnen %1 finns inte i svaret").arg(QLatin1String(Platser::namn[k])));
+        return plats[k];
+    };
+    auto tal = [&](Kol k) { return r.tal(kol(k)); };
+    auto belopp = [&](Kol k) { return r.belopp(kol(k)); };
+    auto kort = [&](Kol k) {
+        const double v = std::nearbyint(tal(k));
+        if (!(v >= std::numeric_limits<int16_t>::min() && v <= std::numeric_limits<int16_t>::max()))
+            throw DbFel(QStringLiteral("Spill: %1 rymmer inte %2")
+                            .arg(QLatin1String(Platser::namn[k]))
+                            .arg(v, 0, 'g', 15),
+                        6);
+        return static_cast<int16_t>(v);
+    };
+    auto txt = [&](Kol k) { return r.text(kol(k)); };
 
-    // Converted whole before the record is replaced (see hamtakund).
-    Aktuellaposter a = s;
-    auto txt = [&r](const char* kolumn) { return r.text(0, QLatin1String(kolumn)); };
-    auto tal = [&r](const char* kolumn) { return r.tal(0, QLatin1String(kolumn)); };
-    auto kort = [&r](const char* kolumn) { return kortHeltal(r, 0, QLatin1String(kolumn)); };
-    auto belopp = [&r](const char* kolumn) { return r.belopp(0, QLatin1String(kolumn)); };
-    a.aktprodnummer = txt("Prodnummer").toUpper();
-    a.aktprodnamn = txt("Prodnamn");
-    if (webbdata(s, fordrojd)) {
-        a.aktprodlongnamn = txt("Longnamn");
-        a.aktprodundergrupp = txt("Undergrupp");
-        a.aktprodejwebaktiv = kort("ejwebaktiv");
-        a.aktprodnyhet = kort("Nyhet");
-        a.aktproderbjudande = kort("erbjudande");
+    // Every field that can fail is converted before any is replaced, in the order the record lists them,
+    // so a value the record cannot hold leaves the record as it was; texts always convert.
+    kol(kProdnummer);
+    kol(kProdnamn);
+    int16_t ejwebaktiv = 0, nyhet = 0, erbjudande = 0;
+    if (webb) {
+        kol(kLongnamn);
+        kol(kUndergrupp);
+        ejwebaktiv = kort(kEjwebaktiv);
+        nyhet = kort(kNyhet);
+        erbjudande = kort(kErbjudande);
     }
-    if (fordrojd) a.aktproddatum = txt("datum");
-    a.aktprodinpris = belopp("Inpris");
-    a.aktprodgrundpris = belopp("Grundpris");
-    a.aktprodgrundprisrab = tal("Grundprisrab");
-    a.aktprodprisfaktor = prisfaktorEllerEtt(Money::franDouble(tal("Prisfaktor")).avrundad(3).toDouble());
-    a.aktprodantal = tal("Antal");
-    a.aktprodenhet = txt("Enhet");
-    a.aktprodvikt = tal("Vikt");
-    a.aktprodkonto = txt("Konto");
-    a.aktprodeankod = txt("Eankod");
-    a.aktprodbestallningsnummer = txt("Bestallningsnummer");
-    a.aktprodbestallningspunkt = tal("Bestallningspunkt");
-    a.aktprodlageradress = txt("Lageradress");
-    a.aktprodleverantor = txt("Leverantor");
-    a.aktprodantiforpack = txt("Antiforpack");
-    a.aktprodejrabatt = kort("Ejrabatt");
-    a.aktprodgrupp = txt("Produktgrupp");
-    a.aktprodtyp = txt("Produkttyp");
+    if (fordrojd) kol(kDatum);
+    const Money inpris = belopp(kInpris);
+    const Money grundpris = belopp(kGrundpris);
+    const double grundprisrab = tal(kGrundprisrab);
+    const double prisfaktor = prisfaktorEllerEtt(Money::franDouble(tal(kPrisfaktor)).avrundad(3).toDouble());
+    const double antal = tal(kAntal);
+    kol(kEnhet);
+    const double vikt = tal(kVikt);
+    for (Kol k : {kKonto, kEankod, kBestallningsnummer})
+        kol(k);
+    const double bestallningspunkt = tal(kBestallningspunkt);
+    for (Kol k : {kLageradress, kLeverantor, kAntiforpack})
+        kol(k);
+    const int16_t ejrabatt = kort(kEjrabatt);
+    kol(kProduktgrupp);
+    kol(kProdukttyp);
+    Money utpris[7];
+    for (int i = 0; i < 7; ++i)
+        utpris[i] = belopp(Kol(kUtpris1 + i));
+    kol(kRabattfran);
+    kol(kRabatttill);
+    const int16_t rabattpris = kort(kRabattpris);
+    const double brytpunkt = tal(kBrytpunkt);
+    const double brytlista = tal(kBrytlista);
+    const int16_t prislista = kort(kPrislista);
+    kol(kBildid);
+    kol(kKomment1);
+
+    s.aktprodnummer = txt(kProdnummer).toUpper();
+    s.aktprodnamn = txt(kProdnamn);
+    if (webb) {
+        s.aktprodlongnamn = txt(kLongnamn);
+        s.aktprodundergrupp = txt(kUndergrupp);
+        s.aktprodejwebaktiv = ejwebaktiv;
+        s.aktprodnyhet = nyhet;
+        s.aktproderbjudande = erbjudande;
+    }
+    if (fordrojd) s.aktproddatum = txt(kDatum);
+    s.aktprodinpris = inpris;
+    s.aktprodgrundpris = grundpris;
+    s.aktprodgrundprisrab = grundprisrab;
+    s.aktprodprisfaktor = prisfaktor;
+    s.aktprodantal = antal;
+    s.aktprodenhet = txt(kEnhet);
+    s.aktprodvikt = vikt;
+    s.aktprodkonto = txt(kKonto);
+    s.aktprodeankod = txt(kEankod);
+    s.aktprodbestallningsnummer = txt(kBestallningsnummer);
+    s.aktprodbestallningspunkt = bestallningspunkt;
+    s.aktprodlageradress = txt(kLageradress);
+    s.aktprodleverantor = txt(kLeverantor);
+    s.aktprodantiforpack = txt(kAntiforpack);
+    s.aktprodejrabatt = ejrabatt;
+    s.aktprodgrupp = txt(kProduktgrupp);
+    s.aktprodtyp = txt(kProdukttyp);
     for (int lista = 1; lista <= 7; ++lista)
-        a.aktprodutpris(lista) = r.belopp(0, QStringLiteral("Utpris%1").arg(lista));
-    a.aktprodrabattfran = txt("Rabattfran");
-    a.aktprodrabatttill = txt("Rabatttill");
-    a.aktprodrabattpris = kort("Rabattpris");
-    a.aktprodbrytpunkt = tal("Brytpunkt");
-    a.aktprodbrytlista = tal("Brytlista");
-    a.aktprodprislista = kort("Prislista");
-    a.aktprodbildid = txt("Bildid");
-    a.aktprodkomment1 = txt("Komment1");
-    static_cast<Aktuellaposter&>(s) = std::move(a);
+        s.aktprodutpris(lista) = utpris[lista - 1];
+    s.aktprodrabattfran = txt(kRabattfran);
+    s.aktprodrabatttill = txt(kRabatttill);
+    s.aktprodrabattpris = rabattpris;
+    s.aktprodbrytpunkt = brytpunkt;
+    s.aktprodbrytlista = brytlista;
+    s.aktprodprislista = prislista;
+    s.aktprodbildid = txt(kBildid);
+    s.aktprodkomment1 = txt(kKomment1);
     return QStringLiteral("JA");
 }
 

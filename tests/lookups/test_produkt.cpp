@@ -89,6 +89,35 @@ TEST_F(ProduktDb, EttMisslyckatUppslagBehallerForegaendeProdukt) {
     EXPECT_EQ(s().aktprodnamn, u"Lack"_s);
 }
 
+// A stored number the record cannot hold fails the lookup before any field is replaced: the record stays
+// the previous product whole, not its number with the other product's name and prices.
+TEST_F(ProduktDb, EttVardeSomPostenInteRymmerLamnarForegaendeProdukt) {
+    rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Prodnamn"_s, u"Utpris1"_s}, {u"1"_s, u"Lack"_s, 149.5});
+    struct Fall {
+        const char* kolumn;
+        double varde;
+    };
+    const QList<Fall> fall{{"Rabattpris", 70000}, {"Prislista", -40000}, {"Ejrabatt", 1e9}};
+    int nr = 2;
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.kolumn);
+        const QString nummer = QString::number(nr++);
+        rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Prodnamn"_s, u"Utpris1"_s, QString::fromLatin1(f.kolumn)},
+            {nummer, u"Olja"_s, 20, f.varde});
+        ASSERT_EQ(hamta(u"1"_s, u"Prodnummer"_s), u"JA"_s);
+        try {
+            hamta(nummer, u"Prodnummer"_s);
+            ADD_FAILURE() << "inget fel";
+        } catch (const DbFel& e) {
+            EXPECT_EQ(e.kod(), 6);
+            EXPECT_TRUE(e.text().contains(QString::fromLatin1(f.kolumn))) << e.text().toStdString();
+        }
+        EXPECT_EQ(s().aktprodnummer, u"1"_s);
+        EXPECT_EQ(s().aktprodnamn, u"Lack"_s);
+        EXPECT_EQ(s().aktprodutpris1, Money::franRa(1495000));
+    }
+}
+
 TEST_F(ProduktDb, WebbdataLasesBaraForWWWOchFordrojdaRaderHarDatum) {
     rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Prodnamn"_s, u"Longnamn"_s, u"Nyhet"_s},
         {u"1"_s, u"Lack"_s, u"Blank lack för trä"_s, 1});
