@@ -81,22 +81,22 @@ const QString produktfraga =
 const QString kundfraga =
     QStringLiteral("SELECT * FROM Kundreg WHERE clientid = ? AND %1 ORDER BY %2 LIMIT 1");
 
-// A lookup of a random one of antal and its bare query with the same value.
+// A lookup of a random one of antal beside its bare query with another random one of the same kind: with the
+// row the routine has just read, the bare query would find that row's pages already in the database's
+// cache and the routine alone would pay for reading them.
 template <typename Uppslag, typename Bar>
 void mat(benchmark::State& state, int antal, Uppslag uppslag, Bar bar) {
-    std::mt19937 slump(42);
+    std::mt19937 slump(42), slumpBar(4711);
     std::uniform_int_distribution<int> val(0, antal - 1);
-    int i = 0;
     sidaVidSida(
         state,
         [&] {
-            i = val(slump);
-            const QString svar = uppslag(i);
+            const QString svar = uppslag(val(slump));
             if (svar != QLatin1String("JA")) state.SkipWithError("inte funnen");
             benchmark::DoNotOptimize(svar);
         },
         [&] {
-            if (bar(i) != 1) state.SkipWithError("bar fråga utan svar");
+            if (bar(val(slumpBar)) != 1) state.SkipWithError("bar fråga utan svar");
         });
 }
 
