@@ -6,9 +6,14 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <QTime>
 #include <QVarLengthArray>
+#include <libpq-fe.h>
 #include <sqlite3.h>
+
+#include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -140,6 +145,44 @@ bool arDefinition(const QString& sql) {
     for (const char* ord : {"CREATE", "ALTER", "DROP"})
         if (t.startsWith(QLatin1String(ord), Qt::CaseInsensitive)) return true;
     return false;
+}
+
+// The server's own result behind a PostgreSQL read, with the row the query stands on: texts and numbers
+// are read from it as the driver would convert them, without a QVariant in between. Null when the driver
+// gives none (then the driver's value is read).
+struct Pgplats {
+    const PGresult* res = nullptr;
+    int rad = -1;
+};
+
+Pgplats pgplats(const QSqlQuery* q) {
+    if (!q || !q->isActive() || q->isForwardOnly() || !q->result()) return {};
+    const QVariant h = q->result()->handle();
+    if (qstrcmp(h.typeName(), "pg_result*") != 0) return {}; // PGresult is struct pg_result
+    const PGresult* res = *static_cast<PGresult* const*>(h.constData());
+    const int rad = q->at();
+    if (!res || rad < 0 || rad >= PQntuples(res)) return {};
+    return {res, rad};
+}
+
+// The column types whose text the driver gives as it stands (Qt's driver: QString::fromUtf8).
+bool arTexttyp(Oid typ) {
+    switch (typ) {
+    case 25:   // text
+    case 1042: // bpchar
+    case 1043: // varchar
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The number types the driver gives as a double (numeric: at its default low precision).
+bool arFlyttalstyp(Oid typ) {
+    return typ == 700 || typ == 701 || typ == 1700; // float4, float8, numeric
+}
+bool arHeltalstyp(Oid typ) {
+    return typ == 20 || typ == 21 || typ == 23; // int8, int2, int4
 }
 
 } // namespace
@@ -367,7 +410,16 @@ QVariant Satskorning::varde(int k) const {
 }
 
 bool Satskorning::text(int k, QString& ut) const {
-    if (!stmt_ || k < 0) return false;
+    if (k < 0) return false;
+    if (!stmt_) {
+        const Pgplats p = pgplats(q_);
+        if (!p.res || k >= PQnfields(p.res) || !arTexttyp(PQftype(p.res, k))) return false;
+        if (PQgetisnull(p.res, p.rad, k))
+            ut = QString();
+        else
+            ut = QString::fromUtf8(PQgetvalue(p.res, p.rad, k), PQgetlength(p.res, p.rad, k));
+        return true;
+    }
     switch (sqlite3_column_type(stmt_, k)) {
     case SQLITE_TEXT:
         ut = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, k)),
@@ -398,8 +450,29 @@ bool Satskorning::utf8(int k, QByteArrayView& ut) const {
 }
 
 bool Satskorning::tal(int k, double& ut, bool* heltal) const {
-    if (!stmt_ || k < 0) return false;
+    if (k < 0) return false;
     if (heltal) *heltal = false;
+    if (!stmt_) {
+        const Pgplats p = pgplats(q_);
+        if (!p.res || k >= PQnfields(p.res)) return false;
+        const Oid typ = PQftype(p.res, k);
+        const bool helt = arHeltalstyp(typ);
+        if (!helt && !arFlyttalstyp(typ)) return false;
+        if (PQgetisnull(p.res, p.rad, k)) {
+            ut = 0;
+            return true;
+        }
+        // The server writes a number with a decimal point whatever the program's locale; what is not read
+        // whole as a finite number (infinities, NaN) is left to the driver.
+        const char* t = PQgetvalue(p.res, p.rad, k);
+        const char* slut = t + PQgetlength(p.res, p.rad, k);
+        double d = 0;
+        const auto [rest, fel] = std::from_chars(t, slut, d);
+        if (fel != std::errc() || rest != slut || !std::isfinite(d)) return false;
+        ut = d;
+        if (heltal) *heltal = helt;
+        return true;
+    }
     switch (sqlite3_column_type(stmt_, k)) {
     case SQLITE_FLOAT:
         ut = sqlite3_column_double(stmt_, k);
