@@ -1,9 +1,9 @@
 // Number series: peeks with the fiscal-year dates, atomic takes, give-backs that never undo another's
 // number, the name list, and many workstations taking from one series at once.
+#include "arbetsplatser.h"
 #include "core/nummerserie.h"
 #include "uppslagsmiljo.h"
 
-#include <QThread>
 #include <algorithm>
 #include <set>
 
@@ -173,28 +173,12 @@ TEST_F(NummerserieDb, AttaArbetsplatserTarUrSammaSerieUtanDubbletterOchLuckor) {
     serie(u"Nästa ordernummer"_s, 10000);
     constexpr int arbetsplatser = 8;
     constexpr int perArbetsplats = 200;
-    const Session& session = s();
     std::vector<std::vector<int64_t>> tagna(arbetsplatser);
-    std::vector<QString> fel(arbetsplatser);
-    QList<QThread*> tradar;
-    for (int i = 0; i < arbetsplatser; ++i) {
-        tradar.append(QThread::create([&, i] {
-            // Each thread is a workstation with its own connection.
-            try {
-                for (int n = 0; n < perArbetsplats; ++n)
-                    tagna[i].push_back(taserienummer(session, u"Nästa ordernummer"_s));
-            } catch (const DbFel& f) {
-                fel[i] = f.text();
-            }
-            stangAnslutningar();
-        }));
-    }
-    for (QThread* t : tradar)
-        t->start();
-    for (QThread* t : tradar) {
-        t->wait();
-        delete t;
-    }
+    const std::vector<QString> fel =
+        samtidigaArbetsplatser(s(), arbetsplatser, [&](Session& egen, int i, Startlinje&) {
+            for (int n = 0; n < perArbetsplats; ++n)
+                tagna[size_t(i)].push_back(taserienummer(egen, u"Nästa ordernummer"_s));
+        });
     std::set<int64_t> alla;
     for (int i = 0; i < arbetsplatser; ++i) {
         EXPECT_EQ(fel[i], u""_s);

@@ -1,12 +1,11 @@
 // Eight workstations that fetched one purchase order save it, or receive it, at one moment: the saves of
 // one order run one after the other, so the order stays stored once with its own lines, and its goods come
 // into stock once however many receive it.
+#include "arbetsplatser.h"
 #include "inkopsmiljo.h"
 #include "purchasing/bestallningslagring.h"
 #include "purchasing/inleverans.h"
 
-#include <QThread>
-#include <barrier>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -42,35 +41,17 @@ protected:
 
     // Every workstation fetches the round's order, then all do steg at once. Gives each one's failure.
     std::vector<QString> korSamtidigt(const std::function<void(Arbetsplats&, int)>& steg) {
-        const Session& session = s();
-        std::vector<QString> fel(arbetsplatser);
-        std::barrier start(arbetsplatser);
-        QList<QThread*> tradar;
-        for (int i = 0; i < arbetsplatser; ++i) {
-            tradar.append(QThread::create([&, i] {
-                Arbetsplats a(session);
-                try {
-                    for (int n = 0; n < varv; ++n) {
-                        nyBestallning(a.s, a.d);
-                        if (!besthamta(a.s, a.d, QString::number(500 + n)))
-                            throw DbFel(u"order %1 saknas"_s.arg(500 + n));
-                        a.d.markning = u"A%1"_s.arg(i);
-                        start.arrive_and_wait();
-                        steg(a, i);
-                    }
-                } catch (const DbFel& e) {
-                    fel[size_t(i)] = e.text();
-                    start.arrive_and_drop();
-                }
-            }));
-        }
-        for (QThread* t : tradar)
-            t->start();
-        for (QThread* t : tradar) {
-            t->wait();
-            delete t;
-        }
-        return fel;
+        return samtidigaArbetsplatser(s(), arbetsplatser, [&](Session& egen, int i, Startlinje& start) {
+            Arbetsplats a(egen);
+            for (int n = 0; n < varv; ++n) {
+                nyBestallning(a.s, a.d);
+                if (!besthamta(a.s, a.d, QString::number(500 + n)))
+                    throw DbFel(u"order %1 saknas"_s.arg(500 + n));
+                a.d.markning = u"A%1"_s.arg(i);
+                start.arrive_and_wait();
+                steg(a, i);
+            }
+        });
     }
 };
 

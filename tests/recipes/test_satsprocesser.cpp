@@ -2,13 +2,13 @@
 // test program commits or deletes a batch and dies between them, or just after them; the recipe window,
 // opened next, finds what was left and completes or undoes it. Workstations that delete one batch at once
 // give its stock back once. The recipe database is a database of its own on both backends.
+#include "arbetsplatser.h"
 #include "receptmiljo.h"
 #include "recipes/fonster/recept.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QThread>
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
@@ -187,26 +187,11 @@ TEST_F(SatsprocesserDb, AttaArbetsplatserRaderarSammaSatsLagretKommerTillbakaEnG
     sparasats(s(), 7, satsen(), true);
     ASSERT_DOUBLE_EQ(lager(u"BAS"_s), 94);
     constexpr int arbetsplatser = 8;
-    const Session& session = s();
     std::vector<int> raderade(arbetsplatser, -1);
-    std::vector<QString> fel(arbetsplatser);
-    QList<QThread*> tradar;
-    for (int i = 0; i < arbetsplatser; ++i)
-        tradar.append(QThread::create([&, i] {
-            // Each thread is a workstation with its own connections.
-            try {
-                raderade[i] = raderasats(session, u"7"_s, true) ? 1 : 0;
-            } catch (const DbFel& f) {
-                fel[i] = f.text();
-            }
-            stangAnslutningar();
-        }));
-    for (QThread* t : tradar)
-        t->start();
-    for (QThread* t : tradar) {
-        t->wait();
-        delete t;
-    }
+    const std::vector<QString> fel =
+        samtidigaArbetsplatser(s(), arbetsplatser, [&](Session& egen, int i, Startlinje&) {
+            raderade[size_t(i)] = raderasats(egen, u"7"_s, true) ? 1 : 0;
+        });
     int n = 0;
     for (int i = 0; i < arbetsplatser; ++i) {
         EXPECT_EQ(fel[i], QString());
