@@ -13,7 +13,7 @@ int16_t kortHeltal(const Resultat& r, int rad, const QString& kolumn) {
 }
 
 QString beloppSomText(Money m) {
-    return formateraDecimaltext(m.sqlText(), u"0.####");
+    return formatera(m, u"0.####");
 }
 
 Money textSomBelopp(const QString& text, const QString& falt) {

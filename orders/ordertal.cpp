@@ -77,7 +77,7 @@ double celltal(const QVariant& v) {
 }
 
 QString taltext(Money m) {
-    return formateraDecimaltext(m.sqlText(), u"0.####");
+    return formatera(m, u"0.####");
 }
 
 QString pengatext(Money m) {
