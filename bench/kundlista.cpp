@@ -142,9 +142,7 @@ int main(int argc, char** argv) {
     QTemporaryDir katalog;
     std::vector<std::unique_ptr<Kundlista>> matningar;
     for (const Backend b : benchbackends()) {
-        Session s;
-        benchsession(s, katalog);
-        if (b == Backend::PostgreSQL) postgresSession(s, katalog, QStringLiteral("kundlista"));
+        Session s = benchsessionPa(b, katalog, QStringLiteral("kundlista"));
         s.arsborjan = QStringLiteral("2010-01-01");
         s.ftglogonamn = QStringLiteral("Färghuset AB");
         fyll(s);

@@ -156,9 +156,7 @@ int main(int argc, char** argv) {
     QTemporaryDir katalog;
     std::vector<std::unique_ptr<Kundpriser>> matningar;
     for (const Backend b : benchbackends()) {
-        Session s;
-        benchsession(s, katalog);
-        if (b == Backend::PostgreSQL) postgresSession(s, katalog, QStringLiteral("kundpris"));
+        Session s = benchsessionPa(b, katalog, QStringLiteral("kundpris"));
         s.ftggrundlista = 1;
         fyll(s);
         // The customer as a price list makes it current.

@@ -91,6 +91,13 @@ void postgresSession(Session& s, const QTemporaryDir& katalog, const QString& na
     s.databasnamn = db;
 }
 
+Session benchsessionPa(Backend b, QTemporaryDir& katalog, const QString& namn) {
+    Session s;
+    benchsession(s, katalog);
+    if (b == Backend::PostgreSQL) postgresSession(s, katalog, namn);
+    return s;
+}
+
 void analysera(const Session& s) {
     if (serverbackend(s) == Backend::PostgreSQL) serverskrivning(s, QStringLiteral("ANALYZE"));
 }

@@ -35,6 +35,10 @@ QString backendnamn(Backend b);
 // server cannot be reached.
 void postgresSession(Session& s, const QTemporaryDir& katalog, const QString& namn);
 
+// A benchsession on the embedded database, or on a fresh PostgreSQL database brisko_bench_<namn> as
+// postgresSession makes it.
+Session benchsessionPa(Backend b, QTemporaryDir& katalog, const QString& namn);
+
 // After the set-up's commit: on a server, the statistics of the filled tables, which its autovacuum would
 // otherwise make at some moment during the first measurements (a plan made before them reads a table of
 // tens of thousands of rows as if it were empty). Nothing on the embedded database, as before.

@@ -95,9 +95,7 @@ int main(int argc, char** argv) {
     QTemporaryDir katalog;
     std::vector<std::unique_ptr<Prislista>> matningar;
     for (const Backend b : benchbackends()) {
-        Session s;
-        benchsession(s, katalog);
-        if (b == Backend::PostgreSQL) postgresSession(s, katalog, QStringLiteral("prislista"));
+        Session s = benchsessionPa(b, katalog, QStringLiteral("prislista"));
         s.ftggrundlista = 1;
         fyll(s);
         matningar.push_back(std::make_unique<Prislista>(std::move(s)));

@@ -211,9 +211,7 @@ int main(int argc, char** argv) {
     QTemporaryDir katalog;
     std::vector<std::unique_ptr<Uppslag>> matningar;
     for (const Backend b : benchbackends()) {
-        Session s;
-        benchsession(s, katalog);
-        if (b == Backend::PostgreSQL) postgresSession(s, katalog, QStringLiteral("uppslag"));
+        Session s = benchsessionPa(b, katalog, QStringLiteral("uppslag"));
         fyll(s);
         matningar.push_back(std::make_unique<Uppslag>(std::move(s)));
         matningar.back()->registrera(backendnamn(b));
