@@ -157,6 +157,14 @@ QList<Kundresrad> paminnelserader(const Session& s, const QList<Kundresrad>& rad
     return poster;
 }
 
+QList<Kundresrad> paminnelserader(const Session& s, Reskontraordning o) {
+    QList<Kundresrad> markerade;
+    kundresrader(s, o, [&markerade](const Kundresrad& r) {
+        if (r.status == u"X"_s) markerade.append(r);
+    });
+    return paminnelserader(s, markerade);
+}
+
 bool skrivpaminnelser(const Session& s, const QList<Kundresrad>& poster, const QString& datumtext,
                       const QString& tid) {
     for (qsizetype i = 0; i < poster.size();) {

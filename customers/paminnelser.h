@@ -17,6 +17,8 @@ QStringList paminnelsetext(int niva);
 // which some listings show, never gets a reminder), in the order given. Throws DbFel when the open
 // invoices cannot be read.
 QList<Kundresrad> paminnelserader(const Session& s, const QList<Kundresrad>& rader);
+// The same of the ledger's listing in order o, read row by row: only the marked rows are held.
+QList<Kundresrad> paminnelserader(const Session& s, Reskontraordning o);
 
 // Prints one letter per run of consecutive items of one customer number, each its own print job on the
 // session's current printer. datumtext: the date line as the selection box holds it; tid: the time of day.

@@ -338,12 +338,7 @@ void Kundresk::Paminnelseutskrift_Click() {
     Timglas timglas;
     QList<Kundresrad> poster;
     try {
-        // Only the marked rows are kept from the listing: the letters are made of them alone.
-        QList<Kundresrad> markerade;
-        kundresrader(s_, ordning_, [&markerade](const Kundresrad& r) {
-            if (r.status == u"X"_s) markerade.append(r);
-        });
-        poster = paminnelserader(s_, markerade);
+        poster = paminnelserader(s_, ordning_);
     } catch (const DbFel& f) {
         dialog::meddelande(f.text(), u"Fel"_s, dialog::Ikon::Kritisk);
         return;

@@ -265,7 +265,7 @@ protected:
 
 TEST_F(PaminnelseDb, TvaKunderGerTvaBrevOchRaknasUppForstEfterGodkannande) {
     Inspelning insp;
-    const QList<Kundresrad> poster = paminnelserader(s(), kundresrader(s(), Reskontraordning::Tillagd));
+    const QList<Kundresrad> poster = paminnelserader(s(), Reskontraordning::Tillagd);
     ASSERT_EQ(poster.size(), 3);
     ASSERT_TRUE(skrivpaminnelser(s(), poster, u"2010-06-18"_s, u"14:35"_s));
     ASSERT_EQ(insp.dokument.size(), 2);
