@@ -292,6 +292,132 @@ TEST_F(PrislistorDb, SamtligaPriserBredLayoutMomsOchForandradePriser) {
     EXPECT_EQ(hitta(t, u"E3"_s), nullptr); // a note, not a date
 }
 
+// A number column of the embedded database can hold any text (an older file, an edit in the sqlite3
+// shell). A list reads such a value only where it prints it, or tests it, for a product it lists: there the
+// value stays out of the list, the rest of the list prints, and one message after it names the product and
+// the column.
+TEST_F(PrislistorDb, EttVardeSomInteArEttTalKostarListanBaraDetVardet) {
+    if (miljo->backend() != Backend::SQLite) GTEST_SKIP() << "only the embedded database keeps a text in a number column";
+    for (const char* nr : {"G1", "G2", "G3"})
+        vara(QString::fromLatin1(nr), u"Vara "_s + QString::fromLatin1(nr), u"F10"_s, 10, 10, 0, 5);
+    Prislisteval v = val();
+    v.lista = {true, true, true, false, false, false};
+    const Gruppfynd g = gruppuppslag(s(), u"F10"_s);
+    struct Lista {
+        const char* namn;
+        Listresultat (*skriv)(Session&, const Prislisteval&, const Gruppfynd&);
+        QStringList laser;   // the columns it reads of a product it lists
+        QStringList villkor; // of those, the ones that decide whether the product is printed at all
+    } const listor[] = {
+        {"Bristlista", skrivbristlista, {u"Antal"_s, u"Bestallningspunkt"_s, u"Inpris"_s, u"Prisfaktor"_s},
+         {u"Antal"_s, u"Bestallningspunkt"_s}},
+        {"Internlista", skrivinternlista, {u"Inpris"_s, u"Antal"_s, u"Prisfaktor"_s}, {}},
+        {"Inventeringslista", skrivinventeringslista, {u"Inpris"_s, u"Antal"_s, u"Prisfaktor"_s}, {}},
+        {"Prislista", skrivcirkalista, {u"Utpris1"_s, u"Prisfaktor"_s}, {}},
+        {"Prislista 1-3", skrivsamtligalista, {u"Utpris1"_s, u"Utpris2"_s, u"Utpris3"_s}, {}},
+    };
+    const QStringList kolumner{u"Antal"_s,   u"Inpris"_s,  u"Prisfaktor"_s, u"Bestallningspunkt"_s,
+                               u"Utpris1"_s, u"Utpris2"_s, u"Utpris3"_s,    u"Utpris4"_s,
+                               u"Utpris5"_s, u"Utpris6"_s};
+    for (const QString& kolumn : kolumner) {
+        const QVariant forr = lagrat(u"Produktreg"_s, u"G2"_s, kolumn);
+        const QString satt = u"UPDATE Produktreg SET %1 = ? WHERE clientid = ? AND Prodnummer = ?"_s.arg(kolumn);
+        serverskrivning(s(), satt, {u"abc"_s, s().klientid, u"G2"_s});
+        for (const bool utanfor : {false, true}) {
+            serverskrivning(s(), u"UPDATE Produktreg SET Prislista = ? WHERE clientid = ? AND Prodnummer = ?"_s,
+                            {utanfor ? 1 : 0, s().klientid, u"G2"_s});
+            for (const Lista& l : listor) {
+                SCOPED_TRACE(u"%1, %2%3"_s.arg(QString::fromLatin1(l.namn), kolumn,
+                                                utanfor ? u", ej på prislistan"_s : QString())
+                                 .toStdString());
+                dialogtest::rensaVisade();
+                Inspelning insp;
+                ASSERT_TRUE(l.skriv(s(), v, g).utskriven);
+                ASSERT_EQ(insp.dokument.size(), 1);
+                const QList<Ritpost> t = insp.dokument[0].texter(1);
+                EXPECT_NE(hitta(t, u"G1"_s), nullptr);
+                EXPECT_NE(hitta(t, u"G3"_s), nullptr);
+                const bool last = !utanfor && l.laser.contains(kolumn);
+                EXPECT_EQ(hitta(t, u"G2"_s) != nullptr, !utanfor && !l.villkor.contains(kolumn));
+                if (last)
+                    EXPECT_EQ(dialogtest::visadeTexter(),
+                              QStringList{u"Dessa värden är inga tal och saknas i listan:\nG2: "_s + kolumn});
+                else
+                    EXPECT_TRUE(dialogtest::visade().isEmpty());
+            }
+        }
+        serverskrivning(s(), satt, {forr, s().klientid, u"G2"_s});
+    }
+}
+
+// The values that cannot be read are told once, after the list, product by product; a total counts the
+// rows it can read.
+TEST_F(PrislistorDb, OlasbaraVardenSagsEnGangEfterListanMedVarjeProdukt) {
+    if (miljo->backend() != Backend::SQLite) GTEST_SKIP() << "only the embedded database keeps a text in a number column";
+    vara(u"H1"_s, u"Ett"_s, u"F10"_s, 0, 10, 2);
+    vara(u"H2"_s, u"Två"_s, u"F10"_s, 0, u"abc"_s, u"1 st"_s);
+    vara(u"H3"_s, u"Tre"_s, u"F10"_s, 0, 5, 1, 0, 0, u"x"_s);
+    vara(u"H4"_s, u"Fyra"_s, u"F10"_s, 0, 3, 1);
+    Inspelning insp;
+    const Listresultat r = skrivinternlista(s(), val(), gruppuppslag(s(), u"F10"_s));
+    ASSERT_TRUE(r.utskriven);
+    EXPECT_EQ(r.lopandesumma, Money::kronor(23));
+    const QList<Ritpost> t = insp.dokument.at(0).texter(1);
+    // H3's price and stock print; its value does not.
+    EXPECT_EQ(mmY(hitta(t, u"5,00"_s)), 68);
+    EXPECT_NE(hitta(t, u"23,00"_s), nullptr);
+    ASSERT_EQ(dialogtest::visade().size(), 1);
+    EXPECT_EQ(dialogtest::visade()[0].text,
+              u"Dessa värden är inga tal och saknas i listan:\nH2: Inpris, Antal\nH3: Prisfaktor"_s);
+    EXPECT_EQ(dialogtest::visade()[0].titel, u"Meddelande"_s);
+
+    // A whole group of such values is told in a message that still fits on the screen.
+    for (int i = 10; i < 40; ++i)
+        vara(u"H%1"_s.arg(i), u"Vara"_s, u"F10"_s, 0, u"abc"_s);
+    dialogtest::rensaVisade();
+    Inspelning insp2;
+    ASSERT_TRUE(skrivinternlista(s(), val(), gruppuppslag(s(), u"F10"_s)).utskriven);
+    ASSERT_EQ(dialogtest::visade().size(), 1);
+    const QStringList rader = dialogtest::visade()[0].text.split(u'\n');
+    EXPECT_EQ(rader.size(), 1 + 20 + 1);
+    EXPECT_EQ(rader.value(1), u"H10: Inpris"_s);
+    EXPECT_EQ(rader.last(), u"… och 12 produkter till"_s);
+}
+
+// Names that the database compares as equal (letter case, a trailing blank) come in the order of the
+// product numbers in every list ordered by name, whichever product was entered first.
+TEST_F(PrislistorDb, LikaNamnKommerIProduktnummerordning) {
+    vara(u"N3"_s, u"vit färg"_s, u"F10"_s, 10, 10, 0, 5);
+    vara(u"N2"_s, u"VIT FÄRG "_s, u"F10"_s, 10, 10, 0, 5);
+    vara(u"N1"_s, u"Vit färg"_s, u"F10"_s, 10, 10, 0, 5);
+    Prislisteval v = val();
+    v.nummerordning = false;
+    const Gruppfynd g = gruppuppslag(s(), u"F10"_s);
+    const struct {
+        const char* namn;
+        Listresultat (*skriv)(Session&, const Prislisteval&, const Gruppfynd&);
+    } listor[] = {{"Bristlista", skrivbristlista},
+                  {"Internlista", skrivinternlista},
+                  {"Inventeringslista", skrivinventeringslista},
+                  {"Prislista", skrivcirkalista},
+                  {"Prislista 1-6", skrivsamtligalista}};
+    for (const auto& l : listor) {
+        Inspelning insp;
+        ASSERT_TRUE(l.skriv(s(), v, g).utskriven) << l.namn;
+        const QList<Ritpost> t = insp.dokument.at(0).texter(1);
+        EXPECT_LT(mmY(hitta(t, u"N1"_s)), mmY(hitta(t, u"N2"_s))) << l.namn;
+        EXPECT_LT(mmY(hitta(t, u"N2"_s)), mmY(hitta(t, u"N3"_s))) << l.namn;
+    }
+    // The customer price list: its printout, spreadsheet rows and price file are these rows in this order.
+    kund(u"K1"_s, u"Måleri AB"_s, QString(), 1);
+    const Kundprislista k = kundprislisterader(s(), v, g, u"K1"_s);
+    ASSERT_TRUE(k.ok) << k.fel.toStdString();
+    QStringList nummer;
+    for (const Kundprisrad& r : k.rader)
+        nummer.append(r.prodnummer);
+    EXPECT_EQ(nummer, (QStringList{u"N1"_s, u"N2"_s, u"N3"_s}));
+}
+
 // ------------------------------------------------------------------------------------ the customer price
 // list
 

@@ -98,6 +98,23 @@ TEST_F(ProdlistaDb, SokningarPaNummerNamnGruppOchTyp) {
     EXPECT_EQ(listan(), (QStringList{QStringLiteral("ABC"), QStringLiteral("AB-12")}));
 }
 
+// Names the database compares as equal (letter case, a trailing blank) list in the order of their numbers,
+// whichever was entered first: the same on both databases, and the same rows under the thousand-row limit.
+TEST_F(ProdlistaDb, LikaNamnListasINummerordning) {
+    produkt2(QStringLiteral("N3"), QStringLiteral("vit färg"), QStringLiteral("F"));
+    produkt2(QStringLiteral("N2"), QStringLiteral("VIT FÄRG "), QStringLiteral("F"));
+    produkt2(QStringLiteral("N1"), QStringLiteral("Vit färg"), QStringLiteral("F"));
+    const struct {
+        const char* nyckel;
+        const char* lage;
+    } fall[] = {{"vit", "Prodnamn"}, {"F", "Prodgrupp"}};
+    for (const auto& c : fall) {
+        hamptaplista(s(), QString::fromUtf8(c.nyckel), QString::fromUtf8(c.lage));
+        EXPECT_EQ(listan(), (QStringList{QStringLiteral("N1"), QStringLiteral("N2"), QStringLiteral("N3")}))
+            << c.lage;
+    }
+}
+
 TEST_F(ProdlistaDb, HogstTusenProdukterMenAllaFordrojda) {
     const QString rader =
         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1001) ");
