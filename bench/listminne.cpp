@@ -166,15 +166,17 @@ int main(int argc, char** argv) {
     })->Iterations(1);
 
     using Lista = Listresultat (*)(Session&, const Prislisteval&, const Gruppfynd&);
-    for (const auto& [namn, lista, ordning] :
-         {std::tuple{"minne/skrivsamtligalista", Lista(skrivsamtligalista), "Produktgrupp, Prodnamn"},
-          {"minne/skrivcirkalista", Lista(skrivcirkalista), "Produktgrupp, Prodnamn"},
-          {"minne/skrivinternlista", Lista(skrivinternlista), "Prodnamn"},
-          {"minne/skrivbristlista", Lista(skrivbristlista), "Produktgrupp, Prodnamn"}}) {
-        benchmark::RegisterBenchmark(namn, [&, lista, ordning](benchmark::State& st) {
+    // The lists' own order: by group, or (the internal list) by name alone.
+    for (const auto& [namn, lista, gruppvis] :
+         {std::tuple{"minne/skrivsamtligalista", Lista(skrivsamtligalista), true},
+          {"minne/skrivcirkalista", Lista(skrivcirkalista), true},
+          {"minne/skrivinternlista", Lista(skrivinternlista), false},
+          {"minne/skrivbristlista", Lista(skrivbristlista), true}}) {
+        benchmark::RegisterBenchmark(namn, [&, lista, gruppvis](benchmark::State& st) {
             Prislisteval v;
             const Gruppfynd g = gruppuppslag(s, QStringLiteral("F10"));
-            const Listfraga f = listfraga(s, v, g, false, QString::fromLatin1(ordning), {}, {}, {});
+            const Listfraga f =
+                listfraga(s, v, g, false, gruppvis ? standardordning(v) : namnEllerNummer(v), {}, {}, {});
             Barfraga b(bar, f.sql);
             Inspelning insp;
             auto rutin = [&] {
@@ -197,11 +199,13 @@ int main(int argc, char** argv) {
         Prislisteval v;
         Gruppfynd g;
         g.fron = g.tom = QStringLiteral("F10");
-        Barfraga b(bar, QStringLiteral(
-                            "SELECT Prislista, Prodnamn, Prisfaktor, Antiforpack, Enhet, Eankod, Prodnummer, "
-                            "Utpris1, Utpris2, Utpris3, Utpris4, Utpris5, Utpris6, Utpris7, Inpris, "
-                            "Produktgrupp, Rabattfran, Rabatttill, Rabattpris FROM Produktreg WHERE clientid = "
-                            "? AND Produktgrupp >= ? AND Produktgrupp <= ? ORDER BY Produktgrupp, Prodnamn"));
+        Barfraga b(
+            bar,
+            QStringLiteral(
+                "SELECT Prislista, Prodnamn, Prisfaktor, Antiforpack, Enhet, Eankod, Prodnummer, "
+                "Utpris1, Utpris2, Utpris3, Utpris4, Utpris5, Utpris6, Utpris7, Inpris, "
+                "Produktgrupp, Rabattfran, Rabatttill, Rabattpris FROM Produktreg WHERE clientid = "
+                "? AND Produktgrupp >= ? AND Produktgrupp <= ? ORDER BY Produktgrupp, Prodnamn, Prodnummer"));
         const QVariantList varden{s.klientid, g.fron, g.tom};
         minneSidaVidSida(
             st,

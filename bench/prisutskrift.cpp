@@ -140,22 +140,23 @@ Listfraga fraga(const QString& ordning, const QString& villkor = {}) {
 }
 
 void BM_Samtligalista(benchmark::State& st) {
-    korLista(st, skrivsamtligalista,
-             {fraga(QStringLiteral("Produktgrupp, Prodnamn")),
-              {kol("Prodnummer"), kol("Prodnamn"), kol("Antiforpack"), kol("Enhet")},
-              {kol("Utpris1"), kol("Utpris2"), kol("Utpris3"), kol("Utpris4"), kol("Utpris5"), kol("Utpris6")}});
+    korLista(
+        st, skrivsamtligalista,
+        {fraga(standardordning(Prislisteval{})),
+         {kol("Prodnummer"), kol("Prodnamn"), kol("Antiforpack"), kol("Enhet")},
+         {kol("Utpris1"), kol("Utpris2"), kol("Utpris3"), kol("Utpris4"), kol("Utpris5"), kol("Utpris6")}});
 }
 
 void BM_Internlista(benchmark::State& st) {
     korLista(st, skrivinternlista,
-             {fraga(QStringLiteral("Prodnamn")),
+             {fraga(namnEllerNummer(Prislisteval{})),
               {kol("Komment1"), kol("Prodnummer"), kol("Prodnamn"), kol("Antiforpack"), kol("Enhet")},
               {kol("Inpris"), kol("Antal"), kol("Prisfaktor")}});
 }
 
 void BM_Cirkalista(benchmark::State& st) {
     korLista(st, skrivcirkalista,
-             {fraga(QStringLiteral("Produktgrupp, Prodnamn")),
+             {fraga(standardordning(Prislisteval{})),
               {kol("Prodnummer"), kol("Prodnamn"), kol("Antiforpack"), kol("Enhet")},
               {kol("Utpris1"), kol("Utpris2")}});
 }

@@ -21,21 +21,38 @@ Listfraga listfraga(const Session& s, const Prislisteval& v, const Gruppfynd& g,
                     const Parametrar& villkorsvarden, const QString& kolumner = QStringLiteral("*"));
 // The columns that the lists print, as Listrader selects them.
 const QString& prislistkolumner();
-// A product as the lists print it: each column read once, by position, into its own kind.
+// A product as the lists print it: its texts read once, by position. Its numbers are read by Listrader
+// when a list asks for them.
 struct Listrad {
     QString prodnummer, prodnamn, antiforpack, enhet, komment1;
-    QVariant produktgrupp, prislista, antal; // null counts where these are printed or tested
-    Money inpris;
-    double prisfaktor = 0, antaltal = 0, bestallningspunkt = 0;
-    std::array<Money, 6> utpris;
-    bool utpris1Tom = true; // no list-1 price at all
+    QVariant produktgrupp, prislista; // null counts where these are tested
 };
+// The number columns of the lists, as prislistkolumner() names them.
+enum class Listtal {
+    Inpris,
+    Prisfaktor,
+    Antal,
+    Bestallningspunkt,
+    Utpris1,
+    Utpris2,
+    Utpris3,
+    Utpris4,
+    Utpris5,
+    Utpris6
+};
+inline Listtal utpriskolumn(int lista) {
+    return Listtal(int(Listtal::Utpris1) + lista - 1);
+}
 // The company's products of the group's range (Produktgrupp fron..tom), or of the product type typed in
 // Prodgrupp when the list selects by type and vtyp is ticked; villkor adds a condition with its values.
 // The rows are read one at a time as the list prints them, so a list of the whole range never holds all
 // its products at once; r->prodnummer and so on are the current row's. A read that cannot run, or fails on
 // the way, is told to the user (title "Fel") and ends the rows: fel() is then true, and the list hands no
 // document over.
+// A number column is read only when the list asks for the current row's value (tal, belopp): a number
+// column of the embedded database can hold any text, and such a value costs the list that value only, not
+// the list. The values that could not be read are named, product by product, by olasbaraVarden() after the
+// list.
 class Listrader {
 public:
     Listrader(const Session& s, const Prislisteval& v, const Gruppfynd& g, bool typTillaten,
@@ -46,18 +63,35 @@ public:
     bool fel() const { return fel_; }
     const Listrad& operator*() const { return rad_; }
     const Listrad* operator->() const { return &rad_; }
+    // The current row's number; nothing (and the value noted) when the stored value is no number.
+    std::optional<double> tal(Listtal k);
+    std::optional<Money> belopp(Listtal k);
+    // The current row's stored value as it stands (a text, a number or null), read without converting it.
+    QVariant varde(Listtal k) const;
+    // No list-1 price at all: null or an empty text.
+    bool utpris1Tom() const;
+    // Tells the user, once, which products' values could not be read and so are missing from the list.
+    void olasbaraVarden() const;
 
 private:
     void misslyckades(const QString& text);
+    void olasbar(Listtal k);
     std::optional<Radlasning> l_;
     // The columns' places in the read, found once.
-    int nr_ = -1, namn_ = -1, grupp_ = -1, forp_ = -1, enhet_ = -1, inpris_ = -1, faktor_ = -1, antal_ = -1,
-        punkt_ = -1, lista_ = -1, komment_ = -1;
-    std::array<int, 6> utpris_{};
+    int nr_ = -1, namn_ = -1, grupp_ = -1, forp_ = -1, enhet_ = -1, lista_ = -1, komment_ = -1;
+    std::array<int, 10> tal_{};
     Listrad rad_;
     bool fel_ = false;
+    // The products with values that could not be read, in list order, each with those columns.
+    struct Olasbar {
+        QString prodnummer;
+        QList<Listtal> kolumner;
+    };
+    QList<Olasbar> olasbara_;
+    long radnr_ = 0, olasbarRad_ = -1;
 };
-// "Prodnummer" in number order, else "Prodnamn"; and the frame's order, the group first.
+// "Prodnummer" in number order, else "Prodnamn" and then "Prodnummer"; and the frame's order, the group
+// first.
 QString namnEllerNummer(const Prislisteval& v);
 QString standardordning(const Prislisteval& v);
 

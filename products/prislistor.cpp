@@ -10,6 +10,7 @@
 #include "printing/skrivare.h"
 #include "products/prislisteram.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -66,6 +67,15 @@ Listfraga listfraga(const Session& s, const Prislisteval& v, const Gruppfynd& g,
     return f;
 }
 
+namespace {
+
+// The number columns by Listtal, as the database and the user's messages name them.
+constexpr std::array<QStringView, 10> talkolumner{u"Inpris",  u"Prisfaktor", u"Antal",   u"Bestallningspunkt",
+                                                  u"Utpris1", u"Utpris2",    u"Utpris3", u"Utpris4",
+                                                  u"Utpris5", u"Utpris6"};
+
+} // namespace
+
 const QString& prislistkolumner() {
     // The register's other forty columns would each be read and held for every product of the group.
     static const QString k =
@@ -86,14 +96,10 @@ Listrader::Listrader(const Session& s, const Prislisteval& v, const Gruppfynd& g
         grupp_ = l_->kolumn(u"Produktgrupp");
         forp_ = l_->kolumn(u"Antiforpack");
         enhet_ = l_->kolumn(u"Enhet");
-        inpris_ = l_->kolumn(u"Inpris");
-        faktor_ = l_->kolumn(u"Prisfaktor");
-        antal_ = l_->kolumn(u"Antal");
-        punkt_ = l_->kolumn(u"Bestallningspunkt");
         lista_ = l_->kolumn(u"Prislista");
         komment_ = l_->kolumn(u"Komment1");
-        for (int k = 0; k < 6; ++k)
-            utpris_[size_t(k)] = l_->kolumn(u"Utpris"_s + QString::number(k + 1));
+        for (size_t k = 0; k < tal_.size(); ++k)
+            tal_[k] = l_->kolumn(talkolumner[k]);
     } catch (const DbFel& e) {
         misslyckades(e.text());
     }
@@ -115,15 +121,59 @@ bool Listrader::nasta() {
     r.komment1 = l_->text(komment_);
     r.produktgrupp = l_->varde(grupp_);
     r.prislista = l_->varde(lista_);
-    r.antal = l_->varde(antal_);
-    r.inpris = l_->belopp(inpris_);
-    r.prisfaktor = l_->tal(faktor_);
-    r.antaltal = l_->tal(antal_);
-    r.bestallningspunkt = l_->tal(punkt_);
-    for (size_t k = 0; k < 6; ++k)
-        r.utpris[k] = l_->belopp(utpris_[k]);
-    r.utpris1Tom = l_->text(utpris_[0]).isEmpty();
+    ++radnr_;
     return true;
+}
+
+std::optional<double> Listrader::tal(Listtal k) {
+    try {
+        return l_->tal(tal_[size_t(k)]);
+    } catch (const DbFel&) {
+        olasbar(k);
+        return std::nullopt;
+    }
+}
+
+std::optional<Money> Listrader::belopp(Listtal k) {
+    try {
+        return l_->belopp(tal_[size_t(k)]);
+    } catch (const DbFel&) {
+        olasbar(k);
+        return std::nullopt;
+    }
+}
+
+QVariant Listrader::varde(Listtal k) const {
+    return l_->varde(tal_[size_t(k)]);
+}
+
+bool Listrader::utpris1Tom() const {
+    return l_->text(tal_[size_t(Listtal::Utpris1)]).isEmpty();
+}
+
+void Listrader::olasbar(Listtal k) {
+    if (olasbarRad_ != radnr_) {
+        olasbara_.append({rad_.prodnummer, {}});
+        olasbarRad_ = radnr_;
+    }
+    QList<Listtal>& kolumner = olasbara_.last().kolumner;
+    if (!kolumner.contains(k)) kolumner.append(k);
+}
+
+void Listrader::olasbaraVarden() const {
+    if (olasbara_.isEmpty()) return;
+    // A whole group of such values (an older file) would make a message taller than the screen.
+    constexpr qsizetype visas = 20;
+    QString text = u"Dessa värden är inga tal och saknas i listan:"_s;
+    for (qsizetype i = 0; i < std::min(visas, olasbara_.size()); ++i) {
+        QStringList kolumner;
+        for (Listtal k : olasbara_[i].kolumner)
+            kolumner.append(talkolumner[size_t(k)].toString());
+        text += u'\n' + olasbara_[i].prodnummer + u": "_s + kolumner.join(u", "_s);
+    }
+    const qsizetype fler = olasbara_.size() - visas;
+    if (fler > 0) text += u"\n… och %1 %2 till"_s.arg(fler).arg(fler == 1 ? u"produkt"_s : u"produkter"_s);
+    dialog::meddelande(text, u"Meddelande"_s, dialog::Ikon::Varning);
 }
 
 void Listrader::misslyckades(const QString& text) {
@@ -133,7 +183,9 @@ void Listrader::misslyckades(const QString& text) {
 }
 
 QString namnEllerNummer(const Prislisteval& v) {
-    return v.nummerordning ? u"Prodnummer"_s : u"Prodnamn"_s;
+    // Names that compare equal (letter case, trailing blanks) would otherwise come in whatever order the
+    // database happens to sort them.
+    return v.nummerordning ? u"Prodnummer"_s : u"Prodnamn, Prodnummer"_s;
 }
 
 QString standardordning(const Prislisteval& v) {
@@ -215,9 +267,20 @@ void Listram::gruppRubrik(const QVariant& produktgrupp, std::function<void()> ru
 
 namespace {
 
-QString antalText(const QVariant& v) {
+QString antalText(Listrader& r) {
+    const QVariant v = r.varde(Listtal::Antal);
     if (v.isNull() || v.toString().trimmed().isEmpty()) return {};
-    return formatera(v.toDouble(), u"0.###############");
+    const std::optional<double> antal = r.tal(Listtal::Antal);
+    return antal ? formatera(*antal, u"0.###############") : QString();
+}
+
+// A price of one item: the price column times the price factor; nothing when either cannot be read (both
+// are read, so that both are told).
+std::optional<Money> styckpris(Listrader& r, Listtal pris) {
+    const std::optional<Money> p = r.belopp(pris);
+    const std::optional<double> faktor = r.tal(Listtal::Prisfaktor);
+    if (!p || !faktor) return std::nullopt;
+    return *p * *faktor;
 }
 
 } // namespace
@@ -238,16 +301,22 @@ Listresultat skrivbristlista(Session& s, const Prislisteval& v, const Gruppfynd&
     ram.forstaRubrik(u"Bristlista"_s, g);
     ram.kolumnrubriker(55);
     do {
-        const bool med = !utanforPrislistan(r->prislista, v.allt) && r->antaltal <= r->bestallningspunkt;
-        if (med) {
+        std::optional<double> antal, punkt;
+        if (!utanforPrislistan(r->prislista, v.allt)) {
+            antal = r.tal(Listtal::Antal);
+            punkt = r.tal(Listtal::Bestallningspunkt);
+        }
+        // A product whose stock or reorder point cannot be read is not called short; it is told instead.
+        if (antal && punkt && *antal <= *punkt) {
             p.skrivtext(r->prodnummer, 20, ram.y);
             p.skrivtext(r->prodnamn, 65, ram.y);
             p.skrivtext(r->antiforpack, 120, ram.y);
             p.skrivtext(r->enhet, 127, ram.y);
-            Money inpris = r->inpris * r->prisfaktor;
-            avrundahalvkrona(inpris, s.ftgejavrundning);
-            ram.belopp(formatera(inpris, u"Standard"), 154, ram.y);
-            ram.belopp(formatera(r->antaltal, u"#######.0"), 180, ram.y);
+            if (std::optional<Money> inpris = styckpris(r, Listtal::Inpris)) {
+                avrundahalvkrona(*inpris, s.ftgejavrundning);
+                ram.belopp(formatera(*inpris, u"Standard"), 154, ram.y);
+            }
+            ram.belopp(formatera(*antal, u"#######.0"), 180, ram.y);
             ram.radUtskriven();
         }
         ram.nastaProdukt();
@@ -255,6 +324,7 @@ Listresultat skrivbristlista(Session& s, const Prislisteval& v, const Gruppfynd&
     // A read that failed on the way was told; the part printed is not handed over.
     if (r.fel()) return res;
     ram.avsluta();
+    r.olasbaraVarden();
     res.utskriven = true;
     return res;
 }
@@ -278,20 +348,23 @@ Listresultat skrivinternlista(Session& s, const Prislisteval& v, const Gruppfynd
     double mangd = 0;
     do {
         if (!utanforPrislistan(r->prislista, v.allt)) {
-            const Money inpris = r->inpris;
-            const double antal = r->antaltal;
-            const double prisfaktor = r->prisfaktor;
-            const double varde = inpris.toDouble() * antal * prisfaktor;
+            const std::optional<Money> inpris = r.belopp(Listtal::Inpris);
+            const std::optional<double> antal = r.tal(Listtal::Antal);
+            const std::optional<double> prisfaktor = r.tal(Listtal::Prisfaktor);
             p.skrivtext(r->komment1.left(7), 2, ram.y);
             p.skrivtext(r->prodnummer, 20, ram.y);
             p.skrivtext(r->prodnamn, 65, ram.y);
             p.skrivtext(r->antiforpack, 117, ram.y);
             p.skrivtext(r->enhet, 127, ram.y);
-            ram.belopp(formatera(inpris, u"Standard"), 154, ram.y);
-            ram.belopp(formatera(antal, u"#######"), 165, ram.y);
-            if (varde != 0) ram.belopp(formatera(varde, u"Standard"), 194, ram.y);
-            mangd += antal * prisfaktor;
-            res.lopandesumma += Money::franDouble(varde);
+            if (inpris) ram.belopp(formatera(*inpris, u"Standard"), 154, ram.y);
+            if (antal) ram.belopp(formatera(*antal, u"#######"), 165, ram.y);
+            // The totals count what can be read; the message after the list names what is missing.
+            if (inpris && antal && prisfaktor) {
+                const double varde = inpris->toDouble() * *antal * *prisfaktor;
+                if (varde != 0) ram.belopp(formatera(varde, u"Standard"), 194, ram.y);
+                res.lopandesumma += Money::franDouble(varde);
+            }
+            if (antal && prisfaktor) mangd += *antal * *prisfaktor;
             ram.radUtskriven();
         }
         ram.nastaProdukt();
@@ -306,6 +379,7 @@ Listresultat skrivinternlista(Session& s, const Prislisteval& v, const Gruppfynd
         ram.belopp(formatera(mangd, u"Standard"), 194, ram.y + 10);
     }
     ram.avsluta();
+    r.olasbaraVarden();
     res.utskriven = true;
     return res;
 }
@@ -338,8 +412,9 @@ Listresultat skrivinventeringslista(Session& s, const Prislisteval& v, const Gru
             p.skrivtext(r->prodnamn, 65, ram.y);
             p.skrivtext(r->antiforpack, 120, ram.y);
             p.skrivtext(r->enhet, 127, ram.y);
-            ram.belopp(formatera(r->inpris * r->prisfaktor, u"Standard"), 154, ram.y);
-            p.skrivtext(antalText(r->antal), 155, ram.y);
+            if (const std::optional<Money> pris = styckpris(r, Listtal::Inpris))
+                ram.belopp(formatera(*pris, u"Standard"), 154, ram.y);
+            p.skrivtext(antalText(r), 155, ram.y);
             p.skrivtext(QString(30, u'_'), 155, ram.y);
             ram.radUtskriven();
         }
@@ -348,6 +423,7 @@ Listresultat skrivinventeringslista(Session& s, const Prislisteval& v, const Gru
     // A read that failed on the way was told; the part printed is not handed over.
     if (r.fel()) return res;
     ram.avsluta();
+    r.olasbaraVarden();
     res.utskriven = true;
     return res;
 }
@@ -358,20 +434,24 @@ namespace {
 struct Cirkakolumner {
     QString rubrik1, rubrik2;
     int x2 = 166;
-    std::function<QString(const Listrad&)> pris1, pris2;
+    std::function<QString(Listrader&)> pris1, pris2;
 };
 
 Cirkakolumner cirkakolumner(const Session& s, bool netto) {
     const double moms = 1 + s.momssatser[1];
-    auto listpris = [](const Listrad& r, int lista) { return r.utpris[size_t(lista - 1)] * r.prisfaktor; };
-    auto halv = [&s, moms, listpris](int lista) {
-        return [&s, moms, listpris, lista](const Listrad& r) {
-            Money m = listpris(r, lista) * moms;
+    auto halv = [&s, moms](int lista) {
+        return [&s, moms, lista](Listrader& r) {
+            const std::optional<Money> pris = styckpris(r, utpriskolumn(lista));
+            if (!pris) return QString();
+            Money m = *pris * moms;
             return formatera(avrundahalvkrona(m, s.ftgejavrundning), u"Standard");
         };
     };
-    auto rak = [listpris](int lista) {
-        return [listpris, lista](const Listrad& r) { return formatera(listpris(r, lista), u"Standard"); };
+    auto rak = [](int lista) {
+        return [lista](Listrader& r) {
+            const std::optional<Money> pris = styckpris(r, utpriskolumn(lista));
+            return pris ? formatera(*pris, u"Standard") : QString();
+        };
     };
     const QString& k = s.ftgspecialversion;
     if (netto) return {u"Netto"_s, u"CA:"_s, 170, halv(2), halv(1)};
@@ -408,8 +488,8 @@ Listresultat skrivcirkalista(Session& s, const Prislisteval& v, const Gruppfynd&
             p.skrivtext(r->prodnamn, 65, ram.y);
             p.skrivtext(r->antiforpack, 120, ram.y);
             p.skrivtext(r->enhet, 127, ram.y);
-            ram.belopp(k.pris1(*r), 154, ram.y);
-            if (k.pris2) ram.belopp(k.pris2(*r), 180, ram.y);
+            ram.belopp(k.pris1(r), 154, ram.y);
+            if (k.pris2) ram.belopp(k.pris2(r), 180, ram.y);
             ram.radUtskriven();
         }
         ram.nastaProdukt();
@@ -417,6 +497,7 @@ Listresultat skrivcirkalista(Session& s, const Prislisteval& v, const Gruppfynd&
     // A read that failed on the way was told; the part printed is not handed over.
     if (r.fel()) return res;
     ram.avsluta();
+    r.olasbaraVarden();
     res.utskriven = true;
     return res;
 }
@@ -464,8 +545,10 @@ Listresultat skrivsamtligalista(Session& s, const Prislisteval& v, const Gruppfy
             for (int k = 0; k < 6; ++k) {
                 if (!v.lista[k]) continue;
                 // A product without a list-1 price prints nothing in that column.
-                if (k == 0 && r->utpris1Tom) continue;
-                Money pris = r->utpris[size_t(k)];
+                if (k == 0 && r.utpris1Tom()) continue;
+                const std::optional<Money> utpris = r.belopp(utpriskolumn(k + 1));
+                if (!utpris) continue;
+                Money pris = *utpris;
                 if (v.moms[k]) pris = pris * moms;
                 avrundationdel(pris, s.ftgejavrundning);
                 ram.belopp(formatera(pris, u"Standard"), kant[k], ram.y, 80);
@@ -477,6 +560,7 @@ Listresultat skrivsamtligalista(Session& s, const Prislisteval& v, const Gruppfy
     // A read that failed on the way was told; the part printed is not handed over.
     if (r.fel()) return res;
     ram.avsluta();
+    r.olasbaraVarden();
     res.utskriven = true;
     return res;
 }

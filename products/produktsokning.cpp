@@ -51,7 +51,11 @@ int hamptaplista(const Session& s, const QString& nyckel, const QString& lage) {
         QString kolumn = QStringLiteral("Produktgrupp");
         QString ordning = QStringLiteral("Prodnamn, Prodnummer");
         if (lage == QLatin1String("Prodnummer")) kolumn = ordning = QStringLiteral("Prodnummer");
-        if (lage == QLatin1String("Prodnamn")) kolumn = ordning = QStringLiteral("Prodnamn");
+        if (lage == QLatin1String("Prodnamn")) {
+            // Names that compare equal take their numbers' order, so the thousand rows are the same ones.
+            kolumn = QStringLiteral("Prodnamn");
+            ordning = QStringLiteral("Prodnamn, Prodnummer");
+        }
         sql = QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ? AND %2 ORDER BY %3 LIMIT 1000")
                   .arg(listkolumner, borjarMedVillkor(b, kolumn), ordning);
         p << borjarMedVarde(nyckel);

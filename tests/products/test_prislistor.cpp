@@ -297,7 +297,8 @@ TEST_F(PrislistorDb, SamtligaPriserBredLayoutMomsOchForandradePriser) {
 // value stays out of the list, the rest of the list prints, and one message after it names the product and
 // the column.
 TEST_F(PrislistorDb, EttVardeSomInteArEttTalKostarListanBaraDetVardet) {
-    if (miljo->backend() != Backend::SQLite) GTEST_SKIP() << "only the embedded database keeps a text in a number column";
+    if (miljo->backend() != Backend::SQLite)
+        GTEST_SKIP() << "only the embedded database keeps a text in a number column";
     for (const char* nr : {"G1", "G2", "G3"})
         vara(QString::fromLatin1(nr), u"Vara "_s + QString::fromLatin1(nr), u"F10"_s, 10, 10, 0, 5);
     Prislisteval v = val();
@@ -309,7 +310,9 @@ TEST_F(PrislistorDb, EttVardeSomInteArEttTalKostarListanBaraDetVardet) {
         QStringList laser;   // the columns it reads of a product it lists
         QStringList villkor; // of those, the ones that decide whether the product is printed at all
     } const listor[] = {
-        {"Bristlista", skrivbristlista, {u"Antal"_s, u"Bestallningspunkt"_s, u"Inpris"_s, u"Prisfaktor"_s},
+        {"Bristlista",
+         skrivbristlista,
+         {u"Antal"_s, u"Bestallningspunkt"_s, u"Inpris"_s, u"Prisfaktor"_s},
          {u"Antal"_s, u"Bestallningspunkt"_s}},
         {"Internlista", skrivinternlista, {u"Inpris"_s, u"Antal"_s, u"Prisfaktor"_s}, {}},
         {"Inventeringslista", skrivinventeringslista, {u"Inpris"_s, u"Antal"_s, u"Prisfaktor"_s}, {}},
@@ -321,14 +324,17 @@ TEST_F(PrislistorDb, EttVardeSomInteArEttTalKostarListanBaraDetVardet) {
                                u"Utpris5"_s, u"Utpris6"_s};
     for (const QString& kolumn : kolumner) {
         const QVariant forr = lagrat(u"Produktreg"_s, u"G2"_s, kolumn);
-        const QString satt = u"UPDATE Produktreg SET %1 = ? WHERE clientid = ? AND Prodnummer = ?"_s.arg(kolumn);
+        const QString satt =
+            u"UPDATE Produktreg SET %1 = ? WHERE clientid = ? AND Prodnummer = ?"_s.arg(kolumn);
         serverskrivning(s(), satt, {u"abc"_s, s().klientid, u"G2"_s});
         for (const bool utanfor : {false, true}) {
-            serverskrivning(s(), u"UPDATE Produktreg SET Prislista = ? WHERE clientid = ? AND Prodnummer = ?"_s,
+            serverskrivning(s(),
+                            u"UPDATE Produktreg SET Prislista = ? WHERE clientid = ? AND Prodnummer = ?"_s,
                             {utanfor ? 1 : 0, s().klientid, u"G2"_s});
             for (const Lista& l : listor) {
-                SCOPED_TRACE(u"%1, %2%3"_s.arg(QString::fromLatin1(l.namn), kolumn,
-                                                utanfor ? u", ej på prislistan"_s : QString())
+                SCOPED_TRACE(u"%1, %2%3"_s
+                                 .arg(QString::fromLatin1(l.namn), kolumn,
+                                      utanfor ? u", ej på prislistan"_s : QString())
                                  .toStdString());
                 dialogtest::rensaVisade();
                 Inspelning insp;
@@ -353,7 +359,8 @@ TEST_F(PrislistorDb, EttVardeSomInteArEttTalKostarListanBaraDetVardet) {
 // The values that cannot be read are told once, after the list, product by product; a total counts the
 // rows it can read.
 TEST_F(PrislistorDb, OlasbaraVardenSagsEnGangEfterListanMedVarjeProdukt) {
-    if (miljo->backend() != Backend::SQLite) GTEST_SKIP() << "only the embedded database keeps a text in a number column";
+    if (miljo->backend() != Backend::SQLite)
+        GTEST_SKIP() << "only the embedded database keeps a text in a number column";
     vara(u"H1"_s, u"Ett"_s, u"F10"_s, 0, 10, 2);
     vara(u"H2"_s, u"Två"_s, u"F10"_s, 0, u"abc"_s, u"1 st"_s);
     vara(u"H3"_s, u"Tre"_s, u"F10"_s, 0, 5, 1, 0, 0, u"x"_s);
