@@ -75,6 +75,7 @@ public:
 
 private:
     void misslyckades(const QString& text);
+    template <class T> std::optional<T> las(Listtal k, T (Radlasning::*lasare)(int) const);
     void olasbar(Listtal k);
     std::optional<Radlasning> l_;
     // The columns' places in the read, found once.

@@ -125,22 +125,21 @@ bool Listrader::nasta() {
     return true;
 }
 
-std::optional<double> Listrader::tal(Listtal k) {
+template <class T> std::optional<T> Listrader::las(Listtal k, T (Radlasning::*lasare)(int) const) {
     try {
-        return l_->tal(tal_[size_t(k)]);
+        return ((*l_).*lasare)(tal_[size_t(k)]);
     } catch (const DbFel&) {
         olasbar(k);
         return std::nullopt;
     }
 }
 
+std::optional<double> Listrader::tal(Listtal k) {
+    return las(k, &Radlasning::tal);
+}
+
 std::optional<Money> Listrader::belopp(Listtal k) {
-    try {
-        return l_->belopp(tal_[size_t(k)]);
-    } catch (const DbFel&) {
-        olasbar(k);
-        return std::nullopt;
-    }
+    return las(k, &Radlasning::belopp);
 }
 
 QVariant Listrader::varde(Listtal k) const {
