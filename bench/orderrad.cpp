@@ -1,8 +1,12 @@
 // Row entry in the order window's cart: one product number typed and Enter, as the counter staff do it all
 // day: the product lookup, the customer's template price, the row filled and recomputed, the totals of the
 // cart. 50,000 products, a customer with 200 template rows, carts of 200 and 2,000 rows, the embedded
-// database. The last measurement takes the same Enter through the order window itself (grid, header and
-// totals fields).
+// database. The last measurements take the same Enter, a deletion and an insertion through the order window
+// itself (grid, header and totals fields), the window shown (on the offscreen platform unless told
+// otherwise). Each of them twice (second argument): 0, the action alone, its repaint done untimed after
+// the round; 1, the action and the repaint the user waits for (the event loop lays out and paints what
+// the action changed), beside the bare statements and one paint of the grid's visible rows, the least a
+// row added or taken away asks of the window.
 //
 // The bare queries of an Enter, through SQLite alone: the product read by its number on the database file,
 // and on a cart of the same size in memory the new row's INSERT and the totals as SQL adds them up
@@ -27,6 +31,7 @@
 #include "schema/tabeller.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -102,6 +107,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kunden hittades inte\n");
         return 1;
     }
+    fonster.show();
+    QCoreApplication::processEvents();
+    if (!fonster.isVisible()) {
+        std::fprintf(stderr, "orderfönstret visas inte\n");
+        return 1;
+    }
+    // What the event loop does after a key or a click: the delayed layout of the grid, then the paint of
+    // what changed. The second pass takes what the first one's layout asked to be painted.
+    auto malat = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    // The bare side's repaint: the grid's visible rows painted once.
+    auto barMalning = [&] { grid->viewport()->repaint(); };
+    // The window, with a cart of this size, laid out and painted before a measurement.
+    auto fonstervagn = [&] {
+        modell->select();
+        grid->doItemsLayout();
+        malat();
+    };
 
     Kundmallar mallar;
     Radbladdring b;
@@ -226,10 +251,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Orderrad/Enter_i_fonstret",
                                  [&](benchmark::State& st) {
                                      const int rader = int(st.range(0));
+                                     const bool mala = st.range(1) == 1;
                                      if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
                                      fyllbarvagn(rader);
-                                     modell->select();
-                                     grid->doItemsLayout();
+                                     fonstervagn();
                                      sidaVidSida(
                                          st,
                                          [&] {
@@ -241,17 +266,22 @@ int main(int argc, char** argv) {
                                              int enter = 13;
                                              fonster.orderrader_KeyPress(enter);
                                              benchmark::DoNotOptimize(fonster.dokument().Totaltfalt);
+                                             if (mala) malat();
                                          },
-                                         barEnter,
                                          [&] {
+                                             barEnter();
+                                             if (mala) barMalning();
+                                         },
+                                         [&] {
+                                             malat();
                                              if (modell->antalVagnrader() != rader + 1)
                                                  st.SkipWithError("raden fylldes inte");
                                              fonster.raderaRad(rader);
                                              barBort.kor();
+                                             malat();
                                          });
                                  })
-        ->Arg(200)
-        ->Arg(2000)
+        ->ArgsProduct({{200, 2000}, {0, 1}})
         ->Unit(benchmark::kMillisecond);
 
     // A row deleted in the window (Ctrl+Delete on a row in the middle of the cart): the cart row, the grid
@@ -259,67 +289,70 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Orderrad/Radera_i_fonstret",
                                  [&](benchmark::State& st) {
                                      const int rader = int(st.range(0));
+                                     const bool mala = st.range(1) == 1;
                                      if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
                                      fyllbarvagn(rader);
-                                     modell->select();
-                                     grid->doItemsLayout();
-                                     Barfraga barRadera(barvagn, QStringLiteral(
-                                                                     "DELETE FROM kundvagn WHERE rowid = ?"));
+                                     fonstervagn();
+                                     Barfraga barRadera(
+                                         barvagn, QStringLiteral("DELETE FROM kundvagn WHERE rowid = ?"));
                                      sidaVidSida(
                                          st,
                                          [&] {
                                              fonster.raderaRad(rader / 2);
                                              benchmark::DoNotOptimize(fonster.dokument().Totaltfalt);
+                                             if (mala) malat();
                                          },
                                          [&] {
                                              barRadera.kor({rader / 2});
                                              barSumma.kor();
+                                             if (mala) barMalning();
                                          },
                                          [&] {
+                                             malat();
                                              if (modell->antalVagnrader() != rader - 1)
                                                  st.SkipWithError("raden raderades inte");
                                              fyllvagn(rader);
-                                             modell->select();
-                                             // The re-read grid is laid out here, as the event loop
-                                             // would, not in the next measured row.
-                                             grid->doItemsLayout();
+                                             // The re-read grid is laid out and painted here, as the event
+                                             // loop would, not in the next measured row.
+                                             fonstervagn();
                                              fyllbarvagn(rader);
                                          });
                                  })
-        ->Arg(200)
-        ->Arg(2000)
+        ->ArgsProduct({{200, 2000}, {0, 1}})
         ->Unit(benchmark::kMillisecond);
 
     // Infoga in the window: an empty row above the current one, placed in the grid. Bare: its INSERT.
-    benchmark::RegisterBenchmark("Orderrad/Infoga_i_fonstret",
-                                 [&](benchmark::State& st) {
-                                     const int rader = int(st.range(0));
-                                     if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
-                                     fyllbarvagn(rader);
-                                     modell->select();
-                                     grid->doItemsLayout();
-                                     Barfraga barInfoga(barvagn, QStringLiteral(
-                                                                     "INSERT INTO kundvagn (Produktnummer) VALUES ('')"));
-                                     sidaVidSida(
-                                         st,
-                                         [&] {
-                                             grid->setCurrentIndex(modell->index(rader / 2, KolProduktnummer));
-                                             fonster.Infoga_Click();
-                                         },
-                                         [&] { barInfoga.kor(); },
-                                         [&] {
-                                             if (modell->antalVagnrader() != rader + 1)
-                                                 st.SkipWithError("raden infogades inte");
-                                             fyllvagn(rader);
-                                             modell->select();
-                                             // The re-read grid is laid out here, as the event loop
-                                             // would, not in the next measured row.
-                                             grid->doItemsLayout();
-                                             barBort.kor();
-                                         });
-                                 })
-        ->Arg(200)
-        ->Arg(2000)
+    benchmark::RegisterBenchmark(
+        "Orderrad/Infoga_i_fonstret",
+        [&](benchmark::State& st) {
+            const int rader = int(st.range(0));
+            const bool mala = st.range(1) == 1;
+            if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
+            fyllbarvagn(rader);
+            fonstervagn();
+            Barfraga barInfoga(barvagn, QStringLiteral("INSERT INTO kundvagn (Produktnummer) VALUES ('')"));
+            sidaVidSida(
+                st,
+                [&] {
+                    grid->setCurrentIndex(modell->index(rader / 2, KolProduktnummer));
+                    fonster.Infoga_Click();
+                    if (mala) malat();
+                },
+                [&] {
+                    barInfoga.kor();
+                    if (mala) barMalning();
+                },
+                [&] {
+                    malat();
+                    if (modell->antalVagnrader() != rader + 1) st.SkipWithError("raden infogades inte");
+                    fyllvagn(rader);
+                    // The re-read grid is laid out and painted here, as the event loop would, not in
+                    // the next measured row.
+                    fonstervagn();
+                    barBort.kor();
+                });
+        })
+        ->ArgsProduct({{200, 2000}, {0, 1}})
         ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);

@@ -4,7 +4,8 @@
 //   - its rows (the builder: kontosummor, balansrader, resultatrakning, momsrapport, dagboksrader,
 //     huvudbokskonton) against the statements it runs;
 //   - its rows drawn on a plain canvas (every page recorded as the preview keeps it) against the same
-//     statements.
+//     statements. The canvas is made before the timing and its pages freed after it, as the preview
+//     keeps them; the bare side draws nothing.
 //
 // Plans (EXPLAIN QUERY PLAN on SQLite):
 //   the grouped sums, ClientId = ? AND RakenskapID = ? AND Datum between ? GROUP BY Kontonummer
@@ -29,6 +30,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <optional>
 
 namespace {
 
@@ -227,28 +229,38 @@ int main(int argc, char** argv) {
                     fraga->kor(*varden);
             };
             const QString rader = QString::number(antal * 4);
-            benchmark::RegisterBenchmark(
+            // At 100,000 lines a round is long enough that the library would time one alone, in which the
+            // routine always goes first: four rounds let each side go first twice.
+            auto* matning = benchmark::RegisterBenchmark(
                 (QStringLiteral("rapporter/") + r.namn + QStringLiteral("/rader/") + rader).toStdString().c_str(),
                 [&, antal, barsatser](benchmark::State& st) {
                     fyllDagbok(s, antal);
                     sidaVidSidaVaxlande(st, [] {}, r.rader, barsatser);
                 })
                 ->Unit(benchmark::kMillisecond);
+            if (antal > 2500) matning->Iterations(4);
             if (!r.ritad) continue;
-            benchmark::RegisterBenchmark(
+            matning = benchmark::RegisterBenchmark(
                 (QStringLiteral("rapporter/") + r.namn + QStringLiteral("/sidor/") + rader).toStdString().c_str(),
                 [&, antal, barsatser](benchmark::State& st) {
                     fyllDagbok(s, antal);
+                    // The canvas is made, and the previous round's pages freed, outside the timing: the
+                    // preview keeps the pages while they are shown.
+                    std::optional<Rityta> duk;
                     sidaVidSidaVaxlande(
-                        st, [] {},
+                        st,
                         [&] {
-                            Rityta c(s);
-                            r.ritad(c);
-                            benchmark::DoNotOptimize(c.antalsidor());
+                            duk.reset();
+                            duk.emplace(s);
+                        },
+                        [&] {
+                            r.ritad(*duk);
+                            benchmark::DoNotOptimize(duk->antalsidor());
                         },
                         barsatser);
                 })
                 ->Unit(benchmark::kMillisecond);
+            if (antal > 2500) matning->Iterations(4);
         }
     }
 
