@@ -25,13 +25,13 @@
 #include "customers/kundlistor.h"
 #include "customers/kundurval.h"
 #include "pgbar.h"
+#include "ritytamiljo.h"
 #include "schema/tabeller.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -110,21 +110,11 @@ struct Kundlista {
                                              [&] { barAlla->kor(fragaAlla.varden); });
                                      })
             ->Unit(benchmark::kMillisecond);
-        // The pages against the selection's SELECT alone: the bare side draws nothing. The canvas is made,
-        // and the previous round's pages freed, outside the timing, as the preview keeps them.
+        // The pages against the selection's SELECT alone: the bare side draws nothing.
         const auto sidor = [this](benchmark::State& st, const Kundurval& urval, Barsats& bar,
                                   const Kundurvalsfraga& fraga) {
-            std::optional<Rityta> duk;
-            sidaVidSidaVaxlande(
-                st,
-                [&] {
-                    duk.reset();
-                    duk.emplace(s);
-                },
-                [&] {
-                    ritakomplettlista(s, *duk, valjkunder(s, urval, true));
-                    benchmark::DoNotOptimize(duk->antalsidor());
-                },
+            sidorVidSida(
+                st, s, [&](Rityta& duk) { ritakomplettlista(s, duk, valjkunder(s, urval, true)); },
                 [&] { bar.kor(fraga.varden); });
         };
         benchmark::RegisterBenchmark(

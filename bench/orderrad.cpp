@@ -119,9 +119,7 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     };
-    // The bare side's repaint: the grid's visible rows painted once.
-    auto barMalning = [&] { grid->viewport()->repaint(); };
-    // The window, with a cart of this size, laid out and painted before a measurement.
+    // The window with the cart as it now is, laid out and painted.
     auto fonstervagn = [&] {
         modell->select();
         grid->doItemsLayout();
@@ -246,18 +244,39 @@ int main(int argc, char** argv) {
         ->Arg(2000)
         ->Unit(benchmark::kMillisecond);
 
+    // A measurement in the window on a cart of st.range(0) rows, laid out and painted first. atgard (the
+    // user's action) beside barsida (its bare statements); with st.range(1) == 1 each side ends with its
+    // repaint: the routine's, what the event loop lays out and paints after the action; the bare side's,
+    // the grid's visible rows painted once. aterstall, untimed, paints what is left and puts the cart back.
+    auto iFonstret = [&](benchmark::State& st, auto atgard, auto barsida, auto aterstall) {
+        const int rader = int(st.range(0));
+        const bool mala = st.range(1) == 1;
+        if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
+        fyllbarvagn(rader);
+        fonstervagn();
+        sidaVidSida(
+            st,
+            [&] {
+                atgard(rader);
+                if (mala) malat();
+            },
+            [&] {
+                barsida(rader);
+                if (mala) grid->viewport()->repaint();
+            },
+            [&] {
+                malat();
+                aterstall(rader);
+            });
+    };
+
     // The same Enter in the window: the product number typed on the grid's empty last line, Enter, the row
     // and the totals shown; the row is deleted again outside the measurement.
     benchmark::RegisterBenchmark("Orderrad/Enter_i_fonstret",
                                  [&](benchmark::State& st) {
-                                     const int rader = int(st.range(0));
-                                     const bool mala = st.range(1) == 1;
-                                     if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
-                                     fyllbarvagn(rader);
-                                     fonstervagn();
-                                     sidaVidSida(
+                                     iFonstret(
                                          st,
-                                         [&] {
+                                         [&](int) {
                                              const int rad = modell->antalVagnrader();
                                              nr = prodnummer((i++ * 7919) % antalProdukter);
                                              grid->setCurrentIndex(modell->index(rad, KolProduktnummer));
@@ -266,14 +285,9 @@ int main(int argc, char** argv) {
                                              int enter = 13;
                                              fonster.orderrader_KeyPress(enter);
                                              benchmark::DoNotOptimize(fonster.dokument().Totaltfalt);
-                                             if (mala) malat();
                                          },
-                                         [&] {
-                                             barEnter();
-                                             if (mala) barMalning();
-                                         },
-                                         [&] {
-                                             malat();
+                                         [&](int) { barEnter(); },
+                                         [&](int rader) {
                                              if (modell->antalVagnrader() != rader + 1)
                                                  st.SkipWithError("raden fylldes inte");
                                              fonster.raderaRad(rader);
@@ -285,35 +299,25 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
 
     // A row deleted in the window (Ctrl+Delete on a row in the middle of the cart): the cart row, the grid
-    // and the totals. Bare: that row's DELETE and the totals summed. The row comes back untimed.
+    // and the totals. Bare: that row's DELETE and the totals summed. The row comes back untimed, and the
+    // re-read grid is laid out and painted there, as the event loop would, not in the next measured row.
+    Barfraga barRadera(barvagn, QStringLiteral("DELETE FROM kundvagn WHERE rowid = ?"));
     benchmark::RegisterBenchmark("Orderrad/Radera_i_fonstret",
                                  [&](benchmark::State& st) {
-                                     const int rader = int(st.range(0));
-                                     const bool mala = st.range(1) == 1;
-                                     if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
-                                     fyllbarvagn(rader);
-                                     fonstervagn();
-                                     Barfraga barRadera(
-                                         barvagn, QStringLiteral("DELETE FROM kundvagn WHERE rowid = ?"));
-                                     sidaVidSida(
+                                     iFonstret(
                                          st,
-                                         [&] {
+                                         [&](int rader) {
                                              fonster.raderaRad(rader / 2);
                                              benchmark::DoNotOptimize(fonster.dokument().Totaltfalt);
-                                             if (mala) malat();
                                          },
-                                         [&] {
+                                         [&](int rader) {
                                              barRadera.kor({rader / 2});
                                              barSumma.kor();
-                                             if (mala) barMalning();
                                          },
-                                         [&] {
-                                             malat();
+                                         [&](int rader) {
                                              if (modell->antalVagnrader() != rader - 1)
                                                  st.SkipWithError("raden raderades inte");
                                              fyllvagn(rader);
-                                             // The re-read grid is laid out and painted here, as the event
-                                             // loop would, not in the next measured row.
                                              fonstervagn();
                                              fyllbarvagn(rader);
                                          });
@@ -322,36 +326,25 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
 
     // Infoga in the window: an empty row above the current one, placed in the grid. Bare: its INSERT.
-    benchmark::RegisterBenchmark(
-        "Orderrad/Infoga_i_fonstret",
-        [&](benchmark::State& st) {
-            const int rader = int(st.range(0));
-            const bool mala = st.range(1) == 1;
-            if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
-            fyllbarvagn(rader);
-            fonstervagn();
-            Barfraga barInfoga(barvagn, QStringLiteral("INSERT INTO kundvagn (Produktnummer) VALUES ('')"));
-            sidaVidSida(
-                st,
-                [&] {
-                    grid->setCurrentIndex(modell->index(rader / 2, KolProduktnummer));
-                    fonster.Infoga_Click();
-                    if (mala) malat();
-                },
-                [&] {
-                    barInfoga.kor();
-                    if (mala) barMalning();
-                },
-                [&] {
-                    malat();
-                    if (modell->antalVagnrader() != rader + 1) st.SkipWithError("raden infogades inte");
-                    fyllvagn(rader);
-                    // The re-read grid is laid out and painted here, as the event loop would, not in
-                    // the next measured row.
-                    fonstervagn();
-                    barBort.kor();
-                });
-        })
+    Barfraga barInfoga(barvagn, QStringLiteral("INSERT INTO kundvagn (Produktnummer) VALUES ('')"));
+    benchmark::RegisterBenchmark("Orderrad/Infoga_i_fonstret",
+                                 [&](benchmark::State& st) {
+                                     iFonstret(
+                                         st,
+                                         [&](int rader) {
+                                             grid->setCurrentIndex(
+                                                 modell->index(rader / 2, KolProduktnummer));
+                                             fonster.Infoga_Click();
+                                         },
+                                         [&](int) { barInfoga.kor(); },
+                                         [&](int rader) {
+                                             if (modell->antalVagnrader() != rader + 1)
+                                                 st.SkipWithError("raden infogades inte");
+                                             fyllvagn(rader);
+                                             fonstervagn();
+                                             barBort.kor();
+                                         });
+                                 })
         ->ArgsProduct({{200, 2000}, {0, 1}})
         ->Unit(benchmark::kMillisecond);
 

@@ -23,6 +23,7 @@
 #include "core/databas.h"
 #include "core/nummerserie.h"
 #include "core/referenslistor.h"
+#include "ritytamiljo.h"
 #include "schema/tabeller.h"
 
 #include "printing/rityta.h"
@@ -30,7 +31,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <optional>
 
 namespace {
 
@@ -244,20 +244,7 @@ int main(int argc, char** argv) {
                 (QStringLiteral("rapporter/") + r.namn + QStringLiteral("/sidor/") + rader).toStdString().c_str(),
                 [&, antal, barsatser](benchmark::State& st) {
                     fyllDagbok(s, antal);
-                    // The canvas is made, and the previous round's pages freed, outside the timing: the
-                    // preview keeps the pages while they are shown.
-                    std::optional<Rityta> duk;
-                    sidaVidSidaVaxlande(
-                        st,
-                        [&] {
-                            duk.reset();
-                            duk.emplace(s);
-                        },
-                        [&] {
-                            r.ritad(*duk);
-                            benchmark::DoNotOptimize(duk->antalsidor());
-                        },
-                        barsatser);
+                    sidorVidSida(st, s, r.ritad, barsatser);
                 })
                 ->Unit(benchmark::kMillisecond);
             if (antal > 2500) matning->Iterations(4);
