@@ -155,23 +155,25 @@ void sidaVidSida(
 // As sidaVidSida, but each round first chooses its selection (nasta, untimed), and the routine and the bare
 // statements take turns at going first: a selection that changes from round to round finds its pages
 // outside SQLite's page cache, and only the first of the two to read them pays for that. Each pays it in
-// every other round.
-template <class Nasta, class Rutin, class Bar>
-void sidaVidSidaVaxlande(benchmark::State& st, Nasta nasta, Rutin rutin, Bar bar) {
+// every other round. fore(rutinen), untimed, comes before each side: work that changes the data puts it
+// back there, so that each side starts from the same rows.
+template <class Nasta, class Rutin, class Bar, class Fore = void (*)(bool)>
+void sidaVidSidaVaxlande(
+    benchmark::State& st, Nasta nasta, Rutin rutin, Bar bar, Fore fore = [](bool) {}) {
     using Klocka = std::chrono::steady_clock;
     double tRutin = 0, tBar = 0;
     bool rutinForst = true;
     for (auto _ : st) {
         nasta();
-        const auto t0 = Klocka::now();
-        if (rutinForst) rutin(); else bar();
-        const auto t1 = Klocka::now();
-        if (rutinForst) bar(); else rutin();
-        const auto t2 = Klocka::now();
-        const double forst = std::chrono::duration<double>(t1 - t0).count();
-        const double sedan = std::chrono::duration<double>(t2 - t1).count();
-        tRutin += rutinForst ? forst : sedan;
-        tBar += rutinForst ? sedan : forst;
+        for (const bool rutinen : {rutinForst, !rutinForst}) {
+            fore(rutinen);
+            const auto t0 = Klocka::now();
+            if (rutinen)
+                rutin();
+            else
+                bar();
+            (rutinen ? tRutin : tBar) += std::chrono::duration<double>(Klocka::now() - t0).count();
+        }
         rutinForst = !rutinForst;
     }
     st.counters["Brisko"] = benchmark::Counter(tRutin, benchmark::Counter::kAvgIterations);

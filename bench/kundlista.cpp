@@ -1,9 +1,10 @@
 // The complete customer list: 5,000 customers of the company (among two companies)
 // with 50,000 ledger rows, open and paid, selected with their turnover and drawn page by page, as the
-// printouts window does before it hands the pages to the preview or the printer. Each beside its bare query:
-// the selection's SELECT (the customers joined to the grouped sums of both ledgers) on the routine's own
-// connection, through SQLite alone or, on a PostgreSQL server, through libpq alone. On the embedded database
-// always; with BRISKO_TEST_PG also on a fresh database of that server (the measurements named .../postgres).
+// printouts window does before it hands the pages to the preview or the printer. Each beside its bare query,
+// the two taking turns at going first: the selection's SELECT (the customers joined to the grouped sums of
+// both ledgers) on the routine's own connection, through SQLite alone or, on a PostgreSQL server, through
+// libpq alone. On the embedded database always; with BRISKO_TEST_PG also on a fresh database of that server
+// (the measurements named .../postgres).
 //
 // Plans (EXPLAIN QUERY PLAN on SQLite, EXPLAIN on PostgreSQL 15 with the same tables and indexes):
 //   the grouped sums, clientid = ? AND Fakturadatum >= ? AND Fakturadatum <= ? GROUP BY Kundnummer
@@ -24,6 +25,7 @@
 #include "customers/kundlistor.h"
 #include "customers/kundurval.h"
 #include "pgbar.h"
+#include "ritytamiljo.h"
 #include "schema/tabeller.h"
 
 #include <QCoreApplication>
@@ -98,8 +100,8 @@ struct Kundlista {
         };
         benchmark::RegisterBenchmark(namnet("komplettlista/urval_med_omsattning").c_str(),
                                      [this](benchmark::State& st) {
-                                         sidaVidSida(
-                                             st,
+                                         sidaVidSidaVaxlande(
+                                             st, [] {},
                                              [&] {
                                                  const QList<Kundrad> k = valjkunder(s, alla, true);
                                                  if (k.size() != kunder) st.SkipWithError("fel antal kunder");
@@ -108,29 +110,20 @@ struct Kundlista {
                                              [&] { barAlla->kor(fragaAlla.varden); });
                                      })
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(namnet("komplettlista/urval_och_sidor").c_str(),
-                                     [this](benchmark::State& st) {
-                                         sidaVidSida(
-                                             st,
-                                             [&] {
-                                                 Rityta c(s);
-                                                 ritakomplettlista(s, c, valjkunder(s, alla, true));
-                                                 benchmark::DoNotOptimize(c.antalsidor());
-                                             },
-                                             [&] { barAlla->kor(fragaAlla.varden); });
-                                     })
+        // The pages against the selection's SELECT alone: the bare side draws nothing.
+        const auto sidor = [this](benchmark::State& st, const Kundurval& urval, Barsats& bar,
+                                  const Kundurvalsfraga& fraga) {
+            sidorVidSida(
+                st, s, [&](Rityta& duk) { ritakomplettlista(s, duk, valjkunder(s, urval, true)); },
+                [&] { bar.kor(fraga.varden); });
+        };
+        benchmark::RegisterBenchmark(
+            namnet("komplettlista/urval_och_sidor").c_str(),
+            [this, sidor](benchmark::State& st) { sidor(st, alla, *barAlla, fragaAlla); })
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(namnet("komplettlista/standardurval_och_sidor").c_str(),
-                                     [this](benchmark::State& st) {
-                                         sidaVidSida(
-                                             st,
-                                             [&] {
-                                                 Rityta c(s);
-                                                 ritakomplettlista(s, c, valjkunder(s, Kundurval{}, true));
-                                                 benchmark::DoNotOptimize(c.antalsidor());
-                                             },
-                                             [&] { barStandard->kor(fragaStandard.varden); });
-                                     })
+        benchmark::RegisterBenchmark(
+            namnet("komplettlista/standardurval_och_sidor").c_str(),
+            [this, sidor](benchmark::State& st) { sidor(st, Kundurval{}, *barStandard, fragaStandard); })
             ->Unit(benchmark::kMillisecond);
     }
 };

@@ -1,8 +1,12 @@
 // Row entry in the order window's cart: one product number typed and Enter, as the counter staff do it all
 // day: the product lookup, the customer's template price, the row filled and recomputed, the totals of the
 // cart. 50,000 products, a customer with 200 template rows, carts of 200 and 2,000 rows, the embedded
-// database. The last measurement takes the same Enter through the order window itself (grid, header and
-// totals fields).
+// database. The last measurements take the same Enter, a deletion and an insertion through the order window
+// itself (grid, header and totals fields), the window shown (on the offscreen platform unless told
+// otherwise). Each of them twice (second argument): 0, the action alone, its repaint done untimed after
+// the round; 1, the action and the repaint the user waits for (the event loop lays out and paints what
+// the action changed), beside the bare statements and one paint of the grid's visible rows, the least a
+// row added or taken away asks of the window.
 //
 // The bare queries of an Enter, through SQLite alone: the product read by its number on the database file,
 // and on a cart of the same size in memory the new row's INSERT and the totals as SQL adds them up
@@ -27,6 +31,7 @@
 #include "schema/tabeller.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -102,6 +107,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kunden hittades inte\n");
         return 1;
     }
+    fonster.show();
+    QCoreApplication::processEvents();
+    if (!fonster.isVisible()) {
+        std::fprintf(stderr, "orderfönstret visas inte\n");
+        return 1;
+    }
+    // What the event loop does after a key or a click: the delayed layout of the grid, then the paint of
+    // what changed. The second pass takes what the first one's layout asked to be painted.
+    auto malat = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    // The window with the cart as it now is, laid out and painted.
+    auto fonstervagn = [&] {
+        modell->select();
+        grid->doItemsLayout();
+        malat();
+    };
 
     Kundmallar mallar;
     Radbladdring b;
@@ -221,18 +244,39 @@ int main(int argc, char** argv) {
         ->Arg(2000)
         ->Unit(benchmark::kMillisecond);
 
+    // A measurement in the window on a cart of st.range(0) rows, laid out and painted first. atgard (the
+    // user's action) beside barsida (its bare statements); with st.range(1) == 1 each side ends with its
+    // repaint: the routine's, what the event loop lays out and paints after the action; the bare side's,
+    // the grid's visible rows painted once. aterstall, untimed, paints what is left and puts the cart back.
+    auto iFonstret = [&](benchmark::State& st, auto atgard, auto barsida, auto aterstall) {
+        const int rader = int(st.range(0));
+        const bool mala = st.range(1) == 1;
+        if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
+        fyllbarvagn(rader);
+        fonstervagn();
+        sidaVidSida(
+            st,
+            [&] {
+                atgard(rader);
+                if (mala) malat();
+            },
+            [&] {
+                barsida(rader);
+                if (mala) grid->viewport()->repaint();
+            },
+            [&] {
+                malat();
+                aterstall(rader);
+            });
+    };
+
     // The same Enter in the window: the product number typed on the grid's empty last line, Enter, the row
     // and the totals shown; the row is deleted again outside the measurement.
     benchmark::RegisterBenchmark("Orderrad/Enter_i_fonstret",
                                  [&](benchmark::State& st) {
-                                     const int rader = int(st.range(0));
-                                     if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
-                                     fyllbarvagn(rader);
-                                     modell->select();
-                                     grid->doItemsLayout();
-                                     sidaVidSida(
+                                     iFonstret(
                                          st,
-                                         [&] {
+                                         [&](int) {
                                              const int rad = modell->antalVagnrader();
                                              nr = prodnummer((i++ * 7919) % antalProdukter);
                                              grid->setCurrentIndex(modell->index(rad, KolProduktnummer));
@@ -242,84 +286,66 @@ int main(int argc, char** argv) {
                                              fonster.orderrader_KeyPress(enter);
                                              benchmark::DoNotOptimize(fonster.dokument().Totaltfalt);
                                          },
-                                         barEnter,
-                                         [&] {
+                                         [&](int) { barEnter(); },
+                                         [&](int rader) {
                                              if (modell->antalVagnrader() != rader + 1)
                                                  st.SkipWithError("raden fylldes inte");
                                              fonster.raderaRad(rader);
                                              barBort.kor();
+                                             malat();
                                          });
                                  })
-        ->Arg(200)
-        ->Arg(2000)
+        ->ArgsProduct({{200, 2000}, {0, 1}})
         ->Unit(benchmark::kMillisecond);
 
     // A row deleted in the window (Ctrl+Delete on a row in the middle of the cart): the cart row, the grid
-    // and the totals. Bare: that row's DELETE and the totals summed. The row comes back untimed.
+    // and the totals. Bare: that row's DELETE and the totals summed. The row comes back untimed, and the
+    // re-read grid is laid out and painted there, as the event loop would, not in the next measured row.
+    Barfraga barRadera(barvagn, QStringLiteral("DELETE FROM kundvagn WHERE rowid = ?"));
     benchmark::RegisterBenchmark("Orderrad/Radera_i_fonstret",
                                  [&](benchmark::State& st) {
-                                     const int rader = int(st.range(0));
-                                     if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
-                                     fyllbarvagn(rader);
-                                     modell->select();
-                                     grid->doItemsLayout();
-                                     Barfraga barRadera(barvagn, QStringLiteral(
-                                                                     "DELETE FROM kundvagn WHERE rowid = ?"));
-                                     sidaVidSida(
+                                     iFonstret(
                                          st,
-                                         [&] {
+                                         [&](int rader) {
                                              fonster.raderaRad(rader / 2);
                                              benchmark::DoNotOptimize(fonster.dokument().Totaltfalt);
                                          },
-                                         [&] {
+                                         [&](int rader) {
                                              barRadera.kor({rader / 2});
                                              barSumma.kor();
                                          },
-                                         [&] {
+                                         [&](int rader) {
                                              if (modell->antalVagnrader() != rader - 1)
                                                  st.SkipWithError("raden raderades inte");
                                              fyllvagn(rader);
-                                             modell->select();
-                                             // The re-read grid is laid out here, as the event loop
-                                             // would, not in the next measured row.
-                                             grid->doItemsLayout();
+                                             fonstervagn();
                                              fyllbarvagn(rader);
                                          });
                                  })
-        ->Arg(200)
-        ->Arg(2000)
+        ->ArgsProduct({{200, 2000}, {0, 1}})
         ->Unit(benchmark::kMillisecond);
 
     // Infoga in the window: an empty row above the current one, placed in the grid. Bare: its INSERT.
+    Barfraga barInfoga(barvagn, QStringLiteral("INSERT INTO kundvagn (Produktnummer) VALUES ('')"));
     benchmark::RegisterBenchmark("Orderrad/Infoga_i_fonstret",
                                  [&](benchmark::State& st) {
-                                     const int rader = int(st.range(0));
-                                     if (!fyllvagn(rader)) st.SkipWithError("kundvagnen fylldes inte");
-                                     fyllbarvagn(rader);
-                                     modell->select();
-                                     grid->doItemsLayout();
-                                     Barfraga barInfoga(barvagn, QStringLiteral(
-                                                                     "INSERT INTO kundvagn (Produktnummer) VALUES ('')"));
-                                     sidaVidSida(
+                                     iFonstret(
                                          st,
-                                         [&] {
-                                             grid->setCurrentIndex(modell->index(rader / 2, KolProduktnummer));
+                                         [&](int rader) {
+                                             grid->setCurrentIndex(
+                                                 modell->index(rader / 2, KolProduktnummer));
                                              fonster.Infoga_Click();
                                          },
-                                         [&] { barInfoga.kor(); },
-                                         [&] {
+                                         [&](int) { barInfoga.kor(); },
+                                         [&](int rader) {
                                              if (modell->antalVagnrader() != rader + 1)
                                                  st.SkipWithError("raden infogades inte");
                                              fyllvagn(rader);
-                                             modell->select();
-                                             // The re-read grid is laid out here, as the event loop
-                                             // would, not in the next measured row.
-                                             grid->doItemsLayout();
+                                             fonstervagn();
                                              barBort.kor();
                                          });
                                  })
-        ->Arg(200)
-        ->Arg(2000)
+        ->ArgsProduct({{200, 2000}, {0, 1}})
         ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);

@@ -36,13 +36,14 @@
 //                              and reads every product of the company for each batch (Bitmap Heap Scan on
 //                              produktreg_ix3, Filter: prodnummer = ANY): the import refreshes the statistics
 //                              first.
+#include "barimport.h"
 #include "benchmiljo.h"
-#include "pgbar.h"
 #include "core/databas.h"
 #include "core/installation.h"
 #include "imports/prisimport.h"
 #include "imports/satsskrivning.h"
 #include "imports/synkronisering.h"
+#include "pgbar.h"
 #include "schema/tabeller.h"
 
 #include <QCoreApplication>
@@ -82,25 +83,6 @@ bool korning(benchmark::State& st, bool& pg, int& antal) {
     return true;
 }
 
-QString nummer(int i) {
-    return QStringLiteral("P%1").arg(i, 7, 10, QLatin1Char('0'));
-}
-
-// antal products, every step-th number from 0.
-void produkter(const Session& s, int antal, int steg, const QString& namn = QStringLiteral("Färg")) {
-    raderatabell(s, QStringLiteral("Produktreg"));
-    skapatabell(s, QStringLiteral("Produktreg"));
-    Transaktion t(s);
-    for (int i = 0; i < antal * steg; i += steg)
-        serverskrivning(
-            s,
-            QStringLiteral("INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Produktgrupp, "
-                           "Inpris, Utpris1, Antal, Prisfaktor, Enhet) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {s.klientid, nummer(i), QStringLiteral("%1 %2").arg(namn).arg(i), QStringLiteral("LV"), 50.25,
-             100.0, 10, 1.0, QStringLiteral("st")});
-    t.commit();
-}
-
 double sekunder(const std::function<void()>& f) {
     const auto t0 = std::chrono::steady_clock::now();
     f();
@@ -115,46 +97,6 @@ void rakna(benchmark::State& st, int antal, double tRutin, double tBar) {
     st.counters["kvot"] = tBar > 0 ? tRutin / tBar : 0;
     st.counters["rader_per_s"] =
         benchmark::Counter(double(antal), benchmark::Counter::kIsIterationInvariantRate);
-}
-
-// The rows of a batch the routine writes with one statement: full batches, the rest in halves.
-int radantal(int storlek, int kvar) {
-    int n = storlek;
-    while (n > kvar)
-        n = n >= storlek ? int(std::bit_floor(unsigned(storlek - 1))) : n / 2;
-    return n;
-}
-
-// Statements of a few sizes, prepared before the timing: key n, the SQL of n rows.
-class Satser {
-public:
-    Satser(sqlite3* h, const std::function<QString(int)>& sql, int storlek) {
-        for (int n = storlek; n >= 1; n = n == storlek ? int(std::bit_floor(unsigned(storlek - 1))) : n / 2) {
-            const QByteArray u = sql(n).toUtf8();
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(h, u.constData(), int(u.size()), &st, nullptr) != SQLITE_OK)
-                Bardatabas::stopp(sqlite3_errmsg(h));
-            satser_[n] = st;
-            if (n == 1) break;
-        }
-    }
-    ~Satser() {
-        for (auto& [n, st] : satser_)
-            sqlite3_finalize(st);
-    }
-    sqlite3_stmt* operator[](int n) const { return satser_.at(n); }
-
-private:
-    std::map<int, sqlite3_stmt*> satser_;
-};
-
-// Steps a write to its end, every row it gives back read.
-void stega(sqlite3* h, sqlite3_stmt* st) {
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-        benchmark::DoNotOptimize(sqlite3_column_text(st, 0));
-    if (rc != SQLITE_DONE) Bardatabas::stopp(sqlite3_errmsg(h));
-    sqlite3_reset(st);
 }
 
 const QStringList produktkolumner{
@@ -221,7 +163,7 @@ public:
             int rader = int(hallna.size() / plats_.size());
             int forsta = 0;
             while (rader - forsta >= (allt ? 1 : storlek_)) {
-                const int n = radantal(storlek_, rader - forsta);
+                const int n = benchradantal(storlek_, rader - forsta);
                 sqlite3_stmt* st = (*satser_)[n];
                 if (uppdatera_) {
                     // The key, then the columns, of each row; the company last.
@@ -288,10 +230,10 @@ void BM_Synkronisering(benchmark::State& st) {
     QTemporaryDir katalog;
     const Session kalla = session(katalog, pg, QStringLiteral("kalla"));
     const Session mal = session(katalog, pg, QStringLiteral("mal"));
-    produkter(kalla, antal, 1);
+    lagraProdukter(kalla, antal, 1);
     auto aterstall = [&] {
         if (fylld) {
-            produkter(mal, antal, 1, QStringLiteral("Gammal"));
+            lagraProdukter(mal, antal, 1, QStringLiteral("Gammal"));
             return;
         }
         raderatabell(mal, QStringLiteral("Produktreg"));
@@ -318,190 +260,6 @@ void BM_Synkronisering(benchmark::State& st) {
     stangAnslutningar();
 }
 
-// The columns of a line, as the import sets them on a stored product and on a new one.
-const QStringList uppdateradeKolumner{QStringLiteral("Prodnummer"),
-                                      QStringLiteral("Prodnamn"),
-                                      QStringLiteral("Produktgrupp"),
-                                      QStringLiteral("Antiforpack"),
-                                      QStringLiteral("Konto"),
-                                      QStringLiteral("Leverantor"),
-                                      QStringLiteral("Bestallningsnummer"),
-                                      QStringLiteral("Eankod"),
-                                      QStringLiteral("Enhet"),
-                                      QStringLiteral("Komment1"),
-                                      QStringLiteral("Prisfaktor"),
-                                      QStringLiteral("Inpris"),
-                                      QStringLiteral("Grundpris"),
-                                      QStringLiteral("Grundprisrab"),
-                                      QStringLiteral("Utpris1"),
-                                      QStringLiteral("Utpris2"),
-                                      QStringLiteral("Utpris3"),
-                                      QStringLiteral("Utpris4"),
-                                      QStringLiteral("Utpris5"),
-                                      QStringLiteral("Utpris6"),
-                                      QStringLiteral("Utpris7")};
-const QStringList nyaKolumner =
-    QStringList{QStringLiteral("clientid")} + uppdateradeKolumner +
-    QStringList{
-        QStringLiteral("Produkttyp"), QStringLiteral("Lageradress"), QStringLiteral("Bestallningspunkt"),
-        QStringLiteral("Prislista"),  QStringLiteral("Rabattfran"),  QStringLiteral("Rabatttill"),
-        QStringLiteral("Rabattpris"), QStringLiteral("Antal"),       QStringLiteral("Brytpunkt"),
-        QStringLiteral("Brytlista"),  QStringLiteral("Vikt"),        QStringLiteral("Bladderaktiv"),
-        QStringLiteral("Bildid"),     QStringLiteral("Ejrabatt")};
-
-// The import's statements on the embedded database through SQLite's own interface: the lookups of the
-// stored products, 500 numbers at a time (every column read), then in one transaction the re-priced
-// products as the routine's batched UPDATE ... RETURNING and the new ones as its multi-row INSERTs. The
-// lines are worked out beforehand.
-class BarImport {
-public:
-    BarImport(const Session& s, const QList<Produktskrivning>& rader, const QList<bool>& nya)
-        : h_(Bardatabas::handtag(serveranslutning(s))), rader_(rader), nya_(nya),
-          klient_(s.klientid.toUtf8()) {
-        Satsskrivning sk(serveranslutning(s), QStringLiteral("Produktreg"), QStringLiteral("Prodnummer"),
-                         uppdateradeKolumner, true, nyaKolumner, s.klientid);
-        storlek_ = sk.satsstorlek();
-        uppdatera_ = std::make_unique<Satser>(
-            h_, [&](int n) { return sk.uppdateringssats(n); }, storlek_);
-        infoga_ = std::make_unique<Satser>(
-            h_, [&](int n) { return sk.infogningssats(n); }, storlek_);
-        for (int n : {500, int(rader.size() % 500)}) {
-            if (n == 0 || lasa_.contains(n)) continue;
-            QStringList platser;
-            platser.fill(QStringLiteral("?"), n);
-            const QByteArray sql =
-                QStringLiteral(
-                    "SELECT Prodnummer, Inpris, Grundprisrab, Prisfaktor, Utpris1, Utpris2, Utpris3, "
-                    "Utpris4, Utpris5, Utpris6, Utpris7 FROM Produktreg WHERE clientid = ? AND "
-                    "Prodnummer IN (%1)")
-                    .arg(platser.join(QLatin1Char(',')))
-                    .toUtf8();
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(h_, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK)
-                Bardatabas::stopp(sqlite3_errmsg(h_));
-            lasa_[n] = st;
-        }
-        for (const Produktskrivning& w : rader)
-            nummer_ << w.nummer.toUtf8();
-    }
-    ~BarImport() {
-        for (sqlite3_stmt* st : std::as_const(lasa_))
-            sqlite3_finalize(st);
-    }
-    void kor() {
-        for (qsizetype i = 0; i < rader_.size(); i += 500) {
-            const int n = int(std::min<qsizetype>(500, rader_.size() - i));
-            sqlite3_stmt* st = lasa_[n];
-            sqlite3_bind_text(st, 1, klient_.constData(), int(klient_.size()), SQLITE_STATIC);
-            for (int j = 0; j < n; ++j)
-                sqlite3_bind_text(st, j + 2, nummer_[i + j].constData(), int(nummer_[i + j].size()),
-                                  SQLITE_STATIC);
-            int rc;
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-                for (int c = 0; c < 11; ++c)
-                    benchmark::DoNotOptimize(c == 0 ? double(sqlite3_column_bytes(st, c))
-                                                    : sqlite3_column_double(st, c));
-            if (rc != SQLITE_DONE) Bardatabas::stopp(sqlite3_errmsg(h_));
-            sqlite3_reset(st);
-        }
-        sqlite3_exec(h_, "BEGIN", nullptr, nullptr, nullptr);
-        QList<int> upd, ins;
-        auto skriv = [&] {
-            for (qsizetype i = 0; i < upd.size();) {
-                const int n = radantal(storlek_, int(upd.size() - i));
-                sqlite3_stmt* st = (*uppdatera_)[n];
-                int p = 1;
-                for (int j = 0; j < n; ++j) {
-                    sqlite3_bind_text(st, p++, nummer_[upd[i + j]].constData(), -1, SQLITE_STATIC);
-                    p = bindUppdatering(st, p, rader_[upd[i + j]]);
-                }
-                sqlite3_bind_text(st, p, klient_.constData(), int(klient_.size()), SQLITE_STATIC);
-                stega(h_, st);
-                i += n;
-            }
-            for (qsizetype i = 0; i < ins.size();) {
-                const int n = radantal(storlek_, int(ins.size() - i));
-                sqlite3_stmt* st = (*infoga_)[n];
-                int p = 1;
-                for (int j = 0; j < n; ++j)
-                    p = bindNy(st, p, rader_[ins[i + j]]);
-                stega(h_, st);
-                i += n;
-            }
-            upd.clear();
-            ins.clear();
-        };
-        for (int i = 0; i < rader_.size(); ++i) {
-            (nya_[i] ? ins : upd) << i;
-            if (upd.size() >= storlek_ || ins.size() >= storlek_) skriv();
-        }
-        skriv();
-        sqlite3_exec(h_, "COMMIT", nullptr, nullptr, nullptr);
-    }
-
-private:
-    // Texts are bound from UTF-16 as the routine binds them.
-    static void text(sqlite3_stmt* st, int p, const std::optional<QString>& t) {
-        if (!t) {
-            sqlite3_bind_null(st, p);
-            return;
-        }
-        sqlite3_bind_text16(st, p, t->utf16(), int(t->size() * 2), SQLITE_TRANSIENT);
-    }
-    static void tal(sqlite3_stmt* st, int p, const std::optional<double>& d) {
-        if (d)
-            sqlite3_bind_double(st, p, *d);
-        else
-            sqlite3_bind_null(st, p);
-    }
-    static int bindUppdatering(sqlite3_stmt* st, int p, const Produktskrivning& w, bool ny = false) {
-        auto t = [&](const std::optional<QString>& v) {
-            text(st, p++, ny && !v ? std::optional(QString()) : v);
-        };
-        auto d = [&](const std::optional<double>& v) { tal(st, p++, ny && !v ? std::optional(0.0) : v); };
-        t(w.nummer);
-        t(w.namn);
-        t(w.grupp);
-        t(w.antiforp);
-        t(w.konto);
-        t(w.leverantor);
-        t(w.bestallningsnummer);
-        t(w.eankod);
-        t(w.enhet);
-        t(w.komment1);
-        d(w.prisfaktor);
-        d(w.inpris.toDouble());
-        d(w.grundpris ? std::optional(w.grundpris->toDouble()) : std::nullopt);
-        d(w.grundprisrab);
-        for (int n = 1; n <= 7; ++n)
-            d(w.utpris[n].toDouble());
-        return p;
-    }
-    int bindNy(sqlite3_stmt* st, int p, const Produktskrivning& w) const {
-        sqlite3_bind_text(st, p++, klient_.constData(), int(klient_.size()), SQLITE_STATIC);
-        p = bindUppdatering(st, p, w, true);
-        for (int k = 0; k < 14; ++k) {
-            // Produkttyp .. Ejrabatt: "" for the texts, 0 for the numbers.
-            static constexpr bool texter[14] = {true,  true,  false, false, true,  true, false,
-                                                false, false, false, false, false, true, false};
-            if (texter[k])
-                sqlite3_bind_text(st, p++, "", 0, SQLITE_STATIC);
-            else
-                sqlite3_bind_int(st, p++, 0);
-        }
-        return p;
-    }
-
-    sqlite3* h_;
-    const QList<Produktskrivning>& rader_;
-    const QList<bool>& nya_;
-    QByteArray klient_;
-    QList<QByteArray> nummer_;
-    int storlek_ = 0;
-    std::unique_ptr<Satser> uppdatera_, infoga_;
-    QHash<int, sqlite3_stmt*> lasa_;
-};
-
 // Lines 0 .. antal-1 into a register holding every other one of them: half re-price, half are new.
 void BM_Prisimport(benchmark::State& st) {
     bool pg = false;
@@ -509,36 +267,22 @@ void BM_Prisimport(benchmark::State& st) {
     if (!korning(st, pg, antal)) return;
     QTemporaryDir katalog;
     Session s = session(katalog, pg, QStringLiteral("import"));
-    Importrutin r = nyImportrutin();
-    kabrinPriser(r);
-    r.bearbetning = Bearbetning::Nyupplaggningar;
-    QStringList fil;
-    QList<Produktskrivning> skrivningar;
-    QList<bool> nya;
-    for (int i = 0; i < antal; ++i) {
-        fil << nummer(i) + QStringLiteral("Färg nummer %1").arg(i).leftJustified(30, QLatin1Char(' ')) +
-                   QStringLiteral("st LV  ") +
-                   QString::number(10000 + i % 5000).rightJustified(7, QLatin1Char('0')) + QLatin1Char('\r');
-        skrivningar << behandlaRad(
-                           r, startrutor(r, {}), fil.last(), nullptr, [](const QString&) { return 0.0; },
-                           s.arbetsdatum)
-                           .skrivning;
-        nya << (i % 2 == 1);
-    }
+    const Importrutin r = benchimportrutin();
+    const Benchprisfil fil = benchprisfil(s, r, antal);
     double tRutin = 0, tBar = 0;
     for (auto _ : st) {
         st.PauseTiming();
-        produkter(s, antal / 2, 2);
+        lagraProdukter(s, antal / 2, 2);
         st.ResumeTiming();
         tRutin += sekunder([&] {
-            const Importutfall u = importeraRader(s, r, startrutor(r, {}), fil);
+            const Importutfall u = importeraRader(s, r, startrutor(r, {}), fil.rader);
             if (u.andrade != antal / 2 || u.nya != antal - antal / 2) st.SkipWithError("fel antal");
         });
         // A bare side through libpq goes here for the server.
         if (pg) continue;
         st.PauseTiming();
-        produkter(s, antal / 2, 2);
-        BarImport bar(s, skrivningar, nya);
+        lagraProdukter(s, antal / 2, 2);
+        BarImport bar(s, fil);
         st.ResumeTiming();
         tBar += sekunder([&] { bar.kor(); });
     }

@@ -4,7 +4,8 @@
 //   - its rows (the builder: kontosummor, balansrader, resultatrakning, momsrapport, dagboksrader,
 //     huvudbokskonton) against the statements it runs;
 //   - its rows drawn on a plain canvas (every page recorded as the preview keeps it) against the same
-//     statements.
+//     statements. The canvas is made before the timing and its pages freed after it, as the preview
+//     keeps them; the bare side draws nothing.
 //
 // Plans (EXPLAIN QUERY PLAN on SQLite):
 //   the grouped sums, ClientId = ? AND RakenskapID = ? AND Datum between ? GROUP BY Kontonummer
@@ -22,6 +23,7 @@
 #include "core/databas.h"
 #include "core/nummerserie.h"
 #include "core/referenslistor.h"
+#include "ritytamiljo.h"
 #include "schema/tabeller.h"
 
 #include "printing/rityta.h"
@@ -227,28 +229,25 @@ int main(int argc, char** argv) {
                     fraga->kor(*varden);
             };
             const QString rader = QString::number(antal * 4);
-            benchmark::RegisterBenchmark(
+            // At 100,000 lines a round is long enough that the library would time one alone, in which the
+            // routine always goes first: four rounds let each side go first twice.
+            auto* matning = benchmark::RegisterBenchmark(
                 (QStringLiteral("rapporter/") + r.namn + QStringLiteral("/rader/") + rader).toStdString().c_str(),
                 [&, antal, barsatser](benchmark::State& st) {
                     fyllDagbok(s, antal);
                     sidaVidSidaVaxlande(st, [] {}, r.rader, barsatser);
                 })
                 ->Unit(benchmark::kMillisecond);
+            if (antal > 2500) matning->Iterations(4);
             if (!r.ritad) continue;
-            benchmark::RegisterBenchmark(
+            matning = benchmark::RegisterBenchmark(
                 (QStringLiteral("rapporter/") + r.namn + QStringLiteral("/sidor/") + rader).toStdString().c_str(),
                 [&, antal, barsatser](benchmark::State& st) {
                     fyllDagbok(s, antal);
-                    sidaVidSidaVaxlande(
-                        st, [] {},
-                        [&] {
-                            Rityta c(s);
-                            r.ritad(c);
-                            benchmark::DoNotOptimize(c.antalsidor());
-                        },
-                        barsatser);
+                    sidorVidSida(st, s, r.ritad, barsatser);
                 })
                 ->Unit(benchmark::kMillisecond);
+            if (antal > 2500) matning->Iterations(4);
         }
     }
 
