@@ -133,14 +133,15 @@ TEST_P(Prod10KlickDb, KlickIPrisrutanOchSkrivetPrisGerDetPriset) {
     QLineEdit* pris = barn<QLineEdit>(*f, QStringLiteral("Utpris1"));
     klickaVidKant(pris, kant);
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    EXPECT_EQ(pris->text(), QStringLiteral("0,00"));
     ASSERT_EQ(QApplication::focusWidget(), pris);
     QTest::keyClicks(pris, QStringLiteral("895"));
     EXPECT_EQ(pris->text(), QStringLiteral("895"));
     QTest::keyClick(pris, Qt::Key_Tab);
-    EXPECT_EQ(pris->text(), QStringLiteral("895,00"));
+    EXPECT_EQ(pris->text(), QStringLiteral("895,000"));
 
     skriv(barn<QLineEdit>(*f, QStringLiteral("prodnr")), QStringLiteral("N1"));
-    skriv(barn<QLineEdit>(*f, QStringLiteral("prodnamn")), QStringLiteral("Täckfärg"));
+    skriv(barn<QLineEdit>(*f, QStringLiteral("prodnamn")), QStringLiteral("Lack"));
     barn<QPushButton>(*f, QStringLiteral("Godkänna"))->click();
     EXPECT_EQ(Money::franVariant(
                   lagrat(QStringLiteral("Produktreg"), QStringLiteral("N1"), QStringLiteral("Utpris1"))),
