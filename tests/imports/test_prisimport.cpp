@@ -515,6 +515,8 @@ TEST_F(PrisimportDb, ManyaVagradeRaderVisasIEnListaEfterKorningen) {
     }
     s().behorighetsniva = 2;
     Standardimport w(s());
+    w.show();
+    QApplication::processEvents();
     w.visaRutin(rutin());
     dialogtest::rensaVisade();
     dialogtest::svaraFil(prisfil(fil));
