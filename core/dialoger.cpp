@@ -72,6 +72,18 @@ void meddelande(const QString& text, const QString& titel, Ikon ikon) {
         utanFonster(titel, text);
 }
 
+void meddelandeMedLista(const QString& text, const QStringList& lista, const QString& titel, Ikon ikon) {
+    ++raknare();
+    if (testlage().aktiv) {
+        nastaSvar(QStringLiteral("meddelandeMedLista"), titel, (QStringList{text} + lista).join(u'\n'));
+        return;
+    }
+    if (visaren())
+        visaren()->meddelandeMedLista(text, lista, titel, ikon);
+    else
+        utanFonster(titel, (QStringList{text} + lista).join(u'\n'));
+}
+
 bool bekrafta(const QString& fraga, const QString& titel) {
     ++raknare();
     if (testlage().aktiv)

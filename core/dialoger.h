@@ -14,6 +14,10 @@ enum class Ikon { Ingen, Information, Fraga, Varning, Kritisk };
 // "Upplysning!".
 void meddelande(const QString& text, const QString& titel = QStringLiteral("Meddelande"),
                 Ikon ikon = Ikon::Information);
+// A message with a list under it that the user scrolls through, and one OK: for as many items as a run
+// has to tell of (the refused lines of a whole file), where a message each would keep the user clicking.
+void meddelandeMedLista(const QString& text, const QStringList& lista,
+                        const QString& titel = QStringLiteral("Meddelande"), Ikon ikon = Ikon::Information);
 // "Vill du verkligen … ?": OK and Cancel, Cancel preselected, question icon. True only for OK.
 bool bekrafta(const QString& fraga, const QString& titel = QStringLiteral("Varning!"));
 // Yes/No question; true for Yes. nejForval: No is preselected.
@@ -37,6 +41,8 @@ class Visare {
 public:
     virtual ~Visare() = default;
     virtual void meddelande(const QString& text, const QString& titel, Ikon ikon) = 0;
+    virtual void meddelandeMedLista(const QString& text, const QStringList& lista, const QString& titel,
+                                    Ikon ikon) = 0;
     virtual bool bekrafta(const QString& fraga, const QString& titel) = 0;
     virtual bool fragaJaNej(const QString& fraga, const QString& titel, bool nejForval) = 0;
     virtual Svar fragaJaNejAvbryt(const QString& fraga, const QString& titel) = 0;
@@ -54,8 +60,8 @@ void sattVisare(std::unique_ptr<Visare> visare);
 namespace dialogtest {
 
 struct Visat {
-    QString typ; // "meddelande", "bekrafta", "jaNej", "jaNejAvbryt", "oppnaFil", "sparaFil", "inmatning",
-                 // "losenord"
+    QString typ; // "meddelande", "meddelandeMedLista" (text: the message, then the list a line each),
+                 // "bekrafta", "jaNej", "jaNejAvbryt", "oppnaFil", "sparaFil", "inmatning", "losenord"
     QString titel;
     QString text;
 };

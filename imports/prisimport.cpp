@@ -10,6 +10,7 @@
 #include "imports/satsskrivning.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -542,12 +543,12 @@ Parametrar nyaVarden(const Session& s, const Produktskrivning& w) {
 struct Skrivrad {
     Produktskrivning w;
     bool ny = false;
+    int rad = 0; // the line of the file
 };
 
 } // namespace
 
 Importutfall importeraRader(Session& s, const Importrutin& r, const Radrutor& start, const QStringList& rader,
-                            const std::function<void(const QString&)>& varning,
                             const std::function<void(int, int, const Radutfall*)>& forlopp) {
     Importutfall ut;
     ut.lasta = int(rader.size());
@@ -556,8 +557,7 @@ Importutfall importeraRader(Session& s, const Importrutin& r, const Radrutor& st
     const auto grupprabatt = [&rabatter](const QString& g) { return rabatter.av(g); };
     const int totalt = int(rader.size()) * 2; // working out the lines, then writing them
 
-    // First every line is worked out and its warnings shown, with no transaction open while the user reads
-    // them; then the products are written in one transaction.
+    // First every line is worked out, then the products are written in one transaction.
     QList<Skrivrad> skrivas;
     try {
         uppdateraStatistik(serveranslutning(s), u"Produktreg"_s);
@@ -576,12 +576,11 @@ Importutfall importeraRader(Session& s, const Importrutin& r, const Radrutor& st
                 if (u.status == Radstatus::EjIRegistret) {
                     ++ut.ejIRegistret;
                 } else if (u.status == Radstatus::Vagrad) {
-                    ++ut.vagrade;
-                    if (varning) varning(u.meddelande);
+                    ut.vagradeRader.append({i + 1, u.meddelande});
                 } else {
                     const bool ny = lagrad == nullptr;
                     minne.skriv(u.skrivning);
-                    skrivas.append({u.skrivning, ny});
+                    skrivas.append({u.skrivning, ny, i + 1});
                 }
                 if (forlopp && (i % 200 == 0 || i + 1 == rader.size())) forlopp(i + 1, totalt, &u);
             }
@@ -590,11 +589,11 @@ Importutfall importeraRader(Session& s, const Importrutin& r, const Radrutor& st
         // The products are written in one transaction. When the database refuses a row, the pass is run
         // again with every row behind a savepoint of its own: the rows it refuses are left out with a
         // message of their own, the rest of the file is still written.
-        QList<QString> vagradeRader;
+        QList<const Skrivrad*> sparrade;
         std::optional<DbFel> forstaFel;
         auto skrivAlla = [&](bool sparpunkter) {
             ut.andrade = ut.nya = 0;
-            vagradeRader.clear();
+            sparrade.clear();
             forstaFel.reset();
             Transaktion t(s);
             QSqlDatabase db = serveranslutning(s);
@@ -642,8 +641,8 @@ Importutfall importeraRader(Session& s, const Importrutin& r, const Radrutor& st
                     if (!sparpunkter) throw;
                     serverskrivning(s, u"ROLLBACK TO SAVEPOINT prisrad"_s);
                     serverskrivning(s, u"RELEASE SAVEPOINT prisrad"_s);
-                    if (vagradeRader.isEmpty()) forstaFel = f;
-                    vagradeRader << rad.w.nummer;
+                    if (sparrade.isEmpty()) forstaFel = f;
+                    sparrade << &rad;
                 }
                 framat(++klara);
             }
@@ -657,16 +656,27 @@ Importutfall importeraRader(Session& s, const Importrutin& r, const Radrutor& st
             skrivAlla(true);
         }
         ut.skrivet = true;
-        ut.vagrade += int(vagradeRader.size());
-        if (varning)
-            for (const QString& nr : vagradeRader)
-                varning(u"Raden med produktnummer %1 kan inte sparas och importerades inte."_s.arg(nr));
+        for (const Skrivrad* rad : sparrade)
+            ut.vagradeRader.append(
+                {rad->rad,
+                 u"Raden med produktnummer %1 kan inte sparas och importerades inte."_s.arg(rad->w.nummer)});
+        std::stable_sort(ut.vagradeRader.begin(), ut.vagradeRader.end(),
+                         [](const Vagradrad& a, const Vagradrad& b) { return a.rad < b.rad; });
     } catch (const DbFel& f) {
         ut.fel = f.text();
         ut.andrade = ut.nya = 0;
     }
+    ut.vagrade = int(ut.vagradeRader.size());
     if (forlopp) forlopp(totalt, totalt, nullptr);
     return ut;
+}
+
+QStringList vagradeRadtexter(const QList<Vagradrad>& rader) {
+    QStringList t;
+    t.reserve(rader.size());
+    for (const Vagradrad& r : rader)
+        t << u"Rad %1: %2"_s.arg(r.rad).arg(r.meddelande);
+    return t;
 }
 
 Importutfall korPrisimport(Session& s, const Importrutin& r, const Radrutor& produktrutor, Importvisning& v) {
@@ -715,12 +725,10 @@ Importutfall korPrisimport(Session& s, const Importrutin& r, const Radrutor& pro
     }
     if (!klar) return ut;
 
-    ut = importeraRader(
-        s, r, start, rader, [](const QString& text) { dialog::bekrafta(text, u"Varning!"_s); },
-        [&v](int klara, int totalt, const Radutfall* u) {
-            if (u) v.visaRad(u->rutor, 0);
-            v.forlopp(klara, totalt);
-        });
+    ut = importeraRader(s, r, start, rader, [&v](int klara, int totalt, const Radutfall* u) {
+        if (u) v.visaRad(u->rutor, 0);
+        v.forlopp(klara, totalt);
+    });
     if (!ut.fel.isEmpty()) {
         dialog::meddelande(u"Importen misslyckades och inget sparades: %1"_s.arg(ut.fel), u"Meddelande"_s,
                            dialog::Ikon::Kritisk);
@@ -733,6 +741,11 @@ Importutfall korPrisimport(Session& s, const Importrutin& r, const Radrutor& pro
                        .arg(ut.vagrade);
     if (r.bearbetning == Bearbetning::Prisuppdatering)
         text += u"\nRader vars produkt inte finns i registret: %1"_s.arg(ut.ejIRegistret);
-    dialog::meddelande(text, u"Meddelande"_s, dialog::Ikon::Information);
+    // However many lines were refused, the user reads them in one list and goes on with one OK.
+    if (ut.vagradeRader.isEmpty())
+        dialog::meddelande(text, u"Meddelande"_s, dialog::Ikon::Information);
+    else
+        dialog::meddelandeMedLista(text, vagradeRadtexter(ut.vagradeRader), u"Meddelande"_s,
+                                   dialog::Ikon::Varning);
     return ut;
 }

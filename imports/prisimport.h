@@ -6,7 +6,8 @@
 // Every run begins with a check pass: lines are shown one at a time, nothing written, and after each the
 // user says whether the check is done. On Yes the whole file, from its first line, is imported in one
 // transaction: all of it or, when the database refuses a row, nothing. A line whose purchase price is
-// above one of its list prices is reported and left out; the rest of the file is still imported.
+// above one of its list prices is left out; the rest of the file is still imported, and the lines left out
+// are listed together at the end of the run, each with its line number and its message.
 #include "core/money.h"
 #include "core/session.h"
 #include "imports/importrutin.h"
@@ -78,18 +79,27 @@ Radrutor startrutor(const Importrutin& r, Radrutor produktrutor);
 // a readable discount register when a source needs it. Empty when the routine can run.
 QString kontrolleraRutin(const Importrutin& r);
 
+// A line of the file that was not imported: its number in the file (from 1) and why.
+struct Vagradrad {
+    int rad = 0;
+    QString meddelande;
+};
+
 struct Importutfall {
     int lasta = 0, andrade = 0, nya = 0, vagrade = 0, ejIRegistret = 0;
-    bool skrivet = false; // the import pass ran and was committed
-    QString fel;          // the database refused the import: nothing was written
+    bool skrivet = false;          // the import pass ran and was committed
+    QString fel;                   // the database refused the import: nothing was written
+    QList<Vagradrad> vagradeRader; // every refused line, in the order of the file
 };
 
 // The import pass over every line, without check pass or dialogs: the stored products are read in batches,
-// each line worked out, and the products written in one transaction. varning is called for each refused
-// line, forlopp now and then with the lines done and the line just handled.
+// each line worked out, and the products written in one transaction. The refused lines are gathered in
+// vagradeRader; forlopp is called now and then with the lines done and the line just handled.
 Importutfall importeraRader(Session& s, const Importrutin& r, const Radrutor& start, const QStringList& rader,
-                            const std::function<void(const QString&)>& varning = {},
                             const std::function<void(int, int, const Radutfall*)>& forlopp = {});
+
+// The refused lines as the end of a run lists them: "Rad 12: " and the line's message.
+QStringList vagradeRadtexter(const QList<Vagradrad>& rader);
 
 // What the window shows while a run goes on.
 class Importvisning {
@@ -101,5 +111,6 @@ public:
 };
 
 // The whole run of "Starta": the file dialog, the check pass with its question after each line, and the
-// import pass, with a summary at the end. The lines of the file are counted in lasta.
+// import pass, with one message at the end: the summary, and under it the list of the refused lines. The
+// lines of the file are counted in lasta.
 Importutfall korPrisimport(Session& s, const Importrutin& r, const Radrutor& produktrutor, Importvisning& v);

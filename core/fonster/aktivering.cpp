@@ -1,6 +1,7 @@
 #include "core/fonster/aktivering.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
 #include <QPointer>
@@ -30,6 +31,18 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         const auto typ = e->type();
+        if (typ == QEvent::MouseButtonPress && o->isWidgetType()) {
+            // A click into a window that is not the active one activates it, but the window system tells
+            // so only after the click has been handled.
+            auto* w = static_cast<QWidget*>(o);
+            QWidget* f = w->window();
+            if (!f->isActiveWindow() && foljda_.contains(f)) {
+                klickat_ = f;
+                klickad_ = (w->focusPolicy() & Qt::ClickFocus) ? w : nullptr;
+                sedanKlicket_.start();
+            }
+            return false;
+        }
         if ((typ == QEvent::WindowActivate || typ == QEvent::Hide) && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
             if (!w->isWindow()) return false;
@@ -58,13 +71,25 @@ private:
         const auto it = foljda_.find(w);
         if (it == foljda_.end() || (it->aktiverad && !franAnnat)) return;
         it->aktiverad = true;
+        // The box the click that activated the window went into keeps the focus, whatever box the handler
+        // puts it in: the user types into the box clicked.
+        const bool avKlick = klickat_ == w && sedanKlicket_.isValid() && sedanKlicket_.elapsed() < 2000;
+        const QPointer<QWidget> klickad = avKlick ? klickad_ : nullptr;
+        klickat_ = nullptr;
+        klickad_ = nullptr;
         // A copy: the handler may close the window, which removes it from the list.
         const std::function<void()> f = it->aktiveras;
         if (f) f();
+        if (klickad && klickad->isVisible() && klickad->isEnabled() && klickad->window()->isActiveWindow() &&
+            QApplication::focusWidget() != klickad)
+            klickad->setFocus(Qt::OtherFocusReason);
     }
 
     QHash<QWidget*, Foljd> foljda_;
     QPointer<QWidget> senaste_;
+    QPointer<QWidget> klickat_; // the window a click went into while it was not active
+    QPointer<QWidget> klickad_; // the control it went into, when a click gives that the focus
+    QElapsedTimer sedanKlicket_;
 };
 
 } // namespace

@@ -4,12 +4,15 @@
 #include "core/dialoger.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSortFilterProxyModel>
@@ -215,6 +218,11 @@ public:
         sattKnapptexter(box);
         box.exec();
     }
+    void meddelandeMedLista(const QString& text, const QStringList& lista, const QString& titel,
+                            dialog::Ikon ikon) override {
+        std::unique_ptr<QMessageBox> box(nyListruta(QApplication::activeWindow(), text, lista, titel, ikon));
+        box->exec();
+    }
     bool bekrafta(const QString& fraga, const QString& titel) override {
         QMessageBox box(QMessageBox::Question, titel, fraga, QMessageBox::Ok | QMessageBox::Cancel,
                         QApplication::activeWindow());
@@ -277,6 +285,30 @@ private:
 };
 
 } // namespace
+
+QMessageBox* nyListruta(QWidget* foralder, const QString& text, const QStringList& lista,
+                        const QString& titel, dialog::Ikon ikon) {
+    auto* box = new QMessageBox(qtIkon(ikon), titel, text, QMessageBox::Ok, foralder);
+    sattKnapptexter(*box);
+    auto* rader = new QPlainTextEdit(box);
+    rader->setObjectName(QStringLiteral("lista"));
+    rader->setReadOnly(true);
+    rader->setLineWrapMode(QPlainTextEdit::NoWrap);
+    rader->setPlainText(lista.join(u'\n'));
+    rader->setMinimumSize(560, 260);
+    // The list stands between the text and the button, across the box.
+    auto* g = qobject_cast<QGridLayout*>(box->layout());
+    auto* knappar = box->findChild<QDialogButtonBox*>();
+    if (g && knappar) {
+        const int rad = g->rowCount();
+        g->removeWidget(knappar);
+        g->addWidget(rader, rad, 0, 1, g->columnCount());
+        g->addWidget(knappar, rad + 1, 0, 1, g->columnCount());
+    } else if (g) {
+        g->addWidget(rader, g->rowCount(), 0, 1, g->columnCount());
+    }
+    return box;
+}
 
 QFileDialog* nyFildialog(QWidget* foralder, const QString& programkatalog, const QString& titel,
                          const QString& katalog, const QString& filter, bool spara) {

@@ -54,6 +54,12 @@ QGroupBox* sektion(QWidget* foralder, const QString& rubrik,
     return g;
 }
 
+// Every activation shows the session's values again: a box whose text is already that keeps its caret, so
+// the click that activated the window and placed the caret still says where the typing goes.
+void visaText(QLineEdit* r, const QString& text) {
+    if (r->text() != text) r->setText(text);
+}
+
 } // namespace
 
 void grundinformation::binda(QWidget* kontroll, std::function<void()> ta, std::function<void()> visa) {
@@ -67,7 +73,7 @@ QLineEdit* grundinformation::textruta(const QString& namn, Textvarde varde, int 
     r->setObjectName(namn);
     if (maxlangd > 0) r->setMaxLength(maxlangd);
     binda(
-        r, [this, r, varde] { s_.*varde = r->text(); }, [this, r, varde] { r->setText(s_.*varde); });
+        r, [this, r, varde] { s_.*varde = r->text(); }, [this, r, varde] { visaText(r, s_.*varde); });
     return r;
 }
 
@@ -112,7 +118,7 @@ QLineEdit* grundinformation::sifferruta(const QString& namn, T Session::*varde,
         if (const auto v = las(r->text())) s_.*varde = *v;
         r->setText(visa(s_.*varde));
     };
-    binda(r, ta, [this, r, varde, visa] { r->setText(visa(s_.*varde)); });
+    binda(r, ta, [this, r, varde, visa] { visaText(r, visa(s_.*varde)); });
     return r;
 }
 

@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -39,6 +41,24 @@ void markeraText(QWidget* w) {
     }
 }
 
+// A box that shows nothing but a zero that the program put there, not one the user typed: typing into it
+// replaces the zero. Where the caret stands in it says nothing: a click places it before or after the
+// zero by where it lands, and a window that fills its boxes when it becomes active fills them after the
+// click that activated it.
+bool visarOrordNolla(const QLineEdit* e) {
+    if (e->isReadOnly() || e->isModified() || e->hasSelectedText() || e->echoMode() != QLineEdit::Normal)
+        return false;
+    static const QRegularExpression nolla(QStringLiteral("^(0+[,.]?0*|[,.]0+)$"));
+    return nolla.match(e->text().trimmed()).hasMatch();
+}
+
+// A key that types a character into a box (not a shortcut, not a key that moves the caret or deletes).
+bool skriverTecken(const QKeyEvent* k) {
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QString t = k->text();
+    return !t.isEmpty() && t.at(0).isPrint();
+}
+
 bool arEnter(const QKeyEvent* k) {
     return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
            (k->modifiers().toInt() & ~int(Qt::KeypadModifier)) == 0;
@@ -60,8 +80,32 @@ public:
 
 protected:
     bool eventFilter(QObject* mottagare, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress || levererar_) return false;
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason)
+                klickadIn_ = qobject_cast<QLineEdit*>(mottagare);
+            return false;
+        case QEvent::MouseButtonRelease:
+            // The click that brought the focus into the box has placed its caret by now: a zero of the
+            // program's is selected instead, so the user sees that typing replaces it.
+            if (klickadIn_ && klickadIn_ == mottagare) {
+                QLineEdit* ruta = klickadIn_;
+                klickadIn_ = nullptr;
+                if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && ruta->hasFocus() &&
+                    visarOrordNolla(ruta))
+                    ruta->selectAll();
+            }
+            return false;
+        case QEvent::KeyPress:
+            break;
+        default:
+            return false;
+        }
+        if (levererar_) return false;
         auto* k = static_cast<QKeyEvent*>(e);
+        if (auto* ruta = qobject_cast<QLineEdit*>(mottagare);
+            ruta && skriverTecken(k) && visarOrordNolla(ruta))
+            ruta->selectAll();
         if (!arEnter(k)) return false;
         if (QAbstractButton* b = knappForEnter(mottagare)) {
             if (!k->isAutoRepeat() && b->isEnabled()) b->click();
@@ -85,6 +129,7 @@ protected:
 
 private:
     bool levererar_ = false;
+    QPointer<QLineEdit> klickadIn_;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "core/databas.h"
 #include "core/dialoger.h"
 #include "core/fonster/fonsterdelar.h"
-#include "core/inmatning.h"
+#include "core/fonster/talruta.h"
 #include "core/timglas.h"
 #include "customers/fonster/kundfonsterdelar.h"
 #include "customers/kassabok.h"
@@ -114,12 +114,8 @@ bool In_utbet::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-void In_utbet::Belopp_Change(const QString& text) {
-    if (text.isEmpty()) return;
-    const QString rensad = tolkatal(text, s_);
-    if (rensad == text) return;
-    Belopp->setText(rensad);
-    Belopp->setCursorPosition(int(rensad.size()));
+void In_utbet::Belopp_Change() {
+    rensaTalruta(Belopp, s_);
 }
 
 void In_utbet::utskrift_Click() {

@@ -36,6 +36,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void Belopp_Change(const QString& text);
+    void Belopp_Change();
     Session& s_;
 };

@@ -5,7 +5,7 @@
 #include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
 #include "core/fonster/kvittens.h"
-#include "core/inmatning.h"
+#include "core/fonster/talruta.h"
 #include "core/klientversion.h"
 #include "core/kund.h"
 #include "core/nummerserie.h"
@@ -561,12 +561,8 @@ void Kundr::Status_Click(bool ikryssad) {
     Kundtype->setText(ikryssad ? ejaktiv : QString());
 }
 
-void Kundr::Kreditdagar_Change(const QString& text) {
-    if (text.isEmpty()) return;
-    const QString rent = tolkatal(text, s_);
-    if (rent == text) return;
-    Kreditdagar->setText(rent);
-    Kreditdagar->end(false);
+void Kundr::Kreditdagar_Change() {
+    rensaTalruta(Kreditdagar, s_);
 }
 
 // ---------------------------------------------------------------- other windows

@@ -114,7 +114,7 @@ public:
     void Spara_Click();
     void radera_Click();
     void Status_Click(bool ikryssad);
-    void Kreditdagar_Change(const QString& text);
+    void Kreditdagar_Change();
     void utskrift_Click();
     void Bearb_Click();
     void Kundlist_Click();

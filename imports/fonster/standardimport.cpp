@@ -3,7 +3,7 @@
 #include "core/dialoger.h"
 #include "core/falt.h"
 #include "core/fonster/fonsterdelar.h"
-#include "core/inmatning.h"
+#include "core/fonster/talruta.h"
 #include "core/talformat.h"
 #include "imports/fonster/behorighet.h"
 
@@ -288,11 +288,10 @@ Standardimport::Standardimport(Session& session, QWidget* parent) : QWidget(pare
     // A box the user types in holds the value from then on, not the one it had before a run.
     for (QLineEdit* e : arbetsrutor())
         connect(e, &QLineEdit::textEdited, this, [this, e] { forekorning_.remove(e); });
-    connect(Antal, &QLineEdit::textChanged, this, [this] { rensaTal(Antal); });
-    connect(Bestpunkt, &QLineEdit::textChanged, this, [this] { rensaTal(Bestpunkt); });
-    connect(vikt, &QLineEdit::textChanged, this, [this] { rensaTal(vikt); });
+    for (QLineEdit* e : {Antal, Bestpunkt, vikt})
+        foljTalruta(e, s_);
     connect(Prisfaktor, &QLineEdit::textChanged, this, [this] {
-        if (!Antal->text().isEmpty()) rensaTal(Prisfaktor);
+        if (!Antal->text().isEmpty()) rensaTalruta(Prisfaktor, s_);
     });
     connect(Inpris, &QLineEdit::editingFinished, this, [this] {
         double d = 0;
@@ -301,14 +300,6 @@ Standardimport::Standardimport(Session& session, QWidget* parent) : QWidget(pare
         if (!t.isEmpty() && lasTal(t, d)) Inpris->setText(formatera(d, u"#####0.00"));
     });
     centrera(this);
-}
-
-void Standardimport::rensaTal(QLineEdit* ruta) {
-    const QString t = ruta->text();
-    if (t.isEmpty()) return;
-    const QString rensad = tolkatal(t, s_);
-    if (rensad != t) ruta->setText(rensad);
-    ruta->end(false);
 }
 
 bool Standardimport::event(QEvent* e) {

@@ -58,7 +58,6 @@ protected:
 private:
     void visaRad(const Radrutor& rutor, int med) override;
     void forlopp(int klara, int totalt) override;
-    void rensaTal(QLineEdit* ruta);
     // The routine's boxes and the values of a routine they show.
     QList<std::pair<QString*, QLineEdit*>> rutinrutor(Importrutin& r) const;
     // The boxes a run fills with the line in hand.

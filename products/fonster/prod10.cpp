@@ -6,6 +6,7 @@
 #include "core/fonster/fonster.h"
 #include "core/fonster/fonsterdelar.h"
 #include "core/fonster/kvittens.h"
+#include "core/fonster/talruta.h"
 #include "core/inmatning.h"
 #include "core/klientversion.h"
 #include "core/produkt.h"
@@ -273,10 +274,10 @@ Prod10::Prod10(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
     // ---------------------------------------------------------------- entry cleaning and events
     for (QLineEdit* e :
          {antal, Bestpunkt, Brytpunkt, Brytlista, Prisfaktor, Reapris, vikt, Grundpris, Grundrab, Inpris})
-        talruta(e);
+        foljTalruta(e, s_);
     for (int k = 0; k < 7; ++k) {
-        talruta(Utpris[size_t(k)]);
-        talruta(Teckningsgrad[size_t(k)]);
+        foljTalruta(Utpris[size_t(k)], s_);
+        foljTalruta(Teckningsgrad[size_t(k)], s_);
         connect(Utpris[size_t(k)], &QLineEdit::returnPressed, this, [this, k] { nastaRad(Utpris, k); });
         connect(Teckningsgrad[size_t(k)], &QLineEdit::returnPressed, this,
                 [this, k] { nastaRad(Teckningsgrad, k); });
@@ -351,15 +352,6 @@ Prod10::Prod10(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
 }
 
 // ---------------------------------------------------------------- entry cleaning
-
-void Prod10::talruta(QLineEdit* e) {
-    connect(e, &QLineEdit::textChanged, this, [this, e](const QString& text) {
-        if (text.isEmpty()) return;
-        const QString ren = tolkatal(text, s_);
-        if (ren != text) e->setText(ren);
-        if (e->hasFocus()) e->end(false);
-    });
-}
 
 void Prod10::datumruta(QLineEdit* e) {
     connect(e, &QLineEdit::textChanged, this, [this, e](const QString& text) {

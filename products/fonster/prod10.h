@@ -149,7 +149,6 @@ private:
     void visaPrisrad(int rad, const Prisrad& r);
     void nastaRad(const std::array<QLineEdit*, 7>& rutor, int rad);
     void oppna(const QString& fonster, bool modalt = false);
-    void talruta(QLineEdit* ruta);
     void datumruta(QLineEdit* ruta);
     bool farAndra();
 

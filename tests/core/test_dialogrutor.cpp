@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -118,6 +120,29 @@ TEST(Dialogrutor, FildialogensKolumnerVisarSinaRubrikerHela) {
         EXPECT_GE(h->sectionSize(k), v->fontMetrics().horizontalAdvance(varde)) << varde.toStdString();
     }
     installeraQtSprak(3);
+}
+
+// The message with a list, as the end of a price import shows its refused lines: the text, under it every
+// item in a read-only list that scrolls, and one button under that. A list as long as a large file's fits
+// the box without making it larger than the screen.
+TEST(Dialogrutor, ListrutanVisarTextenOchHelaListanOvanforEnKnapp) {
+    QStringList lista;
+    for (int i = 1; i <= 100000; ++i)
+        lista << u"Rad %1: Inpris större än utpris på P%1"_s.arg(i);
+    std::unique_ptr<QMessageBox> box(
+        nyListruta(nullptr, u"Importen är klar."_s, lista, u"Meddelande"_s, dialog::Ikon::Varning));
+    EXPECT_EQ(box->text(), u"Importen är klar."_s);
+    ASSERT_EQ(box->buttons().size(), 1);
+    auto* rader = box->findChild<QPlainTextEdit*>(u"lista"_s);
+    ASSERT_NE(rader, nullptr);
+    EXPECT_TRUE(rader->isReadOnly());
+    EXPECT_EQ(rader->toPlainText().split(u'\n'), lista);
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    QAbstractButton* ok = box->buttons().constFirst();
+    EXPECT_LT(rader->mapTo(box.get(), QPoint(0, rader->height())).y(),
+              ok->mapTo(box.get(), QPoint(0, 0)).y());
+    EXPECT_TRUE(box->screen()->availableGeometry().contains(box->geometry())) << box->height();
 }
 
 } // namespace

@@ -194,9 +194,15 @@ TEST_F(PrisimportDb, KontrollpassOchImportAvHelaFilen) {
     EXPECT_EQ(u.vagrade, 1);
     EXPECT_EQ(visning.rader.size(), 2);
     EXPECT_EQ(visning.rader[0].Prodnr, u"AB12"_s);
-    const QStringList visat = dialogtest::visadeTexter();
-    EXPECT_TRUE(visat.contains(u"Inpris större än utpris på DYR"_s)) << visat.join(u'|').toStdString();
-    EXPECT_TRUE(visat.last().startsWith(u"Importen är klar."_s)) << visat.last().toStdString();
+    // The refused line is told of in the message at the end, with its line number, and nowhere before.
+    const QList<dialogtest::Visat> visat = dialogtest::visade();
+    ASSERT_FALSE(visat.isEmpty());
+    EXPECT_EQ(visat.last().typ, u"meddelandeMedLista"_s);
+    EXPECT_TRUE(visat.last().text.startsWith(u"Importen är klar."_s)) << visat.last().text.toStdString();
+    EXPECT_TRUE(visat.last().text.endsWith(u"\nRad 3: Inpris större än utpris på DYR"_s))
+        << visat.last().text.toStdString();
+    for (const dialogtest::Visat& v : visat.first(visat.size() - 1))
+        EXPECT_FALSE(v.text.contains(u"DYR"_s)) << v.text.toStdString();
 
     const Resultat p = produkter();
     ASSERT_EQ(p.antal(), 3);
@@ -324,12 +330,16 @@ TEST_F(PrisimportDb, SatsvisSkrivningGerSammaRaderSomRadForRad) {
 // UTF-16 file's lines are refused with the run's own warning; a line that the database still refuses is
 // left out with a message of its own, never the server's text, and the rest of the file is stored.
 TEST_F(PrisimportDb, StyrteckenBlirBlankaOchEnOmojligRadVagras) {
-    QStringList varningar;
-    const auto varna = [&varningar](const QString& t) { varningar << t; };
+    const auto varningar = [](const Importutfall& u) {
+        QStringList t;
+        for (const Vagradrad& v : u.vagradeRader)
+            t << v.meddelande;
+        return t;
+    };
     const Importrutin r = rutin();
 
     QByteArray nul = linje("N1", QByteArray("Ab\0\0cd\x01", 7), 10000);
-    const Importutfall a = importeraRader(s(), r, startrutor(r, {}), prisfilrader(nul), varna);
+    const Importutfall a = importeraRader(s(), r, startrutor(r, {}), prisfilrader(nul));
     ASSERT_EQ(a.fel, QString());
     EXPECT_EQ(a.nya, 1);
     ASSERT_EQ(produkter().antal(), 1);
@@ -338,11 +348,12 @@ TEST_F(PrisimportDb, StyrteckenBlirBlankaOchEnOmojligRadVagras) {
     const QString utf16 = QString::fromLatin1(linje("U1", "Namn", 10000) + linje("U2", "Namn", 20000));
     QByteArray bytes("\xff\xfe", 2);
     bytes += QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2);
-    const Importutfall b = importeraRader(s(), r, startrutor(r, {}), prisfilrader(bytes), varna);
+    const Importutfall b = importeraRader(s(), r, startrutor(r, {}), prisfilrader(bytes));
     EXPECT_EQ(b.fel, QString());
     EXPECT_EQ(b.nya, 0);
     EXPECT_EQ(b.vagrade, 3); // two lines and what follows the last line feed
-    for (const QString& v : varningar)
+    EXPECT_EQ(varningar(b).size(), 3);
+    for (const QString& v : varningar(b))
         EXPECT_TRUE(v.startsWith(u"Inpris större än utpris på "_s)) << v.toStdString();
 
     // The database refuses one product number.
@@ -356,19 +367,19 @@ TEST_F(PrisimportDb, StyrteckenBlirBlankaOchEnOmojligRadVagras) {
         miljo->kor(u"CREATE TRIGGER sparr BEFORE INSERT ON Produktreg WHEN NEW.Prodnummer = 'SPARR' "
                    "BEGIN SELECT RAISE(ABORT, 'spärrad rad'); END"_s);
     }
-    varningar.clear();
     const Importutfall c =
         importeraRader(s(), r, startrutor(r, {}),
                        prisfilrader(linje("N1", "Nytt namn", 10000) + linje("SPARR", "X", 10000) +
-                                    linje("N2", "Två", 10000)),
-                       varna);
+                                    linje("N2", "Två", 10000)));
     EXPECT_EQ(c.fel, QString());
     EXPECT_TRUE(c.skrivet);
     EXPECT_EQ(c.andrade, 1);
     EXPECT_EQ(c.nya, 1);
     EXPECT_EQ(c.vagrade, 1);
-    EXPECT_EQ(varningar,
+    EXPECT_EQ(varningar(c),
               QStringList{u"Raden med produktnummer SPARR kan inte sparas och importerades inte."_s});
+    ASSERT_EQ(c.vagradeRader.size(), 1);
+    EXPECT_EQ(c.vagradeRader[0].rad, 2);
     const Resultat p = produkter();
     ASSERT_EQ(p.antal(), 2);
     EXPECT_EQ(p.text(0, u"Prodnamn"_s).trimmed(), u"Nytt namn"_s);
@@ -485,6 +496,43 @@ TEST_F(PrisimportDb, FonstretKorImportenOchVagrarObehoriga) {
     QApplication::processEvents();
     EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Behörighet saknas !!"_s});
     EXPECT_TRUE(vakt.isNull() || !vakt->isVisible());
+}
+
+// A file whose lines are nearly all refused: the run asks nothing line by line and ends with one message
+// that lists every refused line, with its line number and its own message, under the summary.
+TEST_F(PrisimportDb, ManyaVagradeRaderVisasIEnListaEfterKorningen) {
+    constexpr int antal = 20000;
+    QByteArray fil;
+    QStringList vantade;
+    for (int i = 1; i <= antal; ++i) {
+        const QByteArray nr = "V" + QByteArray::number(i).rightJustified(5, '0');
+        if (i % 1000 == 0) {
+            fil += linje(nr, "Bra", 10000);
+            continue;
+        }
+        fil += kolumn(nr, 8) + kolumn("Dyr", 30) + "abcdefg\r\n"; // a price that is no number
+        vantade << u"Rad %1: Inpris större än utpris på %2"_s.arg(i).arg(QString::fromLatin1(nr));
+    }
+    s().behorighetsniva = 2;
+    Standardimport w(s());
+    w.show();
+    QApplication::processEvents();
+    w.visaRutin(rutin());
+    dialogtest::rensaVisade();
+    dialogtest::svaraFil(prisfil(fil));
+    dialogtest::svaraJa(); // the check is done at the first line
+    QTest::mouseClick(w.starta, Qt::LeftButton);
+
+    const QList<dialogtest::Visat> visat = dialogtest::visade();
+    QStringList typer;
+    for (const dialogtest::Visat& v : visat)
+        typer << v.typ;
+    ASSERT_EQ(typer, (QStringList{u"oppnaFil"_s, u"jaNejAvbryt"_s, u"meddelandeMedLista"_s}));
+    QStringList rader = visat.last().text.split(u'\n');
+    EXPECT_EQ(rader.first(), u"Importen är klar."_s);
+    EXPECT_TRUE(rader.contains(u"Rader som inte importerades: %1"_s.arg(vantade.size())));
+    EXPECT_EQ(rader.mid(rader.size() - vantade.size()), vantade);
+    EXPECT_EQ(produkter().antal(), antal / 1000);
 }
 
 TEST_F(PrisimportDb, FaltUtanKallaBehallerDetLagradeOchNyProduktFarRutorna) {

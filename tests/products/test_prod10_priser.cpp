@@ -1,13 +1,18 @@
 // The product window's price lists: margins, prices and contributions as the user types them, the
 // purchase price from a gross price, the price adjustment, and the price formats after a lookup.
+#include "core/fonster/fonster.h"
 #include "core/money.h"
+#include "klick.h"
 #include "products/fonster/prod10.h"
+#include "products/fonster/registrering.h"
 #include "produktmiljo.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -77,6 +82,75 @@ TEST_F(Prod10PriserDb, EnRadRaknasNarRutanLamnas) {
         EXPECT_EQ(f->Teckningsbidrag[i]->text(), QString::fromLatin1(c.bidrag));
     }
 }
+
+// Typing into a price box that holds a price, the caret put in it with the keys: the cleaning of the typed
+// text (a point becomes a comma, a letter goes, a trailing "*" takes the VAT off) never moves the caret
+// from where the user types.
+TEST_F(Prod10PriserDb, RensningenFlyttarInteMarkorenMedanManSkriver) {
+    const struct {
+        const char* fore;
+        int vanster; // Left presses after End
+        const char* skrivet;
+        const char* efter;
+    } fall[] = {
+        {"100", 3, "12", "12100"}, {"100", 2, ".5", "1,500"}, {"100", 3, "x2", "2100"},
+        {"100", 0, "5", "1005"},   {"125", 0, "*", "100"},
+    };
+    fonster();
+    QLineEdit* pris = barn<QLineEdit>(*f, QStringLiteral("Utpris1"));
+    for (const auto& c : fall) {
+        SCOPED_TRACE(std::string(c.fore) + " " + std::to_string(c.vanster) + " " + c.skrivet);
+        skriv(pris, QString::fromLatin1(c.fore));
+        QTest::keyClick(pris, Qt::Key_End);
+        for (int i = 0; i < c.vanster; ++i)
+            QTest::keyClick(pris, Qt::Key_Left);
+        QTest::keyClicks(pris, QString::fromLatin1(c.skrivet));
+        EXPECT_EQ(pris->text(), QString::fromLatin1(c.efter));
+    }
+}
+
+// A new shop's product window: a click into the first list price, at either edge, and a price typed after
+// it. The box holds exactly the price typed, whether the window was already active or the click made it
+// so (the window then puts the focus in the product number, but the box clicked keeps it), and leaving the
+// box shows that price and Godkänn stores it.
+class Prod10KlickDb : public ProduktDb, public ::testing::WithParamInterface<std::tuple<bool, Kant>> {
+protected:
+    void TearDown() override {
+        delete f;
+        ProduktDb::TearDown();
+    }
+    QPointer<QWidget> f;
+};
+
+TEST_P(Prod10KlickDb, KlickIPrisrutanOchSkrivetPrisGerDetPriset) {
+    const auto [aktivt, kant] = GetParam();
+    registreraProduktfonster();
+    f = oppnaFonster(QStringLiteral("Prod10"), s());
+    ASSERT_NE(f, nullptr);
+    if (aktivt) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    }
+    QLineEdit* pris = barn<QLineEdit>(*f, QStringLiteral("Utpris1"));
+    klickaVidKant(pris, kant);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    EXPECT_EQ(pris->text(), QStringLiteral("0,00"));
+    ASSERT_EQ(QApplication::focusWidget(), pris);
+    QTest::keyClicks(pris, QStringLiteral("895"));
+    EXPECT_EQ(pris->text(), QStringLiteral("895"));
+    QTest::keyClick(pris, Qt::Key_Tab);
+    EXPECT_EQ(pris->text(), QStringLiteral("895,000"));
+
+    skriv(barn<QLineEdit>(*f, QStringLiteral("prodnr")), QStringLiteral("N1"));
+    skriv(barn<QLineEdit>(*f, QStringLiteral("prodnamn")), QStringLiteral("Lack"));
+    barn<QPushButton>(*f, QStringLiteral("Godkänna"))->click();
+    EXPECT_EQ(Money::franVariant(
+                  lagrat(QStringLiteral("Produktreg"), QStringLiteral("N1"), QStringLiteral("Utpris1"))),
+              Money::kronor(895));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fall, Prod10KlickDb,
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::Values(Kant::Vanster, Kant::Hoger)));
 
 TEST_F(Prod10PriserDb, MarginalrutanSomBaraPasserasAndrarInteRadensPris) {
     rad(QStringLiteral("Produktreg"),

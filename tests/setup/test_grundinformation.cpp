@@ -6,6 +6,7 @@
 #include "core/fonster/installningsfonster.h"
 #include "core/foretagsinstallningar.h"
 #include "core/inloggning.h"
+#include "klick.h"
 #include "setupmiljo.h"
 #include "skarmrum.h"
 
@@ -307,6 +308,58 @@ TEST_F(GrundinformationDb, OppnasFranMenynMedFokusIEnRutaSaAttForstaSkrivningenH
     ruta->clear();
     tangenter(ruta, u"Färghuset"_s);
     EXPECT_EQ(ruta->text(), u"Färghuset"_s);
+    delete w;
+}
+
+// A click into a box that shows its zero, at either edge, and the number typed after it: the box holds
+// exactly the number typed, whether the window was already the active one or the click made it so (the
+// window fills its boxes as it becomes active, after the click), and Spara stores that number.
+TEST_F(GrundinformationDb, KlickINollrutaOchSkrivetTalGerDetTalet) {
+    registreraInstallningsfonster();
+    for (const bool aktivt : {true, false})
+        for (const Kant kant : {Kant::Vanster, Kant::Hoger}) {
+            SCOPED_TRACE(std::string(aktivt ? "fönstret aktivt, " : "klicket aktiverar fönstret, ") +
+                         kantnamn(kant));
+            s().ftgmoms1 = 0;
+            QWidget* w = oppnaFonster(u"grundinformation"_s, s());
+            ASSERT_NE(w, nullptr);
+            if (aktivt) {
+                ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            }
+            auto* moms = w->findChild<QLineEdit*>(u"Moms1r"_s);
+            ASSERT_NE(moms, nullptr);
+            klickaVidKant(moms, kant);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            EXPECT_EQ(moms->text(), u"0"_s);
+            ASSERT_EQ(QApplication::focusWidget(), moms);
+            QTest::keyClicks(moms, u"25"_s);
+            EXPECT_EQ(moms->text(), u"25"_s);
+            QTest::keyClick(moms, Qt::Key_Tab);
+            EXPECT_EQ(moms->text(), u"25"_s);
+            QTest::mouseClick(w->findChild<QPushButton*>(u"Spara"_s), Qt::LeftButton);
+            EXPECT_EQ(lagrat().tal(0, u"Moms1"_s), 25);
+            delete w;
+        }
+}
+
+// Back in the window by a click into a box that holds a value: the window shows its values again as it
+// becomes active, and what is typed goes where the click put the caret.
+TEST_F(GrundinformationDb, KlickSomAktiverarFonstretLamnarMarkorenDarKlicketSatteDen) {
+    registreraInstallningsfonster();
+    s().ftgmoms1 = 25;
+    QWidget* w = oppnaFonster(u"grundinformation"_s, s());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QWidget annat(nullptr, Qt::Window);
+    annat.show();
+    annat.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&annat));
+    auto* moms = w->findChild<QLineEdit*>(u"Moms1r"_s);
+    klickaVidKant(moms, Kant::Vanster);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_EQ(QApplication::focusWidget(), moms);
+    QTest::keyClicks(moms, u"1"_s);
+    EXPECT_EQ(moms->text(), u"125"_s);
     delete w;
 }
 
