@@ -420,12 +420,12 @@ bool iEgenProcess(const char* test) {
     return true;
 }
 
-// Starts the program against an empty program folder, with the same command line as ./run.sh gives it, and
-// lets the user take the way until the user has ended it. Gives the user, or nothing when the program never
-// started one.
-std::unique_ptr<Anvandare> korProgrammet(const QString& mapp, Vag vag, int& svar) {
+// Starts the program against the empty program folder, with the same command line as ./run.sh gives it, and
+// lets the user take the way until the user has ended it. Gives the user when the program ended well after
+// every step of the way, else nothing (the failure said).
+std::unique_ptr<Anvandare> korProgrammet(const QTemporaryDir& mapp, Vag vag) {
     QTemporaryDir nycklar;
-    katalogen = mapp;
+    katalogen = mapp.path();
     vagen = vag;
     // The key of the user's saved passwords, and no system printer: every print is a PDF file.
     qputenv("BRISKO_NYCKELFIL", (nycklar.path() + u"/nyckel"_s).toLocal8Bit());
@@ -436,20 +436,25 @@ std::unique_ptr<Anvandare> korProgrammet(const QString& mapp, Vag vag, int& svar
     QByteArray namn = "brisko", flagga = "--katalog", katalog = katalogen.toLocal8Bit();
     char* argv[] = {namn.data(), flagga.data(), katalog.data(), nullptr};
     int argc = 3;
-    svar = startaProgrammet(argc, argv);
-    return std::unique_ptr<Anvandare>(std::exchange(anvandaren, nullptr));
+    const int svar = startaProgrammet(argc, argv);
+    std::unique_ptr<Anvandare> a(std::exchange(anvandaren, nullptr));
+    EXPECT_EQ(svar, 0);
+    if (!a) {
+        ADD_FAILURE() << "programmet kom aldrig till användaren";
+    } else if (!a->klar()) {
+        ADD_FAILURE() << "stannade vid " << a->stannadeVid().toStdString();
+        a.reset();
+    }
+    stangAnslutningar();
+    return a;
 }
 
 TEST(Programmet, ForstaStartInloggningFakturaOchKontantforsaljning) {
     if (iEgenProcess("ForstaStartInloggningFakturaOchKontantforsaljning")) return;
     QTemporaryDir katalog;
     ASSERT_TRUE(katalog.isValid());
-    int svar = -1;
-    std::unique_ptr<Anvandare> a = korProgrammet(katalog.path(), Vag::Forsaljning, svar);
-
+    const std::unique_ptr<Anvandare> a = korProgrammet(katalog, Vag::Forsaljning);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(svar, 0);
-    ASSERT_TRUE(a->klar()) << "stannade vid " << a->stannadeVid().toStdString();
     EXPECT_TRUE(a->fragor.contains(u"Godkänns fakturan ?"_s)) << a->fragor.join(u" | "_s).toStdString();
     EXPECT_EQ(a->fragor.size(), 1) << a->fragor.join(u" | "_s).toStdString();
     // The invoice and the receipt were each saved as a PDF file.
@@ -457,8 +462,6 @@ TEST(Programmet, ForstaStartInloggningFakturaOchKontantforsaljning) {
     for (const QString& fil : a->filer) {
         EXPECT_GT(QFileInfo(fil).size(), 1000) << qPrintable(fil);
     }
-    a->las.reset();
-    stangAnslutningar();
 }
 
 // A batch whose commit stopped between the stock and the archive is settled when the company logs in, before
@@ -467,15 +470,9 @@ TEST(Programmet, AvbrutenSatsGorsKlarVidInloggningen) {
     if (iEgenProcess("AvbrutenSatsGorsKlarVidInloggningen")) return;
     QTemporaryDir katalog;
     ASSERT_TRUE(katalog.isValid());
-    int svar = -1;
-    std::unique_ptr<Anvandare> a = korProgrammet(katalog.path(), Vag::AvbrutenSats, svar);
-
+    const std::unique_ptr<Anvandare> a = korProgrammet(katalog, Vag::AvbrutenSats);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(svar, 0);
-    ASSERT_TRUE(a->klar()) << "stannade vid " << a->stannadeVid().toStdString();
     EXPECT_EQ(a->fragor, QStringList{avbrutenSats});
-    a->las.reset();
-    stangAnslutningar();
 }
 
 } // namespace
