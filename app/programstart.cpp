@@ -13,8 +13,10 @@
 #include "core/programkatalog.h"
 #include "core/skarmtexter.h"
 #include "printing/fonster/systemskrivare.h"
-#include "purchasing/webborder.h"
 #include "products/prisblad.h"
+#include "purchasing/webborder.h"
+#include "recipes/fonster/avbrutnasatser.h"
+#include "recipes/sats.h"
 #include "schema/tabeller.h"
 
 #include <QApplication>
@@ -24,6 +26,8 @@
 #include <cstdio>
 #include <functional>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -120,6 +124,32 @@ public:
     }
 };
 
+// The database of the workstation file brought to this version, and the batch archive of the recipe database
+// beside it. An installation without a recipe database (a server where none was made) works on without.
+void forbered(Session& s) {
+    forberedDatabas(s);
+    QStringList utan;
+    try {
+        utan = forberedSatsarkiv(s);
+    } catch (const DbFel& f) {
+        qWarning("Satsarkivet kunde inte göras i ordning: %s", qPrintable(f.text()));
+        return;
+    }
+    if (!utan.isEmpty())
+        dialog::meddelande(
+            u"Satsarkivet håller nu varje sats under sitt företag. För satserna %1 gick det inte att se "
+            u"vilket "
+            "företag som gjorde dem: de finns kvar i satsarkivet men visas inte i något företags satshistorik."_s
+                .arg(utan.join(u", "_s)),
+            u"Meddelande"_s);
+}
+
+// A batch stopped between its two databases leaves the company's stock wrong until it is settled: at the
+// login, before anything reads the stock. A database whose tables are not made yet has nothing to settle.
+void avslutaVidInloggningen(const Session& s) {
+    if (tabellfinns(s, u"lagerlogg"_s)) avslutaAvbrutnaSatser(s);
+}
+
 } // namespace
 
 int startaProgrammet(int& argc, char** argv) {
@@ -176,7 +206,7 @@ int startaProgrammet(int& argc, char** argv) {
         databasenOppnad = true;
         try {
             serveranslutning(session);
-            forberedDatabas(session);
+            forbered(session);
         } catch (const DbFel& e) {
             Program::visaFel(e.text());
         } catch (const Installationsfel& e) {
@@ -191,7 +221,8 @@ int startaProgrammet(int& argc, char** argv) {
     QObject::connect(&foretag, &Foretag::inloggningKlar, &foretag, [] {
         installeraQtSprak(session.sprakindex);
         try {
-            forberedDatabas(session);
+            forbered(session);
+            avslutaVidInloggningen(session);
         } catch (const DbFel& e) {
             Program::visaFel(e.text());
         } catch (const Installationsfel& e) {

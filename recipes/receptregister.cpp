@@ -51,8 +51,10 @@ QStringList hamtainnerecept(const Session& s) {
 }
 
 QStringList hamtainnesats(const Session& s) {
-    const Resultat r = recept(s, u"SELECT DISTINCT satsnr, Datum, Receptnamn FROM satsark "
-                                 "ORDER BY Datum DESC, satsnr DESC LIMIT 1000"_s);
+    const Resultat r = recept(s,
+                              u"SELECT DISTINCT satsnr, Datum, Receptnamn FROM satsark WHERE ClientID = ? "
+                              "ORDER BY Datum DESC, satsnr DESC LIMIT 1000"_s,
+                              {s.klientid});
     return poster(r, [&](int i) {
         return r.text(i, u"satsnr"_s) + u'_' + r.text(i, u"Datum"_s) + u' ' + r.text(i, u"Receptnamn"_s);
     });
@@ -120,7 +122,9 @@ Laddning laddarecept(const Session& s, const QString& kod, bool baraAktiva) {
 
 Laddning laddasats(const Session& s, const QString& satsnr) {
     Laddning l;
-    const Resultat r = recept(s, u"SELECT * FROM satsark WHERE satsnr = ? ORDER BY ordning"_s, {satsnr});
+    const Resultat r =
+        recept(s, u"SELECT * FROM satsark WHERE ClientID = ? AND satsnr = ? ORDER BY ordning"_s,
+               {s.klientid, satsnr});
     if (r.tom()) return l;
     l.hittad = true;
     l.huvud.receptnr = satsnr;

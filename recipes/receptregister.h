@@ -1,7 +1,9 @@
 #pragma once
 // The recipe database: recipes, their lists for the recipe window, stored batches, packages, remarks and
-// safety codes. The recipe database is common to every company of the data source (its tables have no
-// ClientID); what a recipe line points to in the product register is read for the logged-in company.
+// safety codes. The recipe database is common to every company of the data source: its recipes have no
+// ClientID, but each stored batch is the company's that made it (a batch number of the company's own
+// series), and only that company lists, loads or deletes it. What a recipe line points to in the product
+// register is read for the logged-in company.
 //
 // The recipe window's work table is a list of Receptrad, in the order its lines were added: a load fills
 // it, the grid and the batch calculation change it, a save or a batch commit writes it.
@@ -47,7 +49,8 @@ struct Laddning {
     Arbetstabell rader;
 };
 
-// The code box's entries. Register mode: "code/  status"; batch mode: the code; history: "nr_date name".
+// The code box's entries. Register mode: "code/  status"; batch mode: the code; history: "nr_date name" of
+// the logged-in company's batches.
 QStringList hamtaaktivarecept(const Session& s);
 QStringList hamtainnerecept(const Session& s);
 QStringList hamtainnesats(const Session& s);
@@ -65,7 +68,7 @@ std::optional<QString> satsnummerAvPost(const QString& text);
 
 // The recipe of that code, in the batch mode only while it is active. Looks up each line's product.
 Laddning laddarecept(const Session& s, const QString& kod, bool baraAktiva);
-// A stored batch.
+// A stored batch of the logged-in company.
 Laddning laddasats(const Session& s, const QString& satsnr);
 
 // Stored lengths of a recipe's name, colour code and line text.

@@ -3,6 +3,11 @@
 #include "core/databas.h"
 #include "core/nummerserie.h"
 #include "core/postlas.h"
+#include "schema/tabeller.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -56,7 +61,8 @@ Avslutadsats avsluta(const Session& s, const QString& satsnr, bool radering) {
     Transaktion arkiv(s, db);
     lasSats(s, satsnr);
     const Resultat a =
-        serverlasning(s, u"SELECT satsnr FROM satsark WHERE satsnr = ? LIMIT 1"_s, {satsnr}, db);
+        serverlasning(s, u"SELECT satsnr FROM satsark WHERE ClientID = ? AND satsnr = ? LIMIT 1"_s,
+                      {s.klientid, satsnr}, db);
     if (!a.ok()) throw DbFel(a.fel());
     Avslutadsats ut{satsnr, radering, radering ? a.tom() : !a.tom()};
     Transaktion lager(s);
@@ -119,7 +125,106 @@ void fullborda(const Session& s, const QString& satsnr, const QString& vantandeI
     }
 }
 
+// The batch number a stock-log row of a batch names ("Satsnr 7", "Pågående satsnr 7", "Pågående radering
+// satsnr 7"); empty for any other row.
+QString satsnrILogg(const QString& id) {
+    const QString nyckel = logid({});
+    const qsizetype i = id.lastIndexOf(nyckel, -1, Qt::CaseInsensitive);
+    return i < 0 ? QString() : id.mid(i + nyckel.size()).trimmed();
+}
+
+// A stored batch of the archive before it had a company column, as its lines tell it.
+struct GammalSats {
+    QSet<int> ordningar;
+    QString receptnr, datum;
+    bool blandad = false; // lines of more than one batch: an order number twice, or two recipes or dates
+};
+
+// Gives the archive's batches without a company the company that made them, where the company database
+// tells it. Only a company with the batch series can have made a batch. The company whose stock log names
+// the batch made it; when no log names it (a batch made without stock update), the company whose series
+// has passed its number, if only one has. A batch that two companies' logs name, or two series may have
+// given, or whose lines are of two batches (both companies made a batch of that number), is left without
+// one. Gives the numbers left.
+QStringList geSatsernaForetag(const Session& s, const QString& db) {
+    const Resultat r = serverlasning(
+        s, u"SELECT satsnr, ordning, Receptnr, Datum FROM satsark WHERE ClientID IS NULL"_s, {}, db);
+    if (!r.ok()) throw DbFel(r.fel());
+    QHash<QString, GammalSats> satser;
+    for (int i = 0; i < r.antal(); ++i) {
+        const QString nr = r.text(i, u"satsnr"_s).trimmed();
+        const bool ny = !satser.contains(nr);
+        GammalSats& g = satser[nr];
+        const QString receptnr = r.text(i, u"Receptnr"_s).trimmed(), datum = r.text(i, u"Datum"_s).trimmed();
+        if (ny) {
+            g.receptnr = receptnr;
+            g.datum = datum;
+        } else if (receptnr.compare(g.receptnr, Qt::CaseInsensitive) != 0 || datum != g.datum) {
+            g.blandad = true;
+        }
+        const int ordning = r.heltal(i, u"ordning"_s);
+        if (g.ordningar.contains(ordning)) g.blandad = true;
+        g.ordningar.insert(ordning);
+    }
+    if (satser.isEmpty()) return {};
+
+    const Resultat serier =
+        serverlasning(s, u"SELECT clientid, Next1 FROM nummerserier WHERE Serienamn = ?"_s, {batchserie});
+    if (!serier.ok()) throw DbFel(serier.fel());
+    QHash<QString, QStringList> loggade; // batch number: the companies whose stock log names it
+    const Backend b = serverbackend(s);
+    for (int i = 0; i < serier.antal(); ++i) {
+        const QString klient = serier.text(i, u"clientid"_s);
+        const Resultat l =
+            serverlasning(s,
+                          u"SELECT DISTINCT ID FROM lagerlogg WHERE clientid = ? AND ("_s +
+                              borjarMedVillkor(b, u"ID"_s) + u" OR "_s + borjarMedVillkor(b, u"ID"_s) + u')',
+                          {klient, borjarMedVarde(logid({})), borjarMedVarde(vantandePrefix)});
+        if (!l.ok()) throw DbFel(l.fel());
+        for (int j = 0; j < l.antal(); ++j) {
+            const QString nr = satsnrILogg(l.text(j, u"ID"_s));
+            if (!nr.isEmpty() && !loggade[nr].contains(klient, Qt::CaseInsensitive))
+                loggade[nr].append(klient);
+        }
+    }
+
+    QStringList utan;
+    for (auto it = satser.cbegin(); it != satser.cend(); ++it) {
+        const QString& nr = it.key();
+        QStringList agare = loggade.value(nr);
+        if (agare.isEmpty()) {
+            bool tal = false;
+            const qint64 n = nr.toLongLong(&tal);
+            for (int i = 0; tal && i < serier.antal(); ++i)
+                if (serier.tal(i, u"Next1"_s) > double(n)) agare.append(serier.text(i, u"clientid"_s));
+        }
+        if (it->blandad || agare.size() != 1) {
+            utan.append(nr);
+            continue;
+        }
+        serverskrivning(s, u"UPDATE satsark SET ClientID = ? WHERE ClientID IS NULL AND satsnr = ?"_s,
+                        {agare.constFirst(), nr}, db);
+    }
+    // In the order of their numbers.
+    std::sort(utan.begin(), utan.end(), [](const QString& x, const QString& y) {
+        return x.size() != y.size() ? x.size() < y.size() : x < y;
+    });
+    return utan;
+}
+
 } // namespace
+
+QStringList forberedSatsarkiv(const Session& s) {
+    const QString db = s.receptdatabasnamn;
+    // The column and the companies of the batches before it in one transaction: a start stopped half-way
+    // leaves the archive as it was, for the next start to do it all.
+    Transaktion t(s, db);
+    QStringList utan;
+    if (skapaSaknadeKolumner(s, u"satsark"_s, db).contains(u"ClientID"_s, Qt::CaseInsensitive))
+        utan = geSatsernaForetag(s, db);
+    t.commit();
+    return utan;
+}
 
 std::function<void(int)>& mellanSatsensDatabaser() {
     static std::function<void(int)> f;
@@ -142,14 +247,15 @@ void sparasats(const Session& s, int64_t satsnr, const Sats& sats, bool lagerupp
         for (const Receptrad& rad : sats.rader)
             if (flyttarLager(rad)) flyttar.append({rad.prodnr, rad.satsvikt});
     auto arkivera = [&] {
-        const QString sql = insattningssats(u"satsark"_s, {u"satsnr"_s, u"ordning"_s, u"Receptnr"_s,
-                                                           u"Receptnamn"_s, u"Prodnr"_s, u"lagertyp"_s,
-                                                           u"Datum"_s, u"Vikt"_s, u"exvikt"_s, u"Text"_s});
+        const QString sql = insattningssats(
+            u"satsark"_s, {u"ClientID"_s, u"satsnr"_s, u"ordning"_s, u"Receptnr"_s, u"Receptnamn"_s,
+                           u"Prodnr"_s, u"lagertyp"_s, u"Datum"_s, u"Vikt"_s, u"exvikt"_s, u"Text"_s});
         int c = 0;
         for (const Receptrad& rad : sats.rader)
             serverskrivning(s, sql,
-                            {nr, ++c, sats.receptnr, sats.receptnamn.left(satsnamnLangd), rad.prodnr,
-                             rad.lagertyp, s.arbetsdatum, rad.satsvikt, sats.exvikt, rad.extratext},
+                            {s.klientid, nr, ++c, sats.receptnr, sats.receptnamn.left(satsnamnLangd),
+                             rad.prodnr, rad.lagertyp, s.arbetsdatum, rad.satsvikt, sats.exvikt,
+                             rad.extratext},
                             db);
     };
     try {
@@ -170,10 +276,12 @@ bool raderasats(const Session& s, const QString& satsnr, bool lageruppdatering) 
     QList<std::pair<QString, double>> flyttar;
     auto radera = [&] {
         // What the archive holds now, read under the lock: only what this deletion removes is given back.
-        const Resultat r =
-            serverlasning(s, u"SELECT Prodnr, Vikt, lagertyp FROM satsark WHERE satsnr = ?"_s, {satsnr}, db);
+        const Resultat r = serverlasning(
+            s, u"SELECT Prodnr, Vikt, lagertyp FROM satsark WHERE ClientID = ? AND satsnr = ?"_s,
+            {s.klientid, satsnr}, db);
         if (!r.ok()) throw DbFel(r.fel());
-        raderad = serverskrivning(s, u"DELETE FROM satsark WHERE satsnr = ?"_s, {satsnr}, db) > 0;
+        raderad = serverskrivning(s, u"DELETE FROM satsark WHERE ClientID = ? AND satsnr = ?"_s,
+                                  {s.klientid, satsnr}, db) > 0;
         if (!raderad || !lageruppdatering) return;
         for (int i = 0; i < r.antal(); ++i) {
             Receptrad rad;

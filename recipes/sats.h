@@ -1,7 +1,9 @@
 #pragma once
-// A batch: a recipe scaled into one production run. Its number is taken when its sheet is printed, and the
-// commit archives its lines under that number and, when stock is updated, draws every ingredient from the
-// product register with a stock-log row each. A stored batch can be deleted again, giving its stock back.
+// A batch: a recipe scaled into one production run. Its number is taken from the company's series when its
+// sheet is printed, and the commit archives its lines under the company and that number and, when stock is
+// updated, draws every ingredient from the product register with a stock-log row each. A stored batch can be
+// deleted again, giving its stock back. Every company numbers its own batches, so each read, write and
+// deletion of the archive is the logged-in company's.
 //
 // The archive lies in the recipe database, the stock in the company's: two databases, two commits. The
 // stock's log rows are written under a pending id ("Pågående satsnr 7", or "Pågående radering satsnr 7" for
@@ -68,6 +70,15 @@ struct Avslutadsats {
 // Settles every batch of the company whose commit or deletion stopped between its two databases. Throws
 // DbFel when a database cannot be reached (what is settled stays settled; the rest waits for the next time).
 QList<Avslutadsats> avslutaSatser(const Session& s);
+
+// Brings the batch archive of a recipe database made by an earlier version, which kept the batches of every
+// company under their numbers alone, to this version, run at the program's start: the company column is
+// added, and each batch stored before it gets the company that made it, where the company database tells
+// it (its stock log names the batch, or only its batch series has come past the number). Gives the numbers
+// of the batches whose company could not be told: they stay in the archive without a company, and no
+// company lists, loads or deletes them. Nothing when the archive has its company column already. Throws
+// DbFel when the recipe database cannot be reached or refuses the column (then nothing is changed).
+QStringList forberedSatsarkiv(const Session& s);
 
 // Called with 1 after the stock's commit and before the archive's, with 2 after the archive's and before
 // the rows take their id: a test stops the program or makes the step fail there.

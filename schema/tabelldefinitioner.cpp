@@ -1,6 +1,6 @@
 // The tables of the company and the recipe databases, column by column in the order the system defines
 // them, with the widths of their text columns. Tables without a company column (valutareg, the recipe
-// tables) are shared by every company of the data source.
+// tables but the batch archive) are shared by every company of the data source.
 #include "schema/tabeller.h"
 
 using namespace Qt::StringLiterals;
@@ -488,14 +488,16 @@ const QList<Tabelldef>& tabelldefinitioner() {
           {u"fargkod"_s, Varchar, 40}, {u"Stvikt1"_s, Float}, {u"SIKod"_s, Varchar, 10}
          },
          {{u"receptnr"_s}}},
+        // Every company numbers its batches from its own series, so a batch is the company's and its number:
+        // the company column comes last, where a database of an earlier version gets it added.
         {u"satsark"_s, Tabelldatabas::Recept,
          {
           {u"satsnr"_s, Varchar, 20}, {u"ordning"_s, Int}, {u"Receptnamn"_s, Varchar, 80},
           {u"Prodnr"_s, Varchar, 35}, {u"Vikt"_s, Float}, {u"Datum"_s, Varchar, 12}, {u"exvikt"_s, Float},
           {u"Receptnr"_s, Varchar, 20}, {u"Fargkod"_s, Varchar, 50}, {u"Text"_s, Varchar, 100},
-          {u"lagertyp"_s, Varchar, 20}
+          {u"lagertyp"_s, Varchar, 20}, {u"ClientID"_s, Varchar, 25}
          },
-         {{u"satsnr"_s}}},
+         {{u"satsnr"_s}, {u"ClientID"_s, u"satsnr"_s}}},
         {u"produktemb"_s, Tabelldatabas::Recept,
          {
           {u"receptnr"_s, Varchar, 20}, {u"Vikt"_s, Float}, {u"tolerans"_s, Float}, {u"emb"_s, Varchar, 40}

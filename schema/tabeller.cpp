@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 
 using namespace Qt::StringLiterals;
 
@@ -232,33 +233,59 @@ QString triggernamn(const QString& sql) {
     return sql.mid(borjan, sql.indexOf(u' ', borjan) - borjan);
 }
 
-// An embedded database made by an earlier version gets the indexes added since, and its rounding triggers
-// as this version writes them.
-void skapaSaknadeIndex(const Session& s) {
-    const QSqlDatabase db = serveranslutning(s);
+// Tables made by an earlier version get the indexes added since, and on the embedded database their
+// rounding triggers as this version writes them.
+void skapaSaknadeIndex(const Session& s, const QList<const Tabelldef*>& tabeller,
+                       const QString& databas = {}) {
+    const QSqlDatabase db = serveranslutning(s, databas);
     const QStringList finns = db.tables();
     const Backend b = db.driverName() == "QPSQL"_L1 ? Backend::PostgreSQL : Backend::SQLite;
     QHash<QString, QString> triggrar;
     if (b == Backend::SQLite) {
-        const Resultat r = serverlasning(s, u"SELECT name, sql FROM sqlite_master WHERE type = 'trigger'"_s);
+        const Resultat r =
+            serverlasning(s, u"SELECT name, sql FROM sqlite_master WHERE type = 'trigger'"_s, {}, databas);
         for (int i = 0; i < r.antal(); ++i)
             triggrar.insert(r.text(i, u"name").toLower(), r.text(i, u"sql"));
     }
     Transaktion tr(db);
-    for (const Tabelldef* t : defs(Tabelldatabas::Server)) {
+    for (const Tabelldef* t : tabeller) {
         if (!finns.contains(t->namn, Qt::CaseInsensitive)) continue;
         for (const QString& sql : skapasatser(b, *t)) {
-            if (sql.startsWith(u"CREATE INDEX"_s)) serverskrivning(s, sql);
+            if (sql.startsWith(u"CREATE INDEX"_s)) serverskrivning(s, sql, {}, databas);
             if (!sql.startsWith(u"CREATE TRIGGER"_s)) continue;
             const QString trigger = triggernamn(sql);
             if (triggrar.value(QString(trigger).remove(u'"').toLower()) == sql) continue;
-            serverskrivning(s, u"DROP TRIGGER IF EXISTS "_s + trigger);
-            serverskrivning(s, sql);
+            serverskrivning(s, u"DROP TRIGGER IF EXISTS "_s + trigger, {}, databas);
+            serverskrivning(s, sql, {}, databas);
         }
     }
     tr.commit();
 }
 } // namespace
+
+QStringList skapaSaknadeKolumner(const Session& s, const QString& tabell, const QString& databas) {
+    const Tabelldef& t = kand(tabell);
+    const QString db = databasFor(t, databas);
+    const QSqlDatabase anslutning = serveranslutning(s, db);
+    if (!finnsI(anslutning, t.namn)) return {};
+    const Backend b = anslutning.driverName() == "QPSQL"_L1 ? Backend::PostgreSQL : Backend::SQLite;
+    // Read inside the transaction: on the embedded database another program that adds the columns at the
+    // same moment has then finished.
+    Transaktion tr(anslutning);
+    const QSqlRecord finns = anslutning.record(b == Backend::PostgreSQL ? t.namn.toLower() : t.namn);
+    QStringList nya;
+    for (const Kolumn& k : t.kolumner) {
+        if (finns.indexOf(k.namn) >= 0) continue;
+        serverskrivning(
+            s,
+            u"ALTER TABLE %1 ADD COLUMN %2 %3 NULL"_s.arg(namn(b, t.namn), namn(b, k.namn), kolumntyp(b, k)),
+            {}, db);
+        nya.append(k.namn);
+    }
+    skapaSaknadeIndex(s, {&t}, db);
+    tr.commit();
+    return nya;
+}
 
 void skapaallatabeller(const Session& s) {
     skapaSaknade(s, defs(Tabelldatabas::Server), {});
@@ -298,7 +325,7 @@ void forberedDatabas(Session& s) {
         // here. An index only makes reads faster: a workstation whose user may not make one (or that meets
         // another making it at the same moment) works on without it.
         try {
-            skapaSaknadeIndex(s);
+            skapaSaknadeIndex(s, defs(Tabelldatabas::Server));
         } catch (const DbFel& f) {
             qWarning("Index kunde inte skapas: %s", qPrintable(f.text()));
         }
@@ -313,6 +340,6 @@ void forberedDatabas(Session& s) {
         return true;
     };
     if (arNy(servertabeller(), {})) skapaallatabeller(s);
-    skapaSaknadeIndex(s);
+    skapaSaknadeIndex(s, defs(Tabelldatabas::Server));
     if (arNy(recepttabeller(), receptdatabas)) skapaallarecepttabeller(s);
 }

@@ -85,6 +85,10 @@ void skapatabell(const Session& s, const QString& tabell, const QString& databas
 // Drops a table with all its rows. A failure (no such table, no connection) changes nothing and gives false.
 bool raderatabell(const Session& s, const QString& tabell, const QString& databas = {});
 bool tabellfinns(const Session& s, const QString& tabell, const QString& databas = {});
+// A table made by an earlier version gets the columns added since (empty, at the end of the table) and its
+// indexes, in one transaction that joins the caller's. Gives the columns added; none when the table does not
+// exist. Throws DbFel when the database refuses (then nothing is added).
+QStringList skapaSaknadeKolumner(const Session& s, const QString& tabell, const QString& databas = {});
 
 // Creates every table of the company database that does not exist yet.
 void skapaallatabeller(const Session& s);

@@ -31,14 +31,14 @@ Login::Login(Session& session, QWidget* parent)
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
     auto* form = new QFormLayout;
     form->addRow(losenLabel, txtPassword);
     auto* knappar = new QDialogButtonBox(this);
     knappar->addButton(cmdOK, QDialogButtonBox::AcceptRole);
-    knappar->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+    // The standard cancel button speaks the language of the login, as the buttons of every message box do.
+    cmdCancel = knappar->addButton(QDialogButtonBox::Cancel);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     auto* lagg = new QVBoxLayout(this);
     lagg->addWidget(till);
     lagg->addLayout(form);

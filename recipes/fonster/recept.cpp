@@ -12,6 +12,7 @@
 #include "core/timglas.h"
 #include "printing/fonster/skriv.h"
 #include "products/fonster/fonsterstod.h"
+#include "recipes/fonster/avbrutnasatser.h"
 #include "recipes/fonster/receptmodell.h"
 
 #include <QAction>
@@ -311,30 +312,7 @@ recept::recept(Session& session, QWidget* parent) : QWidget(parent, Qt::Window),
     bytLage();
     fyllSkyddsinfo();
     foljAktivering(this, [this] { aktiveras(); });
-    avslutaAvbrutnaSatser();
-}
-
-void recept::avslutaAvbrutnaSatser() {
-    QList<Avslutadsats> l;
-    try {
-        l = avslutaSatser(s_);
-    } catch (const DbFel& e) {
-        dialog::meddelande(u"Satser som avbröts mitt i kunde inte göras klara: "_s + e.text(),
-                           u"Felmeddelande"_s, dialog::Ikon::Kritisk);
-        return;
-    }
-    // A batch the program stopped in the middle of: what the sheet in hand now stands for.
-    for (const Avslutadsats& a : l) {
-        if (a.genomford) continue;
-        dialog::meddelande(
-            a.radering
-                ? u"Borttagningen av sats %1 avbröts innan den var klar: satsen finns kvar och dess lager är "
-                  "draget som förut."_s.arg(a.satsnr)
-                : u"Sats %1 avbröts innan den sparades: den finns inte i satsarkivet, och lagret som drogs "
-                  u"för "
-                  "den har lagts tillbaka."_s.arg(a.satsnr),
-            u"Meddelande"_s);
-    }
+    avslutaAvbrutnaSatser(s_);
 }
 
 recept::~recept() {
@@ -826,7 +804,20 @@ void recept::Utskrift_Click() {
     const auto vikt = lasAntal(satsvikt->text());
     // A stored batch is reprinted as it was stored: its weight box is hidden in the history.
     const bool historik = l == Lage::Historik && !laddadSats_.isEmpty();
-    if (l != Lage::Register && !historik && !(vikt && *vikt > 0)) return;
+    if (l != Lage::Register && !historik && !(vikt && *vikt > 0)) {
+        if (l == Lage::Historik) {
+            dialog::meddelande(u"Ladda först den sats som ska skrivas ut."_s);
+            return;
+        }
+        const QString text = satsvikt->text().trimmed();
+        const QString varfor = text.isEmpty() ? u"ingen satsvikt är angiven"_s
+                               : !vikt        ? u"\"%1\" är ingen vikt"_s.arg(text)
+                                              : u"satsvikten måste vara större än 0"_s;
+        dialog::meddelande(u"Satsen skrivs inte ut: %1. Skriv önskad satsvikt i kg, större än 0, eller välj "
+                           "förpackningar."_s.arg(varfor));
+        satsvikt->setFocus();
+        return;
+    }
     bekraftaCell();
     if (historik)
         satsnummer_ = laddadSats_.toLongLong();

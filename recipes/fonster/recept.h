@@ -143,8 +143,6 @@ private:
     void satsutskriftPagar();
     void satsutskriftMisslyckades();
     void satskommit();
-    // Settles the batches whose commit or deletion the program stopped in the middle of.
-    void avslutaAvbrutnaSatser();
     bool eventFilter(QObject* o, QEvent* e) override;
 
     Session& s_;

@@ -1,5 +1,6 @@
 // The desktop's dialogs behind the dialog layer: Qt's own texts in the language of the login.
 #include "core/fonster/dialogrutor.h"
+#include "core/fonster/login.h"
 #include "testmiljo.h"
 
 #include <QAbstractProxyModel>
@@ -88,6 +89,26 @@ TEST(Dialogrutor, QtsEgnaTexterArSvenskaIFildialogenOchFragorna) {
     }
     EXPECT_TRUE(svenska.contains(u"Leta i:"_s));
     EXPECT_TRUE(svenska.contains(u"&Ja"_s) || svenska.contains(u"Ja"_s));
+}
+
+// The password window before the recipe window has its cancel button in the language of the login, as
+// every message box has; one made before a login in another language follows it.
+TEST(Dialogrutor, ReceptlosenordetsAvbrytPaInloggningensSprak) {
+    Session s;
+    const auto avbryt = [](const Login& l) {
+        auto* b = l.findChild<QPushButton*>(u"cmdCancel"_s);
+        return b ? b->text().remove(u'&') : QString();
+    };
+    installeraQtSprak(1);
+    Login svensk(s);
+    EXPECT_EQ(avbryt(svensk), u"Avbryt"_s);
+    installeraQtSprak(3);
+    Login engelsk(s);
+    EXPECT_EQ(avbryt(engelsk), u"Cancel"_s);
+    installeraQtSprak(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(avbryt(engelsk), u"Avbryt"_s);
+    installeraQtSprak(3);
 }
 
 TEST(Dialogrutor, FildialogensKolumnerVisarSinaRubrikerHela) {

@@ -10,17 +10,17 @@
 #include "app/programstart.h"
 #include "core/databas.h"
 #include "core/databaskatalog.h"
-#include "core/programkatalog.h"
 #include "core/foretagsinstallningar.h"
 #include "core/grunddata.h"
 #include "core/installningsfiler.h"
 #include "core/money.h"
 #include "core/nummerserie.h"
+#include "core/programkatalog.h"
 #include "core/session.h"
 #include "core/stationsinstallningar.h"
 #include "core/textregister.h"
-#include "orders/kundvagn.h"
 #include "fonsterprov.h"
+#include "orders/kundvagn.h"
 #include "testutskrift.h"
 
 #include <QAbstractButton>
@@ -42,9 +42,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -86,22 +89,41 @@ QMessageBox* fraga(const QString& text) {
     return m && m->text() == text ? m : nullptr;
 }
 
+const QString avbrutenSats =
+    u"Sats 3 avbröts innan den sparades: den finns inte i satsarkivet, och lagret som "
+    "drogs för den har lagts tillbaka."_s;
+
+// What the user does.
+enum class Vag {
+    Forsaljning,  // the first week's sales: an invoice and a cash sale
+    AvbrutenSats, // a login after a batch whose commit stopped between its two databases
+};
+
 // What the user does, step by step, and what the program wrote on the way.
 class Anvandare : public QObject {
 public:
-    explicit Anvandare(QString katalog) : katalog_(std::move(katalog)) {
-        steg_ = {
-            {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
-            {"inloggningsfönstret", [this] { return inloggning(); }},
-            {"huvudmenyn", [this] { return meny(u"Startmeny"_s, u"Orderfakt"_s); }},
-            {"ordermenyn", [this] { return meny(u"Ordermen"_s, u"Order"_s); }},
-            {"fakturan i orderfönstret", [this] { return faktura(); }},
-            {"frågan Godkänns fakturan ?", [this] { return godkann(); }},
-            {"kontantförsäljningen", [this] { return kontantforsaljning(); }},
-            {"kvittot", [this] { return kvittoKlart(); }},
-            {"raderna i databasen", [this] { return bokfort(); }},
-            {"programmets slut", [this] { return avsluta(); }},
-        };
+    Anvandare(QString katalog, Vag vag) : katalog_(std::move(katalog)), vag_(vag) {
+        if (vag == Vag::Forsaljning)
+            steg_ = {
+                {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
+                {"inloggningsfönstret", [this] { return inloggning(); }},
+                {"huvudmenyn", [this] { return meny(u"Startmeny"_s, u"Orderfakt"_s); }},
+                {"ordermenyn", [this] { return meny(u"Ordermen"_s, u"Order"_s); }},
+                {"fakturan i orderfönstret", [this] { return faktura(); }},
+                {"frågan Godkänns fakturan ?", [this] { return godkann(); }},
+                {"kontantförsäljningen", [this] { return kontantforsaljning(); }},
+                {"kvittot", [this] { return kvittoKlart(); }},
+                {"raderna i databasen", [this] { return bokfort(); }},
+                {"programmets slut", [this] { return avsluta(); }},
+            };
+        else
+            steg_ = {
+                {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
+                {"inloggningsfönstret", [this] { return inloggning(); }},
+                {"meddelandet om satsen", [this] { return svaraOk(avbrutenSats); }},
+                {"huvudmenyn med lagret tillbaka", [this] { return lagretTillbaka(); }},
+                {"programmets slut", [this] { return avsluta(); }},
+            };
         connect(&klocka_, &QTimer::timeout, this, &Anvandare::tick);
         connect(&vakt_, &QTimer::timeout, this, &Anvandare::vakta);
         klocka_.start(25);
@@ -181,7 +203,8 @@ private:
         Session& s = *las;
         s.programkatalog = katalog_;
         laslocalcfg(s);
-        if (!databasenGjord(inbyggdDatabasfil(katalog_, databasnamnEllerStandard(s.databasnamn)))) return false;
+        if (!databasenGjord(inbyggdDatabasfil(katalog_, databasnamnEllerStandard(s.databasnamn))))
+            return false;
         lasstationcfg(stationsfilvag(katalog_, klient), s);
         s.klientid = klient;
         s.arbetsdatum = QDate::currentDate().toString(Qt::ISODate);
@@ -201,10 +224,39 @@ private:
                         u"INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Utpris1, Inpris, "
                         "Prisfaktor, Konto, Enhet, Antal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                         {klient, u"P1"_s, u"Täckfärg vit 3L"_s, 200, 120, 1, u"3010"_s, u"st"_s, 50});
+        if (vag_ == Vag::AvbrutenSats) {
+            // Batch 3 drew 5 of P1 and the program stopped before its archive committed: the stock-log row
+            // still has its pending id, and the archive has no batch 3.
+            serverskrivning(s, u"UPDATE Produktreg SET Antal = 45 WHERE clientid = ? AND Prodnummer = 'P1'"_s,
+                            {klient});
+            serverskrivning(
+                s, u"INSERT INTO lagerlogg (clientid, prodnr, Datum, ID, Antal) VALUES (?, ?, ?, ?, ?)"_s,
+                {klient, u"P1"_s, s.arbetsdatum, u"Pågående satsnr 3"_s, -5});
+        }
         skriv(del<QLineEdit>(f, u"ClientIDt"_s), klient, false);
         skriv(del<QLineEdit>(f, u"lösent"_s), kassalosen, false);
         klicka(del<QAbstractButton>(f, u"Login"_s));
         return true;
+    }
+
+    bool svaraOk(const QString& text) {
+        QMessageBox* m = fraga(text);
+        if (!m) return false;
+        klicka(m->button(QMessageBox::Ok));
+        return true;
+    }
+
+    // The login settled the batch before the main menu opened: the stock is back, the pending row gone.
+    bool lagretTillbaka() {
+        if (!fonster(u"Startmeny"_s) || QApplication::activeModalWidget()) return false;
+        EXPECT_EQ(lager(), 50);
+        EXPECT_EQ(antal(u"lagerlogg"_s), 0);
+        return true;
+    }
+    double lager() {
+        const Resultat r = serverlasning(
+            *las, u"SELECT Antal FROM Produktreg WHERE clientid = ? AND Prodnummer = 'P1'"_s, {klient});
+        return r.tal(0, u"Antal"_s);
     }
 
     bool meny(const QString& namn, const QString& knapp) {
@@ -307,9 +359,7 @@ private:
                         {klient, u"Skickadefakturor"_s}),
                   fakturatotal);
         EXPECT_EQ(antal(u"Orderarkiv"_s), 2);
-        const Resultat lager = serverlasning(
-            *las, u"SELECT Antal FROM Produktreg WHERE clientid = ? AND Prodnummer = 'P1'"_s, {klient});
-        EXPECT_EQ(lager.tal(0, u"Antal"_s), 46);
+        EXPECT_EQ(lager(), 46);
         return true;
     }
 
@@ -341,6 +391,7 @@ public:
 
 private:
     QString katalog_;
+    Vag vag_;
     QList<Steg> steg_;
     qsizetype nasta_ = 0;
     QString stannade_;
@@ -350,34 +401,60 @@ private:
 };
 
 QString katalogen;
+Vag vagen = Vag::Forsaljning;
 Anvandare* anvandaren = nullptr;
+std::string testprogrammet; // this test program's file, for a test that runs in a process of its own
 
 // Called by the program's QApplication as it is made: the user starts once the event loop runs.
 void borja() {
-    QTimer::singleShot(0, QCoreApplication::instance(), [] { anvandaren = new Anvandare(katalogen); });
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { anvandaren = new Anvandare(katalogen, vagen); });
 }
 
-TEST(Programmet, ForstaStartInloggningFakturaOchKontantforsaljning) {
-    QTemporaryDir katalog;
+// The program's start-up runs once in a process: its session and its windows live as long as the process.
+// A second test of this program runs in a process of its own, this test program run for that test alone.
+bool iEgenProcess(const char* test) {
+    static bool forsta = true;
+    if (std::exchange(forsta, false)) return false;
+    const std::string kommando = testprogrammet + " --gtest_filter=Programmet." + test;
+    EXPECT_EQ(std::system(kommando.c_str()), 0) << kommando;
+    return true;
+}
+
+// Starts the program against the empty program folder, with the same command line as ./run.sh gives it, and
+// lets the user take the way until the user has ended it. Gives the user when the program ended well after
+// every step of the way, else nothing (the failure said).
+std::unique_ptr<Anvandare> korProgrammet(const QTemporaryDir& mapp, Vag vag) {
     QTemporaryDir nycklar;
-    ASSERT_TRUE(katalog.isValid());
-    katalogen = katalog.path();
+    katalogen = mapp.path();
+    vagen = vag;
     // The key of the user's saved passwords, and no system printer: every print is a PDF file.
     qputenv("BRISKO_NYCKELFIL", (nycklar.path() + u"/nyckel"_s).toLocal8Bit());
     qputenv("CUPS_SERVER", (nycklar.path() + u"/ingen-cups"_s).toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qAddPreRoutine(borja);
 
-    QByteArray namn = "brisko", flagga = "--katalog", mapp = katalogen.toLocal8Bit();
-    char* argv[] = {namn.data(), flagga.data(), mapp.data(), nullptr};
+    QByteArray namn = "brisko", flagga = "--katalog", katalog = katalogen.toLocal8Bit();
+    char* argv[] = {namn.data(), flagga.data(), katalog.data(), nullptr};
     int argc = 3;
-    // The program's start-up with the same command line as ./run.sh gives it, until the user has ended it.
     const int svar = startaProgrammet(argc, argv);
-
-    ASSERT_NE(anvandaren, nullptr);
-    std::unique_ptr<Anvandare> a(anvandaren);
+    std::unique_ptr<Anvandare> a(std::exchange(anvandaren, nullptr));
     EXPECT_EQ(svar, 0);
-    ASSERT_TRUE(a->klar()) << "stannade vid " << a->stannadeVid().toStdString();
+    if (!a) {
+        ADD_FAILURE() << "programmet kom aldrig till användaren";
+    } else if (!a->klar()) {
+        ADD_FAILURE() << "stannade vid " << a->stannadeVid().toStdString();
+        a.reset();
+    }
+    stangAnslutningar();
+    return a;
+}
+
+TEST(Programmet, ForstaStartInloggningFakturaOchKontantforsaljning) {
+    if (iEgenProcess("ForstaStartInloggningFakturaOchKontantforsaljning")) return;
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const std::unique_ptr<Anvandare> a = korProgrammet(katalog, Vag::Forsaljning);
+    ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->fragor.contains(u"Godkänns fakturan ?"_s)) << a->fragor.join(u" | "_s).toStdString();
     EXPECT_EQ(a->fragor.size(), 1) << a->fragor.join(u" | "_s).toStdString();
     // The invoice and the receipt were each saved as a PDF file.
@@ -385,13 +462,23 @@ TEST(Programmet, ForstaStartInloggningFakturaOchKontantforsaljning) {
     for (const QString& fil : a->filer) {
         EXPECT_GT(QFileInfo(fil).size(), 1000) << qPrintable(fil);
     }
-    a->las.reset();
-    stangAnslutningar();
+}
+
+// A batch whose commit stopped between the stock and the archive is settled when the company logs in, before
+// the main menu opens: the stock drawn for it is back without anyone opening the recipe window.
+TEST(Programmet, AvbrutenSatsGorsKlarVidInloggningen) {
+    if (iEgenProcess("AvbrutenSatsGorsKlarVidInloggningen")) return;
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const std::unique_ptr<Anvandare> a = korProgrammet(katalog, Vag::AvbrutenSats);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->fragor, QStringList{avbrutenSats});
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    testprogrammet = argv[0];
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -223,6 +223,40 @@ TEST_F(ReceptDb, UtskriftenSparasSatsenUnderSittNummer) {
     EXPECT_EQ(f.nextbatch->text(), u"9"_s);
 }
 
+// Utskrift with no weight to scale the batch to prints nothing and says why; so does the history's Utskrift
+// before a batch is loaded.
+TEST_F(ReceptDb, UtskriftUtanSatsviktSagerVarfor) {
+    const struct {
+        const char* vikt;
+        const char* varfor;
+    } fall[] = {
+        {"", "ingen satsvikt är angiven"},
+        {"abc", "\"abc\" är ingen vikt"},
+        {"0", "satsvikten måste vara större än 0"},
+        {"-5", "satsvikten måste vara större än 0"},
+    };
+    recept f(s());
+    laddaKod(f, u"R1"_s);
+    for (const auto& [vikt, varfor] : fall) {
+        SCOPED_TRACE(vikt);
+        f.satsvikt->setText(QString::fromUtf8(vikt));
+        dialogtest::rensaVisade();
+        QTest::mouseClick(f.Utskrift, Qt::LeftButton);
+        EXPECT_EQ(
+            dialogtest::visadeTexter(),
+            QStringList{u"Satsen skrivs inte ut: %1. Skriv önskad satsvikt i kg, större än 0, eller välj "
+                        "förpackningar."_s.arg(QString::fromUtf8(varfor))});
+        EXPECT_EQ(forhandsvisning(), nullptr);
+        EXPECT_EQ(f.arbetstabell().size(), 3);
+    }
+    f.satshistorikoption->click();
+    dialogtest::rensaVisade();
+    QTest::mouseClick(f.Utskrift, Qt::LeftButton);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Ladda först den sats som ska skrivas ut."_s});
+    EXPECT_EQ(forhandsvisning(), nullptr);
+    EXPECT_EQ(nastaBatch(), 7);
+}
+
 TEST_F(ReceptDb, AvbrutenForhandsgranskningSparasInteOchTarInget) {
     recept f(s());
     ::skriv* p = satsark(f);
