@@ -5,6 +5,7 @@
 #include "core/databas.h"
 #include "core/dialoger.h"
 #include "core/referenslistor.h"
+#include "schema/tabeller.h"
 
 #include <QMap>
 #include <cmath>
@@ -40,10 +41,12 @@ qint64 ledandesiffror(const QString& text) {
 
 QList<Dagboksrad> dagboksrader(const Session& s, double fran, double till) {
     // Streamed straight into the rows: only the columns the journal shows, each found once.
-    Radlasning r(s,
-                 u"SELECT Verifnummer, Datum, Kontonummer, Text, KS, Belopp FROM Dagbok WHERE ClientID = ? AND "
-                 "RakenskapID = ? AND Verifnummer >= ? AND Verifnummer <= ? ORDER BY Verifnummer, Kontonummer"_s,
-                 {s.klientid, s.rakenskapsid, fran, till});
+    Radlasning r(
+        s,
+        u"SELECT Verifnummer, Datum, Kontonummer, Text, KS, Belopp FROM Dagbok WHERE ClientID = ? AND "
+        "RakenskapID = ? AND Verifnummer >= ? AND Verifnummer <= ? ORDER BY Verifnummer, "_s +
+            dagbokRadordning,
+        {s.klientid, s.rakenskapsid, fran, till});
     QList<Dagboksrad> rader;
     while (r.nasta()) {
         Dagboksrad d{r.tal(0), r.text(1), r.text(2), r.text(3), r.text(4), r.belopp(5)};
@@ -140,11 +143,12 @@ std::optional<QList<Huvudbokskonto>> huvudbokskonton(const Session& s, const QSt
     // account order, so an account's list is looked up only when the account changes.
     QHash<QString, QList<Huvudboksrad>> perkonto;
     {
-        Radlasning linjer(s,
-                          u"SELECT Kontonummer, Datum, Verifnummer, Belopp, Text FROM Dagbok WHERE ClientID = ? AND "
-                          "RakenskapID = ? AND Datum >= ? AND Datum <= ? ORDER BY Kontonummer, "_s +
-                              (datumordning ? u"Datum, Verifnummer"_s : u"Verifnummer, Datum"_s),
-                          {s.klientid, s.rakenskapsid, fran, till});
+        Radlasning linjer(
+            s,
+            u"SELECT Kontonummer, Datum, Verifnummer, Belopp, Text FROM Dagbok WHERE ClientID = ? AND "
+            "RakenskapID = ? AND Datum >= ? AND Datum <= ? ORDER BY Kontonummer, "_s +
+                (datumordning ? u"Datum, Verifnummer"_s : u"Verifnummer, Datum"_s) + u", Belopp DESC, Text"_s,
+            {s.klientid, s.rakenskapsid, fran, till});
         QString forra;
         QList<Huvudboksrad>* rader = nullptr;
         while (linjer.nasta()) {

@@ -194,7 +194,8 @@ QString forfallodag(const QString& fakturadatum, int kreditdagar) {
 std::optional<Lastverifikation> hamtaverifikation(const Session& s, double nummer) {
     const Resultat r = serverlasning(
         s,
-        u"SELECT * FROM Dagbok WHERE ClientId = ? AND RakenskapID = ? AND Verifnummer = ? ORDER BY Kontonummer"_s,
+        u"SELECT * FROM Dagbok WHERE ClientId = ? AND RakenskapID = ? AND Verifnummer = ? ORDER BY "_s +
+            dagbokRadordning,
         {s.klientid, s.rakenskapsid, nummer});
     if (!r.ok()) throw DbFel(r.fel());
     if (r.tom()) return std::nullopt;

@@ -64,3 +64,9 @@ double ledandeTal(const QString& text) {
     const QRegularExpressionMatch m = tal.match(text);
     return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0;
 }
+
+QString jamforelsenyckel(QString t) {
+    while (t.endsWith(u' '))
+        t.chop(1);
+    return t.toLower();
+}

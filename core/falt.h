@@ -24,3 +24,6 @@ bool lasTal(QStringView text, double& ut);
 // over, a point is the decimal separator and a comma ends the number ("12,5" gives 12, "45 dagar" 45);
 // 0 when the text does not begin with a number.
 double ledandeTal(const QString& text);
+
+// A key text as the server compares texts: letter case and trailing blanks do not count.
+QString jamforelsenyckel(QString t);

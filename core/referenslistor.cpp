@@ -50,7 +50,9 @@ void laddavarref(Session& s) {
 void laddakontoplan(Session& s) {
     s.kontoplanlista.clear();
     const Resultat r =
-        serverlasning(s, QStringLiteral("SELECT * FROM Kontoplan WHERE ClientID = ? AND RakenskapID = ?"),
+        serverlasning(s,
+                      QStringLiteral("SELECT * FROM Kontoplan WHERE ClientID = ? AND RakenskapID = ? "
+                                     "ORDER BY Kontonummer, Kontonamn"),
                       {s.klientid, s.rakenskapsid});
     if (!r.ok()) throw DbFel(r.fel());
     QList<Kontoplanrad> lista;

@@ -53,7 +53,11 @@ Kassalasning laskassabok(const Session& s, const QString& from, const QString& t
         monster.insert(monster.size() - 1, u' ');
         p << stid << monster;
     }
-    sats += ordning == Kassaordning::Kvittonummer ? u" ORDER BY Rakningsnummer"_s : u" ORDER BY Varref"_s;
+    // The rows of one receipt or one clerk come in the order they were written, then by what they hold, so
+    // that the report lists the same rows alike on every reading.
+    const QString foljd = u"Datum, TID, Rakningsnummer, Typ, Text, Belopp, Moms"_s;
+    sats += ordning == Kassaordning::Kvittonummer ? u" ORDER BY Rakningsnummer, "_s + foljd
+                                                  : u" ORDER BY Varref, "_s + foljd;
     const Resultat r = serverlasning(s, sats, p);
     Transaktion t(lokaldatabas(s));
     lokalskrivning(s, u"DELETE FROM Kassabok"_s);

@@ -1,6 +1,7 @@
 #include "customers/kundreskontra.h"
 
 #include "core/databas.h"
+#include "core/falt.h"
 #include "core/kund.h"
 #include "core/nummerserie.h"
 #include "core/radskrivning.h"
@@ -50,20 +51,22 @@ QList<Kopia> kopior(const Session& s, Reskontraurval u, const QString& text) {
              {borjarMedVarde(text), s.klientid}}};
     case Reskontraurval::Perdatum:
         return {{u"SELECT * FROM Kundres WHERE Fakturadatum <= ? AND clientid = ? "
-                 u"ORDER BY Kundnamn, Fakturadatum"_s,
+                 u"ORDER BY Kundnamn, Fakturadatum, Fakturanummer"_s,
                  {text, s.klientid},
                  false,
                  false,
                  true},
                 {u"SELECT * FROM kundresark WHERE Fakturadatum <= ? AND Betdatum > ? AND clientid = ? "
-                 u"ORDER BY Kundnamn, Forfallodatum"_s,
+                 u"ORDER BY Kundnamn, Forfallodatum, Fakturanummer"_s,
                  {text, text, s.klientid},
                  true,
                  false,
                  true}};
     case Reskontraurval::Forfallodatum:
+        // Namesakes kept apart by their numbers, so that each customer's items stand together for the
+        // reminder letters.
         return {{u"SELECT * FROM Kundres WHERE Forfallodatum <= ? AND clientid = ? "
-                 u"ORDER BY Kundnamn, Forfallodatum"_s,
+                 u"ORDER BY Kundnamn, Kundnummer, Forfallodatum, Fakturanummer"_s,
                  {text, s.klientid},
                  false,
                  false,
@@ -185,12 +188,7 @@ QString ordningssats(Reskontraordning o) {
 }
 
 bool sammaNyckel(const QString& a, const QString& b) {
-    auto utanBlanka = [](QString t) {
-        while (t.endsWith(u' '))
-            t.chop(1);
-        return t;
-    };
-    return QString::compare(utanBlanka(a), utanBlanka(b), Qt::CaseInsensitive) == 0;
+    return jamforelsenyckel(a) == jamforelsenyckel(b);
 }
 
 } // namespace

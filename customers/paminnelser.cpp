@@ -1,10 +1,12 @@
 #include "customers/paminnelser.h"
 
 #include "core/databas.h"
+#include "core/falt.h"
 #include "core/klientversion.h"
 #include "core/talformat.h"
 #include "printing/skrivare.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -167,11 +169,23 @@ QList<Kundresrad> paminnelserader(const Session& s, Reskontraordning o) {
 
 bool skrivpaminnelser(const Session& s, const QList<Kundresrad>& poster, const QString& datumtext,
                       const QString& tid) {
-    for (qsizetype i = 0; i < poster.size();) {
-        Brev brev(s, poster[i], datumtext, tid);
-        const QString kund = poster[i].kundnummer;
-        for (; i < poster.size() && poster[i].kundnummer == kund; ++i)
-            brev.post(poster[i]);
+    // A customer's items are gathered wherever they stand in the listing, so that a run sends each customer
+    // one letter whatever order the rows came in; the letters follow the customers' first items.
+    QList<QList<const Kundresrad*>> brevposter;
+    QHash<QString, qsizetype> brevFor;
+    for (const Kundresrad& r : poster) {
+        const QString nyckel = jamforelsenyckel(r.kundnummer);
+        auto it = brevFor.constFind(nyckel);
+        if (it == brevFor.constEnd()) {
+            it = brevFor.insert(nyckel, brevposter.size());
+            brevposter.append(QList<const Kundresrad*>());
+        }
+        brevposter[*it].append(&r);
+    }
+    for (const QList<const Kundresrad*>& kund : brevposter) {
+        Brev brev(s, *kund.first(), datumtext, tid);
+        for (const Kundresrad* r : kund)
+            brev.post(*r);
         if (!brev.avsluta()) return false;
     }
     return true;

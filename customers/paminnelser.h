@@ -20,8 +20,10 @@ QList<Kundresrad> paminnelserader(const Session& s, const QList<Kundresrad>& rad
 // The same of the ledger's listing in order o, read row by row: only the marked rows are held.
 QList<Kundresrad> paminnelserader(const Session& s, Reskontraordning o);
 
-// Prints one letter per run of consecutive items of one customer number, each its own print job on the
-// session's current printer. datumtext: the date line as the selection box holds it; tid: the time of day.
+// Prints one letter per customer number (letter case and trailing blanks not counting, as the server
+// compares them) with all of the customer's items in the order given, each letter its own print job on the
+// session's current printer, the letters in the order of the customers' first items. datumtext: the date
+// line as the selection box holds it; tid: the time of day.
 // Gives false when the printer refused a letter (the user has been told; later letters are not printed).
 bool skrivpaminnelser(const Session& s, const QList<Kundresrad>& poster, const QString& datumtext,
                       const QString& tid);

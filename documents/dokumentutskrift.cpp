@@ -89,12 +89,6 @@ double textTal(const QString& text) {
     return lasTal(QString(text).remove(u' '), d) ? d : 0;
 }
 
-QString jamforelsenyckel(QString t) {
-    while (t.endsWith(u' '))
-        t.chop(1);
-    return t.toLower();
-}
-
 QString platshallare(qsizetype n) {
     QStringList p;
     for (qsizetype i = 0; i < n; ++i)

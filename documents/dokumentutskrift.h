@@ -3,6 +3,7 @@
 // texts placed at them in millimetres or in twips (a layout millimetre is 57 twips, as the documents have
 // always counted it, so they land where pre-printed forms expect them), right-aligned figures, the number
 // forms of the documents, and the fixed data of the client variants.
+#include "core/falt.h"
 #include "core/money.h"
 #include "core/session.h"
 #include "core/utskriftsstatus.h"
@@ -73,8 +74,6 @@ QString klockslag();
 // A window text of a number (decimal comma or point); not a number gives 0.
 double textTal(const QString& text);
 
-// A key text as the server compares texts: letter case and trailing blanks do not count.
-QString jamforelsenyckel(QString t);
 // "?, ?, ?": the placeholders of n bound values in a list "IN (...)".
 QString platshallare(qsizetype n);
 

@@ -65,11 +65,11 @@ void byggsammanstallning(const Session& s, Sammanstallningstyp t, const QString&
     const Kalla k = kalla(t);
     Parametrar p;
     const QString v = villkor(k, s, from, tom, p);
-    const Resultat r =
-        serverlasningEllerFel(s,
-                              u"SELECT Kundnummer, Kundnamn, %1 AS SummaBelopp FROM %2 WHERE %3 "
-                              "GROUP BY Kundnummer, Kundnamn ORDER BY Kundnamn"_s.arg(belopp, k.tabell, v),
-                              p);
+    const Resultat r = serverlasningEllerFel(
+        s,
+        u"SELECT Kundnummer, Kundnamn, %1 AS SummaBelopp FROM %2 WHERE %3 "
+        "GROUP BY Kundnummer, Kundnamn ORDER BY Kundnamn, Kundnummer"_s.arg(belopp, k.tabell, v),
+        p);
     Transaktion tr(lokaldatabas(s));
     for (int i = 0; i < r.antal(); ++i)
         lokalskrivning(s, u"INSERT INTO ordersamman (Kundnr, Kundnamn, summa) VALUES (?, ?, ?)"_s,
@@ -92,7 +92,7 @@ void listadokument(const Session& s, Sammanstallningstyp t, const QString& from,
     const Resultat r = serverlasningEllerFel(
         s,
         u"SELECT %1 AS ID, %2 AS DATUM, Markning, %3 AS SummaBelopp FROM %4 WHERE %5 "
-        "GROUP BY %1, %2, Markning ORDER BY %1"_s.arg(k.nummer, k.datum, belopp, k.tabell, v),
+        "GROUP BY %1, %2, Markning ORDER BY %1, %2, Markning"_s.arg(k.nummer, k.datum, belopp, k.tabell, v),
         p);
     Transaktion tr(lokaldatabas(s));
     for (int i = 0; i < r.antal(); ++i)
@@ -119,8 +119,8 @@ QStringList markeradedokument(const Session& s) {
 }
 
 QHash<QString, QList<Rantarad>> rantorPerKund(const Session& s) {
-    const Resultat r =
-        serverlasningEllerFel(s, u"SELECT * FROM Drojsranta WHERE clientid = ?"_s, {s.klientid});
+    const Resultat r = serverlasningEllerFel(
+        s, u"SELECT * FROM Drojsranta WHERE clientid = ? ORDER BY Kundnummer, Ordning"_s, {s.klientid});
     const QList<Rantarad> rader = rantarader(r);
     QHash<QString, QList<Rantarad>> ut;
     for (int i = 0; i < r.antal(); ++i)

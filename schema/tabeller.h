@@ -54,6 +54,10 @@ inline const QString foretagsdatabas = QStringLiteral("Foretag");
 // The archive's line order: the position of the line in its document, written by the archiving so that a
 // document's lines are read back in the order they were printed.
 inline const QString orderarkivRadordning = QStringLiteral("Ordning");
+// The order of a voucher's lines in the journal, which keeps no position of its own: by account, debit
+// before credit, then by what the lines hold, so that every reading (and the voucher text the first line
+// gives) is the same on every database.
+inline const QString dagbokRadordning = QStringLiteral("Kontonummer, Belopp DESC, Text, KS, Datum");
 
 // Every table of the company and the recipe databases, in the order the system defines them.
 const QList<Tabelldef>& tabelldefinitioner();

@@ -290,9 +290,9 @@ bool kundstatrad(Session& s, const Statistikval& v) {
         villkor += g->sql;
         p += g->varden;
     }
-    const Resultat r =
-        arkivurval(s, v, u"Produktnummer, IDnummer, Rakningsnummer, "_s + summor + u", "_s + antalsumma,
-                   villkor, p, u"Produktnummer, IDnummer, Rakningsnummer"_s, u"Produktnummer"_s);
+    const Resultat r = arkivurval(
+        s, v, u"Produktnummer, IDnummer, Rakningsnummer, "_s + summor + u", "_s + antalsumma, villkor, p,
+        u"Produktnummer, IDnummer, Rakningsnummer"_s, u"Produktnummer, Rakningsnummer, IDnummer"_s);
     return kundstatistik(s, v,
                          {u"Produkt"_s,
                           60,
@@ -364,7 +364,7 @@ bool prodgrstat(Session& s, const Statistikval& v) {
         villkor = u" AND Rakningstyp = ?"_s;
         p << u"Faktura"_s;
     }
-    const Resultat r = arkivurval(s, v, u"pgrupp, "_s + summor, villkor, p, u"pgrupp"_s, {});
+    const Resultat r = arkivurval(s, v, u"pgrupp, "_s + summor, villkor, p, u"pgrupp"_s, u"pgrupp"_s);
     return gruppstatistik(s, v, r, 7980, u"Produktgrupp"_s, u"Kundnr: "_s + v.kundnr, u"pgrupp"_s, false);
 }
 
@@ -416,7 +416,7 @@ bool prodgrstatsalj(Session& s, const Statistikval& v) {
             }
             q.prepare(u"SELECT t.produktgrupp, t.SummaBelopp, t.\"Summainköp\" FROM tillf t "
                       u"JOIN kundreg k ON k.kundnummer = t.kundnummer WHERE k.\"säljare\" = ? "
-                      u"ORDER BY t.produktgrupp"_s);
+                      u"ORDER BY t.produktgrupp, t.kundnummer"_s);
             q.addBindValue(v.salj);
             if (q.exec())
                 while (q.next())
@@ -572,7 +572,8 @@ Resultat rankning(const Session& s, const Statistikval& v, bool medNamn, bool me
         }
     }
     const QString grupp = medNamn ? u"Kundnummer, Kundnamn"_s : u"Kundnummer"_s;
-    if (!kund) return arkivurval(s, v, grupp + u", "_s + summor, villkor, p, grupp, u"SummaBelopp DESC"_s);
+    if (!kund)
+        return arkivurval(s, v, grupp + u", "_s + summor, villkor, p, grupp, u"SummaBelopp DESC, "_s + grupp);
     const QString registret =
         u"FROM Kundreg k WHERE k.clientid = ? AND k.Kundnummer = Orderarkiv.Kundnummer LIMIT 1)"_s;
     QString kolumner = grupp + u", "_s + summor + u", (SELECT k.Kundgrupp "_s + registret +
@@ -590,7 +591,7 @@ Resultat rankning(const Session& s, const Statistikval& v, bool medNamn, bool me
     return serverlasning(s,
                          u"SELECT "_s + kolumner +
                              u" FROM Orderarkiv WHERE clientid = ? AND Regdatum >= ? AND Regdatum <= ?"_s +
-                             villkor + u" GROUP BY "_s + grupp + u" ORDER BY SummaBelopp DESC"_s,
+                             villkor + u" GROUP BY "_s + grupp + u" ORDER BY SummaBelopp DESC, "_s + grupp,
                          forst + Parametrar{s.klientid, v.from, v.tom} + p);
 }
 
@@ -660,7 +661,8 @@ bool Kontostat(Session& s, const Statistikval& v) {
             (inbyggd ? u"CROSS JOIN"_s : u"JOIN"_s) +
             u" Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = o.clientid "
             u"WHERE o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= ? AND p.Konto = ? ORDER BY "_s +
-            (inbyggd ? u"+o.Rakningsnummer, +o.Rakningstyp, o.rowid"_s : u"o.Rakningsnummer"_s),
+            (inbyggd ? u"+o.Rakningsnummer, +o.Rakningstyp, o.Ordning, o.rowid"_s
+                     : u"o.Rakningsnummer, o.Rakningstyp, o.Ordning, o.Produktnummer, o.Regdatum"_s),
         {s.klientid, v.from, v.tom, v.kontonr});
     if (!r.ok()) {
         dialog::meddelande(u"Statistiken kunde inte läsas: "_s + r.fel(), u"Felmeddelande"_s);

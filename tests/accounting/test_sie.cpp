@@ -4,6 +4,7 @@
 // page 437, every #VER followed by its transactions between "{" and "}", which must balance).
 #include "accounting/fonster/bokforingsfonster.h"
 #include "accounting/fonster/sieexprot.h"
+#include "accounting/rapporter.h"
 #include "accounting/sie.h"
 #include "accounting/verifikation.h"
 #include "bokforingsmiljo.h"
@@ -248,6 +249,40 @@ TEST_F(SieDb, FilenStammerMedGuldfilenOchLasesAvEnOberoendeLasare) {
     ASSERT_EQ(sie.verifikationer.size(), 2);
     EXPECT_EQ(sie.verifikationer[1].text, u"Rättelse"_s);
     EXPECT_EQ(sie.verifikationer[1].datum, u"20240215"_s);
+}
+
+TEST_F(SieDb, KontoplanOchVerifikationsraderIFullOrdning) {
+    // An account added after the others, and a voucher whose lines on one account were written in another
+    // order than their amounts: the chart goes by number, the lines by account and then debit first, so
+    // the file, the journal and the voucher read back the same wherever the database keeps the rows.
+    konto(u"1510"_s, u"Kundfordringar"_s);
+    for (const auto& [konto, belopp, text] :
+         {std::tuple{u"3010"_s, -50, u"Andra"_s}, std::tuple{u"1930"_s, 20, u"Tredje"_s},
+          std::tuple{u"1930"_s, 30, u"Första"_s}})
+        rad(u"Dagbok"_s,
+            {u"RakenskapID"_s, u"Verifnummer"_s, u"Datum"_s, u"Kontonummer"_s, u"Belopp"_s, u"Text"_s},
+            {u"2024"_s, 3, u"2024-03-01"_s, konto, belopp, text});
+    miljo->kor(u"UPDATE Dagbok SET Belopp = Belopp WHERE Verifnummer = 3 AND Belopp = -50"_s);
+    serverskrivning(s(), u"UPDATE nummerserier SET Next1 = 4"_s);
+
+    ASSERT_EQ(sieexport(s()).svar, Siesvar::Skriven);
+    const QString text = QString::fromLatin1(lasfil());
+    EXPECT_LT(text.indexOf(u"#KONTO 1510"_s), text.indexOf(u"#KONTO 1930"_s));
+    EXPECT_TRUE(text.contains(u"#VER A 3 20240301 \"F\x94rsta\"\r\n{\r\n#TRANS 1930 {} 30\r\n#TRANS 1930 {} "
+                              u"20\r\n#TRANS 3010 {} -50\r\n}"_s))
+        << text.toStdString();
+
+    QStringList journal;
+    for (const Dagboksrad& r : dagboksrader(s(), 3, 3))
+        journal << r.konto + u' ' + r.belopp.sqlText() + u' ' + r.text;
+    EXPECT_EQ(journal,
+              (QStringList{u"1930 30.0000 Första"_s, u"1930 20.0000 Tredje"_s, u"3010 -50.0000 Andra"_s}));
+    const std::optional<Lastverifikation> v = hamtaverifikation(s(), 3);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->text, u"Första"_s);
+    ASSERT_EQ(v->rader.size(), 3);
+    EXPECT_EQ(v->rader[0].debit, Money::kronor(30));
+    EXPECT_EQ(v->rader[1].debit, Money::kronor(20));
 }
 
 TEST_F(SieDb, LasarenHittarFelen) {

@@ -130,6 +130,23 @@ TEST_F(KundlistaDb, SokningenKortarOchBegransar) {
     EXPECT_EQ(lokala().last(), u"N00999"_s);
 }
 
+TEST_F(KundlistaDb, NamnesakerOverGransenValjsOchListasEfterNummer) {
+    // More namesakes than the list holds, stored from the highest number down: the list takes the lowest
+    // numbers, in number order, not whichever the database happens to reach first.
+    {
+        Transaktion t(s());
+        for (int i = kundsokgrans + 4; i >= 0; --i)
+            kund(u"N%1"_s.arg(i, 5, 10, QLatin1Char('0')), u"Bulk"_s);
+        t.commit();
+    }
+    EXPECT_EQ(hamptaplista(s(), u"Bulk"_s, u"Kundnamn"_s, false), kundsokgrans);
+    const QStringList nummer = lokala();
+    ASSERT_EQ(nummer.size(), kundsokgrans);
+    EXPECT_EQ(nummer.first(), u"N00000"_s);
+    EXPECT_EQ(nummer.last(), u"N00999"_s);
+    EXPECT_TRUE(std::is_sorted(nummer.begin(), nummer.end()));
+}
+
 TEST_F(KundlistaDb, EnterIEnRutaTommerDeAndraOchSoker) {
     kund(u"120"_s, u"Anna Färg"_s, {u"Postnummer"_s}, {u"41101"_s});
     kund(u"13"_s, u"Bertil Måleri"_s, {u"Postnummer"_s}, {u"50101"_s});

@@ -357,6 +357,25 @@ TEST_F(KassaDb, KassarapportenSummerarEnStationOverDatumen) {
     EXPECT_EQ(tom.summor.totalt, Money());
 }
 
+TEST_F(KassaDb, RaderAvEttKvittoOchEnReferensIFullOrdning) {
+    // Written in the reverse of the report's order, the first row rewritten afterwards: the rows of one
+    // receipt, or of one clerk, go by time and then by what they hold, not by where the database keeps them.
+    rad(u"Kassabok"_s, {u"Rakningsnummer"_s, u"Datum"_s, u"TID"_s, u"Typ"_s, u"Belopp"_s, u"Varref"_s},
+        {u"20"_s, u"2024-03-01"_s, u"10:00"_s, u"Kort"_s, 30, u"AB"_s});
+    rad(u"Kassabok"_s, {u"Rakningsnummer"_s, u"Datum"_s, u"TID"_s, u"Typ"_s, u"Belopp"_s, u"Varref"_s},
+        {u"20"_s, u"2024-03-01"_s, u"10:00"_s, u"Kontant"_s, 20, u"AB"_s});
+    rad(u"Kassabok"_s, {u"Rakningsnummer"_s, u"Datum"_s, u"TID"_s, u"Typ"_s, u"Belopp"_s, u"Varref"_s},
+        {u"10"_s, u"2024-03-01"_s, u"09:00"_s, u"Kontant"_s, 10, u"AB"_s});
+    miljo->kor(u"UPDATE Kassabok SET Belopp = Belopp WHERE Typ = 'Kort'"_s);
+    for (Kassaordning o : {Kassaordning::Kvittonummer, Kassaordning::Varref}) {
+        laskassabok(s(), u"2024-03-01"_s, u"2024-03-01"_s, {}, o);
+        QStringList rader;
+        for (const Kassarad& r : kassarader(s()))
+            rader << r.id + u' ' + r.typ;
+        EXPECT_EQ(rader, (QStringList{u"10 Kontant"_s, u"20 Kontant"_s, u"20 Kort"_s})) << int(o);
+    }
+}
+
 TEST_F(KassaDb, KassarapportenSkrivsPaFoljesedelsskrivarenMedSidbrytning) {
     for (int i = 0; i < 39; ++i)
         kassarad(u"%1"_s.arg(100 + i), u"2024-03-01"_s, u"Kontant"_s, 125.5, 25, u"1"_s);

@@ -176,6 +176,30 @@ TEST_F(ReskontraDb, PerForfallodatumListarOppnaPosterTillOchMedDatumet) {
     EXPECT_EQ(summafordran(s()), std::nullopt);
 }
 
+TEST_F(ReskontraDb, LikaNamnOchDatumListasIFakturanummerordning) {
+    // Stored out of number order: what decides between rows of one name and date is the invoice number,
+    // not the order the database happens to keep them in.
+    for (const char* nr : {"13", "11", "12"}) {
+        faktura(QString::fromLatin1(nr), u"K1"_s, u"Berg"_s, u"2010-04-01"_s, u"2010-05-01"_s, 10);
+        faktura(u"2"_s + QLatin1String(nr), u"K1"_s, u"Berg"_s, u"2010-04-01"_s, u"2010-05-01"_s, 10,
+                u"kundresark"_s, u"2010-06-10"_s);
+    }
+    const struct {
+        Reskontraurval urval;
+        const char* text;
+        QStringList nummer;
+    } fall[] = {
+        {Reskontraurval::Perdatum, "2010-06-01", {u"11"_s, u"12"_s, u"13"_s, u"211"_s, u"212"_s, u"213"_s}},
+        {Reskontraurval::Forfallodatum, "2010-06-01", {u"11"_s, u"12"_s, u"13"_s}},
+        {Reskontraurval::Perkund, "Berg", {u"11"_s, u"12"_s, u"13"_s}},
+        {Reskontraurval::Perkundbetald, "Berg", {u"211"_s, u"212"_s, u"213"_s}},
+    };
+    for (const auto& f : fall) {
+        kundresurval(s(), f.urval, QString::fromLatin1(f.text));
+        EXPECT_EQ(nummer(), f.nummer) << f.text << " " << int(f.urval);
+    }
+}
+
 TEST_F(ReskontraDb, FromFakturanummerJamforSomTextOppnaForst) {
     for (const char* nr : {"10423", "10424", "10423m", "9876", "100001", "10422"})
         faktura(QString::fromLatin1(nr), u"1"_s, u"A"_s, u"2010-01-01"_s, u"2010-02-01"_s, 10);
@@ -295,6 +319,65 @@ TEST_F(PaminnelseDb, TvaKunderGerTvaBrevOchRaknasUppForstEfterGodkannande) {
     const Resultat annan =
         serverlasning(s(), u"SELECT Antalpaminnelser FROM Kundres WHERE clientid = 'ANNAN'"_s);
     EXPECT_EQ(annan.heltal(0, u"Antalpaminnelser"_s), 0);
+}
+
+// The customer numbers of the letters of a run, in the order printed.
+QStringList brevkunder(const Inspelning& insp) {
+    QStringList kunder;
+    for (const Dokument& d : insp.dokument)
+        for (const Ritpost& p : d.texter(1))
+            if (p.text.startsWith(u"Kundnr. "_s)) kunder << p.text.mid(8);
+    return kunder;
+}
+
+TEST_F(PaminnelseDb, NamnesakerVarvadePaForfallodatumFarEttBrevVar) {
+    // Two customers named Berg whose due dates alternate: by name and due date alone the listing would
+    // take K1, K2, K1, and the run would send K1 two letters.
+    faktura(u"103"_s, u"K1"_s, u"Berg"_s, u"2010-04-01"_s, u"2010-05-04"_s, 10);
+    kundresurval(s(), Reskontraurval::Forfallodatum, u"2010-06-18"_s);
+    EXPECT_EQ(nummer(), (QStringList{u"101"_s, u"102"_s, u"103"_s, u"201"_s}));
+    Inspelning insp;
+    ASSERT_TRUE(skrivpaminnelser(s(), paminnelserader(s(), Reskontraordning::Tillagd), {}, {}));
+    EXPECT_EQ(brevkunder(insp), (QStringList{u"K1"_s, u"K2"_s}));
+    EXPECT_NE(hitta(insp.dokument[0].texter(1), u"310,00"_s), nullptr); // 100 + 200 + 10
+}
+
+TEST_F(PaminnelseDb, EttBrevPerKundVilkenOrdningRadernaAnHar) {
+    faktura(u"103"_s, u"k1 "_s, u"Berg"_s, u"2010-04-01"_s, u"2010-05-04"_s, 10); // the same customer
+    faktura(u"302"_s, u"K3"_s, u"Alm"_s, u"2010-04-01"_s, u"2010-05-05"_s, 30);
+    kundresurval(s(), Reskontraurval::Forfallodatum, u"2010-06-18"_s);
+    const QList<Kundresrad> alla = paminnelserader(s(), Reskontraordning::Tillagd);
+    ASSERT_EQ(alla.size(), 5);
+    auto i = [&alla](const char* nr) {
+        for (const Kundresrad& r : alla)
+            if (r.fakturanummer == QLatin1String(nr)) return r;
+        return Kundresrad{};
+    };
+    // The orders a run can meet the rows in: by invoice number (a listing from an invoice number sorts the
+    // grid so, and the due-date listing keeps that order), customers alternating, one customer split.
+    const struct {
+        const char* namn;
+        QList<Kundresrad> rader;
+        QStringList kunder;
+    } fall[] = {
+        {"fakturanummer", {i("101"), i("102"), i("103"), i("201"), i("302")}, {u"K1"_s, u"K2"_s, u"K3"_s}},
+        {"omvaxlande", {i("201"), i("101"), i("302"), i("102"), i("103")}, {u"K2"_s, u"K1"_s, u"K3"_s}},
+        {"delad", {i("302"), i("101"), i("201"), i("103"), i("102")}, {u"K3"_s, u"K1"_s, u"K2"_s}},
+    };
+    for (const auto& f : fall) {
+        Inspelning insp;
+        ASSERT_TRUE(skrivpaminnelser(s(), f.rader, {}, {})) << f.namn;
+        EXPECT_EQ(brevkunder(insp), f.kunder) << f.namn;
+        // All of K1's items in its one letter, its sum and its sharpest wording taken over all of them.
+        for (const Dokument& d : insp.dokument) {
+            const QList<Ritpost> t = d.texter(1);
+            if (!hitta(t, u"Kundnr. K1"_s)) continue;
+            for (const char* nr : {"101", "102", "103"})
+                EXPECT_NE(hitta(t, QString::fromLatin1(nr)), nullptr) << f.namn << " " << nr;
+            EXPECT_NE(hitta(t, u"310,00"_s), nullptr) << f.namn;
+            EXPECT_NE(hitta(t, paminnelsetext(3)[0]), nullptr) << f.namn;
+        }
+    }
 }
 
 TEST_F(PaminnelseDb, KlientnycklarFlyttarAdressenOchTarBortBrevhuvudet) {

@@ -46,6 +46,16 @@ TEST_F(KundurvalDb, StandardurvaletArAllaNamnFranAFramTillOO) {
     EXPECT_EQ(nummer(valjkunder(s(), u)).first(), u"5"_s);
 }
 
+TEST_F(KundurvalDb, NamnesakerIKundnummerordning) {
+    // Stored from the highest number down, the first rewritten afterwards: namesakes are listed, and their
+    // labels printed, by number, not by where the database keeps them.
+    for (const char* nr : {"30", "10", "20"})
+        kund(QString::fromLatin1(nr), u"Berg"_s);
+    miljo->kor(u"UPDATE Kundreg SET Kundnamn = Kundnamn WHERE Kundnummer = '30'"_s);
+    EXPECT_EQ(nummer(valjkunder(s(), Kundurval{})), (QStringList{u"10"_s, u"20"_s, u"30"_s}));
+    EXPECT_EQ(nummer(valjkunder(s(), Kundurval{}, true)), (QStringList{u"10"_s, u"20"_s, u"30"_s}));
+}
+
 TEST_F(KundurvalDb, NummerordningJamforNumrenSomText) {
     for (const char* nr : {"3", "15", "1", "2"})
         kund(QString::fromLatin1(nr), u"Kund "_s + QString::fromLatin1(nr));

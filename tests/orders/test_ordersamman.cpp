@@ -114,6 +114,25 @@ TEST_F(OrdersammanDb, OneCustomersDocumentsAreListedMarkedInNumberOrder) {
     EXPECT_TRUE(lista().isEmpty());
 }
 
+TEST_F(OrdersammanDb, NamnesakerOchEttNummersRaderIFullOrdning) {
+    // Written in the reverse of the listed order, the first rewritten afterwards: namesakes go by customer
+    // number, and one number's rows by date and marking, not by where the database keeps them.
+    for (const char* kund : {"30", "10", "20"})
+        folje(u"5"_s + QLatin1String(kund), u"2024-01-10"_s, QString::fromLatin1(kund), u"Berg"_s, 10);
+    for (const auto& [datum, markning] :
+         {std::pair{"2024-01-14", "M9"}, std::pair{"2024-01-12", "M9b"}, std::pair{"2024-01-12", "M9a"}})
+        rad(u"Foljesedlar"_s,
+            {u"Foljesedelnummer"_s, u"Foljesedeldatum"_s, u"Kundnummer"_s, u"Kundnamn"_s, u"Markning"_s,
+             u"Antal"_s, u"Prisfaktor"_s, u"apris"_s},
+            {u"9"_s, QString::fromLatin1(datum), u"10"_s, u"Berg"_s, QString::fromLatin1(markning), 1, 1, 5});
+    miljo->kor(u"UPDATE Foljesedlar SET Antal = Antal WHERE Kundnummer = '30' OR Markning = 'M9'"_s);
+    byggsammanstallning(s(), Sammanstallningstyp::Foljesedel, u"2024-01-01"_s, u"2024-01-31"_s);
+    EXPECT_EQ(summering(), (QStringList{u"10 Berg 25"_s, u"20 Berg 10"_s, u"30 Berg 10"_s}));
+    listadokument(s(), Sammanstallningstyp::Foljesedel, u"2024-01-01"_s, u"2024-01-31"_s, u"10"_s);
+    EXPECT_EQ(lista(), (QStringList{u"510 2024-01-10 M510 X 10"_s, u"9 2024-01-12 M9a X 5"_s,
+                                    u"9 2024-01-12 M9b X 5"_s, u"9 2024-01-14 M9 X 5"_s}));
+}
+
 // The collective invoicing as the user does it: the summary opened from the order window's menu, a customer
 // clicked, the documents handed over, the invoice printed and approved.
 class OrdersammanfonsterDb : public FardigstallningDb {

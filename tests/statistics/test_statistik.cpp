@@ -424,6 +424,81 @@ TEST_F(StatistikDb, KontostatistikPerRadOchLeverantor) {
     EXPECT_NE(hitta(1, u"Leverantör : LEV2"_s), std::nullopt);
 }
 
+// Rows that tie on what a statistic sorts by come in the order of their keys, whatever order the database
+// keeps them in: stored backwards here, and the first of them rewritten afterwards, which moves it to the
+// end of the table on PostgreSQL.
+class FullOrdningDb : public StatistikDb {
+protected:
+    // The first column of n rows from line forsta on, a row every five lines.
+    QStringList forstaKolumnen(int forsta, int n) {
+        QStringList t;
+        for (int i = 0; i < n; ++i)
+            t << linje(1, forsta + 5 * i).value(0);
+        return t;
+    }
+};
+
+TEST_F(FullOrdningDb, GrupperRankningOchFakturarader) {
+    const QStringList nummer{u"7"_s, u"6"_s, u"5"_s, u"4"_s, u"3"_s, u"2"_s, u"1"_s};
+    for (const QString& n : nummer) {
+        // Group G<n> and customer K<n> each sell 100 in all; P1 is on invoice 10<n> of customer K0.
+        arkiv(u"2010-03-01"_s, u"K"_s + n, u"P9"_s, u"G"_s + n, 1, 100, 50, u"Faktura"_s, {}, u"AB"_s);
+        arkiv(u"2010-03-01"_s, u"K0"_s, u"P1"_s, u"X"_s, 1, 1, 1, u"Faktura"_s, {}, u"AB"_s, u"10"_s + n);
+    }
+    miljo->kor(u"UPDATE Orderarkiv SET Antal = Antal WHERE pgrupp = 'G7' OR Rakningsnummer = '107'"_s);
+    const QStringList stigande{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s};
+    auto med = [&stigande](const QString& fore) {
+        QStringList t;
+        for (const QString& n : stigande)
+            t << fore + n;
+        return t;
+    };
+    const struct {
+        const char* namn;
+        bool (*statistik)(Session&, const Statistikval&);
+        QString kundnr;
+        int forsta;
+        QStringList rader;
+    } fall[] = {
+        {"4 per grupp", prodgrstat, {}, 40, med(u"G"_s)},
+        {"3 per faktura", kundstatrad, u"K0"_s, 64, QStringList(7, u"P1"_s)},
+        {"11 kunder lika", kundforsstat, {}, 40, med(u"K"_s)},
+        {"13 kunder lika", Kundresstat, {}, 40, med(u"K"_s)},
+    };
+    for (const auto& f : fall) {
+        Statistikval v = period();
+        v.kundnr = f.kundnr;
+        v.kg.clear();
+        ASSERT_TRUE(f.statistik(s(), v)) << f.namn;
+        EXPECT_EQ(forstaKolumnen(f.forsta, int(f.rader.size())), f.rader) << f.namn;
+    }
+    // Statistic 3 goes on by invoice number within a product.
+    Statistikval v = period();
+    v.kundnr = u"K0"_s;
+    ASSERT_TRUE(kundstatrad(s(), v));
+    QStringList fakturor;
+    for (int i = 0; i < 7; ++i)
+        fakturor << linje(1, 64 + 5 * i).value(1);
+    EXPECT_EQ(fakturor, med(u"10"_s));
+}
+
+TEST_F(FullOrdningDb, KontostatistikensRaderIFakturansOrdning) {
+    rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Konto"_s}, {u"P1"_s, u"3010"_s});
+    for (int ordning : {3, 1, 2})
+        rad(u"Orderarkiv"_s,
+            {u"Regdatum"_s, u"Produktnummer"_s, u"Produktnamn"_s, u"Antal"_s, u"apris"_s, u"Prisfaktor"_s,
+             u"Rakningstyp"_s, u"Rakningsnummer"_s, u"Ordning"_s},
+            {u"2010-03-01"_s, u"P1"_s, u"Rad %1"_s.arg(ordning), 1, 10, 1, u"Faktura"_s, u"5"_s, ordning});
+    miljo->kor(u"UPDATE Orderarkiv SET Antal = Antal WHERE Ordning = 3"_s);
+    Statistikval v = period();
+    v.kontonr = u"3010"_s;
+    ASSERT_TRUE(Kontostat(s(), v));
+    QStringList namn;
+    for (int i = 0; i < 3; ++i)
+        namn << linje(1, 60 + 5 * i).value(1);
+    EXPECT_EQ(namn, (QStringList{u"Rad 1"_s, u"Rad 2"_s, u"Rad 3"_s}));
+}
+
 TEST_F(StatistikDb, ProduktstatistikMedPrefix) {
     for (const char* g : {"12", "12A", "129", "13"})
         arkiv(u"2010-03-01"_s, u"K1"_s, u"P"_s + QString::fromLatin1(g), QString::fromLatin1(g), 1, 10, 5);

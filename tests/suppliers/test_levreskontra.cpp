@@ -30,6 +30,39 @@ protected:
     }
 };
 
+TEST_F(LevresDb, LikaNamnOchDatumListasILevresnummerordning) {
+    // Stored out of number order, the last one rewritten: what decides between invoices of one supplier and
+    // date is the ledger number, not where the database keeps them. The payment runs write their files in
+    // this order.
+    for (const char* nr : {"13", "11", "12"}) {
+        levres(QString::fromLatin1(nr), u"Berg"_s, u"2010-05-01"_s, u"2010-06-01"_s, 10, u"123-4567"_s,
+               u"12345-6"_s);
+        levres(u"2"_s + QLatin1String(nr), u"Berg"_s, u"2010-05-01"_s, u"2010-06-01"_s, 10, {}, {},
+               u"2010-06-10"_s, u"Levresarkiv"_s);
+    }
+    miljo->kor(u"UPDATE Levres SET Fakturabelopp = Fakturabelopp WHERE Levresnr = '13'"_s);
+    miljo->kor(u"UPDATE Levresarkiv SET Fakturabelopp = Fakturabelopp WHERE Levresnr = '213'"_s);
+    const QStringList oppna{u"11"_s, u"12"_s, u"13"_s};
+    const QStringList betalda{u"211"_s, u"212"_s, u"213"_s};
+    const struct {
+        Levresurval urval;
+        const char* text;
+        QStringList nummer;
+    } fall[] = {
+        {Levresurval::Forfallodatum, "2010-06-18", oppna},
+        {Levresurval::Levskuldperdatum, "2010-06-01", oppna + betalda},
+        {Levresurval::Bankgiro, "2010-06-18", oppna},
+        {Levresurval::Postgiro, "2010-06-18", oppna},
+        {Levresurval::Manuell, "2010-06-18", oppna},
+        {Levresurval::Perlevbetald, "Berg", betalda},
+        {Levresurval::Perlev, "Berg", oppna},
+    };
+    for (const auto& f : fall) {
+        EXPECT_EQ(levresurval(s(), f.urval, QString::fromLatin1(f.text), false), QString()) << f.text;
+        EXPECT_EQ(nummer(), f.nummer) << f.text << " " << int(f.urval);
+    }
+}
+
 TEST_F(LevresDb, TotallistanMarkerarVarjeOppenFakturaOchRaknarDagar) {
     levres(u"2010-0003"_s, u"Berg"_s, u"2010-06-01"_s, u"2010-06-30"_s, 100);
     levres(u"2010-0001"_s, u"Alm"_s, u"2010-05-01"_s, u"2010-06-01"_s, 200);
