@@ -141,19 +141,20 @@ void vagnraderFran(const Session& s, Orderdokument& d, const Resultat& r, const 
 }
 
 // The late-payment interest lines a stored order or delivery note carries: an order saved with the customer's
-// interest lines in its cart holds copies of them, while the lines themselves stay open in Drojsranta until an
-// invoice charges them.
+// interest lines in its cart holds copies of them, while the lines themselves stay open in Drojsranta until
+// an invoice charges them.
 struct Rantefynd {
-    QList<Rantarad> oppna;   // the open lines the document's rows carry, for the invoice to delete
-    QList<bool> utelamna;    // per row of the document: interest that is no longer open
-    QStringList utelamnade;  // those rows as the user is told of them
+    QList<Rantarad> oppna;  // the open lines the document's rows carry, for the invoice to delete
+    QList<bool> utelamna;   // per row of the document: interest that is no longer open
+    QStringList utelamnade; // those rows as the user is told of them
 };
 
 // A row noted "Momsfri" (as every interest line is) carries the customer's open interest line of the same
-// product number and name that neither the cart nor an earlier row has taken; a priced line goes with the text
-// line before it, so the line written right after that one is tried first. A priced interest row (product group
-// "DR") with no such line would charge interest that has been invoiced or removed since the document was
-// stored: it is left out. Reads Drojsranta only for a document with a row noted "Momsfri". Throws DbFel.
+// product number and name that neither the cart nor an earlier row has taken; a priced line goes with the
+// text line before it, so the line written right after that one is tried first. A priced interest row
+// (product group "DR") with no such line would charge interest that has been invoiced or removed since the
+// document was stored: it is left out. Reads Drojsranta only for a document with a row noted "Momsfri".
+// Throws DbFel.
 Rantefynd rantorIDokumentet(const Session& s, const Resultat& r, const QList<Rantarad>& iVagnen) {
     Rantefynd f;
     f.utelamna.fill(false, r.antal());
@@ -191,18 +192,19 @@ Rantefynd rantorIDokumentet(const Session& s, const Resultat& r, const QList<Ran
     return f;
 }
 
-// Takes the interest the loaded document carries into the cart's record of loaded interest, and tells the user
-// of interest left out.
+// Takes the interest the loaded document carries into the cart's record of loaded interest, and tells the
+// user of interest left out.
 void tagRantor(Orderdokument& d, const Rantefynd& f) {
     if (!f.oppna.isEmpty()) {
         d.laddadeRantor += f.oppna;
         d.rantor = true;
     }
     if (!f.utelamnade.isEmpty())
-        dialog::meddelande(u"Dessa räntor hämtas inte: de har redan fakturerats eller tagits bort, eller finns "
-                           "redan i ordern.\n\n"_s +
-                               f.utelamnade.join(u'\n'),
-                           u"Varning!"_s, dialog::Ikon::Varning);
+        dialog::meddelande(
+            u"Dessa räntor hämtas inte: de har redan fakturerats eller tagits bort, eller finns "
+            "redan i ordern.\n\n"_s +
+                f.utelamnade.join(u'\n'),
+            u"Varning!"_s, dialog::Ikon::Varning);
 }
 
 // The rule row and the text row that name a document in a collective invoice; the text is cut to the

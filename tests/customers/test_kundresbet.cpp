@@ -267,11 +267,11 @@ TEST_F(BetalningDb, SamtidigaSenaBetalningarGerEnRanteorderPerKund) {
     });
     for (const QString& f : fel)
         EXPECT_EQ(f, QString());
-    const Resultat r = serverlasning(
-        s(),
-        u"SELECT Kundnummer, Ordernummer, COUNT(*) AS n FROM Drojsranta WHERE clientid = ? "
-        "GROUP BY Kundnummer, Ordernummer ORDER BY Kundnummer"_s,
-        {s().klientid});
+    const Resultat r =
+        serverlasning(s(),
+                      u"SELECT Kundnummer, Ordernummer, COUNT(*) AS n FROM Drojsranta WHERE clientid = ? "
+                      "GROUP BY Kundnummer, Ordernummer ORDER BY Kundnummer"_s,
+                      {s().klientid});
     ASSERT_EQ(r.antal(), 2);
     EXPECT_EQ(r.text(0, u"Kundnummer"_s), u"K1"_s);
     EXPECT_EQ(r.text(1, u"Kundnummer"_s), u"K2"_s);

@@ -302,13 +302,13 @@ TEST_F(RantorDb, CustomerWithoutInterestLinesGetsTheMarkAndTheEmptyRow) {
     EXPECT_EQ(vagn().size(), 1u);
 }
 
-// An order or delivery note stored with the customer's interest lines in its cart holds copies of them. Loaded
-// again, each copy is tied to the open line it stands for (the invoice deletes exactly those); a priced copy
-// whose line is no longer open, or is in the cart already, is left out and the user told.
+// An order or delivery note stored with the customer's interest lines in its cart holds copies of them.
+// Loaded again, each copy is tied to the open line it stands for (the invoice deletes exactly those); a
+// priced copy whose line is no longer open, or is in the cart already, is left out and the user told.
 TEST_F(RantorDb, AStoredDocumentTakesTheOpenInterestLinesItsRowsCarry) {
-    const QStringList k{u"Ordernummer"_s, u"Orderdatum"_s, u"Kundnummer"_s, u"Produktnummer"_s, u"Produktnamn"_s,
-                        u"Antal"_s,       u"apris"_s,      u"Prisfaktor"_s, u"Anteckning"_s,    u"pgrupp"_s,
-                        u"Ordning"_s};
+    const QStringList k{u"Ordernummer"_s, u"Orderdatum"_s, u"Kundnummer"_s, u"Produktnummer"_s,
+                        u"Produktnamn"_s, u"Antal"_s,      u"apris"_s,      u"Prisfaktor"_s,
+                        u"Anteckning"_s,  u"pgrupp"_s,     u"Ordning"_s};
     // Two late payments of as many days: their priced lines are alike.
     const auto oppna = [&] {
         miljo->kor(u"DELETE FROM Drojsranta"_s);
@@ -323,8 +323,8 @@ TEST_F(RantorDb, AStoredDocumentTakesTheOpenInterestLinesItsRowsCarry) {
         }
         // Another customer's line of the texts of a row below is no line of this customer.
         rad(u"Drojsranta"_s, k,
-            {u"R2"_s, u"2024-03-01"_s, u"20"_s, u"Dröjsmålsrta."_s, u"30 dagar á 8%"_s, 1, 65, 1, u"Momsfri"_s,
-             u"DR"_s, ++ordning});
+            {u"R2"_s, u"2024-03-01"_s, u"20"_s, u"Dröjsmålsrta."_s, u"30 dagar á 8%"_s, 1, 65, 1,
+             u"Momsfri"_s, u"DR"_s, ++ordning});
     };
     struct Dokumentrad {
         QString produkt, namn;
@@ -343,16 +343,20 @@ TEST_F(RantorDb, AStoredDocumentTakesTheOpenInterestLinesItsRowsCarry) {
     };
     struct Fall {
         bool foljesedel, rantorForst;
-        QStringList rader;          // the document's rows as they reach the cart
-        QList<double> laddade;      // the positions of the lines the cart holds, in Drojsranta
-        QStringList utelamnade;     // what the user is told is left out
+        QStringList rader;      // the document's rows as they reach the cart
+        QList<double> laddade;  // the positions of the lines the cart holds, in Drojsranta
+        QStringList utelamnade; // what the user is told is left out
     };
     const QStringList alla{u"P1"_s, u"Faktnr. 2"_s, u"Dröjsmålsrta."_s, u"Dröjsmålsrta."_s, u"Faktnr. 9"_s};
     const QStringList utanRanta{u"P1"_s, u"Faktnr. 2"_s, u"Dröjsmålsrta."_s, u"Faktnr. 9"_s};
     const QList<Fall> fall{
         {false, false, alla, {3, 4}, {u"Dröjsmålsrta. 30 dagar á 8%"_s}},
         {true, false, alla, {3, 4}, {u"Dröjsmålsrta. 30 dagar á 8%"_s}},
-        {false, true, utanRanta, {1, 2, 3, 4}, {u"Dröjsmålsrta. 45 dagar á 8%"_s, u"Dröjsmålsrta. 30 dagar á 8%"_s}},
+        {false,
+         true,
+         utanRanta,
+         {1, 2, 3, 4},
+         {u"Dröjsmålsrta. 45 dagar á 8%"_s, u"Dröjsmålsrta. 30 dagar á 8%"_s}},
     };
     for (const Fall& f : fall) {
         SCOPED_TRACE(f.foljesedel ? "följesedel" : "order");
@@ -389,7 +393,8 @@ TEST_F(RantorDb, AStoredDocumentTakesTheOpenInterestLinesItsRowsCarry) {
         EXPECT_TRUE(d.rantor);
         ASSERT_EQ(dialogtest::visadeTexter().size(), 1);
         for (const QString& t : f.utelamnade)
-            EXPECT_TRUE(dialogtest::visadeTexter()[0].contains(t)) << qPrintable(dialogtest::visadeTexter()[0]);
+            EXPECT_TRUE(dialogtest::visadeTexter()[0].contains(t))
+                << qPrintable(dialogtest::visadeTexter()[0]);
         EXPECT_EQ(dialogtest::visadeTexter()[0].count(u"Dröjsmålsrta."_s), f.utelamnade.size());
     }
 }

@@ -32,17 +32,19 @@ protected:
             {nr, u"1002"_s, u"2010-06-02"_s, u"10"_s, u"Färghuset AB"_s, produkt, antal, apris, 1, u"3010"_s,
              u"Anna Ek"_s, 1, 30, u"Standard"_s, ordning});
     }
-    // The two interest lines a late payment of invoice faktura writes for customer 10 under interest order nr.
+    // The two interest lines a late payment of invoice faktura writes for customer 10 under interest order
+    // nr.
     void ranteorder(const QString& nr, const QString& faktura, double ordning) {
-        const QStringList k{u"Ordernummer"_s, u"Orderdatum"_s,  u"Kundnummer"_s, u"Kundnamn"_s, u"Kreditdagar"_s,
-                            u"Produktnummer"_s, u"Produktnamn"_s, u"Antal"_s,     u"apris"_s,    u"Prisfaktor"_s,
-                            u"Kontonummer"_s, u"pgrupp"_s,      u"Anteckning"_s, u"Momstyp"_s,  u"Ordning"_s};
+        const QStringList k{u"Ordernummer"_s, u"Orderdatum"_s,    u"Kundnummer"_s,  u"Kundnamn"_s,
+                            u"Kreditdagar"_s, u"Produktnummer"_s, u"Produktnamn"_s, u"Antal"_s,
+                            u"apris"_s,       u"Prisfaktor"_s,    u"Kontonummer"_s, u"pgrupp"_s,
+                            u"Anteckning"_s,  u"Momstyp"_s,       u"Ordning"_s};
         rad(u"Drojsranta"_s, k,
-            {nr, u"2010-06-01"_s, u"10"_s, u"Färghuset AB"_s, 10, u"Faktnr. "_s + faktura, u""_s, 0, 0, 0, u""_s,
-             u""_s, u"Momsfri"_s, 1, ordning});
+            {nr, u"2010-06-01"_s, u"10"_s, u"Färghuset AB"_s, 10, u"Faktnr. "_s + faktura, u""_s, 0, 0, 0,
+             u""_s, u""_s, u"Momsfri"_s, 1, ordning});
         rad(u"Drojsranta"_s, k,
-            {nr, u"2010-06-01"_s, u"10"_s, u"Färghuset AB"_s, 10, u"Dröjsmålsrta."_s, u"45 dagar á 8%"_s, 1, 40,
-             1, u"8050"_s, u"DR"_s, u"Momsfri"_s, 1, ordning + 1});
+            {nr, u"2010-06-01"_s, u"10"_s, u"Färghuset AB"_s, 10, u"Dröjsmålsrta."_s, u"45 dagar á 8%"_s, 1,
+             40, 1, u"8050"_s, u"DR"_s, u"Momsfri"_s, 1, ordning + 1});
     }
     Money fakturerat() {
         const Resultat r = serverlasning(s(), u"SELECT Fakturabelopp FROM Kundres"_s);
@@ -305,9 +307,9 @@ TEST_F(LagradfonsterDb, SavedInterestLinesFetchedByNumberTakeAnOrderNumberOfThei
     }
 }
 
-// Interest lines added with the button ränta and saved with the order are charged once, by the order's invoice,
-// which deletes them from Drojsranta and leaves interest charged since; the button adds no second copy of them
-// to the fetched order.
+// Interest lines added with the button ränta and saved with the order are charged once, by the order's
+// invoice, which deletes them from Drojsranta and leaves interest charged since; the button adds no second
+// copy of them to the fetched order.
 TEST_F(LagradfonsterDb, InterestSavedWithAnOrderIsChargedOnceByItsInvoice) {
     struct Fall {
         bool rantaIgen;
