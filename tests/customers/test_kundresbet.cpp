@@ -69,6 +69,12 @@ protected:
              u"Forfallodatum"_s, u"Fakturabelopp"_s, u"Antalpaminnelser"_s},
             {nr, kundnr, namn, u"Gamla gatan 1"_s, u"2024-02-01"_s, forfall, belopp, 2});
     }
+    // Interest at 8 % a year from ten days late, charged from one krona.
+    void rantaFranTioDagar() {
+        s().ftgdrojsmalsranta = 8;
+        s().ftgrantdagar = 10;
+        s().ftgrantbelopp = Money::kronor(1);
+    }
     Betalningsrad hamtad(const QString& nr) {
         const std::optional<Betalningsrad> r = hamtabetalningsrad(s(), nr);
         EXPECT_TRUE(r);
@@ -189,9 +195,7 @@ TEST_F(BetalningDb, RadVarsBeloppInteGarIhopBokasInte) {
 // is refused, each waits its turn.
 TEST_F(BetalningDb, SamtidigaGodkannandenBokarVarjeFakturaEnGang) {
     // Late: each approval writes interest lines too.
-    s().ftgdrojsmalsranta = 8;
-    s().ftgrantdagar = 10;
-    s().ftgrantbelopp = Money::kronor(1);
+    rantaFranTioDagar();
     constexpr int arbetsplatser = 4;
     constexpr int fakturor = 30;
     miljo->kor(u"DELETE FROM Kundres"_s);
@@ -244,9 +248,7 @@ TEST_F(BetalningDb, SamtidigaGodkannandenBokarVarjeFakturaEnGang) {
 // Workstations approving late payments of different invoices of two customers at one moment: each customer
 // gets one interest order, whose number is taken once, and every line joins it.
 TEST_F(BetalningDb, SamtidigaSenaBetalningarGerEnRanteorderPerKund) {
-    s().ftgdrojsmalsranta = 8;
-    s().ftgrantdagar = 10;
-    s().ftgrantbelopp = Money::kronor(1);
+    rantaFranTioDagar();
     constexpr int arbetsplatser = 8;
     constexpr int fakturor = 3;
     miljo->kor(u"DELETE FROM Kundres"_s);
