@@ -5,6 +5,7 @@
 #include "core/konton.h"
 #include "core/kund.h"
 #include "core/nummerserie.h"
+#include "core/postlas.h"
 #include "core/talformat.h"
 #include "core/taltext.h"
 #include "customers/kundreskontra.h"
@@ -97,6 +98,11 @@ void restfaktura(Session& s, const Betalningsrad& r, const Resultat& f) {
 
 void regranta(Session& s, const Betalningshuvud& h, const Betalningsrad& r, const Resultat& f, int dagar,
               int64_t ranta) {
+    // Two approvals of one customer's late payments at once would each find no open interest order and take
+    // a number each. The customer's lock, held to the commit, makes the second wait until the first has
+    // written its lines, and then join them. A lock on the customer's key rather than on a row: before the
+    // first line there is no interest row to lock, and the customer may be gone from the register.
+    lasposten(s, u"Drojsranta"_s, r.kundnr);
     QString ordernummer = befintligorder(s, r.kundnr);
     if (ordernummer.isEmpty()) ordernummer = QString::number(taserienummer(s, serie::ordernummer));
     const Kunddata k = kunddata(s, r.kundnr, f);

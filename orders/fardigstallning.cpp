@@ -81,7 +81,9 @@ bool lamnatillbaka(const Session& s, const QString& serie, int64_t nummer) {
 enum class Variant { A, B };
 
 // A new order gets its number at print time; an order fetched by its number keeps it, and an order that
-// already took a number in this window keeps that one. Gives the number taken, if one was.
+// already took a number in this window keeps that one. Interest lines fetched by their number are no stored
+// order: where the rule of a new order applies (Variant A), they take a number of their own, so that storing
+// them never replaces the stored order that shares their number. Gives the number taken, if one was.
 std::optional<int64_t> ordernummerregel(Korning& k, Variant v) {
     Orderdokument& d = k.d;
     const QString visad = d.Ordernummer.trimmed();
@@ -90,12 +92,15 @@ std::optional<int64_t> ordernummerregel(Korning& k, Variant v) {
     if (!nasta) return std::nullopt;
     const double visat = textTal(visad);
     const bool ny = d.nyorder;
-    const bool ta = v == Variant::A ? ny && double(*nasta) >= visat : ny || double(*nasta) <= visat;
+    const bool ta =
+        v == Variant::A ? (ny && double(*nasta) >= visat) || d.rantenummer : ny || double(*nasta) <= visat;
     if (!ta) return std::nullopt;
     std::optional<int64_t> nr = tanummer(k.s, serie::ordernummer);
     if (!nr) return std::nullopt;
     d.Ordernummer = QString::number(*nr);
     d.egetOrdernummer = d.Ordernummer;
+    // From here the window's document is the order of this number, which its invoice removes when stored.
+    d.rantenummer = false;
     k.f.visaOrdernummer();
     const Orderlevadress& a = d.orderlevadress;
     if (!a.orderlevadress1.isEmpty() || !a.orderlevadress2.isEmpty() || !a.orderlevadress3.isEmpty()) {
@@ -345,6 +350,7 @@ void fakturavag(Korning& k) {
     }
     d.utskriftsnummer = nr;
     const QString tidigareOrdernummer = d.Ordernummer;
+    const bool tidigareRantenummer = d.rantenummer;
     std::optional<int64_t> ordernr;
     if (d.lagrattyp != Lagrattyp::Foljesedel) ordernr = ordernummerregel(k, Variant::B);
 
@@ -359,6 +365,7 @@ void fakturavag(Korning& k) {
         if (ordernr && lamnatillbaka(s, serie::ordernummer, *ordernr)) {
             d.Ordernummer = tidigareOrdernummer;
             d.egetOrdernummer.clear();
+            d.rantenummer = tidigareRantenummer;
             k.f.visaOrdernummer();
         }
         return;
@@ -740,7 +747,9 @@ void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
         f.visaFramsteg(0);
         return;
     }
-    if (!d.franutskrift) {
+    // Interest lines fetched by their number take a number of their own also after a print run that took none
+    // (a refused invoice), rather than be stored over the order of their number.
+    if (!d.franutskrift || d.rantenummer) {
         Korning k{s, d, f};
         ordernummerregel(k, Variant::A);
     }

@@ -70,12 +70,14 @@ struct Radregler {
     bool arkiv =
         false; // the archive's columns: the account into Kontonummer; no delivery way, note or status
     bool levdat = true;
+    QList<bool> utelamna; // rows of the read that are not appended
 };
 
 // Appends the lines of r to the cart.
 void vagnraderFran(const Session& s, Orderdokument& d, const Resultat& r, const Radregler& g) {
     const double m = s.momssatser[1];
     for (int i = 0; i < r.antal(); ++i) {
+        if (g.utelamna.value(i)) continue;
         const Money a = r.belopp(i, u"apris");
         const QString pgrupp = r.text(i, u"pgrupp");
         if (!pgrupp.isEmpty() && a.arNoll()) d.ejprismarkt = true;
@@ -136,6 +138,73 @@ void vagnraderFran(const Session& s, Orderdokument& d, const Resultat& r, const 
         if (g.levdat) k.append({u"Levdat"_s, r.text(i, u"Levdat")});
         laggtillvagnrad(s, d, std::move(k));
     }
+}
+
+// The late-payment interest lines a stored order or delivery note carries: an order saved with the customer's
+// interest lines in its cart holds copies of them, while the lines themselves stay open in Drojsranta until
+// an invoice charges them.
+struct Rantefynd {
+    QList<Rantarad> oppna;  // the open lines the document's rows carry, for the invoice to delete
+    QList<bool> utelamna;   // per row of the document: interest that is no longer open
+    QStringList utelamnade; // those rows as the user is told of them
+};
+
+// A row noted "Momsfri" (as every interest line is) carries the customer's open interest line of the same
+// product number and name that neither the cart nor an earlier row has taken; a priced line goes with the
+// text line before it, so the line written right after that one is tried first. A priced interest row
+// (product group "DR") with no such line would charge interest that has been invoiced or removed since the
+// document was stored: it is left out. Reads Drojsranta only for a document with a row noted "Momsfri".
+// Throws DbFel.
+Rantefynd rantorIDokumentet(const Session& s, const Resultat& r, const QList<Rantarad>& iVagnen) {
+    Rantefynd f;
+    f.utelamna.fill(false, r.antal());
+    auto noterad = [&r](int i) { return r.text(i, u"Anteckning") == u"Momsfri"_s; };
+    bool nagon = false;
+    for (int i = 0; i < r.antal() && !nagon; ++i)
+        nagon = noterad(i);
+    if (!nagon) return f;
+    const QList<Rantarad> oppna = rantarader(serverlasningEllerFel(
+        s, u"SELECT * FROM Drojsranta WHERE Kundnummer = ? AND clientid = ? ORDER BY Ordning"_s,
+        {r.text(0, u"Kundnummer"), s.klientid}));
+    QList<bool> tagen;
+    for (const Rantarad& l : oppna)
+        tagen.append(iVagnen.contains(l));
+    qsizetype forra = -1;
+    for (int i = 0; i < r.antal(); ++i) {
+        if (!noterad(i)) continue;
+        const QString nummer = r.text(i, u"Produktnummer"), namn = r.text(i, u"Produktnamn");
+        auto passar = [&](qsizetype j) {
+            return j < oppna.size() && !tagen[j] && oppna[j].Produktnummer == nummer &&
+                   oppna[j].Produktnamn == namn;
+        };
+        qsizetype j = passar(forra + 1) ? forra + 1 : -1;
+        for (qsizetype k = 0; j < 0 && k < oppna.size(); ++k)
+            if (passar(k)) j = k;
+        if (j >= 0) {
+            tagen[j] = true;
+            f.oppna.append(oppna[j]);
+            forra = j;
+        } else if (r.text(i, u"pgrupp") == u"DR"_s) {
+            f.utelamna[i] = true;
+            f.utelamnade.append((nummer + u' ' + namn).trimmed());
+        }
+    }
+    return f;
+}
+
+// Takes the interest the loaded document carries into the cart's record of loaded interest, and tells the
+// user of interest left out.
+void tagRantor(Orderdokument& d, const Rantefynd& f) {
+    if (!f.oppna.isEmpty()) {
+        d.laddadeRantor += f.oppna;
+        d.rantor = true;
+    }
+    if (!f.utelamnade.isEmpty())
+        dialog::meddelande(
+            u"Dessa räntor hämtas inte: de har redan fakturerats eller tagits bort, eller finns "
+            "redan i ordern.\n\n"_s +
+                f.utelamnade.join(u'\n'),
+            u"Varning!"_s, dialog::Ikon::Varning);
 }
 
 // The rule row and the text row that name a document in a collective invoice; the text is cut to the
@@ -200,6 +269,8 @@ Hamtat orderhamta(Session& s, Orderdokument& d, const QString& nummer, const Ham
     lashuvud(d, r, hr);
     Radregler g;
     g.levdat = false;
+    const Rantefynd f = lage.rantor ? Rantefynd{} : rantorIDokumentet(s, r, d.laddadeRantor);
+    g.utelamna = f.utelamna;
     laggtillHelt(s, d, [&] {
         if (lage.sammanfogning)
             sammanfogningsrader(s, d,
@@ -208,6 +279,7 @@ Hamtat orderhamta(Session& s, Orderdokument& d, const QString& nummer, const Ham
         vagnraderFran(s, d, r, g);
     });
     if (lage.rantor) d.laddadeRantor += rantarader(r);
+    tagRantor(d, f);
     d.rantenummer = lage.rantor;
     h.tl = str(41) + u' ' + str(d.senasteordning);
     return h;
@@ -239,6 +311,8 @@ Hamtat foljehamta(Session& s, Orderdokument& d, const QString& nummer, bool samm
     g.nummer = u"Foljesedelnummer";
     g.datum = u"Foljesedeldatum";
     g.tid = u"Foljesedeltid";
+    const Rantefynd f = rantorIDokumentet(s, r, d.laddadeRantor);
+    g.utelamna = f.utelamna;
     laggtillHelt(s, d, [&] {
         if (sammanfogning)
             sammanfogningsrader(s, d,
@@ -247,6 +321,7 @@ Hamtat foljehamta(Session& s, Orderdokument& d, const QString& nummer, bool samm
                                     r.text(0, u"Erreferens"));
         vagnraderFran(s, d, r, g);
     });
+    tagRantor(d, f);
     // Merged notes are the collective invoice's, deleted by its posting; a note loaded alone is the window's.
     if (!sammanfogning) d.laddadFoljesedel = nummer.trimmed();
     return h;

@@ -6,6 +6,12 @@
 // documents gathered into one cart keep their order. Prices are taken as stored; only the line price, the
 // VAT-inclusive prices and the line sums are worked out again. Nothing is numbered, posted or deleted here.
 //
+// A stored order or delivery note may hold copies of the customer's late-payment interest lines (its cart
+// held them when it was stored). Each copy is tied to the customer's open line it stands for, so that the
+// invoice deletes that line (d.laddadeRantor, d.rantor); a priced copy of interest no longer open (invoiced
+// or removed since, or already in the cart) is left out, and the user told, so that no interest is charged
+// twice.
+//
 //     const Hamtat h = orderhamta(s, dokument, u"1042"_s, {});
 //     if (h.hittad) ...   // the window shows the header and totals the cart
 #include "core/session.h"

@@ -13,12 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool samma(const Rantarad& a, const Rantarad& b) {
-    return a.Ordernummer == b.Ordernummer && a.Orderdatum == b.Orderdatum &&
-           a.Produktnummer == b.Produktnummer && a.Produktnamn == b.Produktnamn && a.Ordning == b.Ordning &&
-           a.Antal == b.Antal;
-}
-
 // The flag and text columns of the twelve periods, named once: a period only ever picks one of them.
 struct Periodkolumner {
     QString flagga, text;
@@ -46,9 +40,7 @@ int laddarantor(Session& s, Orderdokument& d) {
     int nya = 0;
     for (int i = 0; i < r.antal(); ++i) {
         const Rantarad& rr = rader[i];
-        if (std::any_of(d.laddadeRantor.cbegin(), d.laddadeRantor.cend(),
-                        [&rr](const Rantarad& l) { return samma(l, rr); }))
-            continue;
+        if (d.laddadeRantor.contains(rr)) continue;
         const Money p = r.belopp(i, u"apris");
         const double antal = r.tal(i, u"Antal");
         double f = r.tal(i, u"Prisfaktor");

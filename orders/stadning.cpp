@@ -49,12 +49,7 @@ void raderarantor(const Session& s, const QString& Kundrr, const QList<Rantarad>
     // once and must take as many rows as were loaded.
     QList<std::pair<Rantarad, int>> rader;
     for (const Rantarad& r : laddade) {
-        auto lika = [&r](const std::pair<Rantarad, int>& p) {
-            const Rantarad& a = p.first;
-            return a.Ordernummer == r.Ordernummer && a.Orderdatum == r.Orderdatum &&
-                   a.Produktnummer == r.Produktnummer && a.Produktnamn == r.Produktnamn &&
-                   a.Ordning == r.Ordning && a.Antal == r.Antal;
-        };
+        auto lika = [&r](const std::pair<Rantarad, int>& p) { return p.first == r; };
         if (auto it = std::find_if(rader.begin(), rader.end(), lika); it != rader.end())
             ++it->second;
         else

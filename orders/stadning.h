@@ -22,6 +22,7 @@ void Uppdateraserien(const Session& s, const QString& Kundnr, const QString& nse
 struct Rantarad {
     QString Ordernummer, Orderdatum, Produktnummer, Produktnamn;
     double Ordning = 0, Antal = 0;
+    bool operator==(const Rantarad&) const = default;
 };
 // The interest lines of a read of Drojsranta (SELECT * ...), for raderarantor.
 QList<Rantarad> rantarader(const Resultat& r);

@@ -56,6 +56,9 @@ bool Orderreg::visaHamtat(const std::function<Hamtat()>& ladda) {
         if (!h.tl.isEmpty()) tl->setText(h.tl);
     }
     if (h.hittad) summeravagnen();
+    // A stored document may carry the customer's interest lines: the label says so, as after the button
+    // ränta.
+    if (dok_.rantor) rantor->setText(QStringLiteral("Räntor"));
     Ordernummer->setText(dok_.Ordernummer);
     Data1->select();
     return h.hittad;

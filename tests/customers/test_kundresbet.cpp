@@ -69,6 +69,12 @@ protected:
              u"Forfallodatum"_s, u"Fakturabelopp"_s, u"Antalpaminnelser"_s},
             {nr, kundnr, namn, u"Gamla gatan 1"_s, u"2024-02-01"_s, forfall, belopp, 2});
     }
+    // Interest at 8 % a year from ten days late, charged from one krona.
+    void rantaFranTioDagar() {
+        s().ftgdrojsmalsranta = 8;
+        s().ftgrantdagar = 10;
+        s().ftgrantbelopp = Money::kronor(1);
+    }
     Betalningsrad hamtad(const QString& nr) {
         const std::optional<Betalningsrad> r = hamtabetalningsrad(s(), nr);
         EXPECT_TRUE(r);
@@ -189,9 +195,7 @@ TEST_F(BetalningDb, RadVarsBeloppInteGarIhopBokasInte) {
 // is refused, each waits its turn.
 TEST_F(BetalningDb, SamtidigaGodkannandenBokarVarjeFakturaEnGang) {
     // Late: each approval writes interest lines too.
-    s().ftgdrojsmalsranta = 8;
-    s().ftgrantdagar = 10;
-    s().ftgrantbelopp = Money::kronor(1);
+    rantaFranTioDagar();
     constexpr int arbetsplatser = 4;
     constexpr int fakturor = 30;
     miljo->kor(u"DELETE FROM Kundres"_s);
@@ -239,6 +243,47 @@ TEST_F(BetalningDb, SamtidigaGodkannandenBokarVarjeFakturaEnGang) {
     EXPECT_EQ(kredit, summa);
     // Each late invoice gave its two interest lines once.
     EXPECT_EQ(antal(u"Drojsranta"_s), 2 * alla);
+}
+
+// Workstations approving late payments of different invoices of two customers at one moment: each customer
+// gets one interest order, whose number is taken once, and every line joins it.
+TEST_F(BetalningDb, SamtidigaSenaBetalningarGerEnRanteorderPerKund) {
+    rantaFranTioDagar();
+    constexpr int arbetsplatser = 8;
+    constexpr int fakturor = 3;
+    miljo->kor(u"DELETE FROM Kundres"_s);
+    std::vector<QList<Betalningsrad>> egna(arbetsplatser);
+    for (int a = 0; a < arbetsplatser; ++a) {
+        const QString kund = a % 2 ? u"K2"_s : u"K1"_s;
+        for (int i = 0; i < fakturor; ++i) {
+            const QString nr = QString::number(30000 + a * fakturor + i);
+            faktura(nr, kund, 1000 + i, u"2024-01-15"_s);
+            egna[std::size_t(a)].append(hamtad(nr));
+        }
+    }
+    const auto fel = samtidigaArbetsplatser(s(), arbetsplatser, [&](Session& egen, int a, Startlinje& start) {
+        start.arrive_and_wait();
+        const Godkannande g =
+            godkannbetalningar(egen, {u"2024-03-10"_s, u"Bankgiro"_s, u"1"_s}, egna[std::size_t(a)]);
+        if (!g.meddelanden.isEmpty()) throw DbFel(g.meddelanden.join(u' '));
+    });
+    for (const QString& f : fel)
+        EXPECT_EQ(f, QString());
+    const Resultat r =
+        serverlasning(s(),
+                      u"SELECT Kundnummer, Ordernummer, COUNT(*) AS n FROM Drojsranta WHERE clientid = ? "
+                      "GROUP BY Kundnummer, Ordernummer ORDER BY Kundnummer"_s,
+                      {s().klientid});
+    ASSERT_EQ(r.antal(), 2);
+    EXPECT_EQ(r.text(0, u"Kundnummer"_s), u"K1"_s);
+    EXPECT_EQ(r.text(1, u"Kundnummer"_s), u"K2"_s);
+    EXPECT_NE(r.text(0, u"Ordernummer"_s), r.text(1, u"Ordernummer"_s));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(r.heltal(i, u"n"_s), 2 * fakturor * arbetsplatser / 2);
+    const Resultat serie = serverlasning(
+        s(), u"SELECT Next1 FROM nummerserier WHERE clientid = ? AND Serienamn = 'Nästa ordernummer'"_s,
+        {s().klientid});
+    EXPECT_EQ(serie.heltal(0, u"Next1"_s), 502);
 }
 
 TEST_F(BetalningDb, SenBetalningGerRanteraderUnderEnOrder) {

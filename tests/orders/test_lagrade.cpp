@@ -302,6 +302,103 @@ TEST_F(RantorDb, CustomerWithoutInterestLinesGetsTheMarkAndTheEmptyRow) {
     EXPECT_EQ(vagn().size(), 1u);
 }
 
+// An order or delivery note stored with the customer's interest lines in its cart holds copies of them.
+// Loaded again, each copy is tied to the open line it stands for (the invoice deletes exactly those); a
+// priced copy whose line is no longer open, or is in the cart already, is left out and the user told.
+TEST_F(RantorDb, AStoredDocumentTakesTheOpenInterestLinesItsRowsCarry) {
+    const QStringList k{u"Ordernummer"_s, u"Orderdatum"_s, u"Kundnummer"_s, u"Produktnummer"_s,
+                        u"Produktnamn"_s, u"Antal"_s,      u"apris"_s,      u"Prisfaktor"_s,
+                        u"Anteckning"_s,  u"pgrupp"_s,     u"Ordning"_s};
+    // Two late payments of as many days: their priced lines are alike.
+    const auto oppna = [&] {
+        miljo->kor(u"DELETE FROM Drojsranta"_s);
+        int ordning = 0;
+        for (const QString& faktura : {u"1"_s, u"2"_s}) {
+            rad(u"Drojsranta"_s, k,
+                {u"R1"_s, u"2024-03-01"_s, u"10"_s, u"Faktnr. "_s + faktura, u""_s, 0, 0, 0, u"Momsfri"_s,
+                 u""_s, ++ordning});
+            rad(u"Drojsranta"_s, k,
+                {u"R1"_s, u"2024-03-01"_s, u"10"_s, u"Dröjsmålsrta."_s, u"45 dagar á 8%"_s, 1, 98, 1,
+                 u"Momsfri"_s, u"DR"_s, ++ordning});
+        }
+        // Another customer's line of the texts of a row below is no line of this customer.
+        rad(u"Drojsranta"_s, k,
+            {u"R2"_s, u"2024-03-01"_s, u"20"_s, u"Dröjsmålsrta."_s, u"30 dagar á 8%"_s, 1, 65, 1,
+             u"Momsfri"_s, u"DR"_s, ++ordning});
+    };
+    struct Dokumentrad {
+        QString produkt, namn;
+        double antal, apris;
+        QString anteckning, pgrupp;
+    };
+    const QList<Dokumentrad> dokument{
+        {u"P1"_s, u""_s, 1, 200, u""_s, u""_s},
+        {u"Faktnr. 2"_s, u""_s, 0, 0, u"Momsfri"_s, u""_s},
+        {u"Dröjsmålsrta."_s, u"45 dagar á 8%"_s, 1, 98, u"Momsfri"_s, u"DR"_s},
+        // Not noted as interest: an ordinary row whatever its texts.
+        {u"Dröjsmålsrta."_s, u"45 dagar á 8%"_s, 1, 98, u""_s, u""_s},
+        // A text line whose line is gone costs nothing and stays.
+        {u"Faktnr. 9"_s, u""_s, 0, 0, u"Momsfri"_s, u""_s},
+        {u"Dröjsmålsrta."_s, u"30 dagar á 8%"_s, 1, 65, u"Momsfri"_s, u"DR"_s},
+    };
+    struct Fall {
+        bool foljesedel, rantorForst;
+        QStringList rader;      // the document's rows as they reach the cart
+        QList<double> laddade;  // the positions of the lines the cart holds, in Drojsranta
+        QStringList utelamnade; // what the user is told is left out
+    };
+    const QStringList alla{u"P1"_s, u"Faktnr. 2"_s, u"Dröjsmålsrta."_s, u"Dröjsmålsrta."_s, u"Faktnr. 9"_s};
+    const QStringList utanRanta{u"P1"_s, u"Faktnr. 2"_s, u"Dröjsmålsrta."_s, u"Faktnr. 9"_s};
+    const QList<Fall> fall{
+        {false, false, alla, {3, 4}, {u"Dröjsmålsrta. 30 dagar á 8%"_s}},
+        {true, false, alla, {3, 4}, {u"Dröjsmålsrta. 30 dagar á 8%"_s}},
+        {false,
+         true,
+         utanRanta,
+         {1, 2, 3, 4},
+         {u"Dröjsmålsrta. 45 dagar á 8%"_s, u"Dröjsmålsrta. 30 dagar á 8%"_s}},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.foljesedel ? "följesedel" : "order");
+        SCOPED_TRACE(f.rantorForst ? "räntorna redan i vagnen" : "tom vagn");
+        oppna();
+        const QString tabell = f.foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s;
+        miljo->kor(u"DELETE FROM %1"_s.arg(tabell));
+        for (int i = 0; i < dokument.size(); ++i) {
+            const Dokumentrad& r = dokument[i];
+            rad(tabell,
+                {f.foljesedel ? u"Foljesedelnummer"_s : u"Ordernummer"_s, u"Kundnummer"_s, u"Produktnummer"_s,
+                 u"Produktnamn"_s, u"Antal"_s, u"apris"_s, u"Prisfaktor"_s, u"Anteckning"_s, u"pgrupp"_s,
+                 u"Ordning"_s},
+                {u"77"_s, u"10"_s, r.produkt, r.namn, r.antal, r.apris, 1, r.anteckning, r.pgrupp, i + 1});
+        }
+        tomkundvagn(s());
+        d = {};
+        d.Kundnummer = u"10"_s;
+        if (f.rantorForst) laddarantor(s(), d);
+        const size_t forut = vagn().size();
+        dialogtest::rensaVisade();
+        ASSERT_TRUE(f.foljesedel ? foljehamta(s(), d, u"77"_s, false).hittad
+                                 : orderhamta(s(), d, u"77"_s, {}).hittad);
+
+        QStringList rader;
+        const auto v = vagn();
+        for (size_t i = forut; i < v.size(); ++i)
+            rader << v[i].produktnummer;
+        EXPECT_EQ(rader, f.rader);
+        QList<double> laddade;
+        for (const Rantarad& l : d.laddadeRantor)
+            laddade << l.Ordning;
+        EXPECT_EQ(laddade, f.laddade);
+        EXPECT_TRUE(d.rantor);
+        ASSERT_EQ(dialogtest::visadeTexter().size(), 1);
+        for (const QString& t : f.utelamnade)
+            EXPECT_TRUE(dialogtest::visadeTexter()[0].contains(t))
+                << qPrintable(dialogtest::visadeTexter()[0]);
+        EXPECT_EQ(dialogtest::visadeTexter()[0].count(u"Dröjsmålsrta."_s), f.utelamnade.size());
+    }
+}
+
 class SeriefakturaDb : public RantorDb {
 protected:
     void SetUp() override {

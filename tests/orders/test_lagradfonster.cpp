@@ -32,6 +32,29 @@ protected:
             {nr, u"1002"_s, u"2010-06-02"_s, u"10"_s, u"Färghuset AB"_s, produkt, antal, apris, 1, u"3010"_s,
              u"Anna Ek"_s, 1, 30, u"Standard"_s, ordning});
     }
+    // The two interest lines a late payment of invoice faktura writes for customer 10 under interest order
+    // nr.
+    void ranteorder(const QString& nr, const QString& faktura, double ordning) {
+        const QStringList k{u"Ordernummer"_s, u"Orderdatum"_s,    u"Kundnummer"_s,  u"Kundnamn"_s,
+                            u"Kreditdagar"_s, u"Produktnummer"_s, u"Produktnamn"_s, u"Antal"_s,
+                            u"apris"_s,       u"Prisfaktor"_s,    u"Kontonummer"_s, u"pgrupp"_s,
+                            u"Anteckning"_s,  u"Momstyp"_s,       u"Ordning"_s};
+        rad(u"Drojsranta"_s, k,
+            {nr, u"2010-06-01"_s, u"10"_s, u"Färghuset AB"_s, 10, u"Faktnr. "_s + faktura, u""_s, 0, 0, 0,
+             u""_s, u""_s, u"Momsfri"_s, 1, ordning});
+        rad(u"Drojsranta"_s, k,
+            {nr, u"2010-06-01"_s, u"10"_s, u"Färghuset AB"_s, 10, u"Dröjsmålsrta."_s, u"45 dagar á 8%"_s, 1,
+             40, 1, u"8050"_s, u"DR"_s, u"Momsfri"_s, 1, ordning + 1});
+    }
+    Money fakturerat() {
+        const Resultat r = serverlasning(s(), u"SELECT Fakturabelopp FROM Kundres"_s);
+        EXPECT_EQ(r.antal(), 1);
+        return r.belopp(0, u"Fakturabelopp"_s);
+    }
+    void tom(std::initializer_list<const char*> tabeller) {
+        for (const char* t : tabeller)
+            miljo->kor(u"DELETE FROM %1"_s.arg(QLatin1String(t)));
+    }
     QStringList lagrat(const QString& tabell, const QString& nyckel, const QString& nr) {
         return kolumn(u"SELECT Produktnummer FROM %1 WHERE clientid = ? AND %2 = ? ORDER BY Ordning"_s.arg(
                           tabell, nyckel),
@@ -233,6 +256,102 @@ TEST_F(LagradfonsterDb, InterestLinesFetchedByNumberLeaveTheStoredOrderOfThatNum
     EXPECT_EQ(antal(u"Orderarkiv"_s, u"Rakningsnummer = '5001'"_s), 1);
     EXPECT_EQ(antal(u"Drojsranta"_s), 0);
     EXPECT_EQ(lagrat(u"Ordrar"_s, u"Ordernummer"_s, u"1005"_s), QStringList{u"P1"_s});
+}
+
+// Interest lines fetched by their number and saved are stored as an order under a number of their own, never
+// over the stored order that shares their number (interest orders take their numbers from the order series).
+// Invoiced, in the window at once or fetched again as that order, they are charged once and leave Drojsranta.
+TEST_F(LagradfonsterDb, SavedInterestLinesFetchedByNumberTakeAnOrderNumberOfTheirOwn) {
+    struct Fall {
+        bool lagradOrder, hamtasIgen;
+    };
+    Orderreg* o = nullptr;
+    for (const Fall f : {Fall{true, true}, Fall{false, true}, Fall{true, false}}) {
+        SCOPED_TRACE(f.lagradOrder ? "order 1005 lagrad" : "ingen order 1005");
+        SCOPED_TRACE(f.hamtasIgen ? "hämtas som order" : "faktureras i fönstret");
+        tom({"Ordrar", "Drojsranta", "Kundres"});
+        serverskrivning(s(), u"UPDATE nummerserier SET Next1 = 1010 WHERE Serienamn = 'Nästa ordernummer'"_s);
+        if (f.lagradOrder) orderrad(u"1005"_s, u"P1"_s, 1, 200, 1);
+        const QStringList stored = f.lagradOrder ? QStringList{u"P1"_s} : QStringList{};
+        ranteorder(u"1005"_s, u"1"_s, 1);
+        if (o)
+            klicka(barn<QPushButton>(*o, u"nolla"_s));
+        else
+            o = &oppna();
+        o->hamtaVidAktivering(Orderhamtning::Ranta);
+        barn<QLineEdit>(*o, u"Ordernummer"_s)->setText(u"1005"_s);
+        o->Form_Activate();
+        ASSERT_EQ(vagn().size(), 2u);
+        skriv(barn<QLineEdit>(*o, u"Vårref"_s), u"Anna Ek"_s, false);
+
+        klicka(barn<QPushButton>(*o, u"Spara"_s));
+        EXPECT_EQ(lagrat(u"Ordrar"_s, u"Ordernummer"_s, u"1005"_s), stored);
+        EXPECT_EQ(lagrat(u"Ordrar"_s, u"Ordernummer"_s, u"1010"_s),
+                  (QStringList{u"Faktnr. 1"_s, u"Dröjsmålsrta."_s}));
+        EXPECT_EQ(barn<QLineEdit>(*o, u"Ordernummer"_s)->text(), u"1010"_s);
+        EXPECT_EQ(nasta(u"Nästa ordernummer"_s), 1011);
+
+        if (f.hamtasIgen) {
+            klicka(barn<QPushButton>(*o, u"nolla"_s));
+            skriv(barn<QLineEdit>(*o, u"Ordernummer"_s), u"1010"_s);
+            ASSERT_EQ(vagn().size(), 2u);
+            EXPECT_EQ(barn<QLabel>(*o, u"rantor"_s)->text(), u"Räntor"_s);
+            skriv(barn<QLineEdit>(*o, u"Vårref"_s), u"Anna Ek"_s, false);
+        }
+        dialogtest::svaraJa();
+        skrivut(barn<QRadioButton>(*o, u"Fakturaoption"_s));
+        EXPECT_EQ(fakturerat(), Money::kronor(40));
+        EXPECT_EQ(antal(u"Drojsranta"_s), 0);
+        EXPECT_TRUE(lagrat(u"Ordrar"_s, u"Ordernummer"_s, u"1010"_s).isEmpty());
+        EXPECT_EQ(lagrat(u"Ordrar"_s, u"Ordernummer"_s, u"1005"_s), stored);
+    }
+}
+
+// Interest lines added with the button ränta and saved with the order are charged once, by the order's
+// invoice, which deletes them from Drojsranta and leaves interest charged since; the button adds no second
+// copy of them to the fetched order.
+TEST_F(LagradfonsterDb, InterestSavedWithAnOrderIsChargedOnceByItsInvoice) {
+    struct Fall {
+        bool rantaIgen;
+        QStringList kvar;
+        Money totalt;
+    };
+    const QList<Fall> fall{{false, {u"Faktnr. 2"_s, u"Dröjsmålsrta."_s}, Money::kronor(290)},
+                           {true, {}, Money::kronor(330)}};
+    Orderreg* o = nullptr;
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.rantaIgen ? "ränta efter hämtningen" : "bara ordern");
+        tom({"Ordrar", "Drojsranta", "Kundres"});
+        ranteorder(u"900"_s, u"1"_s, 1);
+        if (o) {
+            klicka(barn<QPushButton>(*o, u"nolla"_s));
+            skriv(barn<QLineEdit>(*o, u"Kundnummer"_s), u"10"_s);
+            skriv(barn<QLineEdit>(*o, u"Vårref"_s), u"Anna Ek"_s, false);
+            cell(0, KolProduktnummer, u"P1"_s);
+            cell(0, KolAntal, u"1"_s);
+        } else {
+            o = &order(u"10"_s, {{u"P1"_s, u"1"_s}});
+        }
+        klicka(barn<QPushButton>(*o, u"ränta"_s));
+        klicka(barn<QPushButton>(*o, u"Spara"_s));
+        const QString nr = barn<QLineEdit>(*o, u"Ordernummer"_s)->text();
+        ASSERT_EQ(lagrat(u"Ordrar"_s, u"Ordernummer"_s, nr).mid(0, 3),
+                  (QStringList{u"P1"_s, u"Faktnr. 1"_s, u"Dröjsmålsrta."_s}));
+        // A late payment after the save: its interest waits for the next invoice of the customer's interest.
+        ranteorder(u"900"_s, u"2"_s, 3);
+
+        klicka(barn<QPushButton>(*o, u"nolla"_s));
+        skriv(barn<QLineEdit>(*o, u"Ordernummer"_s), nr);
+        EXPECT_EQ(barn<QLabel>(*o, u"rantor"_s)->text(), u"Räntor"_s);
+        if (f.rantaIgen) klicka(barn<QPushButton>(*o, u"ränta"_s));
+        skriv(barn<QLineEdit>(*o, u"Vårref"_s), u"Anna Ek"_s, false);
+        dialogtest::svaraJa();
+        skrivut(barn<QRadioButton>(*o, u"Fakturaoption"_s));
+        EXPECT_EQ(fakturerat(), f.totalt);
+        EXPECT_EQ(kolumn(u"SELECT Produktnummer FROM Drojsranta ORDER BY Ordning"_s, u"Produktnummer"_s),
+                  f.kvar);
+        EXPECT_TRUE(lagrat(u"Ordrar"_s, u"Ordernummer"_s, nr).isEmpty());
+    }
 }
 
 // Interest lines another workstation invoiced meanwhile are not invoiced again: the posting is refused with a
