@@ -666,22 +666,23 @@ bool kundforsstat(Session& s, const Statistikval& v) {
 
 bool Kontostat(Session& s, const Statistikval& v) {
     Timglas timglas;
-    // The embedded database would otherwise go through the products of the account and, for each, through
-    // the period's archived lines, or walk every archived line of the company in invoice order to spare
-    // the sort. The period's lines are taken by the archive's date index, each joined to its product by
-    // the product index, and sorted on expressions of the invoice columns (the same collation and order
-    // as that index).
+    // The products of the account first (their numbers from the register's account index), then each
+    // product's lines of the period by the archive's product index: the lines of other accounts, most of the
+    // period's, are never read. The embedded database is held to that order; it sorts on expressions of the
+    // invoice columns (the same collation and order as the archive's invoice index), so that it does not
+    // walk every archived line of the company in invoice order to spare the sort.
     const bool inbyggd = serverbackend(s) == Backend::SQLite;
     const Resultat r = serverlasning(
         s,
         u"SELECT o.Produktnummer AS Produktnummer, o.Regdatum AS Regdatum, o.Produktnamn AS Produktnamn, "
         u"o.Rakningsnummer AS Rakningsnummer, p.Konto AS Konto, o.Antal * o.apris * o.Prisfaktor AS summa "
-        u"FROM Orderarkiv o "_s +
+        u"FROM Produktreg p "_s +
             (inbyggd ? u"CROSS JOIN"_s : u"JOIN"_s) +
-            u" Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = o.clientid "
-            u"WHERE o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= ? AND p.Konto = ? ORDER BY "_s +
+            u" Orderarkiv o ON o.clientid = p.clientid AND o.Produktnummer = p.Prodnummer "
+            u"WHERE p.clientid = ? AND p.Konto = ? AND o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= ? "
+            u"ORDER BY "_s +
             (inbyggd ? u"+o.Rakningsnummer, +o.Rakningstyp, o.rowid"_s : u"o.Rakningsnummer"_s),
-        {s.klientid, v.from, v.tom, v.kontonr});
+        {s.klientid, v.kontonr, s.klientid, v.from, v.tom});
     if (!r.ok()) {
         dialog::meddelande(u"Statistiken kunde inte läsas: "_s + r.fel(), u"Felmeddelande"_s);
         return false;
