@@ -10,8 +10,8 @@
 // a batch is one array): a few statements per thousand rows instead of one or two per row.
 //
 // Plans (EXPLAIN QUERY PLAN on SQLite; EXPLAIN on PostgreSQL 15 with 20,000 products, custom plans):
-//   source read        SELECT * FROM Produktreg WHERE clientid = ? AND Produktgrupp >= ? AND Produktgrupp < ?
-//                      ORDER BY Prodnummer
+//   source read        SELECT * FROM Produktreg WHERE clientid = ? AND lower(Produktgrupp) LIKE lower(?)
+//                      ESCAPE '\' ORDER BY Prodnummer (every group beginning with the one given: '%' for all)
 //                      SQLite: SEARCH Produktreg USING INDEX produktreg_ix1 (clientid=?)
 //                      PostgreSQL: Index Scan using produktreg_ix1 (clientid), Filter: produktgrupp
 //   target empty?      SELECT 1 FROM Produktreg WHERE clientid = ? LIMIT 1
@@ -140,8 +140,8 @@ public:
             return st;
         };
         tomt_ = forbered(m_, "SELECT 1 FROM Produktreg WHERE clientid = ? LIMIT 1");
-        kalla_ = forbered(k_, "SELECT * FROM Produktreg WHERE clientid = ? AND Produktgrupp >= ? AND "
-                              "Produktgrupp < ? ORDER BY Prodnummer");
+        kalla_ = forbered(k_, "SELECT * FROM Produktreg WHERE clientid = ? AND lower(Produktgrupp) LIKE lower(?) "
+                              "ESCAPE '\\' ORDER BY Prodnummer");
         for (const QString& namn : produktkolumner)
             for (int c = 0; c < sqlite3_column_count(kalla_); ++c)
                 if (namn.compare(QString::fromUtf8(sqlite3_column_name(kalla_, c)), Qt::CaseInsensitive) == 0)
@@ -156,8 +156,7 @@ public:
         sqlite3_bind_text(tomt_, 1, klient_.constData(), int(klient_.size()), SQLITE_STATIC);
         stega(m_, tomt_);
         sqlite3_bind_text(kalla_, 1, klient_.constData(), int(klient_.size()), SQLITE_STATIC);
-        sqlite3_bind_text(kalla_, 2, "", 0, SQLITE_STATIC);
-        sqlite3_bind_text(kalla_, 3, "zzz", 3, SQLITE_STATIC);
+        sqlite3_bind_text(kalla_, 2, "%", 1, SQLITE_STATIC);
         std::vector<sqlite3_value*> hallna;
         auto skriv = [&](bool allt) {
             int rader = int(hallna.size() / plats_.size());

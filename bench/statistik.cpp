@@ -20,9 +20,10 @@
 //       (clientid=? AND Regdatum>? AND Regdatum<?), USE TEMP B-TREE FOR GROUP BY
 //   one product's buyers (9): SEARCH Orderarkiv USING INDEX orderarkiv_ix4 (clientid=? AND Produktnummer=?
 //       AND Regdatum>? AND Regdatum<?)
-//   statistic 12 (o CROSS JOIN p): SEARCH o USING INDEX orderarkiv_ix2 (clientid=? AND Regdatum>? AND
-//       Regdatum<?), SEARCH p USING INDEX produktreg_ix1 (clientid=? AND Prodnummer=?), USE TEMP B-TREE FOR
-//       ORDER BY
+//   statistic 12 (p CROSS JOIN o): SEARCH p USING COVERING INDEX produktreg_ix5 (clientid=? AND Konto=?),
+//       SEARCH o USING INDEX orderarkiv_ix4 (clientid=? AND Produktnummer=? AND Regdatum>? AND Regdatum<?),
+//       USE TEMP B-TREE FOR ORDER BY: only the account's lines of the period are read (before: every line of
+//       the period by orderarkiv_ix2, each joined to its product, 95% of them then dropped)
 //   statistics 11 and 13: each ranked customer's register row by kundreg_ix1 (clientid=? AND Kundnummer=?)
 //       and its ledger sums by kundres_ix2 and kundresark_ix2 (clientid=? AND Kundnummer=? AND Fakturadatum>?
 //       AND Fakturadatum<?), as correlated subqueries of the ranking
@@ -30,7 +31,9 @@
 // Index Scan using orderarkiv_ix3 (all four conditions); one product's buyers Index Scan using orderarkiv_ix4;
 // statistic 10 Nested Loop of orderarkiv_ix3 and produktreg_ix1; statistic 13 Index Scan using
 // orderarkiv_ix3 with SubPlans on kundreg_ix1, kundres_ix2 and kundresark_ix2; a month of every customer
-// (4, 12) Bitmap Index Scan on orderarkiv_ix2.
+// (4) Bitmap Index Scan on orderarkiv_ix2; statistic 12 Sort <- Hash Join of a Bitmap Heap Scan on
+// orderarkiv (Bitmap Index Scan on orderarkiv_ix2, the period) and an Index Only Scan using produktreg_ix5
+// (clientid, konto; Heap Fetches: 0) instead of a Seq Scan of every product of the company.
 // Run: ./build/bench/bench_statistik [--benchmark_filter=Statistik2/] [--benchmark_repetitions=3]
 #include "benchmiljo.h"
 #include "core/databas.h"
@@ -187,11 +190,10 @@ QList<Statistikmatning> statistiker(const Session& s) {
               },
               {{QStringLiteral("SELECT Produktnummer, IDnummer, Rakningsnummer, ") + summor + QStringLiteral(", ") +
                     antalsumma + arkiv +
-                    QStringLiteral(" AND Kundnummer = ? AND pgrupp >= ? AND pgrupp <= ? GROUP BY Produktnummer, "
-                                   "IDnummer, Rakningsnummer ORDER BY Produktnummer"),
+                    QStringLiteral(" AND Kundnummer = ? AND lower(pgrupp) LIKE lower(?) ESCAPE '\\' GROUP BY "
+                                   "Produktnummer, IDnummer, Rakningsnummer ORDER BY Produktnummer"),
                 [klient](const Statistikval& v) {
-                    return QVariantList{klient, v.from, v.tom, v.kundnr, QStringLiteral("G"),
-                                        QStringLiteral("GZZZZ")};
+                    return QVariantList{klient, v.from, v.tom, v.kundnr, QStringLiteral("G%")};
                 }}},
               {kundensRad}});
     m.append({QStringLiteral("Statistik4/en_manad_kredit"), prodgrstat,
@@ -211,11 +213,9 @@ QList<Statistikmatning> statistiker(const Session& s) {
                   v.prodgr = QStringLiteral("G1");
               },
               {{QStringLiteral("SELECT Produktnummer, ") + summor + QStringLiteral(", ") + antalsumma + arkiv +
-                    QStringLiteral(" AND pgrupp >= ? AND pgrupp <= ? GROUP BY Produktnummer ORDER BY "
+                    QStringLiteral(" AND lower(pgrupp) LIKE lower(?) ESCAPE '\\' GROUP BY Produktnummer ORDER BY "
                                    "Produktnummer"),
-                [klient](const Statistikval& v) {
-                    return QVariantList{klient, v.from, v.tom, v.prodgr, v.prodgr + QStringLiteral("ZZZZZZZZ")};
-                }}},
+                [klient](const Statistikval& v) { return QVariantList{klient, v.from, v.tom, v.prodgr + u'%'}; }}},
               {}});
     m.append({QStringLiteral("Statistik7/en_manad_en_referens"), gruppvarref,
               [manad](Statistikval& v, int i) {
@@ -284,10 +284,12 @@ QList<Statistikmatning> statistiker(const Session& s) {
          {{QStringLiteral(
                "SELECT o.Produktnummer AS Produktnummer, o.Regdatum AS Regdatum, o.Produktnamn AS Produktnamn, "
                "o.Rakningsnummer AS Rakningsnummer, p.Konto AS Konto, o.Antal * o.apris * o.Prisfaktor AS summa "
-               "FROM Orderarkiv o CROSS JOIN Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = "
-               "o.clientid WHERE o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= ? AND p.Konto = ? ORDER BY "
-               "+o.Rakningsnummer, +o.Rakningstyp, o.rowid"),
-           [klient](const Statistikval& v) { return QVariantList{klient, v.from, v.tom, v.kontonr}; }}},
+               "FROM Produktreg p CROSS JOIN Orderarkiv o ON o.clientid = p.clientid AND o.Produktnummer = "
+               "p.Prodnummer WHERE p.clientid = ? AND p.Konto = ? AND o.clientid = ? AND o.Regdatum >= ? AND "
+               "o.Regdatum <= ? ORDER BY +o.Rakningsnummer, +o.Rakningstyp, o.rowid"),
+           [klient](const Statistikval& v) {
+               return QVariantList{klient, v.kontonr, klient, v.from, v.tom};
+           }}},
          {}});
     m.append({QStringLiteral("Statistik13/500_kunder_en_manad_en_kundgrupp"), Kundresstat, rankning,
               {{QStringLiteral("SELECT Kundnummer, ") + summor + kundkolumner + reskontra + arkiv +

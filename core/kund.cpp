@@ -54,6 +54,14 @@ Urval valjUrval(const Session& s, const QString& t, const QString& nyckeltyp, co
 
 } // namespace
 
+bool kundFinns(const Session& s, const QString& kundnummer) {
+    const Resultat r =
+        serverlasning(s, QStringLiteral("SELECT 1 FROM Kundreg WHERE clientid = ? AND Kundnummer = ? LIMIT 1"),
+                      {s.klientid, kundnummer});
+    if (!r.ok()) throw DbFel(r.fel());
+    return !r.tom();
+}
+
 QString hamtakund(Session& s, const QString& soktext, const QString& nyckeltyp, const QString& riktning) {
     const Urval u = valjUrval(s, soktext, nyckeltyp, riktning);
     Parametrar p{s.klientid};

@@ -289,10 +289,12 @@ Synkutfall synkaProdukter(const Session& kalla, const Session& mal, const QStrin
         if (!tomt) uppdateraStatistik(serveranslutning(mal), u"Produktreg"_s);
         std::optional<Kolumnlasare> kolumner;
         int nrKol = -1;
+        // Every group that begins with grupp: a range up to grupp + "zzz" would leave out the groups that go
+        // on with å, ä or ö (they sort after z), and for an empty grupp every group beginning with them.
         genomga(kalla, mal,
-                u"SELECT * FROM Produktreg WHERE clientid = ? AND Produktgrupp >= ? AND Produktgrupp < ? "
-                "ORDER BY Prodnummer"_s,
-                {kalla.klientid, grupp, grupp + u"zzz"_s}, [&](const Kallrad& r) {
+                u"SELECT * FROM Produktreg WHERE clientid = ? AND "_s +
+                    borjarMedVillkor(serverbackend(kalla), u"Produktgrupp"_s) + u" ORDER BY Prodnummer"_s,
+                {kalla.klientid, borjarMedVarde(grupp)}, [&](const Kallrad& r) {
                     if (!kolumner) {
                         kolumner.emplace(r, produktkolumner());
                         nrKol = r.kolumn(u"Prodnummer"_s);

@@ -25,9 +25,10 @@ struct Synkutfall {
 // The key of each row as the pass reaches it.
 using Synkvisning = std::function<void(const QString&)>;
 
-// Products of the groups from grupp up to grupp + "zzz": every column the copy sets comes from the
-// company's product (from its delayed record while s.fordrojdsok is "Ja"), the target's stock and order
-// point and its other columns stay; a product new to the target arrives with stock 0.
+// Products of every group that begins with grupp (letter case ignored; an empty grupp: every product with
+// a group): every column the copy sets comes from the company's product (from its delayed record while
+// s.fordrojdsok is "Ja"), the target's stock and order point and its other columns stay; a product new to
+// the target arrives with stock 0.
 Synkutfall synkaProdukter(const Session& kalla, const Session& mal, const QString& grupp,
                           const Synkvisning& visa = {});
 // Products whose name sorts before "1" take the name the target has for the same number.

@@ -28,8 +28,6 @@ struct Kundhuvud {
 // The header of the current customer. An empty currency becomes "SEK" in the current customer as well.
 Kundhuvud kundrubriker(Aktuellaposter& a);
 
-// The message of a customer number or name that matches no customer.
-inline const QString kundSaknas = QStringLiteral("Kunden finns inte registrerad !!!");
 // Empties the current customer: the order has no customer until the next lookup.
 void nollakund(Aktuellaposter& a);
 

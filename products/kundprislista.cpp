@@ -35,13 +35,6 @@ QString foretagsfilnamn(const Session& s) {
     return QDir::toNativeSeparators(foretagsfilvag(s));
 }
 
-bool kundenFinns(const Session& s, const QString& kundnummer) {
-    const Resultat r =
-        serverlasning(s, u"SELECT Kundnummer FROM Kundreg WHERE clientid = ? AND Kundnummer = ?"_s,
-                      {s.klientid, kundnummer});
-    return !r.tom();
-}
-
 // The heading of a customer price list: the company, the title and the group, then the customer's block.
 void kundrubrik(Skrivare& p, const Session& s, const Gruppfynd& g, int titelX, const QString& extra,
                 const QString& kundnamn, const QString& kundnummer, const QStringList& adress) {
@@ -110,8 +103,8 @@ Kundprislista kundprislisterader(Session& s, const Prislisteval& v, const Gruppf
                                  const QString& kundnummer) {
     Kundprislista ut;
     // A number that no customer has exactly is refused: the lookup would otherwise take the next customer.
-    if (!kundenFinns(s, kundnummer) || hamtakund(s, kundnummer, u"Kundnummer"_s, QString()) != u"JA") {
-        ut.fel = u"Kunden finns inte registrerad !!!"_s;
+    if (!kundFinns(s, kundnummer) || hamtakund(s, kundnummer, u"Kundnummer"_s, QString()) != u"JA") {
+        ut.fel = kundSaknas;
         return ut;
     }
     s.prislistanr = s.aktkundgrundnominering;
@@ -284,7 +277,7 @@ bool skrivforaviseradepriser(Session& s, const Gruppfynd& g, const QString& kund
         return false;
     }
     if (kund.rader.isEmpty()) {
-        fel = u"Kunden finns inte registrerad !!!"_s;
+        fel = kundSaknas;
         return false;
     }
     auto kt = [&kund](const QString& k) { return kund.varde(0, k).toString(); };

@@ -119,11 +119,13 @@ const QList<Tabelldef>& tabelldefinitioner() {
           {u"Undergrupp"_s, Varchar, 50}, {u"ejwebaktiv"_s, Float}, {u"erbjudande"_s, Float}, {u"Nyhet"_s, Float},
           {u"Kfp"_s, Float}, {u"Ejrabatt"_s, Float}
          },
-         // The price lists, the customer price lists and the synchronisation select a group's range.
+         // The price lists, the customer price lists and the synchronisation select a group's range; the
+         // account statistic takes the products of one account, their numbers from the index alone.
          {{u"clientid"_s, u"Prodnummer"_s},
           {u"clientid"_s, u"Prodnamn"_s},
           {u"clientid"_s, u"Eankod"_s},
-          {u"clientid"_s, u"Produktgrupp"_s}}},
+          {u"clientid"_s, u"Produktgrupp"_s},
+          {u"clientid"_s, u"Konto"_s, u"Prodnummer"_s}}},
         {u"fordrojd"_s, Tabelldatabas::Server,
          {
           {u"clientid"_s, Varchar, 20}, {u"datum"_s, Varchar, 14}, {u"Prodnummer"_s, Varchar, 80},

@@ -208,8 +208,24 @@ struct Kunddef {
     bool hoppaNollforsaljning = false;
 };
 
+// A typed number that no customer has exactly, which the lookup of the customer block would answer with
+// the next customer. A register that cannot be read counts as a step skipped: the block stays empty.
+bool okandKund(const Session& s, const QString& kundnr) {
+    if (kundnr.isEmpty()) return false;
+    try {
+        return !kundFinns(s, kundnr);
+    } catch (const DbFel&) {
+        return false;
+    }
+}
+
 bool kundstatistik(Session& s, const Statistikval& v, const Kunddef& d, const Resultat& r,
                    const std::function<void(Rityta&)>& extra = {}) {
+    // A statistic of a customer who is not in the register prints nothing, not the block of another.
+    if (okandKund(s, v.kundnr)) {
+        dialog::meddelande(kundSaknas, u"Meddelande"_s);
+        return false;
+    }
     if (r.tom()) return false;
     Rityta* c = nyttDokument(s);
     if (!c) return false;
@@ -234,16 +250,20 @@ bool kundstatistik(Session& s, const Statistikval& v, const Kunddef& d, const Re
     return true;
 }
 
+Gruppvillkor gruppprefix(Backend b, const QString& borjan) {
+    // A prefix condition, not a range up to the text followed by "ZZZZ": å, ä and ö sort after z, so such
+    // a range would leave out the groups "FÅ" and "FÖ" of "F", and every group beginning with them of an
+    // empty code.
+    return Gruppvillkor{u" AND "_s + borjarMedVillkor(b, u"pgrupp"_s), {borjarMedVarde(borjan)}};
+}
+
 } // namespace
 
-std::optional<Gruppvillkor> prefixvillkor(const QString& prodgr, const QString& ht) {
+std::optional<Gruppvillkor> prefixvillkor(Backend b, const QString& prodgr, const QString& ht) {
     bool ok = false;
     const int n = ht.trimmed().toInt(&ok);
     if (!ok) return std::nullopt;
-    if (n >= ht.size() && n > 0) {
-        const QString borjan = prodgr.left(n);
-        return Gruppvillkor{u" AND pgrupp >= ? AND pgrupp <= ?"_s, {borjan, borjan + u"ZZZZ"_s}};
-    }
+    if (n >= ht.size() && n > 0) return gruppprefix(b, prodgr.left(n));
     return Gruppvillkor{u" AND pgrupp = ?"_s, {prodgr}};
 }
 
@@ -286,7 +306,7 @@ bool kundstatrad(Session& s, const Statistikval& v) {
     Timglas timglas;
     QString villkor = u" AND Kundnummer = ?"_s;
     Parametrar p{v.kundnr};
-    if (const auto g = prefixvillkor(v.prodgr, v.ht)) {
+    if (const auto g = prefixvillkor(serverbackend(s), v.prodgr, v.ht)) {
         villkor += g->sql;
         p += g->varden;
     }
@@ -370,8 +390,8 @@ bool prodgrstat(Session& s, const Statistikval& v) {
 
 bool prodgrstatprod(Session& s, const Statistikval& v) {
     Timglas timglas;
-    const Resultat r = arkivurval(s, v, u"Produktnummer, "_s + summor + u", "_s + antalsumma,
-                                  u" AND pgrupp >= ? AND pgrupp <= ?"_s, {v.prodgr, v.prodgr + u"ZZZZZZZZ"_s},
+    const Gruppvillkor g = gruppprefix(serverbackend(s), v.prodgr);
+    const Resultat r = arkivurval(s, v, u"Produktnummer, "_s + summor + u", "_s + antalsumma, g.sql, g.varden,
                                   u"Produktnummer"_s, u"Produktnummer"_s);
     return gruppstatistik(s, v, r, 8550, u"Produktgrupp"_s, QString(), u"Produktnummer"_s, true);
 }
@@ -566,7 +586,7 @@ Resultat rankning(const Session& s, const Statistikval& v, bool medNamn, bool me
         p << v.kundnr << v.kundnrtom;
     }
     if (medGrupp && !v.prodgr.isEmpty()) {
-        if (const auto g = prefixvillkor(v.prodgr, v.ht)) {
+        if (const auto g = prefixvillkor(serverbackend(s), v.prodgr, v.ht)) {
             villkor += g->sql;
             p += g->varden;
         }
@@ -647,23 +667,24 @@ bool kundforsstat(Session& s, const Statistikval& v) {
 
 bool Kontostat(Session& s, const Statistikval& v) {
     Timglas timglas;
-    // The embedded database would otherwise go through the products of the account and, for each, through
-    // the period's archived lines, or walk every archived line of the company in invoice order to spare
-    // the sort. The period's lines are taken by the archive's date index, each joined to its product by
-    // the product index, and sorted on expressions of the invoice columns (the same collation and order
-    // as that index).
+    // The products of the account first (their numbers from the register's account index), then each
+    // product's lines of the period by the archive's product index: the lines of other accounts, most of the
+    // period's, are never read. The embedded database is held to that order; it sorts on expressions of the
+    // invoice columns (the same collation and order as the archive's invoice index), so that it does not
+    // walk every archived line of the company in invoice order to spare the sort.
     const bool inbyggd = serverbackend(s) == Backend::SQLite;
     const Resultat r = serverlasning(
         s,
         u"SELECT o.Produktnummer AS Produktnummer, o.Regdatum AS Regdatum, o.Produktnamn AS Produktnamn, "
         u"o.Rakningsnummer AS Rakningsnummer, p.Konto AS Konto, o.Antal * o.apris * o.Prisfaktor AS summa "
-        u"FROM Orderarkiv o "_s +
+        u"FROM Produktreg p "_s +
             (inbyggd ? u"CROSS JOIN"_s : u"JOIN"_s) +
-            u" Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = o.clientid "
-            u"WHERE o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= ? AND p.Konto = ? ORDER BY "_s +
+            u" Orderarkiv o ON o.clientid = p.clientid AND o.Produktnummer = p.Prodnummer "
+            u"WHERE p.clientid = ? AND p.Konto = ? AND o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= ? "
+            u"ORDER BY "_s +
             (inbyggd ? u"+o.Rakningsnummer, +o.Rakningstyp, o.Ordning, o.rowid"_s
                      : u"o.Rakningsnummer, o.Rakningstyp, o.Ordning, o.Produktnummer, o.Regdatum"_s),
-        {s.klientid, v.from, v.tom, v.kontonr});
+        {s.klientid, v.kontonr, s.klientid, v.from, v.tom});
     if (!r.ok()) {
         dialog::meddelande(u"Statistiken kunde inte läsas: "_s + r.fel(), u"Felmeddelande"_s);
         return false;

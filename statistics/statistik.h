@@ -7,6 +7,7 @@
 //
 //     Statistikval v;  v.from = "2010-01-01";  v.tom = "2010-12-31";
 //     prodgrstat(s, v);                  // statistic 4: sales per product group
+#include "core/installation.h"
 #include "core/money.h"
 #include "core/session.h"
 
@@ -55,14 +56,14 @@ std::optional<Kundgruppsvar> raknakundgrupp(const Session& s, QString& kundnumme
 // when the ledger cannot be read.
 std::optional<Money> hamptakundstatistik(const Session& s, const Statistikval& v, const QString& kundnummer);
 
-// The product-group condition of statistics 3 and 11: the first n characters of prodgr up to the same
-// followed by "ZZZZ", when n (the ht text) is at least its own length; the whole code otherwise; no
-// condition when ht is no number. Gives the SQL condition on pgrupp and its values.
+// The product-group condition of statistics 3 and 11: every group that begins with the first n
+// characters of prodgr (letter case ignored), when n (the ht text) is at least its own length; the whole
+// code otherwise; no condition when ht is no number. Gives the SQL condition on pgrupp and its values.
 struct Gruppvillkor {
     QString sql;
     QList<QVariant> varden;
 };
-std::optional<Gruppvillkor> prefixvillkor(const QString& prodgr, const QString& ht);
+std::optional<Gruppvillkor> prefixvillkor(Backend b, const QString& prodgr, const QString& ht);
 
 // The period rule of a database that holds one calendar year (a name beginning with "ZK"): the box just
 // left sets the year of the other. Gives the other box's new text, or nothing when it stays.

@@ -116,6 +116,40 @@ TEST_F(SynkDb, ProduktsynkHallerMaletsLagerOchAndrarIngetAndraGangen) {
     EXPECT_EQ(u.kopierade, 3);
 }
 
+// A group copies every product whose group begins with it, also the groups that go on with å, ä or ö (which
+// sort after z), in whatever letter case; an empty group copies every product with a group.
+TEST_F(SynkDb, GruppenTarMedGrupperSomFortsatterMedAaAeOe) {
+    const QStringList grupper{u"F"_s, u"F1"_s, u"fzzz"_s, u"FÅ"_s, u"Fä2"_s, u"FÖ"_s, u"E"_s, u"G"_s, u"Ö"_s};
+    for (const QString& g : grupper)
+        infoga(kalla, u"Produktreg"_s, prodkol, {u"P"_s + g, g, g, 1, 0, 10, 1, 0, QString()});
+    infoga(kalla, u"Produktreg"_s, prodkol, {u"PX"_s, u"Utan grupp"_s, QVariant(), 1, 0, 10, 1, 0, QString()});
+    const QStringList allaF{u"F"_s, u"F1"_s, u"FZZZ"_s, u"FÅ"_s, u"FÄ2"_s, u"FÖ"_s};
+    struct Fall {
+        const char* grupp;
+        QStringList produkter; // upper case, as the copy writes the numbers
+    } fall[] = {
+        {"F", allaF},
+        {"f", allaF},
+        {"FÅ", {u"FÅ"_s}},
+        {"", {u"E"_s, u"F"_s, u"F1"_s, u"FZZZ"_s, u"FÅ"_s, u"FÄ2"_s, u"FÖ"_s, u"G"_s, u"Ö"_s}},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.grupp);
+        serverskrivning(mal, u"DELETE FROM Produktreg"_s);
+        QStringList visat;
+        const Synkutfall u =
+            synkaProdukter(kalla, mal, QString::fromUtf8(f.grupp), [&](const QString& k) { visat << k; });
+        ASSERT_EQ(u.fel, QString());
+        QStringList vantat;
+        for (const QString& p : f.produkter)
+            vantat << u"P"_s + p;
+        visat.sort();
+        vantat.sort();
+        EXPECT_EQ(visat, vantat);
+        EXPECT_EQ(las(mal, u"SELECT Prodnummer FROM Produktreg"_s).antal(), vantat.size());
+    }
+}
+
 // The rows go a batch at a time: at the edges of a batch (the embedded database's 500 rows, a server's
 // 2,000) the target ends as a row-by-row copy leaves it. The target already holds every third product with
 // stock, order point and a web name of its own (at 500 rows it holds none of the company's, and new rows go

@@ -98,7 +98,7 @@ TEST_F(TabellerDb, IndexPaForetagOchNyckel) {
         serverbackend(s()) == Backend::PostgreSQL
             ? u"SELECT indexname FROM pg_indexes WHERE tablename = 'produktreg'"_s
             : u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Produktreg'"_s;
-    EXPECT_EQ(serverlasning(s(), sql).antal(), 4);
+    EXPECT_EQ(serverlasning(s(), sql).antal(), 5);
 }
 
 // The recipe tables live in a database of their own, shared by every company (the embedded one here).

@@ -2,6 +2,7 @@
 // the selections of the thirteen statistics, and the window that chooses and runs them.
 #include "core/dialoger.h"
 #include "core/fonster/fonster.h"
+#include "core/talformat.h"
 #include "printing/forhandsgranskning.h"
 #include "printing/utskriftsenhet.h"
 #include "schema/tabeller.h"
@@ -79,6 +80,17 @@ protected:
             t << p.text;
         return t;
     }
+    // The rows of a page from a line on, five lines apart, each row's texts joined by "|" (empty texts left
+    // out), up to the first line without texts or the rule of the totals.
+    QStringList rader(int sidan, int forsta) {
+        QStringList ut;
+        for (int rad = forsta;; rad += 5) {
+            QStringList t = linje(sidan, rad);
+            t.removeAll(QString());
+            if (t.isEmpty() || t[0] == QString(60, u'_')) return ut;
+            ut << t.join(u'|');
+        }
+    }
     std::unique_ptr<Rityta> duk;
 };
 
@@ -144,24 +156,25 @@ TEST_F(StatistikDb, TomtUrvalRitarIngentingOchLamnarForhandsgranskningen) {
 }
 
 TEST(Statistik, PrefixregelnOchKalenderarsregeln) {
+    // The count decides between the groups that begin with the code's first characters and the code itself.
     struct Fall {
         const char *prodgr, *ht;
-        const char* sql;
-        QList<QVariant> varden;
+        bool prefix;
+        const char* varde;
     } fall[] = {
-        {"12", "2", " AND pgrupp >= ? AND pgrupp <= ?", {u"12"_s, u"12ZZZZ"_s}},
-        {"1234", "2", " AND pgrupp >= ? AND pgrupp <= ?", {u"12"_s, u"12ZZZZ"_s}},
-        {"12", "0", " AND pgrupp = ?", {u"12"_s}},
-        {"12", "01", " AND pgrupp = ?", {u"12"_s}},
-        {"", "2", " AND pgrupp >= ? AND pgrupp <= ?", {u""_s, u"ZZZZ"_s}},
+        {"12", "2", true, "12%"},
+        {"1234", "2", true, "12%"},
+        {"12", "0", false, "12"},
+        {"12", "01", false, "12"},
+        {"", "2", true, "%"},
     };
     for (const Fall& f : fall) {
-        const auto g = prefixvillkor(QString::fromLatin1(f.prodgr), QString::fromLatin1(f.ht));
+        const auto g = prefixvillkor(Backend::SQLite, QString::fromLatin1(f.prodgr), QString::fromLatin1(f.ht));
         ASSERT_TRUE(g) << f.prodgr << f.ht;
-        EXPECT_EQ(g->sql, QString::fromLatin1(f.sql)) << f.prodgr << f.ht;
-        EXPECT_EQ(g->varden, f.varden) << f.prodgr << f.ht;
+        EXPECT_EQ(g->sql == u" AND pgrupp = ?"_s, !f.prefix) << f.prodgr << f.ht;
+        EXPECT_EQ(g->varden, QList<QVariant>{QString::fromLatin1(f.varde)}) << f.prodgr << f.ht;
     }
-    EXPECT_FALSE(prefixvillkor(u"12"_s, u"x"_s));
+    EXPECT_FALSE(prefixvillkor(Backend::SQLite, u"12"_s, u"x"_s));
 
     EXPECT_EQ(kalenderarsregel(u"ZK2010"_s, u"2009-07-01"_s, u"2010-03-31"_s), u"2009-03-31"_s);
     EXPECT_EQ(kalenderarsregel(u"ZK2010"_s, u"2010-03-31"_s, u"2009-07-01"_s), u"2010-07-01"_s);
@@ -221,6 +234,7 @@ TEST_F(StatistikDb, PerKundProduktHopparOverNollforsaljningOchVisarKundblocket) 
 }
 
 TEST_F(StatistikDb, RadsammanstallningPerFakturaOchGruppprefix) {
+    rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s}, {u"K1"_s, u"Ett AB"_s});
     arkiv(u"2010-03-01"_s, u"K1"_s, u"P1"_s, u"12"_s, 1, 10, 5, u"Faktura"_s, {}, {}, u"100"_s);
     arkiv(u"2010-03-05"_s, u"K1"_s, u"P1"_s, u"12A"_s, 2, 10, 5, u"Faktura"_s, {}, {}, u"101"_s);
     arkiv(u"2010-03-05"_s, u"K1"_s, u"P9"_s, u"13"_s, 2, 10, 5, u"Faktura"_s, {}, {}, u"101"_s);
@@ -402,7 +416,44 @@ TEST_F(StatistikDb, StatistikernaRorInteSessionensAktuellaKund) {
     oforandrad();
 }
 
+// A customer number that no customer has prints nothing and says so: the lookup of the customer block would
+// otherwise take the next customer by number and print its name and address over the lines of another.
+TEST_F(StatistikDb, PerKundstatistikForOkandKundSagerAttKundenSaknas) {
+    rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s}, {u"K1"_s, u"Ett AB"_s});
+    rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s}, {u"K3"_s, u"Tre AB"_s});
+    rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Leverantor"_s}, {u"P1"_s, u"LEV"_s});
+    // K2 has archived lines but is no longer in the register.
+    for (const QString& kund : {u"K1"_s, u"K2"_s})
+        arkiv(u"2010-03-01"_s, kund, u"P1"_s, u"10"_s, 1, 10, 5);
+    struct Fall {
+        const char* namn;
+        bool (*statistik)(Session&, const Statistikval&);
+    } fall[] = {{"1", kundstatgrupp}, {"2", kundstatprod}, {"3", kundstatrad}, {"10", kundstatlevprod}};
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        duk->startdokument();
+        duk->visatext(u"förra"_s, 100, 100);
+        duk->slutdokument();
+        dialogtest::rensaVisade();
+        Statistikval v = period();
+        v.salj = u"LEV"_s;
+        v.kundnr = u"K2"_s;
+        EXPECT_FALSE(f.statistik(s(), v));
+        EXPECT_EQ(dialogtest::visadeTexter(), QStringList{u"Kunden finns inte registrerad !!!"_s});
+        EXPECT_NE(hitta(1, u"förra"_s), std::nullopt);
+        EXPECT_EQ(hitta(1, u"Tre AB"_s), std::nullopt);
+
+        // The number as the server compares it: letter case does not count.
+        dialogtest::rensaVisade();
+        v.kundnr = u"k1"_s;
+        ASSERT_TRUE(f.statistik(s(), v));
+        EXPECT_NE(hitta(1, u"Ett AB"_s), std::nullopt);
+        EXPECT_TRUE(dialogtest::visade().isEmpty());
+    }
+}
+
 TEST_F(StatistikDb, KontostatistikPerRadOchLeverantor) {
+    rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s}, {u"K1"_s, u"Ett AB"_s});
     rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Konto"_s, u"Leverantor"_s}, {u"P1"_s, u"3010"_s, u"LEV1"_s});
     rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Konto"_s, u"Leverantor"_s}, {u"P2"_s, u"3020"_s, u"LEV2"_s});
     arkiv(u"2010-03-01"_s, u"K1"_s, u"P1"_s, u"10"_s, 1, 10, 5, u"Faktura"_s, {}, {}, u"9"_s);
@@ -497,6 +548,171 @@ TEST_F(FullOrdningDb, KontostatistikensRaderIFakturansOrdning) {
     for (int i = 0; i < 3; ++i)
         namn << linje(1, 60 + 5 * i).value(1);
     EXPECT_EQ(namn, (QStringList{u"Rad 1"_s, u"Rad 2"_s, u"Rad 3"_s}));
+}
+
+// A group code selects every group that begins with it, also those that go on with å, ä or ö, which sort
+// after z; an empty code selects every group.
+TEST_F(StatistikDb, GruppkodenTarMedGrupperSomFortsatterMedAaAeOe) {
+    rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s}, {u"K1"_s, u"Ett AB"_s});
+    const QStringList grupper{u"F"_s,  u"F1"_s, u"FZZ"_s, u"FÅ"_s, u"Fä2"_s,
+                              u"FÖ"_s, u"E"_s,  u"G"_s,   u"Ö"_s};
+    for (const QString& g : grupper)
+        arkiv(u"2010-03-01"_s, u"K1"_s, u"P"_s + g, g, 1, 10, 5, u"Faktura"_s, {}, u"Ett AB"_s);
+    // The products on the rows from the first row line down to the rule.
+    const auto produkter = [&](int forsta) {
+        QStringList p;
+        for (int rad = forsta; !linje(1, rad).isEmpty() && linje(1, rad)[0] != QString(60, u'_'); rad += 5)
+            p << linje(1, rad)[0];
+        p.sort();
+        return p;
+    };
+    const QStringList allaF{u"PF"_s, u"PF1"_s, u"PFZZ"_s, u"PFÅ"_s, u"PFÖ"_s, u"PFä2"_s};
+    struct Fall {
+        const char* prodgr;
+        QStringList produkter;
+    } fall[] = {
+        {"F", allaF},
+        {"f", allaF},
+        {"FÅ", {u"PFÅ"_s}},
+        {"", {u"PE"_s, u"PF"_s, u"PF1"_s, u"PFZZ"_s, u"PFÅ"_s, u"PFÖ"_s, u"PFä2"_s, u"PG"_s, u"PÖ"_s}},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.prodgr);
+        Statistikval v = period();
+        v.prodgr = QString::fromUtf8(f.prodgr);
+        // Statistic 5: the whole code is the prefix.
+        ASSERT_TRUE(prodgrstatprod(s(), v));
+        EXPECT_EQ(produkter(40), f.produkter);
+        // Statistic 3: as many characters as the count says.
+        v.kundnr = u"K1"_s;
+        v.ht = QString::number(v.prodgr.size());
+        if (!v.prodgr.isEmpty()) {
+            ASSERT_TRUE(kundstatrad(s(), v));
+            EXPECT_EQ(produkter(64), f.produkter);
+        }
+        // Statistic 11: one customer, whose sales are those of the groups chosen.
+        v.kundnr.clear();
+        ASSERT_TRUE(kundforsstat(s(), v));
+        EXPECT_EQ(linje(1, 40).value(2), u"%1,00"_s.arg(10 * f.produkter.size()));
+    }
+}
+
+// Statistic 12 over two pages, every row and the total pinned: each archived line of the period whose
+// product (of this company) is booked on the account, in the text order of the invoice numbers; a line
+// without an amount prints none.
+TEST_F(StatistikDb, KontostatistikensRaderOchSidor) {
+    const auto nummer = [](int i) { return u"P%1"_s.arg(i, 2, 10, QChar(u'0')); };
+    const auto konto = [](int i) { return i % 4 < 2 ? u"3010"_s : u"3020"_s; };
+    for (int i = 0; i < 40; ++i)
+        rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Konto"_s}, {nummer(i), konto(i)});
+    rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Konto"_s}, {nummer(2), u"3010"_s}, u"ANNAN"_s);
+    struct Rad {
+        QString faktnr, prod, datum;
+        std::optional<Money> summa;
+    };
+    QList<Rad> vantade;
+    for (int r = 0; r < 90; ++r) {
+        const int prod = r % 40;
+        const QString faktnr = QString::number((r * 37) % 97 + 1);
+        const QString datum = r % 10 == 9 ? u"2011-01-05"_s : u"2010-%1-15"_s.arg(1 + r % 12, 2, 10, QChar(u'0'));
+        const int antal = 1 + r % 3;
+        const double apris = 10.25 + r;
+        arkiv(datum, u"K1"_s, nummer(prod), u"10"_s, antal, apris, 5, u"Faktura"_s, {}, {}, faktnr);
+        if (konto(prod) == u"3010" && datum.startsWith(u"2010"))
+            vantade.append({faktnr, nummer(prod), datum, Money::franDouble(antal * apris)});
+    }
+    // Not listed: a product missing from the register, and the other company's line of a product that is
+    // booked on the account there.
+    arkiv(u"2010-05-01"_s, u"K1"_s, u"P99"_s, u"10"_s, 1, 10, 5, u"Faktura"_s, {}, {}, u"600"_s);
+    rad(u"Orderarkiv"_s,
+        {u"Regdatum"_s, u"Produktnummer"_s, u"Produktnamn"_s, u"Antal"_s, u"apris"_s, u"Prisfaktor"_s,
+         u"Rakningsnummer"_s},
+        {u"2010-05-01"_s, nummer(2), u"Namn P02"_s, 1, 10, 1, u"601"_s}, u"ANNAN"_s);
+    // A line without a price.
+    rad(u"Orderarkiv"_s,
+        {u"Regdatum"_s, u"Produktnummer"_s, u"Produktnamn"_s, u"Antal"_s, u"Prisfaktor"_s, u"Rakningsnummer"_s},
+        {u"2010-05-01"_s, nummer(0), u"Namn P00"_s, 1, 1, u"500"_s});
+    vantade.append({u"500"_s, nummer(0), u"2010-05-01"_s, std::nullopt});
+    std::sort(vantade.begin(), vantade.end(), [](const Rad& a, const Rad& b) { return a.faktnr < b.faktnr; });
+    QStringList text;
+    Money total;
+    for (const Rad& r : vantade) {
+        text << QStringList{r.prod, u"Namn "_s + r.prod, u"3010"_s, r.faktnr, r.datum}.join(u'|') +
+                    (r.summa ? u"|"_s + formatera(*r.summa, u"Standard") : QString());
+        total += r.summa.value_or(Money());
+    }
+    ASSERT_GT(vantade.size(), 37); // more than the first page holds
+
+    Statistikval v = period();
+    v.kontonr = u"3010"_s;
+    ASSERT_TRUE(Kontostat(s(), v));
+    ASSERT_EQ(duk->dokument().antalsidor(), 2);
+    EXPECT_EQ(rader(1, 60) + rader(2, 18), text);
+    EXPECT_EQ(rader(1, 60).size(), 37);
+    const int sista = 18 + 5 * int(vantade.size() - 37);
+    EXPECT_EQ(linje(2, sista + 6), (QStringList{u"Totalt "_s, formatera(total, u"Standard")}));
+    EXPECT_EQ(linje(1, 56),
+              (QStringList{u"Prod.nr."_s, u"Produktnamn"_s, u"Konto"_s, u"Räkningsnr"_s, u"Datum"_s, u"Summa"_s}));
+}
+
+// Statistic 13 over two pages, every row and the total pinned: the customers of the range ranked by their
+// archived sales of the period, each with its register name and its ledger sum of the period, those of
+// another group passed over when a group is asked for.
+TEST_F(StatistikDb, KundreskontrastatistikensRaderOchSidor) {
+    const auto nummer = [](int c) { return u"K%1"_s.arg(c, 2, 10, QChar(u'0')); };
+    const auto grupp = [](int c) { return c % 3 ? u"A"_s : u"B"_s; };
+    const auto forsaljning = [](int c) { return 10.0 * ((c * 29) % 83 + 1); };
+    const auto reskontra = [](int c) {
+        return Money::franDouble((c % 2 == 0 ? c * 100 + 0.5 : 0) + (c % 4 == 1 ? c * 10 + 0.25 : 0));
+    };
+    for (int c = 0; c < 80; ++c) {
+        if (c != 7 && c != 21) // not in the register
+            rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s, u"Kundgrupp"_s},
+                {nummer(c), u"Kund %1"_s.arg(c), grupp(c)});
+        arkiv(u"2010-%1-10"_s.arg(1 + c % 12, 2, 10, QChar(u'0')), nummer(c), u"P1"_s, u"10"_s, 1,
+              forsaljning(c), 5, u"Faktura"_s, {}, u"Arkivnamn %1"_s.arg(c));
+        arkiv(u"2011-02-01"_s, nummer(c), u"P1"_s, u"10"_s, 1, 100000 - c, 5); // outside the period
+        if (c % 2 == 0)
+            rad(u"Kundres"_s, {u"Kundnummer"_s, u"Fakturanummer"_s, u"Fakturadatum"_s, u"Fakturabelopp"_s},
+                {nummer(c), u"R%1"_s.arg(c), u"2010-06-01"_s, c * 100 + 0.5});
+        if (c % 4 == 1)
+            rad(u"kundresark"_s, {u"Kundnummer"_s, u"Fakturanummer"_s, u"Fakturadatum"_s, u"Fakturabelopp"_s},
+                {nummer(c), u"A%1"_s.arg(c), u"2010-12-31"_s, c * 10 + 0.25});
+        rad(u"kundresark"_s, {u"Kundnummer"_s, u"Fakturanummer"_s, u"Fakturadatum"_s, u"Fakturabelopp"_s},
+            {nummer(c), u"U%1"_s.arg(c), u"2009-12-31"_s, 77}); // outside the period
+    }
+    rad(u"Orderarkiv"_s, {u"Regdatum"_s, u"Kundnummer"_s, u"Antal"_s, u"apris"_s, u"Prisfaktor"_s},
+        {u"2010-03-01"_s, nummer(10), 1, 1000000, 1}, u"ANNAN"_s);
+
+    for (const char* kg : {"A", ""}) {
+        SCOPED_TRACE(kg);
+        QList<int> kunder;
+        for (int c = 2; c <= 77; ++c)
+            if (!*kg || (grupp(c) == QLatin1String(kg) && c != 7)) kunder << c;
+        std::sort(kunder.begin(), kunder.end(),
+                  [&](int a, int b) { return forsaljning(a) > forsaljning(b); });
+        QStringList text;
+        Money total;
+        for (int c : kunder) {
+            QStringList cell{nummer(c)};
+            if (c != 7 && c != 21) cell << u"Kund %1"_s.arg(c);
+            cell << formatera(reskontra(c), u"0.####");
+            text << cell.join(u'|');
+            total += reskontra(c);
+        }
+        ASSERT_GT(kunder.size(), 41); // more than the first page holds
+
+        Statistikval v = period();
+        v.kundnr = nummer(2);
+        v.kundnrtom = nummer(77);
+        v.kg = QString::fromLatin1(kg);
+        ASSERT_TRUE(Kundresstat(s(), v));
+        ASSERT_EQ(duk->dokument().antalsidor(), 2);
+        EXPECT_EQ(rader(1, 40) + rader(2, 18), text);
+        EXPECT_EQ(rader(1, 40).size(), 41);
+        const int sista = 18 + 5 * int(kunder.size() - 41);
+        EXPECT_EQ(linje(2, sista + 6), (QStringList{u"Totalt "_s, formatera(total, u"Standard")}));
+    }
 }
 
 TEST_F(StatistikDb, ProduktstatistikMedPrefix) {
