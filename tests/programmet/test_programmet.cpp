@@ -21,6 +21,7 @@
 #include "core/textregister.h"
 #include "orders/kundvagn.h"
 #include "fonsterprov.h"
+#include "oskrivbarinstallation.h"
 #include "testutskrift.h"
 
 #include <QAbstractButton>
@@ -86,22 +87,33 @@ QMessageBox* fraga(const QString& text) {
     return m && m->text() == text ? m : nullptr;
 }
 
+// The way the user takes: the whole way to two sales, or the first start in a program folder where the
+// master password cannot be stored, which the user gives up.
+enum class Forlopp { Forsaljning, OskrivbarInstallation };
+
 // What the user does, step by step, and what the program wrote on the way.
 class Anvandare : public QObject {
 public:
-    explicit Anvandare(QString katalog) : katalog_(std::move(katalog)) {
-        steg_ = {
-            {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
-            {"inloggningsfönstret", [this] { return inloggning(); }},
-            {"huvudmenyn", [this] { return meny(u"Startmeny"_s, u"Orderfakt"_s); }},
-            {"ordermenyn", [this] { return meny(u"Ordermen"_s, u"Order"_s); }},
-            {"fakturan i orderfönstret", [this] { return faktura(); }},
-            {"frågan Godkänns fakturan ?", [this] { return godkann(); }},
-            {"kontantförsäljningen", [this] { return kontantforsaljning(); }},
-            {"kvittot", [this] { return kvittoKlart(); }},
-            {"raderna i databasen", [this] { return bokfort(); }},
-            {"programmets slut", [this] { return avsluta(); }},
-        };
+    Anvandare(QString katalog, Forlopp forlopp) : katalog_(std::move(katalog)) {
+        if (forlopp == Forlopp::OskrivbarInstallation)
+            steg_ = {
+                {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
+                {"meddelandet om installationens fil", [this] { return ejSparat(); }},
+                {"huvudlösenordet igen", [this] { return geUpp(); }},
+            };
+        else
+            steg_ = {
+                {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
+                {"inloggningsfönstret", [this] { return inloggning(); }},
+                {"huvudmenyn", [this] { return meny(u"Startmeny"_s, u"Orderfakt"_s); }},
+                {"ordermenyn", [this] { return meny(u"Ordermen"_s, u"Order"_s); }},
+                {"fakturan i orderfönstret", [this] { return faktura(); }},
+                {"frågan Godkänns fakturan ?", [this] { return godkann(); }},
+                {"kontantförsäljningen", [this] { return kontantforsaljning(); }},
+                {"kvittot", [this] { return kvittoKlart(); }},
+                {"raderna i databasen", [this] { return bokfort(); }},
+                {"programmets slut", [this] { return avsluta(); }},
+            };
         connect(&klocka_, &QTimer::timeout, this, &Anvandare::tick);
         connect(&vakt_, &QTimer::timeout, this, &Anvandare::vakta);
         klocka_.start(25);
@@ -167,6 +179,24 @@ private:
         skriv(del<QLineEdit>(d, u"losen"_s), huvudlosen, false);
         skriv(del<QLineEdit>(d, u"upprepa"_s), huvudlosen, false);
         klicka(del<QAbstractButton>(d, u"OK"_s));
+        return true;
+    }
+
+    // The message that the master password was not stored, naming the installation's file.
+    bool ejSparat() {
+        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!m || !m->isVisible() || !m->text().contains(QDir(katalog_).filePath(u"installation.cfg"_s)))
+            return false;
+        klicka(m->button(QMessageBox::Ok));
+        return true;
+    }
+
+    // The master password asked again, its boxes empty; the user gives up.
+    bool geUpp() {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d->objectName() != u"Huvudlosen"_s || !del<QLineEdit>(d, u"losen"_s)->text().isEmpty())
+            return false;
+        klicka(del<QAbstractButton>(d, u"Avbryt"_s));
         return true;
     }
 
@@ -350,29 +380,40 @@ private:
 };
 
 QString katalogen;
+Forlopp forloppet = Forlopp::Forsaljning;
 Anvandare* anvandaren = nullptr;
 
-// Called by the program's QApplication as it is made: the user starts once the event loop runs.
+// Called by each QApplication the program makes, as it is made: the user starts once the event loop runs.
 void borja() {
-    QTimer::singleShot(0, QCoreApplication::instance(), [] { anvandaren = new Anvandare(katalogen); });
+    anvandaren = nullptr;
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [] { anvandaren = new Anvandare(katalogen, forloppet); });
+}
+
+// The program's start-up with the same command line as ./run.sh gives it, until the user has ended it or
+// the program has stopped; its exit status.
+int kor(const QString& katalog, Forlopp forlopp, QTemporaryDir& nycklar) {
+    katalogen = katalog;
+    forloppet = forlopp;
+    // The key of the user's saved passwords, and no system printer: every print is a PDF file.
+    qputenv("BRISKO_NYCKELFIL", (nycklar.path() + u"/nyckel"_s).toLocal8Bit());
+    qputenv("CUPS_SERVER", (nycklar.path() + u"/ingen-cups"_s).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt calls it again for every QApplication made later, so once is enough.
+    static const bool lagd = (qAddPreRoutine(borja), true);
+    (void)lagd;
+
+    QByteArray namn = "brisko", flagga = "--katalog", mapp = katalogen.toLocal8Bit();
+    char* argv[] = {namn.data(), flagga.data(), mapp.data(), nullptr};
+    int argc = 3;
+    return startaProgrammet(argc, argv);
 }
 
 TEST(Programmet, ForstaStartInloggningFakturaOchKontantforsaljning) {
     QTemporaryDir katalog;
     QTemporaryDir nycklar;
     ASSERT_TRUE(katalog.isValid());
-    katalogen = katalog.path();
-    // The key of the user's saved passwords, and no system printer: every print is a PDF file.
-    qputenv("BRISKO_NYCKELFIL", (nycklar.path() + u"/nyckel"_s).toLocal8Bit());
-    qputenv("CUPS_SERVER", (nycklar.path() + u"/ingen-cups"_s).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qAddPreRoutine(borja);
-
-    QByteArray namn = "brisko", flagga = "--katalog", mapp = katalogen.toLocal8Bit();
-    char* argv[] = {namn.data(), flagga.data(), mapp.data(), nullptr};
-    int argc = 3;
-    // The program's start-up with the same command line as ./run.sh gives it, until the user has ended it.
-    const int svar = startaProgrammet(argc, argv);
+    const int svar = kor(katalog.path(), Forlopp::Forsaljning, nycklar);
 
     ASSERT_NE(anvandaren, nullptr);
     std::unique_ptr<Anvandare> a(anvandaren);
@@ -387,6 +428,24 @@ TEST(Programmet, ForstaStartInloggningFakturaOchKontantforsaljning) {
     }
     a->las.reset();
     stangAnslutningar();
+}
+
+// A master password that cannot be stored is told and asked again, and the program does not go on without
+// one: the user who gives up ends it with a status that is not 0, before the login window.
+TEST(Programmet, ForstaStartUtanSparatHuvudlosenordStannar) {
+    QTemporaryDir katalog;
+    QTemporaryDir nycklar;
+    ASSERT_TRUE(katalog.isValid());
+    ASSERT_TRUE(sparraInstallationsfilen(katalog.path()));
+    const int svar = kor(katalog.path(), Forlopp::OskrivbarInstallation, nycklar);
+
+    ASSERT_NE(anvandaren, nullptr);
+    std::unique_ptr<Anvandare> a(anvandaren);
+    ASSERT_TRUE(a->klar()) << "stannade vid " << a->stannadeVid().toStdString();
+    EXPECT_NE(svar, 0);
+    EXPECT_EQ(a->fragor.size(), 1) << a->fragor.join(u" | "_s).toStdString();
+    // The login window, which makes the database when it is painted, never came.
+    EXPECT_FALSE(QFileInfo::exists(inbyggdDatabasfil(katalog.path(), databasnamnEllerStandard({}))));
 }
 
 } // namespace
