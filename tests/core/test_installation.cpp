@@ -108,7 +108,9 @@ TEST(Installation, KommandoradenSagerOmDenSparadeEllerInte) {
     };
     for (const Fall& f : fall) {
         QTemporaryDir dir;
-        if (f.sparrad) ASSERT_TRUE(sparraInstallationsfilen(dir.path()));
+        if (f.sparrad) {
+            ASSERT_TRUE(sparraInstallationsfilen(dir.path()));
+        }
         const Installation inst(dir.path());
         QProcess p;
         p.start(QString::fromUtf8(BRISKO_PROGRAM), QStringList{u"--katalog"_s, dir.path()} + f.arg);
