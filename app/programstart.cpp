@@ -186,10 +186,14 @@ int startaProgrammet(int& argc, char** argv) {
     laddatexter();
 
     // The master password is a setting of the installation and never empty: a new installation gets one
-    // before anybody can log in.
-    if (!harHuvudlosen(session.programkatalog)) {
+    // before anybody can log in, and the program goes no further until it is stored.
+    while (!harHuvudlosen(session.programkatalog)) {
         Huvudlosen fraga(session.programkatalog);
-        if (fraga.exec() != QDialog::Accepted) return 0;
+        if (fraga.exec() != QDialog::Accepted) {
+            std::fprintf(stderr, "Installationen i %s har inget huvudlösenord. Programmet avslutas.\n",
+                         qPrintable(QDir::toNativeSeparators(session.programkatalog)));
+            return 1;
+        }
     }
 
     laslocalcfg(session);

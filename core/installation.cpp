@@ -74,6 +74,16 @@ QByteArray anvandarnyckel() {
             .arg(QDir::toNativeSeparators(vag)));
 }
 
+// Writes the installation's settings back whole; a file that could not be written is told with its name, and
+// the settings stand as they were.
+void sparaInstallningar(const Installningsfil& fil, const QString& vag) {
+    if (fil.skriv(vag, true)) return;
+    throw Installationsfel(
+        QStringLiteral("Installationens inställningar kan inte sparas i %1. Kontrollera att programmets mapp "
+                       "och filen går att skriva i. Ingenting har sparats.")
+            .arg(QDir::toNativeSeparators(vag)));
+}
+
 } // namespace
 
 QString skyddaText(const QString& klartext) {
@@ -125,7 +135,7 @@ QString Installation::las(const QString& nyckel) const {
 void Installation::skriv(const QString& nyckel, const QString& varde) {
     Installningsfil fil = Installningsfil::las(filvag());
     fil.satt(nyckel, varde);
-    fil.skriv(filvag(), true);
+    sparaInstallningar(fil, filvag());
 }
 
 std::optional<Datakalla> Installation::datakalla(const QString& namn) const {
@@ -176,7 +186,7 @@ void Installation::sparaDatakalla(const QString& namn, const Datakalla& k) {
     fil.satt(pre + QStringLiteral("port"), QString::number(k.port));
     fil.satt(pre + QStringLiteral("anvandare"), k.anvandare);
     fil.satt(pre + QStringLiteral("losen"), k.losen.isEmpty() ? QString() : skyddaText(k.losen));
-    fil.skriv(filvag(), true);
+    sparaInstallningar(fil, filvag());
 }
 
 std::optional<QString> Installation::hemlighet(const QString& nyckel) const {

@@ -38,6 +38,8 @@ public:
     // (an unknown type, a password that cannot be deciphered, an unreadable installation.cfg) throws
     // Installationsfel: it never falls back to the embedded database.
     std::optional<Datakalla> datakalla(const QString& namn) const;
+    // The savers below throw Installationsfel, naming installation.cfg, when the file cannot be written;
+    // the installation's settings then stand as they were.
     void sparaDatakalla(const QString& namn, const Datakalla& kalla);
 
     // A secret of the installation, enciphered on disk.

@@ -2,14 +2,19 @@
 #include "core/installation.h"
 #include "core/installningsfil.h"
 #include "core/programkatalog.h"
+#include "oskrivbarinstallation.h"
 #include "testmiljo.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 TEST(Installation, DatabaslosenordSparasSkyddat) {
     QTemporaryDir dir;
@@ -56,6 +61,79 @@ TEST(Installation, LosenhashKontrolleras) {
     EXPECT_FALSE(inst.kontrolleraLosen(QStringLiteral("huvudlosen"), QStringLiteral("sesam")));
     inst.sattHemlighet(QStringLiteral("x"), QStringLiteral("y"));
     EXPECT_EQ(inst.hemlighet(QStringLiteral("x")).value_or(QString()), QStringLiteral("y"));
+}
+
+TEST(Installation, SparningSomInteGarTalasMedFilensNamn) {
+    Datakalla k;
+    k.typ = Backend::PostgreSQL;
+    k.host = QStringLiteral("db.lokal");
+    k.losen = QStringLiteral("hemligt");
+    const std::pair<const char*, std::function<void(Installation&)>> skrivningar[] = {
+        {"datakälla", [&](Installation& i) { i.sparaDatakalla(QStringLiteral("Server"), k); }},
+        {"hemlighet", [](Installation& i) { i.sattHemlighet(QStringLiteral("x"), QStringLiteral("y")); }},
+        {"lösenordshash",
+         [](Installation& i) { i.sattLosenhash(QStringLiteral("huvudlosen"), QStringLiteral("Sesam")); }},
+    };
+    for (const auto& [vad, skriv] : skrivningar) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(sparraInstallationsfilen(dir.path()));
+        Installation inst(dir.path());
+        try {
+            skriv(inst);
+            ADD_FAILURE() << vad << ": sparad utan fel fast filen inte kan skrivas";
+        } catch (const Installationsfel& e) {
+            EXPECT_TRUE(e.text().contains(QDir::toNativeSeparators(inst.filvag()))) << e.text().toStdString();
+        }
+        EXPECT_FALSE(inst.harLosenhash(QStringLiteral("huvudlosen"))) << vad;
+        EXPECT_TRUE(QFileInfo(inst.filvag()).isDir()) << vad;
+    }
+}
+
+// The installation's command line: the value (the data source's password, the secret) on standard input,
+// the outcome in the exit status and in one line for the user.
+TEST(Installation, KommandoradenSagerOmDenSparadeEllerInte) {
+    const QStringList datakalla{u"--datakalla"_s, u"Server"_s,      u"--host"_s,
+                                u"db.lokal"_s,    u"--anvandare"_s, u"brisko"_s};
+    const QStringList hemlighet{u"--hemlighet"_s, u"WebborderKontonr"_s};
+    struct Fall {
+        const char* vad;
+        QStringList arg;
+        bool sparrad;
+        int status;
+        const char* utskrift; // on standard output when saved, else on standard error
+    } fall[] = {
+        {"datakälla", datakalla, false, 0, "Datakällan Server är sparad i "},
+        {"datakälla i spärrad mapp", datakalla, true, 1, "kan inte sparas i "},
+        {"hemlighet i spärrad mapp", hemlighet, true, 1, "kan inte sparas i "},
+    };
+    for (const Fall& f : fall) {
+        QTemporaryDir dir;
+        if (f.sparrad) {
+            ASSERT_TRUE(sparraInstallationsfilen(dir.path()));
+        }
+        const Installation inst(dir.path());
+        QProcess p;
+        p.start(QString::fromUtf8(BRISKO_PROGRAM), QStringList{u"--katalog"_s, dir.path()} + f.arg);
+        ASSERT_TRUE(p.waitForStarted()) << f.vad;
+        p.write("hemligt\n");
+        p.closeWriteChannel();
+        ASSERT_TRUE(p.waitForFinished(60000)) << f.vad;
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << f.vad;
+        EXPECT_EQ(p.exitCode(), f.status) << f.vad;
+        const QString ut = QString::fromLocal8Bit(p.readAllStandardOutput());
+        const QString fel = QString::fromLocal8Bit(p.readAllStandardError());
+        const QString meddelande = f.status == 0 ? ut : fel;
+        EXPECT_TRUE(meddelande.contains(QString::fromUtf8(f.utskrift) + inst.filvag()))
+            << f.vad << ": " << ut.toStdString() << " | " << fel.toStdString();
+        if (f.status != 0) {
+            EXPECT_EQ(ut, QString()) << f.vad; // no word of a success
+        } else {
+            const auto k = inst.datakalla(u"Server"_s);
+            ASSERT_TRUE(k.has_value()) << f.vad;
+            EXPECT_EQ(k->host, u"db.lokal"_s);
+            EXPECT_EQ(k->losen, u"hemligt"_s);
+        }
+    }
 }
 
 // Points the user's key file elsewhere for one test.

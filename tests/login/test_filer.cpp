@@ -1,12 +1,19 @@
 // The settings files of the program folder: the workstation file, local.cfg, language.cfg and the login
 // file, read and written as existing installations have them (Windows-1252, CR LF).
 #include "core/fonster/foretag.h"
+#include "core/fonster/huvudlosen.h"
+#include "core/installation.h"
 #include "core/installningsfiler.h"
 #include "core/menyval.h"
 #include "core/stationsinstallningar.h"
 #include "loginmiljo.h"
+#include "oskrivbarinstallation.h"
 
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -353,6 +360,32 @@ TEST(Huvudlosen, SattsEnGangOchSparasSomHash) {
     const QByteArray installation = filinnehall(dir.path() + QStringLiteral("/installation.cfg"));
     EXPECT_FALSE(installation.contains("Mästare"));
     EXPECT_FALSE(installation.contains("M\xe4stare"));
+}
+
+// The first start's window: a master password that cannot be stored is told with the file's name and asked
+// again; the window never closes as if the installation had one.
+TEST(Huvudlosen, SomInteKanSparasFragasIgen) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(sparraInstallationsfilen(dir.path()));
+    dialogtest::rensaVisade();
+    Huvudlosen f(dir.path());
+    f.show();
+    auto* losen = f.findChild<QLineEdit*>(QStringLiteral("losen"));
+    auto* upprepa = f.findChild<QLineEdit*>(QStringLiteral("upprepa"));
+    ASSERT_TRUE(losen && upprepa);
+    QTest::keyClicks(losen, QStringLiteral("Huvud-9"));
+    QTest::keyClicks(upprepa, QStringLiteral("Huvud-9"));
+    QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton);
+
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    const QStringList visat = dialogtest::visadeTexter();
+    ASSERT_EQ(visat.size(), 1) << visat.join(u'|').toStdString();
+    EXPECT_TRUE(visat[0].contains(QDir::toNativeSeparators(Installation(dir.path()).filvag())))
+        << visat[0].toStdString();
+    EXPECT_EQ(losen->text(), QString());
+    EXPECT_EQ(upprepa->text(), QString());
+    EXPECT_FALSE(harHuvudlosen(dir.path()));
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "core/textregister.h"
 #include "fonsterprov.h"
 #include "orders/kundvagn.h"
+#include "oskrivbarinstallation.h"
 #include "testutskrift.h"
 
 #include <QAbstractButton>
@@ -97,13 +98,21 @@ const QString avbrutenSats =
 enum class Vag {
     Forsaljning,  // the first week's sales: an invoice and a cash sale
     AvbrutenSats, // a login after a batch whose commit stopped between its two databases
+    // the first start in a program folder where the master password cannot be stored, which the user gives up
+    OskrivbarInstallation,
 };
 
 // What the user does, step by step, and what the program wrote on the way.
 class Anvandare : public QObject {
 public:
     Anvandare(QString katalog, Vag vag) : katalog_(std::move(katalog)), vag_(vag) {
-        if (vag == Vag::Forsaljning)
+        if (vag == Vag::OskrivbarInstallation)
+            steg_ = {
+                {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
+                {"meddelandet om installationens fil", [this] { return ejSparat(); }},
+                {"huvudlösenordet igen", [this] { return geUpp(); }},
+            };
+        else if (vag == Vag::Forsaljning)
             steg_ = {
                 {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
                 {"inloggningsfönstret", [this] { return inloggning(); }},
@@ -189,6 +198,24 @@ private:
         skriv(del<QLineEdit>(d, u"losen"_s), huvudlosen, false);
         skriv(del<QLineEdit>(d, u"upprepa"_s), huvudlosen, false);
         klicka(del<QAbstractButton>(d, u"OK"_s));
+        return true;
+    }
+
+    // The message that the master password was not stored, naming the installation's file.
+    bool ejSparat() {
+        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!m || !m->isVisible() || !m->text().contains(QDir(katalog_).filePath(u"installation.cfg"_s)))
+            return false;
+        klicka(m->button(QMessageBox::Ok));
+        return true;
+    }
+
+    // The master password asked again, its boxes empty; the user gives up.
+    bool geUpp() {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d->objectName() != u"Huvudlosen"_s || !del<QLineEdit>(d, u"losen"_s)->text().isEmpty())
+            return false;
+        klicka(del<QAbstractButton>(d, u"Avbryt"_s));
         return true;
     }
 
@@ -405,9 +432,29 @@ Vag vagen = Vag::Forsaljning;
 Anvandare* anvandaren = nullptr;
 std::string testprogrammet; // this test program's file, for a test that runs in a process of its own
 
-// Called by the program's QApplication as it is made: the user starts once the event loop runs.
+// Called by each QApplication the program makes, as it is made: the user starts once the event loop runs.
 void borja() {
+    anvandaren = nullptr;
     QTimer::singleShot(0, QCoreApplication::instance(), [] { anvandaren = new Anvandare(katalogen, vagen); });
+}
+
+// The program's start-up with the same command line as ./run.sh gives it, until the user has ended it or
+// the program has stopped; its exit status.
+int kor(const QString& katalog, Vag vag, QTemporaryDir& nycklar) {
+    katalogen = katalog;
+    vagen = vag;
+    // The key of the user's saved passwords, and no system printer: every print is a PDF file.
+    qputenv("BRISKO_NYCKELFIL", (nycklar.path() + u"/nyckel"_s).toLocal8Bit());
+    qputenv("CUPS_SERVER", (nycklar.path() + u"/ingen-cups"_s).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt calls it again for every QApplication made later, so once is enough.
+    static const bool lagd = (qAddPreRoutine(borja), true);
+    (void)lagd;
+
+    QByteArray namn = "brisko", flagga = "--katalog", mapp = katalogen.toLocal8Bit();
+    char* argv[] = {namn.data(), flagga.data(), mapp.data(), nullptr};
+    int argc = 3;
+    return startaProgrammet(argc, argv);
 }
 
 // The program's start-up runs once in a process: its session and its windows live as long as the process.
@@ -425,18 +472,7 @@ bool iEgenProcess(const char* test) {
 // every step of the way, else nothing (the failure said).
 std::unique_ptr<Anvandare> korProgrammet(const QTemporaryDir& mapp, Vag vag) {
     QTemporaryDir nycklar;
-    katalogen = mapp.path();
-    vagen = vag;
-    // The key of the user's saved passwords, and no system printer: every print is a PDF file.
-    qputenv("BRISKO_NYCKELFIL", (nycklar.path() + u"/nyckel"_s).toLocal8Bit());
-    qputenv("CUPS_SERVER", (nycklar.path() + u"/ingen-cups"_s).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qAddPreRoutine(borja);
-
-    QByteArray namn = "brisko", flagga = "--katalog", katalog = katalogen.toLocal8Bit();
-    char* argv[] = {namn.data(), flagga.data(), katalog.data(), nullptr};
-    int argc = 3;
-    const int svar = startaProgrammet(argc, argv);
+    const int svar = kor(mapp.path(), vag, nycklar);
     std::unique_ptr<Anvandare> a(std::exchange(anvandaren, nullptr));
     EXPECT_EQ(svar, 0);
     if (!a) {
@@ -473,6 +509,25 @@ TEST(Programmet, AvbrutenSatsGorsKlarVidInloggningen) {
     const std::unique_ptr<Anvandare> a = korProgrammet(katalog, Vag::AvbrutenSats);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->fragor, QStringList{avbrutenSats});
+}
+
+// A master password that cannot be stored is told and asked again, and the program does not go on without
+// one: the user who gives up ends it with a status that is not 0, before the login window.
+TEST(Programmet, ForstaStartUtanSparatHuvudlosenordStannar) {
+    if (iEgenProcess("ForstaStartUtanSparatHuvudlosenordStannar")) return;
+    QTemporaryDir katalog;
+    QTemporaryDir nycklar;
+    ASSERT_TRUE(katalog.isValid());
+    ASSERT_TRUE(sparraInstallationsfilen(katalog.path()));
+    const int svar = kor(katalog.path(), Vag::OskrivbarInstallation, nycklar);
+
+    ASSERT_NE(anvandaren, nullptr);
+    std::unique_ptr<Anvandare> a(anvandaren);
+    ASSERT_TRUE(a->klar()) << "stannade vid " << a->stannadeVid().toStdString();
+    EXPECT_NE(svar, 0);
+    EXPECT_EQ(a->fragor.size(), 1) << a->fragor.join(u" | "_s).toStdString();
+    // The login window, which makes the database when it is painted, never came.
+    EXPECT_FALSE(QFileInfo::exists(inbyggdDatabasfil(katalog.path(), databasnamnEllerStandard({}))));
 }
 
 } // namespace
