@@ -31,7 +31,7 @@
 //       kundresark_ix2 (clientid=? AND Kundnummer=? AND Fakturadatum>? AND Fakturadatum<?), as correlated
 //       subqueries of the ranking; USE TEMP B-TREE FOR ORDER BY over the ranked customers. The lines read are
 //       the range's customers' lines of the whole archive, so the time grows with the archive, linearly
-//       (statistic 13, selected and drawn: ×7.8 to ×11 for ten times the lines in two runs)
+//       (statistic 13, selected and drawn: ×7.1 to ×11 for ten times the lines in three runs)
 // PostgreSQL 15 (EXPLAIN ANALYZE, the same tables and indexes, 500,000 archived lines): one customer's year
 // Index Scan using orderarkiv_ix3 (all four conditions); one product's buyers Index Scan using orderarkiv_ix4;
 // statistic 10 Nested Loop of orderarkiv_ix3 and produktreg_ix1; statistic 13 Sort <- GroupAggregate <-
