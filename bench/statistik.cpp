@@ -16,7 +16,7 @@
 // Plans (EXPLAIN QUERY PLAN on SQLite; BRISKO_BENCH_PLAN=1 prints them and stops):
 //   one customer (1, 2, 3, 10): SEARCH Orderarkiv USING INDEX orderarkiv_ix3 (clientid=? AND Kundnummer=?
 //       AND Regdatum>? AND Regdatum<?), USE TEMP B-TREE FOR GROUP BY
-//   a period of every customer (4, 5, 7, 8, 11, 13): SEARCH Orderarkiv USING INDEX orderarkiv_ix2
+//   a period of every customer (4, 5, 7, 8): SEARCH Orderarkiv USING INDEX orderarkiv_ix2
 //       (clientid=? AND Regdatum>? AND Regdatum<?), USE TEMP B-TREE FOR GROUP BY
 //   one product's buyers (9): SEARCH Orderarkiv USING INDEX orderarkiv_ix4 (clientid=? AND Produktnummer=?
 //       AND Regdatum>? AND Regdatum<?)
@@ -24,16 +24,23 @@
 //       SEARCH o USING INDEX orderarkiv_ix4 (clientid=? AND Produktnummer=? AND Regdatum>? AND Regdatum<?),
 //       USE TEMP B-TREE FOR ORDER BY: only the account's lines of the period are read (before: every line of
 //       the period by orderarkiv_ix2, each joined to its product, 95% of them then dropped)
-//   statistics 11 and 13: each ranked customer's register row by kundreg_ix1 (clientid=? AND Kundnummer=?)
-//       and its ledger sums by kundres_ix2 and kundresark_ix2 (clientid=? AND Kundnummer=? AND Fakturadatum>?
-//       AND Fakturadatum<?), as correlated subqueries of the ranking
+//   statistics 11 and 13 (a range of customers over a period): SEARCH Orderarkiv USING INDEX orderarkiv_ix3
+//       (clientid=? AND Kundnummer>? AND Kundnummer<?), the period a filter, grouped in index order with no
+//       temp B-tree for 13 (11 also groups by name: USE TEMP B-TREE FOR GROUP BY); each ranked customer's
+//       register row by kundreg_ix1 (clientid=? AND Kundnummer=?) and its ledger sums by kundres_ix2 and
+//       kundresark_ix2 (clientid=? AND Kundnummer=? AND Fakturadatum>? AND Fakturadatum<?), as correlated
+//       subqueries of the ranking; USE TEMP B-TREE FOR ORDER BY over the ranked customers. The lines read are
+//       the range's customers' lines of the whole archive, so the time grows with the archive, linearly
+//       (statistic 13, selected and drawn: ×7.1 to ×11 for ten times the lines in three runs)
 // PostgreSQL 15 (EXPLAIN ANALYZE, the same tables and indexes, 500,000 archived lines): one customer's year
 // Index Scan using orderarkiv_ix3 (all four conditions); one product's buyers Index Scan using orderarkiv_ix4;
-// statistic 10 Nested Loop of orderarkiv_ix3 and produktreg_ix1; statistic 13 Index Scan using
-// orderarkiv_ix3 with SubPlans on kundreg_ix1, kundres_ix2 and kundresark_ix2; a month of every customer
-// (4) Bitmap Index Scan on orderarkiv_ix2; statistic 12 Sort <- Hash Join of a Bitmap Heap Scan on
-// orderarkiv (Bitmap Index Scan on orderarkiv_ix2, the period) and an Index Only Scan using produktreg_ix5
-// (clientid, konto; Heap Fetches: 0) instead of a Seq Scan of every product of the company.
+// statistic 10 Nested Loop of orderarkiv_ix3 and produktreg_ix1; statistic 13 Sort <- GroupAggregate <-
+// Index Scan using orderarkiv_ix3 (all five conditions in the Index Cond; at 50,000 and 500,000 lines 196
+// and 1,985 rows for 188 and 375 customers), with SubPlans Limit <- Index Scan using kundreg_ix1 (twice)
+// and Aggregate <- Index Scan using kundres_ix2 and kundresark_ix2, one loop per ranked customer; a month
+// of every customer (4) Bitmap Index Scan on orderarkiv_ix2; statistic 12 Sort <- Hash Join of a Bitmap
+// Heap Scan on orderarkiv (Bitmap Index Scan on orderarkiv_ix2, the period) and an Index Only Scan using
+// produktreg_ix5 (clientid, konto; Heap Fetches: 0) instead of a Seq Scan of every product of the company.
 // Run: ./build/bench/bench_statistik [--benchmark_filter=Statistik2/] [--benchmark_repetitions=3]
 #include "benchmiljo.h"
 #include "core/databas.h"
