@@ -490,6 +490,7 @@ protected:
 };
 
 TEST_F(FullOrdningDb, GrupperRankningOchFakturarader) {
+    rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s}, {u"K0"_s, u"AB"_s});
     const QStringList nummer{u"7"_s, u"6"_s, u"5"_s, u"4"_s, u"3"_s, u"2"_s, u"1"_s};
     for (const QString& n : nummer) {
         // Group G<n> and customer K<n> each sell 100 in all; P1 is on invoice 10<n> of customer K0.
