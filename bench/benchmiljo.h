@@ -69,6 +69,29 @@ private:
     bool egen_ = true;
 };
 
+// One row of a bare statement as the database hands it over: a column's bytes (texts in UTF-8, numbers as
+// SQLite or the server writes them), read without the program's own conversions.
+class Barrad {
+public:
+    // The current row of a stepped SQLite statement.
+    explicit Barrad(sqlite3_stmt* st) : st_(st) {}
+    // A row of a server's answer: each column's text (empty for null) and its length.
+    Barrad(const char* const* varden, const int* langder) : varden_(varden), langder_(langder) {}
+
+    const char* data(int k) const {
+        return st_ ? reinterpret_cast<const char*>(sqlite3_column_text(st_, k)) : varden_[k];
+    }
+    int langd(int k) const { return st_ ? sqlite3_column_bytes(st_, k) : langder_[k]; }
+    QString text(int k) const { return QString::fromUtf8(data(k), langd(k)); }
+    // The column as a number; null and empty are 0.
+    double tal(int k) const { return st_ ? sqlite3_column_double(st_, k) : std::strtod(varden_[k], nullptr); }
+
+private:
+    sqlite3_stmt* st_ = nullptr;
+    const char* const* varden_ = nullptr;
+    const int* langder_ = nullptr;
+};
+
 // One statement, prepared once.
 class Barfraga {
 public:
@@ -83,18 +106,7 @@ public:
 
     // Runs it with these values and reads every column of every row; gives the number of rows.
     int kor(const QVariantList& varden = {}) {
-        int i = 0;
-        for (const QVariant& v : varden) {
-            ++i;
-            if (v.typeId() == QMetaType::QString) {
-                const QByteArray u = v.toString().toUtf8();
-                sqlite3_bind_text(stmt_, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-            } else if (v.typeId() == QMetaType::Double) {
-                sqlite3_bind_double(stmt_, i, v.toDouble());
-            } else {
-                sqlite3_bind_int64(stmt_, i, v.toLongLong());
-            }
-        }
+        binda(varden);
         int rader = 0;
         const int n = sqlite3_column_count(stmt_);
         int rc;
@@ -118,7 +130,38 @@ public:
         return rader;
     }
 
+    // Runs it with these values and hands each row to rad (a callable taking const Barrad&), which reads
+    // the columns it wants; gives the number of rows.
+    template <class Rad>
+    int varje(const QVariantList& varden, Rad&& rad) {
+        binda(varden);
+        int rader = 0;
+        int rc;
+        while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+            rad(Barrad(stmt_));
+            ++rader;
+        }
+        if (rc != SQLITE_DONE) Bardatabas::stopp(sqlite3_errmsg(h_));
+        sqlite3_reset(stmt_);
+        return rader;
+    }
+
 private:
+    void binda(const QVariantList& varden) {
+        int i = 0;
+        for (const QVariant& v : varden) {
+            ++i;
+            if (v.typeId() == QMetaType::QString) {
+                const QByteArray u = v.toString().toUtf8();
+                sqlite3_bind_text(stmt_, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            } else if (v.typeId() == QMetaType::Double) {
+                sqlite3_bind_double(stmt_, i, v.toDouble());
+            } else {
+                sqlite3_bind_int64(stmt_, i, v.toLongLong());
+            }
+        }
+    }
+
     sqlite3* h_;
     sqlite3_stmt* stmt_ = nullptr;
 };

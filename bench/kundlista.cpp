@@ -3,7 +3,9 @@
 // printouts window does before it hands the pages to the preview or the printer. Each beside its bare query,
 // the two taking turns at going first: the selection's SELECT (the customers joined to the grouped sums of
 // both ledgers) on the routine's own connection, through SQLite alone or, on a PostgreSQL server, through
-// libpq alone. On the embedded database always; with BRISKO_TEST_PG also on a fresh database of that server
+// libpq alone. The pages' bare side also draws, from that SELECT's rows, the same texts on a canvas of its
+// own at the list's places and on its pages (the numbers and the turnover as plain texts); before the
+// timing both draw once and their texts are compared. On the embedded database always; with BRISKO_TEST_PG also on a fresh database of that server
 // (the measurements named .../postgres).
 //
 // Plans (EXPLAIN QUERY PLAN on SQLite, EXPLAIN on PostgreSQL 15 with the same tables and indexes):
@@ -31,6 +33,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -77,6 +80,73 @@ void fyll(Session& s) {
     analysera(s);
 }
 
+// A number as the customer list prints it: a whole number without decimals, another with a decimal comma.
+QString bartal(double v) {
+    if (v == std::trunc(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));
+    return QString::number(v, 'g', 15).replace(u'.', u',');
+}
+
+// The complete list's bare pages: the selection's SELECT read through the database's own interface, and
+// per customer the texts the list prints (the columns as they stand, the number columns and the turnover
+// as plain texts with their labels), at the list's places and on its pages.
+void barKomplettlista(const Session& s, Rityta& c, Barsats& bar, const Kundurvalsfraga& fraga) {
+    enum { Namn, Nummer, Adr1, Adr2, Postnr, Ort, Land, Tel, Fax, Kontakt, Kreditdagar, Rabatt, Mall, Grundnom,
+           Regnr, Typ, Grupp, Lev1, Lev2, Lev3, Oms };
+    const auto rubrik = [&](int x) {
+        c.visatypsnittrubrik();
+        c.visatext(s.ftglogonamn, 1200, 600);
+        c.visatext(QStringLiteral("Kundlista"), x, 600);
+        c.visatext(QStringLiteral("Komplett"), 1200, 1200);
+        c.visatypsnittnormal();
+        c.visatext(s.arbetsdatum, x, 1200);
+    };
+    const QString streck(85, u'_');
+    c.startdokument();
+    rubrik(8400);
+    int topp = 1800;
+    bool nySida = false;
+    bar.varje(fraga.varden, [&](const Barrad& r) {
+        // A full page is turned when another customer follows it.
+        if (nySida) {
+            c.nysida();
+            rubrik(9000);
+            topp = 1800;
+            nySida = false;
+        }
+        const bool levadress = r.langd(Lev1) > 0;
+        c.visatypsnittfet();
+        c.visatext(r.text(Namn), 1200, topp);
+        c.visatypsnittnormal();
+        c.visatext(QStringLiteral("Kreditdagar: ") + bartal(r.tal(Kreditdagar)), 6600, topp);
+        c.visatext(r.text(Adr1), 1200, topp + 240);
+        c.visatext(r.text(Nummer), 5280, topp + 240);
+        c.visatext(QStringLiteral("Rabatt     : ") + bartal(r.tal(Rabatt)), 6600, topp + 240);
+        c.visatext(r.text(Adr2), 1200, topp + 480);
+        c.visatext(QStringLiteral("Rabattmall : ") + r.text(Mall), 6600, topp + 480);
+        c.visatext(r.text(Postnr), 1200, topp + 720);
+        c.visatext(r.text(Ort), 2400, topp + 720);
+        c.visatext(QStringLiteral("Grundnomin : ") + bartal(r.tal(Grundnom)), 6600, topp + 720);
+        c.visatext(r.text(Land), 1200, topp + 960);
+        c.visatext(QStringLiteral("VAT nummer : ") + r.text(Regnr), 6600, topp + 960);
+        c.visatext(QStringLiteral("Telefon: ") + r.text(Tel), 1200, topp + 1200);
+        c.visatext(QStringLiteral("Kundtyp    : ") + r.text(Typ), 6600, topp + 1200);
+        c.visatext(QStringLiteral("Telefax: ") + r.text(Fax), 1200, topp + 1440);
+        c.visatext(QStringLiteral("Kundgrupp    : ") + r.text(Grupp), 6600, topp + 1440);
+        c.visatext(QStringLiteral("Kontakt: ") + r.text(Kontakt), 1200, topp + 1680);
+        c.visatext(QStringLiteral("Omsättning(Ink.moms)  "), 6600, topp + 1680);
+        c.visatext(barbelopp(hundradelar(r.tal(Oms))), 9000, topp + 1680);
+        if (levadress) {
+            c.visatext(QStringLiteral("Levadress1    : ") + r.text(Lev1), 1200, topp + 1920);
+            c.visatext(QStringLiteral("Levadress2    : ") + r.text(Lev2), 1200, topp + 2160);
+            c.visatext(QStringLiteral("Levadress3    : ") + r.text(Lev3), 1200, topp + 2400);
+        }
+        c.visatext(streck, 1200, topp + (levadress ? 2640 : 1800));
+        topp += levadress ? 3060 : 2340;
+        nySida = topp > 13200;
+    });
+    c.slutdokument();
+}
+
 // The customer list of one backend, each measurement beside its bare query on the routine's own
 // connection.
 struct Kundlista {
@@ -110,12 +180,12 @@ struct Kundlista {
                                              [&] { barAlla->kor(fragaAlla.varden); });
                                      })
             ->Unit(benchmark::kMillisecond);
-        // The pages against the selection's SELECT alone: the bare side draws nothing.
+        // The pages against the selection's SELECT and the same texts drawn from its rows.
         const auto sidor = [this](benchmark::State& st, const Kundurval& urval, Barsats& bar,
                                   const Kundurvalsfraga& fraga) {
             sidorVidSida(
                 st, s, [&](Rityta& duk) { ritakomplettlista(s, duk, valjkunder(s, urval, true)); },
-                [&] { bar.kor(fraga.varden); });
+                [&](Rityta& duk) { barKomplettlista(s, duk, bar, fraga); });
         };
         benchmark::RegisterBenchmark(
             namnet("komplettlista/urval_och_sidor").c_str(),

@@ -121,9 +121,11 @@ Pgfraga::Pgfraga(const QSqlDatabase& db, const QString& sql) : h_(handtag(db)) {
     PQclear(r);
 }
 
-int Pgfraga::kor(const QVariantList& varden) {
-    // The values as the program binds them (bindbar): amounts with their four decimals, truth as 1 or 0,
-    // an empty text as an empty text; null as null.
+namespace {
+
+// Runs a prepared statement with the values as the program binds them (bindbar): amounts with their four
+// decimals, truth as 1 or 0, an empty text as an empty text; null as null. The caller clears the answer.
+PGresult* korPg(PGconn* h, const QByteArray& namn, const QVariantList& varden) {
     std::vector<QByteArray> texter;
     texter.reserve(size_t(varden.size()));
     std::vector<const char*> pekare;
@@ -144,10 +146,16 @@ int Pgfraga::kor(const QVariantList& varden) {
             texter.push_back(v.toString().toUtf8());
         pekare.push_back(texter.back().constData());
     }
-    PGresult* r =
-        PQexecPrepared(h_, namn_.constData(), int(pekare.size()), pekare.data(), nullptr, nullptr, 0);
+    PGresult* r = PQexecPrepared(h, namn.constData(), int(pekare.size()), pekare.data(), nullptr, nullptr, 0);
     const ExecStatusType status = PQresultStatus(r);
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) Bardatabas::stopp(PQerrorMessage(h_));
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) Bardatabas::stopp(PQerrorMessage(h));
+    return r;
+}
+
+} // namespace
+
+int Pgfraga::kor(const QVariantList& varden) {
+    PGresult* r = korPg(h_, namn_, varden);
     const int rader = PQntuples(r), kolumner = PQnfields(r);
     // Every value's length and first byte, so that no read can be left out.
     size_t summa = 0;
@@ -155,6 +163,22 @@ int Pgfraga::kor(const QVariantList& varden) {
         for (int k = 0; k < kolumner; ++k)
             summa += size_t(PQgetlength(r, i, k)) + uchar(*PQgetvalue(r, i, k));
     benchmark::DoNotOptimize(summa);
+    PQclear(r);
+    return rader;
+}
+
+int Pgfraga::varje(const QVariantList& varden, const std::function<void(const Barrad&)>& rad) {
+    PGresult* r = korPg(h_, namn_, varden);
+    const int rader = PQntuples(r), kolumner = PQnfields(r);
+    std::vector<const char*> texter(static_cast<size_t>(kolumner));
+    std::vector<int> langder(static_cast<size_t>(kolumner));
+    for (int i = 0; i < rader; ++i) {
+        for (int k = 0; k < kolumner; ++k) {
+            texter[size_t(k)] = PQgetvalue(r, i, k);
+            langder[size_t(k)] = PQgetlength(r, i, k);
+        }
+        rad(Barrad(texter.data(), langder.data()));
+    }
     PQclear(r);
     return rader;
 }
@@ -175,6 +199,10 @@ Barsats::~Barsats() = default;
 
 int Barsats::kor(const QVariantList& varden) {
     return pg_ ? pg_->kor(varden) : fraga_->kor(varden);
+}
+
+int Barsats::varje(const QVariantList& varden, const std::function<void(const Barrad&)>& rad) {
+    return pg_ ? pg_->varje(varden, rad) : fraga_->varje(varden, rad);
 }
 
 // ---------------------------------------------------------------- the set-up's rows

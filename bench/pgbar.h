@@ -17,6 +17,7 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,8 @@ public:
     // Runs it with these values bound as parameters and reads every column of every row; gives the number
     // of rows.
     int kor(const QVariantList& varden = {});
+    // Runs it and hands each row to rad, which reads the columns it wants; gives the number of rows.
+    int varje(const QVariantList& varden, const std::function<void(const Barrad&)>& rad);
     // The libpq handle of one of the program's PostgreSQL connections.
     static PGconn* handtag(const QSqlDatabase& db);
 
@@ -71,6 +74,8 @@ public:
     Barsats(const Barsats&) = delete;
     Barsats& operator=(const Barsats&) = delete;
     int kor(const QVariantList& varden = {});
+    // Runs it and hands each row to rad (as Barfraga::varje); gives the number of rows.
+    int varje(const QVariantList& varden, const std::function<void(const Barrad&)>& rad);
 
 private:
     std::unique_ptr<Bardatabas> sqlite_;
