@@ -227,20 +227,23 @@ void barRamhuvud(const Session& s, Rityta& c, const QString& titel, const QStrin
     c.visabrevhuvud();
 }
 
+// The balance reports' column headings, the balance and the opening balance at their x.
+void barBalansrubriker(Barsida& p, int saldo, int ingaende) {
+    p.c.visatypsnittfet();
+    p.rad = 40;
+    p.text(QStringLiteral("Kontonr"), 1740);
+    p.text(QStringLiteral("Kontonamn"), 2900);
+    p.text(QStringLiteral("Saldo"), saldo);
+    p.text(QStringLiteral("Ing.Bal."), ingaende);
+    p.rad = 46;
+}
+
 // The trial balance's bare pages: its two statements, and per account the class when it changes, the
 // number, name, balance and opening balance, on the report's rows and pages; the amounts at their column's
 // edge.
 void barSaldobalans(const Session& s, Rityta& c, const QString& tom, const Barsatser& satser) {
     Barsida p{c};
-    const auto rubriker = [&] {
-        c.visatypsnittfet();
-        p.rad = 40;
-        p.text(QStringLiteral("Kontonr"), 1740);
-        p.text(QStringLiteral("Kontonamn"), 2900);
-        p.text(QStringLiteral("Saldo"), 8584);
-        p.text(QStringLiteral("Ing.Bal."), 9860);
-        p.rad = 46;
-    };
+    const auto rubriker = [&] { barBalansrubriker(p, 8584, 9860); };
     const std::map<QString, Barkonto> konton = barBalanskonton(s, satser, false);
     c.startdokument();
     barRamhuvud(s, c, QStringLiteral("Saldobalans"), tom);
@@ -277,13 +280,7 @@ void barSaldobalans(const Session& s, Rityta& c, const QString& tom, const Barsa
 void barBalansrakning(const Session& s, Rityta& c, const QString& tom, const Barsatser& satser) {
     Barsida p{c};
     const auto rubriker = [&] {
-        c.visatypsnittfet();
-        p.rad = 40;
-        p.text(QStringLiteral("Kontonr"), 1740);
-        p.text(QStringLiteral("Kontonamn"), 2900);
-        p.text(QStringLiteral("Saldo"), 8004);
-        p.text(QStringLiteral("Ing.Bal."), 9280);
-        p.rad = 46;
+        barBalansrubriker(p, 8004, 9280);
         c.visatypsnittnormal();
     };
     const std::map<QString, Barkonto> konton = barBalanskonton(s, satser, true);
