@@ -176,7 +176,9 @@ void godkannrad(Session& s, const Betalningshuvud& h, const Betalningsrad& r, co
         if (const std::optional<int64_t> ranta = rantaattdebitera(s, r.betbelopp, *dagar))
             regranta(s, h, r, f, *dagar, *ranta);
     arkivera(s, h, r, f);
-    if (r.diffbeskrivning == delbetalning) restfaktura(s, r, f);
+    // Nothing left to pay leaves nothing open: a rest of 0 would stand in the ledger, its totals and the
+    // reminder runs as an unpaid invoice.
+    if (r.diffbeskrivning == delbetalning && !r.diff.arNoll()) restfaktura(s, r, f);
     const QString text = passa(u"Bokorder"_s, u"Text"_s, r.fakturanr + u' ' + r.kundnamn).toString();
     const QString id = passa(u"Bokorder"_s, u"ID"_s, h.bettyp + u' ' + h.betid).toString();
     skapabokorder(s, kundresbetalningar, h.betdatum, kundfordringskonto, text, -r.betbelopp, QString(), id);
@@ -205,6 +207,12 @@ std::optional<Betalningsrad> hamtabetalningsrad(const Session& s, const QString&
 
 void andrabetalt(Betalningsrad& r, Money betalt) {
     r.betbelopp = betalt;
+    // The invoice amount itself is a full payment after all: the row shows and posts as one.
+    if (betalt == r.faktbelopp) {
+        r.diff = Money();
+        r.diffbeskrivning.clear();
+        return;
+    }
     r.diff = r.faktbelopp - betalt;
     r.diffbeskrivning = delbetalning;
 }

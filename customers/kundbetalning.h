@@ -35,7 +35,8 @@ struct Betalningshuvud {
 
 // The open invoice of the company with this number, as a new row paid in full; nothing when there is none.
 std::optional<Betalningsrad> hamtabetalningsrad(const Session& s, const QString& fakturanr);
-// The paid amount edited: the difference to the invoice amount, described as a part payment.
+// The paid amount edited: the difference to the invoice amount, described as a part payment. The invoice
+// amount itself makes the row a full payment again, without difference or description.
 void andrabetalt(Betalningsrad& r, Money betalt);
 
 // The work table kundresbet.
@@ -64,8 +65,8 @@ struct Godkannande {
     QStringList meddelanden;
 };
 
-// Approves the batch: each row in one transaction of its own (interest, archive, rest of a part payment,
-// two booking lines), so a row either happens whole or not at all. The invoice is taken out of the open
+// Approves the batch: each row in one transaction of its own (interest, archive, rest of a part payment
+// when a difference is left, two booking lines), so a row either happens whole or not at all. The invoice is taken out of the open
 // ledger before anything is written for it, so that of several workstations approving it at once exactly one
 // books it. A row not filled from an open invoice, an invoice that is no longer open, a second row of the
 // same invoice, a row whose invoice amount is not its paid amount plus its difference, or a row whose step

@@ -125,6 +125,11 @@ QString rensad(const QString& t) {
     return t.mid(a, b - a);
 }
 
+// A line of nothing but blanks and control characters.
+bool tomPrisrad(const QString& rad) {
+    return rensad(rad).isEmpty();
+}
+
 } // namespace
 
 QString produktnyckel(const QString& nummer) {
@@ -149,7 +154,7 @@ Radrutor startrutor(const Importrutin& r, Radrutor b) {
     return b;
 }
 
-QString kontrolleraRutin(const Importrutin& r) {
+QString kontrolleraRutin(const Importrutin& r, const Radrutor& start) {
     const std::pair<const QString*, const char*> positioner[] = {
         {&r.pdnst, "Produktnr."},       {&r.pdnl, "Produktnr."},       {&r.pdnamnst, "Produktnamn"},
         {&r.pdnamnl, "Produktnamn"},    {&r.enhetst, "Enhet"},         {&r.enhetl, "Enhet"},
@@ -170,6 +175,18 @@ QString kontrolleraRutin(const Importrutin& r) {
         return u"Rutinen saknar startposition och längd för produktnumret."_s;
     if (r.priscombo[1] == franFil && (position(r.utpris1st) < 1 || position(r.utpris1l) < 1))
         return u"Rutinen hämtar utpris 1 från filen men saknar dess startposition och längd."_s;
+    // A purchase price that nothing gives would refuse every line of the file, each as if its price were
+    // too high. The two sources that work from the base price never read the purchase-price field.
+    const bool grundprisLases = position(r.gprisst) >= 1 && position(r.gprisl) >= 1;
+    const bool inprisLases = position(r.inprst) >= 1 && position(r.inprl) >= 1;
+    const bool franGrundpris = r.inpriscombo == u"Gr.pris-rabatt"_s || r.inpriscombo == u"Från rabattreg."_s;
+    if (!grundprisLases && (franGrundpris || !inprisLases) && !tal(start.Grundpris)) {
+        if (franGrundpris)
+            return u"Rutinen läser inget inpris: inpriset räknas från grundpriset, men rutinen saknar "
+                   "startposition och längd för grundpris."_s;
+        return u"Rutinen läser inget inpris: den saknar startposition och längd både för inpris och för "
+               "grundpris."_s;
+    }
     return {};
 }
 
@@ -179,6 +196,12 @@ Radutfall behandlaRad(const Importrutin& r, const Radrutor& start, const QString
     Radutfall ut;
     Radrutor& b = ut.rutor;
     b = start;
+    // An empty line, or one of blanks (a file that ends in blank lines or an end-of-file mark), holds no
+    // product.
+    if (tomPrisrad(rad)) {
+        ut.status = Radstatus::Tom;
+        return ut;
+    }
     auto falt = [&rad](const QString& st, const QString& l) {
         return prisfalt(rad, position(st), position(l));
     };
@@ -573,7 +596,9 @@ Importutfall importeraRader(Session& s, const Importrutin& r, const Radrutor& st
                 const QString& nr = nummer[i - forsta];
                 const Lagradprodukt* lagrad = minne.hamta(nr);
                 Radutfall u = behandlaRad(r, start, rader[i], lagrad, grupprabatt, s.arbetsdatum);
-                if (u.status == Radstatus::EjIRegistret) {
+                if (u.status == Radstatus::Tom) {
+                    ++ut.tomma;
+                } else if (u.status == Radstatus::EjIRegistret) {
                     ++ut.ejIRegistret;
                 } else if (u.status == Radstatus::Vagrad) {
                     ut.vagradeRader.append({i + 1, u.meddelande});
@@ -686,7 +711,8 @@ Importutfall korPrisimport(Session& s, const Importrutin& r, const Radrutor& pro
         dialog::meddelande(fel, u"Meddelande"_s, dialog::Ikon::Varning);
         return ut;
     };
-    if (const QString fel = kontrolleraRutin(r); !fel.isEmpty()) return avbryt(fel);
+    const Radrutor start = startrutor(r, produktrutor);
+    if (const QString fel = kontrolleraRutin(r, start); !fel.isEmpty()) return avbryt(fel);
     Grupprabatter rabatter;
     if (r.inpriscombo == u"Från rabattreg."_s) {
         rabatter = lasGrupprabatter(s, r.rutinnamn);
@@ -699,13 +725,13 @@ Importutfall korPrisimport(Session& s, const Importrutin& r, const Radrutor& pro
     const QStringList rader = prisfilrader(f.readAll());
     f.close();
     ut.lasta = int(rader.size());
-    const Radrutor start = startrutor(r, produktrutor);
 
     // The check pass: each line shown, nothing written, until the user says the check is done.
     bool klar = false;
     try {
         Produktminne minne(s);
         for (const QString& rad : rader) {
+            if (tomPrisrad(rad)) continue;
             const QString nr = radensProduktnummer(r, rad);
             minne.las({nr});
             const Radutfall u = behandlaRad(
@@ -741,6 +767,7 @@ Importutfall korPrisimport(Session& s, const Importrutin& r, const Radrutor& pro
                        .arg(ut.vagrade);
     if (r.bearbetning == Bearbetning::Prisuppdatering)
         text += u"\nRader vars produkt inte finns i registret: %1"_s.arg(ut.ejIRegistret);
+    if (ut.tomma > 0) text += u"\nTomma rader som hoppades över: %1"_s.arg(ut.tomma);
     // However many lines were refused, the user reads them in one list and goes on with one OK.
     if (ut.vagradeRader.isEmpty())
         dialog::meddelande(text, u"Meddelande"_s, dialog::Ikon::Information);

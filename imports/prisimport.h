@@ -48,6 +48,7 @@ enum class Radstatus {
     Skrivs,       // the product is written
     EjIRegistret, // price update of a product that the register lacks: skipped without a message
     Vagrad,       // refused with a message (meddelande)
+    Tom,          // a line of nothing but blanks and control characters: passed over without a message
 };
 
 struct Radutfall {
@@ -76,8 +77,9 @@ Radutfall behandlaRad(const Importrutin& r, const Radrutor& start, const QString
 Radrutor startrutor(const Importrutin& r, Radrutor produktrutor);
 
 // What a run checks before it reads a line: positions that are whole numbers, a product-number position,
-// a readable discount register when a source needs it. Empty when the routine can run.
-QString kontrolleraRutin(const Importrutin& r);
+// a purchase price that the lines can get (from the file, or from a base price in the start box Grundpris),
+// a list-1 position when list 1 comes from the file. Empty when the routine can run.
+QString kontrolleraRutin(const Importrutin& r, const Radrutor& start);
 
 // A line of the file that was not imported: its number in the file (from 1) and why.
 struct Vagradrad {
@@ -87,6 +89,7 @@ struct Vagradrad {
 
 struct Importutfall {
     int lasta = 0, andrade = 0, nya = 0, vagrade = 0, ejIRegistret = 0;
+    int tomma = 0;                 // empty or blank lines, passed over
     bool skrivet = false;          // the import pass ran and was committed
     QString fel;                   // the database refused the import: nothing was written
     QList<Vagradrad> vagradeRader; // every refused line, in the order of the file
@@ -112,5 +115,5 @@ public:
 
 // The whole run of "Starta": the file dialog, the check pass with its question after each line, and the
 // import pass, with one message at the end: the summary, and under it the list of the refused lines. The
-// lines of the file are counted in lasta.
+// lines of the file are counted in lasta; an empty or blank line is neither shown nor imported.
 Importutfall korPrisimport(Session& s, const Importrutin& r, const Radrutor& produktrutor, Importvisning& v);

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QThread>
 #include <barrier>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -599,6 +600,84 @@ TEST_F(BetalfonsterDb, BeloppSomInteArEttTalNekasOchRadenBehallerSitt) {
     EXPECT_EQ(serverlasning(s(), u"SELECT Fakturabelopp FROM Kundres WHERE Fakturanummer = '10234d'"_s)
                   .belopp(0, u"Fakturabelopp"_s),
               Money::kronor(250));
+}
+
+// A paid amount edited to exactly the invoice amount is a full payment again: the row shows no difference,
+// and the approval moves the invoice out of the open ledger whole, archived and booked as an untouched row
+// is, with no rest item of 0 left open. An amount above the invoice keeps its negative rest.
+TEST_F(BetalfonsterDb, BetaltLikaMedFakturabeloppetArEnHelbetalning) {
+    struct Fall {
+        QStringList typat; // the paid amounts typed in turn; none: the row as looked up
+        QString diff, beskrivning;
+        std::optional<int> rest; // the rest item 10234d, in kronor
+    } fall[] = {
+        {{}, {}, {}, std::nullopt},
+        {{u"1250"_s}, {}, {}, std::nullopt},
+        {{u"1250,00"_s}, {}, {}, std::nullopt},
+        {{u"1000"_s, u"1 250,00"_s}, {}, {}, std::nullopt}, // a part payment taken back
+        {{u"1300"_s}, u"-50,00"_s, u"Delbetalning"_s, -50},
+    };
+    struct Arkiverad {
+        Money belopp;
+        QString betdatum, betid, bettyp;
+        bool operator==(const Arkiverad&) const = default;
+    };
+    auto arkiverat = [&] {
+        const Resultat r = serverlasning(
+            s(), u"SELECT * FROM kundresark WHERE clientid = ? AND Fakturanummer = '10234'"_s, {s().klientid});
+        QList<Arkiverad> a;
+        for (int i = 0; i < r.antal(); ++i)
+            a.append({r.belopp(i, u"Fakturabelopp"_s), r.text(i, u"Betdatum"_s), r.text(i, u"Betid"_s),
+                      r.text(i, u"Bettyp"_s)});
+        return a;
+    };
+    QList<Arkiverad> helArkiv;
+    QList<Bokning> helBokning;
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.typat.join(u" / "_s).toStdString());
+        for (const char* tabell : {"kundresark", "Bokorder", "Kundres"})
+            miljo->kor(u"DELETE FROM %1"_s.arg(QLatin1String(tabell)));
+        faktura(u"10234"_s, u"K1"_s, 1250);
+        Kundresbet& f = fonster();
+        cell(f, 0, Kundresbet::KolFakturanr, u"10234"_s);
+        for (const QString& t : c.typat)
+            cell(f, 0, Kundresbet::KolBetbelopp, t);
+        EXPECT_EQ(text(f, 0, Kundresbet::KolDiff), c.diff);
+        EXPECT_EQ(text(f, 0, Kundresbet::KolDiffBeskrivning), c.beskrivning);
+        f.betid->setText(u"4711"_s);
+        QTest::mouseClick(f.godkannaid, Qt::LeftButton);
+        EXPECT_TRUE(dialogtest::visade().isEmpty()) << qPrintable(dialogtest::visadeTexter().join(u'|'));
+        EXPECT_EQ(antal(u"Kundres"_s, u"Fakturanummer = '10234'"_s), 0);
+        const Resultat rest =
+            serverlasning(s(), u"SELECT Fakturabelopp FROM Kundres WHERE Fakturanummer = '10234d'"_s);
+        ASSERT_EQ(rest.antal(), c.rest ? 1 : 0);
+        if (c.rest) {
+            EXPECT_EQ(rest.belopp(0, u"Fakturabelopp"_s), Money::kronor(*c.rest));
+            continue;
+        }
+        if (c.typat.isEmpty()) {
+            helArkiv = arkiverat();
+            helBokning = bokningar();
+            ASSERT_EQ(helArkiv.size(), 1);
+            EXPECT_EQ(helArkiv[0].belopp, Money::kronor(1250));
+            EXPECT_EQ(helBokning.size(), 2);
+        } else {
+            EXPECT_EQ(arkiverat(), helArkiv);
+            EXPECT_EQ(bokningar(), helBokning);
+        }
+    }
+}
+
+// "Delbetalning" chosen from the list on a row paid in full leaves nothing open either: there is no rest.
+TEST_F(BetalfonsterDb, DelbetalningUtanDifferensLamnarIngenRest) {
+    Kundresbet& f = fonster();
+    cell(f, 0, Kundresbet::KolFakturanr, u"10234"_s);
+    f.Data1->setData(f.Data1->index(0, Kundresbet::KolDiffBeskrivning), u"Delbetalning"_s);
+    EXPECT_EQ(lasbetalningsrader(s()).value(0).diffbeskrivning, u"Delbetalning"_s);
+    QTest::mouseClick(f.godkannaid, Qt::LeftButton);
+    EXPECT_TRUE(dialogtest::visade().isEmpty()) << qPrintable(dialogtest::visadeTexter().join(u'|'));
+    EXPECT_EQ(antal(u"Kundres"_s), 1); // invoice 2 alone
+    EXPECT_EQ(antal(u"kundresark"_s, u"Fakturanummer = '10234'"_s), 1);
 }
 
 TEST_F(BetalfonsterDb, KassafonstrenOppnasOchArbetar) {

@@ -351,8 +351,8 @@ TEST_F(PrisimportDb, StyrteckenBlirBlankaOchEnOmojligRadVagras) {
     const Importutfall b = importeraRader(s(), r, startrutor(r, {}), prisfilrader(bytes));
     EXPECT_EQ(b.fel, QString());
     EXPECT_EQ(b.nya, 0);
-    EXPECT_EQ(b.vagrade, 3); // two lines and what follows the last line feed
-    EXPECT_EQ(varningar(b).size(), 3);
+    EXPECT_EQ(b.vagrade, 2); // what follows the last line feed is a lone NUL: a blank line, passed over
+    EXPECT_EQ(varningar(b).size(), 2);
     for (const QString& v : varningar(b))
         EXPECT_TRUE(v.startsWith(u"Inpris större än utpris på "_s)) << v.toStdString();
 
@@ -426,6 +426,82 @@ TEST_F(PrisimportDb, VarjeKorningBorjarFranRutinensVarden) {
     EXPECT_EQ(p.belopp(0, u"Grundpris"_s), Money());
     EXPECT_EQ(p.tal(0, u"Grundprisrab"_s), 12.5);
     EXPECT_EQ(p.belopp(0, u"Inpris"_s), Money::kronor(70));
+}
+
+// A routine from which no line can get a purchase price (no position for the purchase price nor for the base
+// price, and no base price in the box) is stopped before the file is chosen, with the cause: it is not run
+// to refuse every line as if its price were too high.
+TEST_F(PrisimportDb, RutinSomInteLaserNagotInprisStoppasMedOrsaken) {
+    s().behorighetsniva = 2;
+    Standardimport w(s());
+    w.show();
+    QApplication::processEvents();
+    Importrutin r = rutin();
+    r.gprisst.clear();
+    r.gprisl.clear();
+    w.visaRutin(r);
+    w.Grundpris->clear();
+    w.Inpris->clear();
+    dialogtest::rensaVisade();
+    dialogtest::svaraFil(prisfil(linje("1001", "Ett", 10000)));
+    dialogtest::svaraJa();
+    QTest::mouseClick(w.starta, Qt::LeftButton);
+    EXPECT_EQ(dialogtest::visadeTexter(),
+              QStringList{u"Rutinen läser inget inpris: den saknar startposition och längd både för inpris och "
+                          "för grundpris."_s});
+    EXPECT_EQ(produkter().antal(), 0);
+    // With a base price typed in its box every line takes that as its purchase price.
+    dialogtest::aterstall();
+    dialogtest::svaraFil(prisfil(linje("1001", "Ett", 10000)));
+    dialogtest::svaraJa();
+    Radrutor rutor;
+    rutor.Grundpris = u"80"_s;
+    const Importutfall u = korPrisimport(s(), r, rutor, visning);
+    EXPECT_EQ(u.fel, QString());
+    EXPECT_EQ(u.nya, 1);
+    ASSERT_EQ(produkter().antal(), 1);
+    EXPECT_EQ(produkter().belopp(0, u"Inpris"_s), Money::kronor(80));
+}
+
+// Empty and blank lines (a line end alone, a CR, blanks, an end-of-file mark) hold no product: they are passed
+// over in the check pass and in the import, in both modes, and are neither refused nor counted as products
+// missing from the register. The lines around them keep their own line numbers.
+TEST_F(PrisimportDb, TommaRaderHoppasOver) {
+    const QByteArray fil = "\r\n" + linje("T1", "Ett", 10000) + "\n" + kolumn("", 45) + "\r\n" +
+                           linje("T2", "Två", 20000) + kolumn("T3", 45) + "\r\n\x1a";
+    const QStringList rader = prisfilrader(fil);
+    ASSERT_EQ(rader.size(), 7);
+    Importrutin r = rutin();
+    const Importutfall ny = importeraRader(s(), r, startrutor(r, {}), rader);
+    EXPECT_EQ(ny.fel, QString());
+    EXPECT_EQ(ny.nya, 2);
+    ASSERT_EQ(ny.vagradeRader.size(), 1);
+    EXPECT_EQ(ny.vagradeRader[0].rad, 6);
+    EXPECT_EQ(ny.vagradeRader[0].meddelande, u"Inpris större än utpris på T3"_s);
+    EXPECT_EQ(ny.tomma, 4);
+
+    r.bearbetning = Bearbetning::Prisuppdatering;
+    r.priscombo[1] = u"Oförändrad tg"_s;
+    const Importutfall upp = importeraRader(s(), r, startrutor(r, {}), rader);
+    EXPECT_EQ(upp.andrade, 2);
+    EXPECT_EQ(upp.ejIRegistret, 1); // T3
+    EXPECT_EQ(upp.vagrade, 0);
+    EXPECT_EQ(upp.tomma, 4);
+
+    // The run: the first line shown is T1, and the summary tells of the blank lines.
+    dialogtest::rensaVisade();
+    dialogtest::svaraFil(prisfil(fil));
+    dialogtest::svaraJa();
+    const Importutfall u = korPrisimport(s(), rutin(), {}, visning);
+    ASSERT_EQ(visning.rader.size(), 1);
+    EXPECT_EQ(visning.rader[0].Prodnr, u"T1"_s);
+    EXPECT_EQ(u.lasta, 7);
+    EXPECT_EQ(u.andrade, 2);
+    EXPECT_EQ(u.vagrade, 1);
+    ASSERT_FALSE(dialogtest::visade().isEmpty());
+    const QString slut = dialogtest::visade().last().text;
+    EXPECT_TRUE(slut.contains(u"\nTomma rader som hoppades över: 4"_s)) << slut.toStdString();
+    EXPECT_TRUE(slut.endsWith(u"\nRad 6: Inpris större än utpris på T3"_s)) << slut.toStdString();
 }
 
 TEST_F(PrisimportDb, FonstretOppnasFranInstallningarnasMeny) {

@@ -285,10 +285,65 @@ TEST(Prisregler, ProduktnummerRensasFarPrefixOchVersaler) {
 
 TEST(Prisregler, RutinUtanProduktnummerpositionKorsInte) {
     Importrutin r = rutin();
-    EXPECT_EQ(kontrolleraRutin(r), QString());
+    EXPECT_EQ(kontrolleraRutin(r, {}), QString());
     r.pdnst.clear();
-    EXPECT_FALSE(kontrolleraRutin(r).isEmpty());
+    EXPECT_FALSE(kontrolleraRutin(r, {}).isEmpty());
     r = rutin();
     r.inprst = u"x"_s;
-    EXPECT_FALSE(kontrolleraRutin(r).isEmpty());
+    EXPECT_FALSE(kontrolleraRutin(r, {}).isEmpty());
+}
+
+// A routine from which no line can get a purchase price is not run, and the check names the cause: the
+// purchase price comes from its field, or from the base price (its field, or a number in the start box
+// Grundpris); the sources that work from the base price never read the purchase-price field.
+TEST(Prisregler, RutinSomInteLaserNagotInprisKorsInte) {
+    const QString utanBada =
+        u"Rutinen läser inget inpris: den saknar startposition och längd både för inpris och för grundpris."_s;
+    const QString utanGrundpris = u"Rutinen läser inget inpris: inpriset räknas från grundpriset, men rutinen "
+                                  "saknar startposition och längd för grundpris."_s;
+    struct Fall {
+        const char* kalla;
+        bool inpris, grundpris; // positions in the file
+        const char* grundprisruta;
+        QString fel;
+    } fall[] = {
+        {"Från fil", false, false, "", utanBada},
+        {"Från fil", false, false, " ", utanBada},
+        {"Från fil", false, false, "100", {}},
+        {"Från fil", true, false, "", {}},
+        {"Från fil", false, true, "", {}},
+        {"FörgåendeGr.Rabatt", false, false, "", utanBada},
+        {"FörgåendeGr.Rabatt", true, false, "", {}},
+        {"Gr.pris-rabatt", true, false, "", utanGrundpris},
+        {"Från rabattreg.", true, false, "", utanGrundpris},
+        {"Från rabattreg.", true, false, "80,50", {}},
+        {"Gr.pris-rabatt", false, true, "", {}},
+    };
+    for (const Fall& f : fall) {
+        Importrutin r = rutin();
+        r.inpriscombo = QString::fromUtf8(f.kalla);
+        if (!f.inpris) r.inprst = r.inprl = QString();
+        if (f.grundpris) {
+            r.gprisst = u"15"_s;
+            r.gprisl = u"8"_s;
+        }
+        Radrutor start;
+        start.Grundpris = QString::fromUtf8(f.grundprisruta);
+        EXPECT_EQ(kontrolleraRutin(r, startrutor(r, start)), f.fel)
+            << f.kalla << " " << f.inpris << f.grundpris << " '" << f.grundprisruta << "'";
+    }
+    // A start without a length reads an empty field.
+    Importrutin r = rutin();
+    r.inprl = u" "_s;
+    EXPECT_EQ(kontrolleraRutin(r, {}), utanBada);
+}
+
+// A line of nothing but blanks and control characters holds no product: it is passed over, not refused.
+TEST(Prisregler, TomRadHoppasOver) {
+    for (const QString& tom : {QString(), u"\r"_s, u"   \t  \r"_s, u"\x1a"_s, QString(QChar(0))}) {
+        const Radutfall u = kor(rutin(), tom);
+        EXPECT_EQ(u.status, Radstatus::Tom) << tom.toStdString();
+        EXPECT_EQ(u.meddelande, QString());
+    }
+    EXPECT_EQ(kor(rutin(), rad("p9", "10")).status, Radstatus::Skrivs);
 }
