@@ -1,6 +1,5 @@
 #include "orders/fardigstallning.h"
 
-#include "core/bokorder.h"
 #include "core/databas.h"
 #include "core/dialoger.h"
 #include "core/klientversion.h"
@@ -189,10 +188,14 @@ void aterstallEfterStation(Korning& k) {
 
 // The removal of the stored document the window holds: a delivery note only when the window loaded it, and
 // no stored order when the cart holds interest lines fetched by their number, which share the order series.
+// The document the window fetched must still be there: when another workstation has finished it since, the
+// posting is refused whole rather than post it twice.
 void raderaLagrat(Korning& k, const Postningshuvud& h, bool tabortFolje) {
     if (k.d.rantenummer) return;
-    const QString text = raderalagrat(k.s, h.Ordernummer, h.Ordertyp, k.d.lagrattyp == Lagrattyp::Foljesedel,
-                                      tabortFolje && foljesedelLaddad(k.d));
+    const bool folj = k.d.lagrattyp == Lagrattyp::Foljesedel;
+    const QString text =
+        raderalagrat(k.s, h.Ordernummer, h.Ordertyp, folj, tabortFolje && foljesedelLaddad(k.d),
+                     folj ? foljesedelLaddad(k.d) : orderLaddad(k.d));
     if (!text.isEmpty()) k.f.visaLagratMeddelande(text);
 }
 
@@ -396,8 +399,9 @@ void fakturavag(Korning& k) {
             Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
         } else if (!k.restfinns) {
             if (aterkommande) sparaIVag(s, d, h, vagn, std::nullopt);
+            // An order of a type that raderaLagrat leaves is taken out here.
             if (d.lagrattyp == Lagrattyp::Order && !aterkommande && !d.rantenummer)
-                raderaorder(s, h.Ordernummer);
+                tabortlagrat(s, false, h.Ordernummer, orderLaddad(d) && !tasBortMedForsaljningen(h.Ordertyp));
         }
         // The merged documents are invoiced now, whether or not a row is left as a back order: a document
         // left stored would be listed and invoiced again.
@@ -486,8 +490,12 @@ void foljesedelvag(Korning& k) {
     Vantandefil ombudsfil;
     const bool ok = posta(s, [&] {
         if (s.ftgfaktfolj == 1) {
+            // The fetched note stored again under its number must still be there: gone, it has been invoiced
+            // on another workstation, and stored again it would be invoiced twice.
+            if (folj && foljesedelLaddad(d) && QString::number(foljenr) == d.laddadFoljesedel)
+                tabortlagrat(s, true, d.laddadFoljesedel, true);
             sparafolje(s, QString::number(foljenr), h, vagn);
-            if (d.lagrattyp == Lagrattyp::Order) raderaorder(s, h.Ordernummer);
+            if (d.lagrattyp == Lagrattyp::Order) tabortlagrat(s, false, h.Ordernummer, orderLaddad(d));
         }
         lagerposta(s, Lagerdokument::Foljesedel, vagn, foljenr, folj);
         if (ombudsorder) kravfil(forberedombudsfil(s, h, vagn, ombudsfil));

@@ -61,6 +61,12 @@ void lashuvud(Orderdokument& d, const Resultat& r, const Huvudregler& h) {
     if (h.levdatum) d.levdatum = r.text(0, u"Levdat");
 }
 
+// A stored line's price factor: a line with a quantity and no price factor was priced at factor 1.
+double prisfaktor(const Resultat& r, int i) {
+    const double p = r.tal(i, u"Prisfaktor");
+    return !r.varde(i, u"Antal").isNull() && r.tal(i, u"Antal") != 0 && p == 0 ? 1 : p;
+}
+
 // How a stored line becomes a cart row.
 struct Radregler {
     const char16_t* nummer = u"Ordernummer"; // the columns of the cart's Ordernummer, Orderdatum, Ordertid
@@ -81,11 +87,8 @@ void vagnraderFran(const Session& s, Orderdokument& d, const Resultat& r, const 
         const Money a = r.belopp(i, u"apris");
         const QString pgrupp = r.text(i, u"pgrupp");
         if (!pgrupp.isEmpty() && a.arNoll()) d.ejprismarkt = true;
-        double p = r.tal(i, u"Prisfaktor");
-        // A line with a quantity and no price factor was priced at factor 1.
-        const QVariant antalRa = r.varde(i, u"Antal");
+        const double p = prisfaktor(r, i);
         const double antal = r.tal(i, u"Antal");
-        if (!antalRa.isNull() && antal != 0 && p == 0) p = 1;
         const Money pa = a * p;
         const Money summa = pa * antal;
         QList<std::pair<QString, QVariant>> k{
@@ -149,45 +152,64 @@ struct Rantefynd {
     QStringList utelamnade; // those rows as the user is told of them
 };
 
-// A row noted "Momsfri" (as every interest line is) carries the customer's open interest line of the same
-// product number and name that neither the cart nor an earlier row has taken; a priced line goes with the
-// text line before it, so the line written right after that one is tried first. A priced interest row
-// (product group "DR") with no such line would charge interest that has been invoiced or removed since the
-// document was stored: it is left out. Reads Drojsranta only for a document with a row noted "Momsfri".
-// Throws DbFel.
+// What a line charges: the price times the quantity and the price factor, as the cart prices it.
+Money radbelopp(const Resultat& r, int i) {
+    return r.belopp(i, u"apris") * (r.tal(i, u"Antal") * prisfaktor(r, i));
+}
+
+// A late payment writes its interest as a pair: a text line naming the paid invoice, then the priced line
+// (product group "DR"), both noted "Momsfri". A stored copy carries the very pair it copied and no other: a
+// priced row noted "Momsfri" of group "DR" with the text row right before it (noted "Momsfri", no group
+// "DR", no quantity) is tied to an open text line of the same texts and the open line right after it of the
+// same texts and amount, that neither the cart nor an earlier row has taken. Interest with a product number
+// and rate text alike is written again by every later late payment, so the texts of the priced line alone
+// name no line. A priced row that is tied to no open pair would charge interest that has been invoiced or
+// removed since the document was stored (or that this copy does not name): it is left out, with its text
+// row; the open lines stay for the next invoice of the customer's interest. Other rows noted "Momsfri" are
+// ordinary rows. Reads Drojsranta only for a document with a row noted "Momsfri". Throws DbFel.
 Rantefynd rantorIDokumentet(const Session& s, const Resultat& r, const QList<Rantarad>& iVagnen) {
     Rantefynd f;
     f.utelamna.fill(false, r.antal());
     auto noterad = [&r](int i) { return r.text(i, u"Anteckning") == u"Momsfri"_s; };
+    auto prisrad = [&](const Resultat& x, int i) { return x.text(i, u"pgrupp") == u"DR"_s; };
     bool nagon = false;
     for (int i = 0; i < r.antal() && !nagon; ++i)
         nagon = noterad(i);
     if (!nagon) return f;
-    const QList<Rantarad> oppna = rantarader(serverlasningEllerFel(
+    const Resultat o = serverlasningEllerFel(
         s, u"SELECT * FROM Drojsranta WHERE Kundnummer = ? AND clientid = ? ORDER BY Ordning"_s,
-        {r.text(0, u"Kundnummer"), s.klientid}));
+        {r.text(0, u"Kundnummer"), s.klientid});
+    const QList<Rantarad> oppna = rantarader(o);
     QList<bool> tagen;
     for (const Rantarad& l : oppna)
         tagen.append(iVagnen.contains(l));
-    qsizetype forra = -1;
+    auto texter = [](const Resultat& x, int i) {
+        return std::pair{x.text(i, u"Produktnummer"), x.text(i, u"Produktnamn")};
+    };
+    auto radtext = [&](int i) {
+        return (r.text(i, u"Produktnummer") + u' ' + r.text(i, u"Produktnamn")).trimmed();
+    };
     for (int i = 0; i < r.antal(); ++i) {
-        if (!noterad(i)) continue;
-        const QString nummer = r.text(i, u"Produktnummer"), namn = r.text(i, u"Produktnamn");
-        auto passar = [&](qsizetype j) {
-            return j < oppna.size() && !tagen[j] && oppna[j].Produktnummer == nummer &&
-                   oppna[j].Produktnamn == namn;
-        };
-        qsizetype j = passar(forra + 1) ? forra + 1 : -1;
-        for (qsizetype k = 0; j < 0 && k < oppna.size(); ++k)
-            if (passar(k)) j = k;
+        if (!noterad(i) || !prisrad(r, i)) continue;
+        const int t = i - 1;
+        const bool textrad = t >= 0 && noterad(t) && !prisrad(r, t) && r.tal(t, u"Antal") == 0;
+        int j = -1;
+        for (int k = 1; textrad && j < 0 && k < int(oppna.size()); ++k)
+            if (!tagen[k - 1] && !tagen[k] && prisrad(o, k) && texter(o, k - 1) == texter(r, t) &&
+                texter(o, k) == texter(r, i) && radbelopp(o, k) == radbelopp(r, i))
+                j = k;
         if (j >= 0) {
-            tagen[j] = true;
+            tagen[j - 1] = tagen[j] = true;
+            f.oppna.append(oppna[j - 1]);
             f.oppna.append(oppna[j]);
-            forra = j;
-        } else if (r.text(i, u"pgrupp") == u"DR"_s) {
-            f.utelamna[i] = true;
-            f.utelamnade.append((nummer + u' ' + namn).trimmed());
+            continue;
         }
+        if (textrad) {
+            f.utelamna[t] = true;
+            f.utelamnade.append(radtext(t));
+        }
+        f.utelamna[i] = true;
+        f.utelamnade.append(radtext(i));
     }
     return f;
 }
@@ -281,6 +303,9 @@ Hamtat orderhamta(Session& s, Orderdokument& d, const QString& nummer, const Ham
     if (lage.rantor) d.laddadeRantor += rantarader(r);
     tagRantor(d, f);
     d.rantenummer = lage.rantor;
+    // Merged orders are the collective invoice's; an order loaded alone is the window's, and the sale
+    // finished from it takes it out of the stored orders.
+    if (!lage.rantor && !lage.sammanfogning) d.laddadOrder = nummer.trimmed();
     h.tl = str(41) + u' ' + str(d.senasteordning);
     return h;
 }

@@ -7,10 +7,14 @@
 // VAT-inclusive prices and the line sums are worked out again. Nothing is numbered, posted or deleted here.
 //
 // A stored order or delivery note may hold copies of the customer's late-payment interest lines (its cart
-// held them when it was stored). Each copy is tied to the customer's open line it stands for, so that the
-// invoice deletes that line (d.laddadeRantor, d.rantor); a priced copy of interest no longer open (invoiced
-// or removed since, or already in the cart) is left out, and the user told, so that no interest is charged
-// twice.
+// held them when it was stored). Each copy of a late payment's pair (the text line naming the paid invoice
+// and the priced line after it) is tied to the very open pair it copied, of the same texts and amount, so
+// that the invoice deletes those lines (d.laddadeRantor, d.rantor); a copy of interest no longer open
+// (invoiced or removed since, or already in the cart) is left out, and the user told, so that no interest is
+// charged twice and interest written since stays open.
+//
+// The stored order or delivery note loaded alone is remembered as the window's (d.laddadOrder,
+// d.laddadFoljesedel): the sale finished from it takes it out of the stored documents.
 //
 //     const Hamtat h = orderhamta(s, dokument, u"1042"_s, {});
 //     if (h.hittad) ...   // the window shows the header and totals the cart

@@ -8,6 +8,11 @@ bool foljesedelLaddad(const Orderdokument& d) {
     return !d.laddadFoljesedel.isEmpty() && d.laddadFoljesedel == d.Ordernummer.trimmed();
 }
 
+bool orderLaddad(const Orderdokument& d) {
+    return d.lagrattyp == Lagrattyp::Order && !d.rantenummer && !d.laddadOrder.isEmpty() &&
+           d.laddadOrder == d.Ordernummer.trimmed();
+}
+
 Postningshuvud postningshuvud(const Session& s, const Orderdokument& d) {
     Postningshuvud h;
     h.utskriftsnummer = d.utskriftsnummer;

@@ -74,6 +74,10 @@ struct Orderdokument {
     // The stored delivery note loaded by its number (empty: none). The window replaces or deletes a stored
     // note only while it shows the number of the note it loaded.
     QString laddadFoljesedel;
+    // The stored order loaded by its number (empty: none). The sale finished from it while the window shows
+    // its number takes it out of the stored orders, and is refused when it is gone (another workstation has
+    // finished it).
+    QString laddadOrder;
     // The cart holds interest lines fetched by their number, not a stored order: interest orders take their
     // numbers from the order series, so an order of the same number may be stored, and it is not this one.
     bool rantenummer = false;
@@ -89,6 +93,9 @@ struct Orderdokument {
 
 // The window shows the number of the stored delivery note it loaded.
 bool foljesedelLaddad(const Orderdokument& d);
+// The window shows the number of the stored order it loaded, and holds that order (no interest lines fetched
+// by their number, no collective invoice).
+bool orderLaddad(const Orderdokument& d);
 
 // The header and totals as the postings read them.
 Postningshuvud postningshuvud(const Session& s, const Orderdokument& d);

@@ -2,6 +2,7 @@
 
 #include "core/bokorder.h"
 #include "core/falt.h"
+#include "orders/lagrade.h"
 
 #include <algorithm>
 
@@ -67,25 +68,43 @@ void raderarantor(const Session& s, const QString& Kundrr, const QList<Rantarad>
     t.commit();
 }
 
+QString tabortlagrat(const Session& s, bool foljesedel, const QString& nummer, bool hamtad) {
+    if (!hamtad) {
+        if (foljesedel) return raderafoljesedel(s, nummer);
+        raderaorder(s, nummer);
+        return {};
+    }
+    // The delete locks the document's rows until the posting ends: of two workstations finishing it at once
+    // the second waits here, and then finds it gone.
+    const QString sql = foljesedel ? u"DELETE FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ?"_s
+                                   : u"DELETE FROM Ordrar WHERE Ordernummer = ? AND clientid = ?"_s;
+    if (serverskrivning(s, sql, {nummer, s.klientid}) == 0)
+        throw DbFel((foljesedel ? foljesedelnFinnsInte : ordernFinnsInte) + u"\n\n"_s +
+                    (foljesedel ? u"Följesedel %1"_s : u"Order %1"_s).arg(nummer) +
+                    u" har fakturerats eller tagits bort från en annan arbetsplats sedan den hämtades."_s);
+    return foljesedel ? u"Raderar följesedel "_s + nummer : QString();
+}
+
+bool tasBortMedForsaljningen(const QString& ordertyp) {
+    return ordertyp == u"Standard" || ordertyp == u"Offert";
+}
+
 QString raderalagrat(const Session& s, const QString& nummer, const QString& ordertyp, bool foljesedel,
-                     bool tabortFolje) {
-    if (foljesedel) return tabortFolje ? raderafoljesedel(s, nummer) : QString();
-    if (ordertyp == u"Standard" || ordertyp == u"Offert") raderaorder(s, nummer);
+                     bool tabortFolje, bool hamtad) {
+    if (foljesedel) return tabortFolje ? tabortlagrat(s, true, nummer, hamtad) : QString();
+    if (tasBortMedForsaljningen(ordertyp)) tabortlagrat(s, false, nummer, hamtad);
     return {};
 }
 
 QString tabortsamman(const Session& s, const Sammanfogat& f) {
-    const QString sql = f.foljesedlar
-                            ? u"DELETE FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ?"_s
-                            : u"DELETE FROM Ordrar WHERE Ordernummer = ? AND clientid = ?"_s;
     QString meddelande;
     Transaktion t(s);
     for (const QString& nr : f.nummer) {
-        if (serverskrivning(s, sql, {nr, s.klientid}) == 0)
-            throw DbFel((f.foljesedlar ? u"Följesedel %1"_s : u"Order %1"_s).arg(nr) +
-                        u" finns inte kvar: den har troligen fakturerats från en annan arbetsplats. Gör om "
-                        "sammanställningen."_s);
-        if (f.foljesedlar) meddelande = u"Raderar följesedel "_s + nr;
+        try {
+            meddelande = tabortlagrat(s, f.foljesedlar, nr, true);
+        } catch (const DbFel& e) {
+            throw DbFel(e.text() + u" Gör om sammanställningen."_s);
+        }
     }
     t.commit();
     return meddelande;

@@ -33,13 +33,26 @@ QList<Rantarad> rantarader(const Resultat& r);
 // invoice's posting is rolled back whole. Throws DbFel.
 void raderarantor(const Session& s, const QString& Kundrr, const QList<Rantarad>& laddade);
 
+// Takes out a stored delivery note (foljesedel) or stored order by its own number, joining the caller's
+// transaction, and gives the text for the order window's message label: "Raderar följesedel <nr>" for a
+// delivery note, empty for an order. hamtad: the finished sale was made from this very document, fetched by
+// its number; when it is gone, another workstation has finished (or deleted) it since, and this sale would
+// post it a second time: DbFel is thrown with the program's message that the document is gone ("Ordern finns
+// inte kvar !!!", "Följesedel finns inte kvar !!!"), so that the posting is refused whole. Otherwise a
+// document that is not there is passed over. Throws DbFel.
+QString tabortlagrat(const Session& s, bool foljesedel, const QString& nummer, bool hamtad);
+
+// An order of that type stays stored until the sale made from it is finished, which takes it out: "Standard"
+// and "Offert".
+bool tasBortMedForsaljningen(const QString& ordertyp);
+
 // Removes the stored document that a finished sale came from, by the document itself: a stored delivery note
 // (foljesedel: the window holds one fetched by its number) by its own number when tabortFolje, else the
 // stored order of a standard order or a quote. A delivery-note number never deletes an order, nor an order
-// number a delivery note. Gives the text for the order window's message label when a delivery note was
-// deleted. Throws DbFel.
+// number a delivery note. hamtad: the window fetched the document of that number (tabortlagrat). Gives the
+// text for the order window's message label when a delivery note was deleted. Throws DbFel.
 QString raderalagrat(const Session& s, const QString& nummer, const QString& ordertyp, bool foljesedel,
-                     bool tabortFolje);
+                     bool tabortFolje, bool hamtad = false);
 // The stored documents merged into a collective invoice: delivery notes or stored orders, by number.
 struct Sammanfogat {
     bool foljesedlar = false;
@@ -47,8 +60,8 @@ struct Sammanfogat {
 };
 // Deletes each merged document by its own number, joining the caller's transaction; a document added since
 // the merge stays. A merged document that is gone already (invoiced from another workstation) throws DbFel
-// with a message for the user, so the posting is rolled back whole. Gives the text for the order window's
-// message label (the last "Raderar följesedel <nr>"), empty when no delivery note was deleted.
+// with a message for the user (tabortlagrat), so the posting is rolled back whole. Gives the text for the
+// order window's message label (the last "Raderar följesedel <nr>"), empty when no delivery note was deleted.
 QString tabortsamman(const Session& s, const Sammanfogat& f);
 
 // Empties the local list orderspec. Throws DbFel.

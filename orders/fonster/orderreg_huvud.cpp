@@ -47,6 +47,7 @@ void Orderreg::nollaorder() {
     dok_.senasteordning = 0;
     dok_.laddadeRantor.clear();
     dok_.laddadFoljesedel.clear();
+    dok_.laddadOrder.clear();
     dok_.rantenummer = false;
     dok_.seriesenast.reset();
     valj(OrdOption);

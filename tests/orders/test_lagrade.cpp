@@ -302,9 +302,12 @@ TEST_F(RantorDb, CustomerWithoutInterestLinesGetsTheMarkAndTheEmptyRow) {
     EXPECT_EQ(vagn().size(), 1u);
 }
 
-// An order or delivery note stored with the customer's interest lines in its cart holds copies of them.
-// Loaded again, each copy is tied to the open line it stands for (the invoice deletes exactly those); a
-// priced copy whose line is no longer open, or is in the cart already, is left out and the user told.
+// An order or delivery note stored with the customer's interest lines in its cart holds copies of them: each
+// late payment's text line naming the paid invoice, and the priced line after it. Loaded again, a copy is
+// tied to the very pair it copied, the open text line of the same texts and the open line after it of the
+// same texts and amount (the invoice deletes exactly those); a copy whose pair is no longer open, or is in
+// the cart already, is left out, text line and priced line, and the user told. Rows merely noted "Momsfri"
+// stay.
 TEST_F(RantorDb, AStoredDocumentTakesTheOpenInterestLinesItsRowsCarry) {
     const QStringList k{u"Ordernummer"_s, u"Orderdatum"_s, u"Kundnummer"_s, u"Produktnummer"_s,
                         u"Produktnamn"_s, u"Antal"_s,      u"apris"_s,      u"Prisfaktor"_s,
@@ -321,7 +324,10 @@ TEST_F(RantorDb, AStoredDocumentTakesTheOpenInterestLinesItsRowsCarry) {
                 {u"R1"_s, u"2024-03-01"_s, u"10"_s, u"Dröjsmålsrta."_s, u"45 dagar á 8%"_s, 1, 98, 1,
                  u"Momsfri"_s, u"DR"_s, ++ordning});
         }
-        // Another customer's line of the texts of a row below is no line of this customer.
+        // Another customer's pair of the texts of a pair below is no pair of this customer.
+        rad(u"Drojsranta"_s, k,
+            {u"R2"_s, u"2024-03-01"_s, u"20"_s, u"Faktnr. 9"_s, u""_s, 0, 0, 0, u"Momsfri"_s, u""_s,
+             ++ordning});
         rad(u"Drojsranta"_s, k,
             {u"R2"_s, u"2024-03-01"_s, u"20"_s, u"Dröjsmålsrta."_s, u"30 dagar á 8%"_s, 1, 65, 1,
              u"Momsfri"_s, u"DR"_s, ++ordning});
@@ -337,26 +343,33 @@ TEST_F(RantorDb, AStoredDocumentTakesTheOpenInterestLinesItsRowsCarry) {
         {u"Dröjsmålsrta."_s, u"45 dagar á 8%"_s, 1, 98, u"Momsfri"_s, u"DR"_s},
         // Not noted as interest: an ordinary row whatever its texts.
         {u"Dröjsmålsrta."_s, u"45 dagar á 8%"_s, 1, 98, u""_s, u""_s},
-        // A text line whose line is gone costs nothing and stays.
+        // A pair that is not open.
         {u"Faktnr. 9"_s, u""_s, 0, 0, u"Momsfri"_s, u""_s},
         {u"Dröjsmålsrta."_s, u"30 dagar á 8%"_s, 1, 65, u"Momsfri"_s, u"DR"_s},
+        // The texts of an open pair at another amount: interest charged since, written again by a later
+        // payment; not the line this row copied.
+        {u"Faktnr. 1"_s, u""_s, 0, 0, u"Momsfri"_s, u""_s},
+        {u"Dröjsmålsrta."_s, u"45 dagar á 8%"_s, 1, 40, u"Momsfri"_s, u"DR"_s},
+        // A goods row noted VAT-free stays, and a priced interest row without the text line before it names
+        // no line of its own.
+        {u"P3"_s, u""_s, 1, 10, u"Momsfri"_s, u"F"_s},
+        {u"Dröjsmålsrta."_s, u"45 dagar á 8%"_s, 1, 98, u"Momsfri"_s, u"DR"_s},
     };
     struct Fall {
         bool foljesedel, rantorForst;
         QStringList rader;      // the document's rows as they reach the cart
         QList<double> laddade;  // the positions of the lines the cart holds, in Drojsranta
         QStringList utelamnade; // what the user is told is left out
+        int rantorUtelamnade;   // of which priced interest rows
     };
-    const QStringList alla{u"P1"_s, u"Faktnr. 2"_s, u"Dröjsmålsrta."_s, u"Dröjsmålsrta."_s, u"Faktnr. 9"_s};
-    const QStringList utanRanta{u"P1"_s, u"Faktnr. 2"_s, u"Dröjsmålsrta."_s, u"Faktnr. 9"_s};
+    const QStringList utelamnade{u"Faktnr. 9"_s, u"Dröjsmålsrta. 30 dagar á 8%"_s, u"Faktnr. 1"_s,
+                                 u"Dröjsmålsrta. 45 dagar á 8%"_s};
+    const QStringList alla{u"P1"_s, u"Faktnr. 2"_s, u"Dröjsmålsrta."_s, u"Dröjsmålsrta."_s, u"P3"_s};
+    const QStringList utanRanta{u"P1"_s, u"Dröjsmålsrta."_s, u"P3"_s};
     const QList<Fall> fall{
-        {false, false, alla, {3, 4}, {u"Dröjsmålsrta. 30 dagar á 8%"_s}},
-        {true, false, alla, {3, 4}, {u"Dröjsmålsrta. 30 dagar á 8%"_s}},
-        {false,
-         true,
-         utanRanta,
-         {1, 2, 3, 4},
-         {u"Dröjsmålsrta. 45 dagar á 8%"_s, u"Dröjsmålsrta. 30 dagar á 8%"_s}},
+        {false, false, alla, {3, 4}, utelamnade, 3},
+        {true, false, alla, {3, 4}, utelamnade, 3},
+        {false, true, utanRanta, {1, 2, 3, 4}, utelamnade + QStringList{u"Faktnr. 2"_s}, 4},
     };
     for (const Fall& f : fall) {
         SCOPED_TRACE(f.foljesedel ? "följesedel" : "order");
@@ -392,10 +405,10 @@ TEST_F(RantorDb, AStoredDocumentTakesTheOpenInterestLinesItsRowsCarry) {
         EXPECT_EQ(laddade, f.laddade);
         EXPECT_TRUE(d.rantor);
         ASSERT_EQ(dialogtest::visadeTexter().size(), 1);
+        const QString meddelande = dialogtest::visadeTexter()[0];
         for (const QString& t : f.utelamnade)
-            EXPECT_TRUE(dialogtest::visadeTexter()[0].contains(t))
-                << qPrintable(dialogtest::visadeTexter()[0]);
-        EXPECT_EQ(dialogtest::visadeTexter()[0].count(u"Dröjsmålsrta."_s), f.utelamnade.size());
+            EXPECT_TRUE(meddelande.contains(t)) << qPrintable(meddelande);
+        EXPECT_EQ(meddelande.count(u"Dröjsmålsrta."_s), f.rantorUtelamnade) << qPrintable(meddelande);
     }
 }
 

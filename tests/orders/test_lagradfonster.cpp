@@ -3,6 +3,7 @@
 #include "orders/lagrade.h"
 #include "test_fardigmiljo.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -33,8 +34,8 @@ protected:
              u"Anna Ek"_s, 1, 30, u"Standard"_s, ordning});
     }
     // The two interest lines a late payment of invoice faktura writes for customer 10 under interest order
-    // nr.
-    void ranteorder(const QString& nr, const QString& faktura, double ordning) {
+    // nr: the text line naming the invoice and the priced line of the interest.
+    void ranteorder(const QString& nr, const QString& faktura, double ordning, double belopp = 40) {
         const QStringList k{u"Ordernummer"_s, u"Orderdatum"_s,    u"Kundnummer"_s,  u"Kundnamn"_s,
                             u"Kreditdagar"_s, u"Produktnummer"_s, u"Produktnamn"_s, u"Antal"_s,
                             u"apris"_s,       u"Prisfaktor"_s,    u"Kontonummer"_s, u"pgrupp"_s,
@@ -44,7 +45,7 @@ protected:
              u""_s, u""_s, u"Momsfri"_s, 1, ordning});
         rad(u"Drojsranta"_s, k,
             {nr, u"2010-06-01"_s, u"10"_s, u"Färghuset AB"_s, 10, u"Dröjsmålsrta."_s, u"45 dagar á 8%"_s, 1,
-             40, 1, u"8050"_s, u"DR"_s, u"Momsfri"_s, 1, ordning + 1});
+             belopp, 1, u"8050"_s, u"DR"_s, u"Momsfri"_s, 1, ordning + 1});
     }
     Money fakturerat() {
         const Resultat r = serverlasning(s(), u"SELECT Fakturabelopp FROM Kundres"_s);
@@ -354,6 +355,54 @@ TEST_F(LagradfonsterDb, InterestSavedWithAnOrderIsChargedOnceByItsInvoice) {
     }
 }
 
+// A stored order's interest rows carry the very lines they copied: the text line naming the paid invoice and
+// the priced line after it, of the same amount. The customer's interest invoiced on its own since, and a
+// later late payment written with the same texts at another amount: the stored copy is left out with a
+// warning, is not charged again, and the new interest stays open, its text line and its priced line.
+TEST_F(LagradfonsterDb, StoredInterestIsChargedOnlyWhileItsOwnLinesAreOpen) {
+    ranteorder(u"900"_s, u"1"_s, 1, 40);
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
+    klicka(barn<QPushButton>(o, u"ränta"_s));
+    klicka(barn<QPushButton>(o, u"Spara"_s));
+    const QString nr = barn<QLineEdit>(o, u"Ordernummer"_s)->text();
+    ASSERT_EQ(lagrat(u"Ordrar"_s, u"Ordernummer"_s, nr).mid(0, 3),
+              (QStringList{u"P1"_s, u"Faktnr. 1"_s, u"Dröjsmålsrta."_s}));
+
+    // The customer's interest invoiced on its own, as another workstation would.
+    klicka(barn<QPushButton>(o, u"nolla"_s));
+    skriv(barn<QLineEdit>(o, u"Kundnummer"_s), u"10"_s);
+    skriv(barn<QLineEdit>(o, u"Vårref"_s), u"Anna Ek"_s, false);
+    klicka(barn<QPushButton>(o, u"ränta"_s));
+    dialogtest::svaraJa();
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
+    EXPECT_EQ(fakturerat(), Money::kronor(40));
+    EXPECT_EQ(antal(u"Drojsranta"_s), 0);
+    tom({"Kundres"});
+    // A later late payment: the same product number and rate text, another invoice and amount.
+    ranteorder(u"900"_s, u"2"_s, 3, 60);
+
+    klicka(barn<QPushButton>(o, u"nolla"_s));
+    dialogtest::rensaVisade();
+    skriv(barn<QLineEdit>(o, u"Ordernummer"_s), nr);
+    const QString varning = dialogtest::visadeTexter().value(0);
+    EXPECT_TRUE(varning.startsWith(u"Dessa räntor hämtas inte"_s)) << qPrintable(varning);
+    EXPECT_TRUE(varning.contains(u"Faktnr. 1"_s)) << qPrintable(varning);
+    QStringList rader;
+    for (const Kundvagnsrad& r : vagn())
+        if (!r.produktnummer.isEmpty()) rader << r.produktnummer;
+    EXPECT_EQ(rader, QStringList{u"P1"_s});
+    skriv(barn<QLineEdit>(o, u"Vårref"_s), u"Anna Ek"_s, false);
+    dialogtest::svaraJa();
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
+    EXPECT_EQ(fakturerat(), Money::kronor(250)); // 200 + 25 % VAT, no interest
+    EXPECT_EQ(kolumn(u"SELECT Produktnummer FROM Drojsranta ORDER BY Ordning"_s, u"Produktnummer"_s),
+              (QStringList{u"Faktnr. 2"_s, u"Dröjsmålsrta."_s}));
+    const Resultat pris = serverlasning(s(), u"SELECT apris FROM Drojsranta WHERE pgrupp = 'DR'"_s);
+    ASSERT_EQ(pris.antal(), 1);
+    EXPECT_EQ(pris.belopp(0, u"apris"_s), Money::kronor(60));
+    EXPECT_TRUE(lagrat(u"Ordrar"_s, u"Ordernummer"_s, nr).isEmpty());
+}
+
 // Interest lines another workstation invoiced meanwhile are not invoiced again: the posting is refused with a
 // message, nothing of it stays, and the invoice number is given back.
 TEST_F(LagradfonsterDb, InterestLinesInvoicedElsewhereMeanwhileStopThePosting) {
@@ -444,4 +493,91 @@ TEST_F(LagradfonsterDb, SerialPeriodInvoicedMeanwhileElsewhereIsNotPosted) {
     EXPECT_EQ(antal(u"Orderarkiv"_s), 0);
     EXPECT_TRUE(dialogtest::visadeTexter().last().contains(u"period 3"_s));
     EXPECT_EQ(vagn().size(), 2u);
+}
+
+// Two workstations fetch the same stored order or delivery note and both finish it. The one that posts second
+// is refused whole, with the program's message that the document is gone: no second invoice, receipt or
+// note, no stock drawn again, no ledger or cash-book row, and its number given back.
+TEST_F(LagradfonsterDb, AStoredDocumentFinishedOnTwoWorkstationsIsPostedOnce) {
+    struct Fall {
+        const char* vag;
+        bool foljesedel;       // stored delivery note 3001, else stored order 77
+        QString andra, forsta; // the print types of the workstation that posts first and of this one
+        QString lagerlage;     // the stock mode
+        QString meddelande;
+    };
+    const QString faktura = u"Fakturaoption"_s, kvitto = u"Räkningoption"_s, folje = u"Följesedeloption"_s;
+    const QList<Fall> fall{
+        {"faktura av order", false, faktura, faktura, u"Fakt"_s, ordernFinnsInte},
+        {"kvitto av order", false, kvitto, kvitto, u"Fakt"_s, ordernFinnsInte},
+        {"följesedel av order", false, folje, folje, u"Följ"_s, ordernFinnsInte},
+        {"kvitto efter faktura av order", false, faktura, kvitto, u"Fakt"_s, ordernFinnsInte},
+        {"faktura av följesedel", true, faktura, faktura, u"Fakt"_s, foljesedelnFinnsInte},
+        {"kvitto av följesedel", true, kvitto, kvitto, u"Fakt"_s, foljesedelnFinnsInte},
+        {"följesedeln skriven igen efter sin faktura", true, faktura, folje, u"Fakt"_s, foljesedelnFinnsInte},
+    };
+    s().ftgfaktfolj = 1;
+    // Finishes the document in the window as the user does: the print type, for a receipt the cash paid,
+    // Utskrift and the approval of an invoice.
+    const auto avsluta = [&](Orderreg& o, const QString& typ) {
+        klicka(barn<QRadioButton>(o, typ));
+        if (typ == kvitto) {
+            if (!barn<QCheckBox>(o, u"kontantbet"_s)->isChecked())
+                klicka(barn<QCheckBox>(o, u"kontantbet"_s));
+            skriv(barn<QLineEdit>(o, u"kontantbelopp"_s), barn<QLabel>(o, u"Totaltfält"_s)->text());
+        }
+        dialogtest::svaraJa();
+        klicka(barn<QPushButton>(o, u"Utskrift"_s));
+    };
+    // Fetches the document by its number, as the user does.
+    const auto hamta = [&](Orderreg& o, bool foljesedel) {
+        if (foljesedel) klicka(barn<QRadioButton>(o, u"FoljOption"_s));
+        skriv(barn<QLineEdit>(o, u"Ordernummer"_s), foljesedel ? u"3001"_s : u"77"_s);
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.vag);
+        tom({"Ordrar", "Foljesedlar", "Kundres", "Kassabok", "Bokorder", "lagerlogg", "Orderarkiv"});
+        serverskrivning(s(), u"UPDATE Produktreg SET Antal = 50"_s);
+        s().ftglagerup = f.lagerlage;
+        if (f.foljesedel) {
+            foljesedelrad(u"3001"_s, u"P1"_s, 2, 200, 1);
+            foljesedelrad(u"3001"_s, u"P2"_s, 1, 25, 2);
+        } else {
+            orderrad(u"77"_s, u"P1"_s, 2, 200, 1);
+            orderrad(u"77"_s, u"P2"_s, 1, 25, 2);
+        }
+        delete w;
+        w = nullptr;
+        Orderreg& denna = oppna();
+        hamta(denna, f.foljesedel);
+        ASSERT_EQ(vagn().size(), 2u);
+
+        {
+            // The other workstation: a session of its own, with its own cart and order window.
+            Session andraSession = s();
+            skapaallaarbetstabeller(andraSession);
+            Orderreg andra(andraSession);
+            andra.show();
+            QApplication::setActiveWindow(&andra);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&andra));
+            hamta(andra, f.foljesedel);
+            ASSERT_EQ(lasrader(andraSession).size(), 2u);
+            avsluta(andra, f.andra);
+        }
+        if (f.foljesedel)
+            EXPECT_TRUE(lagrat(u"Foljesedlar"_s, u"Foljesedelnummer"_s, u"3001"_s).isEmpty());
+        else
+            EXPECT_TRUE(lagrat(u"Ordrar"_s, u"Ordernummer"_s, u"77"_s).isEmpty());
+        const QString efterAndra = allaTabeller();
+
+        QApplication::setActiveWindow(&denna);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&denna));
+        dialogtest::rensaVisade();
+        avsluta(denna, f.forsta);
+        EXPECT_EQ(allaTabeller(), efterAndra);
+        EXPECT_TRUE(
+            dialogtest::visadeTexter().value(dialogtest::visadeTexter().size() - 1).contains(f.meddelande))
+            << qPrintable(dialogtest::visadeTexter().join(u'|'));
+        EXPECT_EQ(vagn().size(), 2u);
+    }
 }
