@@ -67,10 +67,11 @@ Avslutadsats avsluta(const Session& s, const QString& satsnr, bool radering) {
     // company cannot be told may be this company's: a commit whose lines stand is never undone, nor a
     // deletion completed while they stand.
     geSatsernaForetag(s, db, satsnr);
-    const Resultat a = serverlasning(s,
-                                     u"SELECT satsnr FROM satsark WHERE satsnr = ? AND (ClientID = ? OR ClientID "
-                                     "IS NULL OR ClientID = '') LIMIT 1"_s,
-                                     {satsnr, s.klientid}, db);
+    const Resultat a =
+        serverlasning(s,
+                      u"SELECT satsnr FROM satsark WHERE satsnr = ? AND (ClientID = ? OR ClientID "
+                      "IS NULL OR ClientID = '') LIMIT 1"_s,
+                      {satsnr, s.klientid}, db);
     if (!a.ok()) throw DbFel(a.fel());
     Avslutadsats ut{satsnr, radering, radering ? a.tom() : !a.tom()};
     Transaktion lager(s);
@@ -162,8 +163,8 @@ QStringList geSatsernaForetag(const Session& s, const QString& db, const QString
         utanForetag += u" AND satsnr = ?"_s;
         urval.append(bara);
     }
-    const Resultat r =
-        serverlasning(s, u"SELECT satsnr, ordning, Receptnr, Datum FROM satsark WHERE "_s + utanForetag, urval, db);
+    const Resultat r = serverlasning(
+        s, u"SELECT satsnr, ordning, Receptnr, Datum FROM satsark WHERE "_s + utanForetag, urval, db);
     if (!r.ok()) throw DbFel(r.fel());
     QHash<QString, GammalSats> satser;
     for (int i = 0; i < r.antal(); ++i) {
@@ -184,11 +185,12 @@ QStringList geSatsernaForetag(const Session& s, const QString& db, const QString
     if (satser.isEmpty()) return {};
 
     QHash<QString, QStringList> agda; // batch number: the companies that have a batch of it already
-    const Resultat g = serverlasning(s,
-                                     u"SELECT DISTINCT satsnr, ClientID FROM satsark WHERE ClientID <> '' AND "
-                                     "satsnr IN (SELECT satsnr FROM satsark WHERE "_s +
-                                         utanForetag + u')',
-                                     urval, db);
+    const Resultat g =
+        serverlasning(s,
+                      u"SELECT DISTINCT satsnr, ClientID FROM satsark WHERE ClientID <> '' AND "
+                      "satsnr IN (SELECT satsnr FROM satsark WHERE "_s +
+                          utanForetag + u')',
+                      urval, db);
     if (!g.ok()) throw DbFel(g.fel());
     for (int i = 0; i < g.antal(); ++i)
         agda[g.text(i, u"satsnr"_s).trimmed()].append(g.text(i, u"ClientID"_s));
@@ -255,9 +257,11 @@ QStringList forberedSatsarkiv(const Session& s) {
     // once, and later starts leave it to be set by hand.
     Transaktion t(s, db);
     skapaSaknadeKolumner(s, u"satsark"_s, db);
-    const QStringList utan = geSatsernaForetag(s, db);
+    // A recipe database without an archive (its tables not made yet) has no batch to give a company.
+    const QStringList utan = tabellfinns(s, u"satsark"_s, db) ? geSatsernaForetag(s, db) : QStringList();
     for (const QString& nr : utan)
-        serverskrivning(s, u"UPDATE satsark SET ClientID = '' WHERE ClientID IS NULL AND satsnr = ?"_s, {nr}, db);
+        serverskrivning(s, u"UPDATE satsark SET ClientID = '' WHERE ClientID IS NULL AND satsnr = ?"_s, {nr},
+                        db);
     t.commit();
     return utan;
 }

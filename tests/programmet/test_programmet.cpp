@@ -21,8 +21,8 @@
 #include "core/textregister.h"
 #include "fonsterprov.h"
 #include "orders/kundvagn.h"
-#include "recipes/receptregister.h"
 #include "oskrivbarinstallation.h"
+#include "recipes/receptregister.h"
 #include "testutskrift.h"
 
 #include <QAbstractButton>

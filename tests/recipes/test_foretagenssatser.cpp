@@ -189,11 +189,11 @@ TEST_F(ForetagensSatserDb, SatsUtanForetagFranTidigareVersionGorsKlar) {
         sparasats(b, 2, sats(u"R2"_s, u"BAS"_s, 20), true);
 
         // What the earlier version leaves: its lines without a company, the stock drawn under the pending id.
-        serverskrivning(s(),
-                        insattningssats(u"satsark"_s, {u"satsnr"_s, u"ordning"_s, u"Receptnr"_s, u"Receptnamn"_s,
-                                                       u"Prodnr"_s, u"lagertyp"_s, u"Datum"_s, u"Vikt"_s}),
-                        {u"2"_s, 1, u"R1"_s, u"Blå"_s, u"BAS"_s, u"STD"_s, s().arbetsdatum, 10.0},
-                        s().receptdatabasnamn);
+        serverskrivning(
+            s(),
+            insattningssats(u"satsark"_s, {u"satsnr"_s, u"ordning"_s, u"Receptnr"_s, u"Receptnamn"_s,
+                                           u"Prodnr"_s, u"lagertyp"_s, u"Datum"_s, u"Vikt"_s}),
+            {u"2"_s, 1, u"R1"_s, u"Blå"_s, u"BAS"_s, u"STD"_s, s().arbetsdatum, 10.0}, s().receptdatabasnamn);
         miljo->kor(u"UPDATE Produktreg SET Antal = Antal - 10 WHERE clientid = ?"_s, {s().klientid});
         rad(u"lagerlogg"_s, {u"prodnr"_s, u"ID"_s, u"Antal"_s}, {u"BAS"_s, u"Pågående satsnr 2"_s, -10});
         ASSERT_DOUBLE_EQ(lager(u"BAS"_s), 980);
