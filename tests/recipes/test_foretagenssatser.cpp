@@ -220,3 +220,33 @@ TEST_F(ForetagensSatserDb, SatsUtanForetagFranTidigareVersionGorsKlar) {
         EXPECT_DOUBLE_EQ(lager(u"BAS"_s, b.klientid), 80);
     }
 }
+
+// The same batch of the earlier version, but B's stock log names a batch 2 too and B has none in the archive:
+// whose the lines are cannot be told. The start names the batch and leaves it with an empty company; A's
+// settling still completes it, since its lines may be A's, and the hand sets the company as the README shows.
+TEST_F(ForetagensSatserDb, SatsUtanAvgjortForetagAngrasInte) {
+    serie(s().klientid, 3);
+    serie(b.klientid, 3);
+    logg(b.klientid, u"Satsnr 2"_s);
+    serverskrivning(s(),
+                    insattningssats(u"satsark"_s, {u"satsnr"_s, u"ordning"_s, u"Receptnr"_s, u"Receptnamn"_s,
+                                                   u"Prodnr"_s, u"lagertyp"_s, u"Datum"_s, u"Vikt"_s}),
+                    {u"2"_s, 1, u"R1"_s, u"Blå"_s, u"BAS"_s, u"STD"_s, s().arbetsdatum, 10.0},
+                    s().receptdatabasnamn);
+    miljo->kor(u"UPDATE Produktreg SET Antal = 90 WHERE clientid = ?"_s, {s().klientid});
+    rad(u"lagerlogg"_s, {u"prodnr"_s, u"ID"_s, u"Antal"_s}, {u"BAS"_s, u"Pågående satsnr 2"_s, -10});
+
+    EXPECT_EQ(forberedSatsarkiv(s()), QStringList{u"2"_s});
+    const QList<Avslutadsats> l = avslutaSatser(s());
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_TRUE(l[0].genomford);
+    EXPECT_DOUBLE_EQ(lager(u"BAS"_s), 90);
+    EXPECT_TRUE(historik(s()).isEmpty());
+    EXPECT_TRUE(historik(b).isEmpty());
+    EXPECT_TRUE(forberedSatsarkiv(s()).isEmpty());
+
+    serverskrivning(s(),
+                    u"UPDATE satsark SET ClientID = ? WHERE satsnr = '2' AND COALESCE(ClientID, '') = ''"_s,
+                    {s().klientid}, s().receptdatabasnamn);
+    EXPECT_EQ(historik(s()), QStringList{u"2"_s});
+}
