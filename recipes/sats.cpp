@@ -53,6 +53,9 @@ void steg(int n) {
     if (mellanSatsensDatabaser()) mellanSatsensDatabaser()(n);
 }
 
+// Below: the companies of the archive's batches stored without one.
+QStringList geSatsernaForetag(const Session& s, const QString& db, const QString& bara = {});
+
 // Settles one batch's pending rows: completes them (the batch's own id) or undoes them (the stock moved
 // back, the rows removed). Runs under the batch's lock, the archive read inside it.
 Avslutadsats avsluta(const Session& s, const QString& satsnr, bool radering) {
@@ -60,9 +63,15 @@ Avslutadsats avsluta(const Session& s, const QString& satsnr, bool radering) {
     const QString id = (radering ? raderasPrefix : sparasPrefix) + satsnr;
     Transaktion arkiv(s, db);
     lasSats(s, satsnr);
+    // Lines a workstation still on the earlier version stored without a company get theirs first. Lines whose
+    // company cannot be told may be this company's: a commit whose lines stand is never undone, nor a
+    // deletion completed while they stand.
+    geSatsernaForetag(s, db, satsnr);
     const Resultat a =
-        serverlasning(s, u"SELECT satsnr FROM satsark WHERE ClientID = ? AND satsnr = ? LIMIT 1"_s,
-                      {s.klientid, satsnr}, db);
+        serverlasning(s,
+                      u"SELECT satsnr FROM satsark WHERE satsnr = ? AND (ClientID = ? OR ClientID "
+                      "IS NULL OR ClientID = '') LIMIT 1"_s,
+                      {satsnr, s.klientid}, db);
     if (!a.ok()) throw DbFel(a.fel());
     Avslutadsats ut{satsnr, radering, radering ? a.tom() : !a.tom()};
     Transaktion lager(s);
@@ -140,15 +149,22 @@ struct GammalSats {
     bool blandad = false; // lines of more than one batch: an order number twice, or two recipes or dates
 };
 
-// Gives the archive's batches without a company the company that made them, where the company database
-// tells it. Only a company with the batch series can have made a batch. The company whose stock log names
-// the batch made it; when no log names it (a batch made without stock update), the company whose series
-// has passed its number, if only one has. A batch that two companies' logs name, or two series may have
-// given, or whose lines are of two batches (both companies made a batch of that number), is left without
-// one. Gives the numbers left.
-QStringList geSatsernaForetag(const Session& s, const QString& db) {
+// Gives the archive's batches without a company (all of them, or those of the number bara) the company that
+// made them, where the company database tells it. Only a company with the batch series can have made a
+// batch, and none that has a batch of that number in the archive already (its series gives a number once).
+// The company whose stock log names the batch made it; when no log names it (a batch made without stock
+// update), the company whose series has passed its number, if only one has. A batch that two companies' logs
+// name, or two series may have given, or whose lines are of two batches (both companies made a batch of that
+// number), is left without one. Gives the numbers left.
+QStringList geSatsernaForetag(const Session& s, const QString& db, const QString& bara) {
+    QString utanForetag = u"ClientID IS NULL"_s;
+    Parametrar urval;
+    if (!bara.isEmpty()) {
+        utanForetag += u" AND satsnr = ?"_s;
+        urval.append(bara);
+    }
     const Resultat r = serverlasning(
-        s, u"SELECT satsnr, ordning, Receptnr, Datum FROM satsark WHERE ClientID IS NULL"_s, {}, db);
+        s, u"SELECT satsnr, ordning, Receptnr, Datum FROM satsark WHERE "_s + utanForetag, urval, db);
     if (!r.ok()) throw DbFel(r.fel());
     QHash<QString, GammalSats> satser;
     for (int i = 0; i < r.antal(); ++i) {
@@ -167,6 +183,17 @@ QStringList geSatsernaForetag(const Session& s, const QString& db) {
         g.ordningar.insert(ordning);
     }
     if (satser.isEmpty()) return {};
+
+    QHash<QString, QStringList> agda; // batch number: the companies that have a batch of it already
+    const Resultat g =
+        serverlasning(s,
+                      u"SELECT DISTINCT satsnr, ClientID FROM satsark WHERE ClientID <> '' AND "
+                      "satsnr IN (SELECT satsnr FROM satsark WHERE "_s +
+                          utanForetag + u')',
+                      urval, db);
+    if (!g.ok()) throw DbFel(g.fel());
+    for (int i = 0; i < g.antal(); ++i)
+        agda[g.text(i, u"satsnr"_s).trimmed()].append(g.text(i, u"ClientID"_s));
 
     const Resultat serier =
         serverlasning(s, u"SELECT clientid, Next1 FROM nummerserier WHERE Serienamn = ?"_s, {batchserie});
@@ -191,12 +218,19 @@ QStringList geSatsernaForetag(const Session& s, const QString& db) {
     QStringList utan;
     for (auto it = satser.cbegin(); it != satser.cend(); ++it) {
         const QString& nr = it.key();
-        QStringList agare = loggade.value(nr);
+        const QStringList upptagna = agda.value(nr);
+        const auto kan = [&upptagna](const QString& klient) {
+            return !upptagna.contains(klient, Qt::CaseInsensitive);
+        };
+        QStringList agare;
+        for (const QString& klient : loggade.value(nr))
+            if (kan(klient)) agare.append(klient);
         if (agare.isEmpty()) {
             bool tal = false;
             const qint64 n = nr.toLongLong(&tal);
             for (int i = 0; tal && i < serier.antal(); ++i)
-                if (serier.tal(i, u"Next1"_s) > double(n)) agare.append(serier.text(i, u"clientid"_s));
+                if (serier.tal(i, u"Next1"_s) > double(n) && kan(serier.text(i, u"clientid"_s)))
+                    agare.append(serier.text(i, u"clientid"_s));
         }
         if (it->blandad || agare.size() != 1) {
             utan.append(nr);
@@ -216,12 +250,18 @@ QStringList geSatsernaForetag(const Session& s, const QString& db) {
 
 QStringList forberedSatsarkiv(const Session& s) {
     const QString db = s.receptdatabasnamn;
-    // The column and the companies of the batches before it in one transaction: a start stopped half-way
-    // leaves the archive as it was, for the next start to do it all.
+    // The column and the companies of the batches without one in one transaction: a start stopped half-way
+    // leaves the archive as it was, for the next start to do it all. Batches without a company are those
+    // stored before the column came and those a workstation still on the earlier version has stored since,
+    // so every start looks for them. A batch whose company cannot be told gets an empty company: it is named
+    // once, and later starts leave it to be set by hand.
     Transaktion t(s, db);
-    QStringList utan;
-    if (skapaSaknadeKolumner(s, u"satsark"_s, db).contains(u"ClientID"_s, Qt::CaseInsensitive))
-        utan = geSatsernaForetag(s, db);
+    skapaSaknadeKolumner(s, u"satsark"_s, db);
+    // A recipe database without an archive (its tables not made yet) has no batch to give a company.
+    const QStringList utan = tabellfinns(s, u"satsark"_s, db) ? geSatsernaForetag(s, db) : QStringList();
+    for (const QString& nr : utan)
+        serverskrivning(s, u"UPDATE satsark SET ClientID = '' WHERE ClientID IS NULL AND satsnr = ?"_s, {nr},
+                        db);
     t.commit();
     return utan;
 }

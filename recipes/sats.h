@@ -67,17 +67,20 @@ struct Avslutadsats {
     bool radering = false;  // a deletion, else a commit
     bool genomford = false; // completed, else undone
 };
-// Settles every batch of the company whose commit or deletion stopped between its two databases. Throws
+// Settles every batch of the company whose commit or deletion stopped between its two databases. Lines of
+// the batch's number stored without a company get theirs first; lines whose company cannot be told count as
+// the batch's own, so that stock is never given back for a batch whose lines may stand. Throws
 // DbFel when a database cannot be reached (what is settled stays settled; the rest waits for the next time).
 QList<Avslutadsats> avslutaSatser(const Session& s);
 
 // Brings the batch archive of a recipe database made by an earlier version, which kept the batches of every
-// company under their numbers alone, to this version, run at the program's start: the company column is
-// added, and each batch stored before it gets the company that made it, where the company database tells
+// company under their numbers alone, to this version, run at every start of the program: the company column
+// is added when missing, and each batch without a company (stored before the column came, or since by a
+// workstation still on the earlier version) gets the company that made it, where the company database tells
 // it (its stock log names the batch, or only its batch series has come past the number). Gives the numbers
-// of the batches whose company could not be told: they stay in the archive without a company, and no
-// company lists, loads or deletes them. Nothing when the archive has its company column already. Throws
-// DbFel when the recipe database cannot be reached or refuses the column (then nothing is changed).
+// of the batches whose company could not be told, once: they stay in the archive with an empty company, and
+// no company lists, loads or deletes them. Throws DbFel when the recipe database cannot be reached or refuses
+// the column (then nothing is changed).
 QStringList forberedSatsarkiv(const Session& s);
 
 // Called with 1 after the stock's commit and before the archive's, with 2 after the archive's and before

@@ -818,6 +818,9 @@ void recept::Utskrift_Click() {
         satsvikt->setFocus();
         return;
     }
+    // The batch is the weight the box shows, typed with Enter or not: the lines are scaled to it as Enter
+    // scales them, so that the sheet, the archive and the stock drawn all hold the same batch.
+    if (l == Lage::Sats) satsvikt_Enter();
     bekraftaCell();
     if (historik)
         satsnummer_ = laddadSats_.toLongLong();

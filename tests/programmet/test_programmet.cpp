@@ -22,6 +22,7 @@
 #include "fonsterprov.h"
 #include "orders/kundvagn.h"
 #include "oskrivbarinstallation.h"
+#include "recipes/receptregister.h"
 #include "testutskrift.h"
 
 #include <QAbstractButton>
@@ -98,6 +99,9 @@ const QString avbrutenSats =
 enum class Vag {
     Forsaljning,  // the first week's sales: an invoice and a cash sale
     AvbrutenSats, // a login after a batch whose commit stopped between its two databases
+    // a login after a workstation still on the earlier version stored a batch without a company and stopped
+    // before its stock-log rows took the batch's id
+    GammalArbetsplatsSats,
     // the first start in a program folder where the master password cannot be stored, which the user gives up
     OskrivbarInstallation,
 };
@@ -123,6 +127,13 @@ public:
                 {"kontantförsäljningen", [this] { return kontantforsaljning(); }},
                 {"kvittot", [this] { return kvittoKlart(); }},
                 {"raderna i databasen", [this] { return bokfort(); }},
+                {"programmets slut", [this] { return avsluta(); }},
+            };
+        else if (vag == Vag::GammalArbetsplatsSats)
+            steg_ = {
+                {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
+                {"inloggningsfönstret", [this] { return inloggning(); }},
+                {"huvudmenyn med satsen klar", [this] { return satsenKlar(); }},
                 {"programmets slut", [this] { return avsluta(); }},
             };
         else
@@ -260,6 +271,23 @@ private:
                 s, u"INSERT INTO lagerlogg (clientid, prodnr, Datum, ID, Antal) VALUES (?, ?, ?, ?, ?)"_s,
                 {klient, u"P1"_s, s.arbetsdatum, u"Pågående satsnr 3"_s, -5});
         }
+        if (vag_ == Vag::GammalArbetsplatsSats) {
+            // Batch 3 of 5 kg of P1, stored by the earlier version into the archive that has its company
+            // column: its line has no company, its archive committed and the stock drawn, and the program
+            // stopped before the stock-log row took the batch's id.
+            serverskrivning(s, u"UPDATE nummerserier SET Next1 = 4 WHERE clientid = ? AND Serienamn = ?"_s,
+                            {klient, u"Nästa batchnr"_s});
+            serverskrivning(s,
+                            u"INSERT INTO satsark (satsnr, ordning, Receptnr, Receptnamn, Prodnr, lagertyp, "
+                            "Datum, Vikt) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                            {u"3"_s, 1, u"R1"_s, u"Vit"_s, u"P1"_s, u"STD"_s, s.arbetsdatum, 5.0},
+                            s.receptdatabasnamn);
+            serverskrivning(s, u"UPDATE Produktreg SET Antal = 45 WHERE clientid = ? AND Prodnummer = 'P1'"_s,
+                            {klient});
+            serverskrivning(
+                s, u"INSERT INTO lagerlogg (clientid, prodnr, Datum, ID, Antal) VALUES (?, ?, ?, ?, ?)"_s,
+                {klient, u"P1"_s, s.arbetsdatum, u"Pågående satsnr 3"_s, -5});
+        }
         skriv(del<QLineEdit>(f, u"ClientIDt"_s), klient, false);
         skriv(del<QLineEdit>(f, u"lösent"_s), kassalosen, false);
         klicka(del<QAbstractButton>(f, u"Login"_s));
@@ -278,6 +306,21 @@ private:
         if (!fonster(u"Startmeny"_s) || QApplication::activeModalWidget()) return false;
         EXPECT_EQ(lager(), 50);
         EXPECT_EQ(antal(u"lagerlogg"_s), 0);
+        return true;
+    }
+    // The login gave the batch its company and completed it before the main menu opened: the stock stays
+    // drawn, the log row has the batch's id, and the batch is in the company's history. A message on the way
+    // is answered; the test then finds it among the messages seen.
+    bool satsenKlar() {
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            klicka(m->button(QMessageBox::Ok));
+            return false;
+        }
+        if (!fonster(u"Startmeny"_s)) return false;
+        EXPECT_EQ(lager(), 45);
+        EXPECT_EQ(antal(u"lagerlogg"_s, u"ID = 'Satsnr 3'"_s), 1);
+        EXPECT_EQ(antal(u"lagerlogg"_s), 1);
+        EXPECT_EQ(hamtainnesats(*las).size(), 1);
         return true;
     }
     double lager() {
@@ -509,6 +552,17 @@ TEST(Programmet, AvbrutenSatsGorsKlarVidInloggningen) {
     const std::unique_ptr<Anvandare> a = korProgrammet(katalog, Vag::AvbrutenSats);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->fragor, QStringList{avbrutenSats});
+}
+
+// A batch that a workstation still on the earlier version stored without a company, stopped before its stock
+// log took the batch's id, is the company's at the login and completed: its stock stays drawn, no message.
+TEST(Programmet, SatsFranTidigareVersionGorsKlarVidInloggningen) {
+    if (iEgenProcess("SatsFranTidigareVersionGorsKlarVidInloggningen")) return;
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const std::unique_ptr<Anvandare> a = korProgrammet(katalog, Vag::GammalArbetsplatsSats);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->fragor.isEmpty()) << a->fragor.join(u" | "_s).toStdString();
 }
 
 // A master password that cannot be stored is told and asked again, and the program does not go on without

@@ -161,10 +161,92 @@ TEST_F(ForetagensSatserDb, GamlaSatserFarForetagetSomGjordeDem) {
     EXPECT_EQ(historik(s()), (QStringList{u"9"_s, u"1"_s}));
     EXPECT_EQ(historik(b), (QStringList{u"7"_s, u"2"_s}));
 
-    // Done once: the next start finds the column and leaves the archive as it is.
+    // Named once: they are kept with an empty company, which the next start leaves for the hand to set.
     EXPECT_TRUE(forberedSatsarkiv(s()).isEmpty());
-    EXPECT_EQ(receptdb(u"SELECT satsnr FROM satsark WHERE ClientID IS NULL"_s).antal(), 4);
+    EXPECT_EQ(receptdb(u"SELECT satsnr FROM satsark WHERE ClientID = ''"_s).antal(), 4);
+    EXPECT_EQ(historik(s()), (QStringList{u"9"_s, u"1"_s}));
     // A batch committed now is stored under its company.
     sparasats(s(), 11, sats(u"R1"_s, u"BAS"_s, 1), false);
     EXPECT_EQ(historik(s()).first(), u"11"_s);
+}
+
+// A workstation still on the earlier version stores its batch without a company in the archive that has the
+// column, and stops between its two commits: A's batch 2 of 10 kg stands in the archive, A's stock is drawn
+// (980 after A's batch 1 of 10 kg) and its log row still pending, while B has a batch 2 of its own. The start
+// gives the lines their company before the login settles, or, with the program already running, the settling
+// does it: the batch is completed, never undone, and shows in A's history.
+TEST_F(ForetagensSatserDb, SatsUtanForetagFranTidigareVersionGorsKlar) {
+    for (const bool start : {true, false}) {
+        SCOPED_TRACE(start ? "start och inloggning" : "recepthanteringen öppnas");
+        miljo->kor(u"DELETE FROM lagerlogg"_s);
+        miljo->kor(u"DELETE FROM nummerserier"_s);
+        serverskrivning(s(), u"DELETE FROM satsark"_s, {}, s().receptdatabasnamn);
+        miljo->kor(u"UPDATE Produktreg SET Antal = 100"_s);
+        miljo->kor(u"UPDATE Produktreg SET Antal = 1000 WHERE clientid = ?"_s, {s().klientid});
+        serie(s().klientid, 3);
+        serie(b.klientid, 3);
+        sparasats(s(), 1, sats(u"R1"_s, u"BAS"_s, 10), true);
+        sparasats(b, 2, sats(u"R2"_s, u"BAS"_s, 20), true);
+
+        // What the earlier version leaves: its lines without a company, the stock drawn under the pending id.
+        serverskrivning(
+            s(),
+            insattningssats(u"satsark"_s, {u"satsnr"_s, u"ordning"_s, u"Receptnr"_s, u"Receptnamn"_s,
+                                           u"Prodnr"_s, u"lagertyp"_s, u"Datum"_s, u"Vikt"_s}),
+            {u"2"_s, 1, u"R1"_s, u"Blå"_s, u"BAS"_s, u"STD"_s, s().arbetsdatum, 10.0}, s().receptdatabasnamn);
+        miljo->kor(u"UPDATE Produktreg SET Antal = Antal - 10 WHERE clientid = ?"_s, {s().klientid});
+        rad(u"lagerlogg"_s, {u"prodnr"_s, u"ID"_s, u"Antal"_s}, {u"BAS"_s, u"Pågående satsnr 2"_s, -10});
+        ASSERT_DOUBLE_EQ(lager(u"BAS"_s), 980);
+
+        if (start) {
+            EXPECT_TRUE(forberedSatsarkiv(s()).isEmpty());
+        }
+        const QList<Avslutadsats> l = avslutaSatser(s());
+        ASSERT_EQ(l.size(), 1);
+        EXPECT_EQ(l[0].satsnr, u"2"_s);
+        EXPECT_TRUE(l[0].genomford);
+        EXPECT_DOUBLE_EQ(lager(u"BAS"_s), 980);
+        EXPECT_EQ(serverlasning(s(), u"SELECT ID FROM lagerlogg WHERE clientid = ? AND ID = ?"_s,
+                                {s().klientid, u"Satsnr 2"_s})
+                      .antal(),
+                  1);
+        EXPECT_EQ(historik(s()), (QStringList{u"2"_s, u"1"_s}));
+        const Laddning a = laddasats(s(), u"2"_s);
+        ASSERT_EQ(a.rader.size(), 1);
+        EXPECT_DOUBLE_EQ(a.rader[0].satsvikt, 10);
+        // B's batch 2 is B's alone, as it was.
+        EXPECT_EQ(historik(b), QStringList{u"2"_s});
+        EXPECT_DOUBLE_EQ(laddasats(b, u"2"_s).rader.value(0).satsvikt, 20);
+        EXPECT_DOUBLE_EQ(lager(u"BAS"_s, b.klientid), 80);
+    }
+}
+
+// The same batch of the earlier version, but B's stock log names a batch 2 too and B has none in the archive:
+// whose the lines are cannot be told. The start names the batch and leaves it with an empty company; A's
+// settling still completes it, since its lines may be A's, and the hand sets the company as the README shows.
+TEST_F(ForetagensSatserDb, SatsUtanAvgjortForetagAngrasInte) {
+    serie(s().klientid, 3);
+    serie(b.klientid, 3);
+    logg(b.klientid, u"Satsnr 2"_s);
+    serverskrivning(s(),
+                    insattningssats(u"satsark"_s, {u"satsnr"_s, u"ordning"_s, u"Receptnr"_s, u"Receptnamn"_s,
+                                                   u"Prodnr"_s, u"lagertyp"_s, u"Datum"_s, u"Vikt"_s}),
+                    {u"2"_s, 1, u"R1"_s, u"Blå"_s, u"BAS"_s, u"STD"_s, s().arbetsdatum, 10.0},
+                    s().receptdatabasnamn);
+    miljo->kor(u"UPDATE Produktreg SET Antal = 90 WHERE clientid = ?"_s, {s().klientid});
+    rad(u"lagerlogg"_s, {u"prodnr"_s, u"ID"_s, u"Antal"_s}, {u"BAS"_s, u"Pågående satsnr 2"_s, -10});
+
+    EXPECT_EQ(forberedSatsarkiv(s()), QStringList{u"2"_s});
+    const QList<Avslutadsats> l = avslutaSatser(s());
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_TRUE(l[0].genomford);
+    EXPECT_DOUBLE_EQ(lager(u"BAS"_s), 90);
+    EXPECT_TRUE(historik(s()).isEmpty());
+    EXPECT_TRUE(historik(b).isEmpty());
+    EXPECT_TRUE(forberedSatsarkiv(s()).isEmpty());
+
+    serverskrivning(s(),
+                    u"UPDATE satsark SET ClientID = ? WHERE satsnr = '2' AND COALESCE(ClientID, '') = ''"_s,
+                    {s().klientid}, s().receptdatabasnamn);
+    EXPECT_EQ(historik(s()), QStringList{u"2"_s});
 }

@@ -3,6 +3,7 @@
 #include "core/fonster/fonster.h"
 #include "core/fonster/login.h"
 #include "core/fonster/startmeny.h"
+#include "core/talformat.h"
 #include "printing/utskriftsenhet.h"
 #include "receptmiljo.h"
 #include "recipes/fonster/recept.h"
@@ -221,6 +222,52 @@ TEST_F(ReceptDb, UtskriftenSparasSatsenUnderSittNummer) {
     EXPECT_TRUE(f.arbetstabell().isEmpty());
     EXPECT_TRUE(f.Utskriftstatus->text().isEmpty());
     EXPECT_EQ(f.nextbatch->text(), u"9"_s);
+}
+
+// A weight typed into the box and not confirmed with Enter is the batch Utskrift prints: the lines are scaled
+// to it as Enter scales them, and the sheet, the archive and the stock all hold that batch.
+TEST_F(ReceptDb, UtskriftSkalarTillViktenIRutan) {
+    const struct {
+        const char* bekraftad; // typed with Enter first, nothing when none
+        const char* vikt;      // then typed without Enter
+        double bas, pig, tin;  // the lines, kg
+    } fall[] = {
+        {"25", "50", 30, 15, 5},
+        {nullptr, "40", 24, 12, 4},
+    };
+    for (const auto& [bekraftad, vikt, bas, pig, tin] : fall) {
+        SCOPED_TRACE(vikt);
+        miljo->kor(u"DELETE FROM lagerlogg"_s);
+        serverskrivning(s(), u"DELETE FROM satsark"_s, {}, s().receptdatabasnamn);
+        miljo->kor(u"UPDATE Produktreg SET Antal = 100"_s);
+        recept f(s());
+        laddaKod(f, u"R1"_s);
+        if (bekraftad) skriv(f.satsvikt, QString::fromUtf8(bekraftad));
+        f.satsvikt->clear();
+        QTest::keyClicks(f.satsvikt, QString::fromUtf8(vikt));
+        QTest::mouseClick(f.Utskrift, Qt::LeftButton);
+        ::skriv* p = forhandsvisning();
+        ASSERT_NE(p, nullptr);
+        const QStringList ark = texter(p->vsPrinter->dokument());
+        EXPECT_TRUE(ark.contains(formatera(bas + pig + tin, u"#######.000"))) << ark.join(u'|').toStdString();
+        for (double v : {bas, pig, tin})
+            EXPECT_TRUE(ark.contains(formatera(v, u"######0.000"))) << v;
+        // The weight shown and the lines agree in the window too.
+        EXPECT_EQ(f.satsviktsumma->text(), visaSumma(bas + pig + tin));
+
+        Inspelning insp;
+        QTest::mouseClick(p->utskrift, Qt::LeftButton);
+        vanta();
+        ASSERT_EQ(insp.dokument.size(), 1);
+        const Resultat r = receptdb(u"SELECT Prodnr, Vikt FROM satsark ORDER BY ordning"_s);
+        ASSERT_EQ(r.antal(), 3);
+        EXPECT_DOUBLE_EQ(r.tal(0, u"Vikt"_s), bas);
+        EXPECT_DOUBLE_EQ(r.tal(1, u"Vikt"_s), pig);
+        EXPECT_DOUBLE_EQ(r.tal(2, u"Vikt"_s), tin);
+        EXPECT_DOUBLE_EQ(lager(u"BAS"_s), 100 - bas / 2.5);
+        EXPECT_DOUBLE_EQ(lager(u"PIG"_s), 100 - pig);
+        EXPECT_DOUBLE_EQ(lager(u"TIN"_s), 100); // "Uppdateras EJ"
+    }
 }
 
 // Utskrift with no weight to scale the batch to prints nothing and says why; so does the history's Utskrift
