@@ -139,13 +139,13 @@ int main(int argc, char** argv) {
         {QStringLiteral("saldobalans"),
          [&] { benchmark::DoNotOptimize(balansrader(s, tom, false)); },
          [&](Rityta& c) { ritasaldobalans(s, c, tom, *balansrader(s, tom, false)); },
-         {{plan + QStringLiteral(" ORDER BY Kontonummer"), {s.klientid, s.rakenskapsid}},
+         {{plan + QStringLiteral(" ORDER BY Kontonummer NULLS FIRST"), {s.klientid, s.rakenskapsid}},
           {QString::fromLatin1(grupperad), ar}}});
     rapporter.append(
         {QStringLiteral("balansrakning"),
          [&] { benchmark::DoNotOptimize(balansrader(s, tom, true)); },
          [&](Rityta& c) { ritabalansrakning(s, c, tom, false, *balansrader(s, tom, true)); },
-         {{plan + QStringLiteral(" AND Kontonummer < ? ORDER BY Kontonummer"),
+         {{plan + QStringLiteral(" AND Kontonummer < ? ORDER BY Kontonummer NULLS FIRST"),
            {s.klientid, s.rakenskapsid, QStringLiteral("3000")}},
           {QString::fromLatin1(grupperad), ar}}});
     rapporter.append(
@@ -171,15 +171,15 @@ int main(int argc, char** argv) {
                QVariantList{QStringLiteral("2610"), QStringLiteral("2649")}},
           {QStringLiteral("SELECT Kontonummer, Text, SUM(Belopp) AS saldo ") + period +
                QStringLiteral(" AND Kontonummer > ? AND Kontonummer < ? GROUP BY Kontonummer, Text ORDER BY "
-                              "Kontonummer, Text"),
+                              "Kontonummer, Text NULLS FIRST"),
            ar + QVariantList{QStringLiteral("2999"), QStringLiteral("4000")}}}});
     rapporter.append(
         {QStringLiteral("dagbok"),
          [&] { benchmark::DoNotOptimize(dagboksrader(s, 1, 1e9)); },
          [&](Rityta& c) { ritadagbok(s, c, dagboksrader(s, 1, 1e9)); },
          {{QStringLiteral("SELECT Verifnummer, Datum, Kontonummer, Text, KS, Belopp FROM Dagbok WHERE ClientID = ? AND "
-                          "RakenskapID = ? AND Verifnummer >= ? AND Verifnummer <= ? ORDER BY Verifnummer, "
-                          "Kontonummer"),
+                          "RakenskapID = ? AND Verifnummer >= ? AND Verifnummer <= ? ORDER BY Verifnummer, ") +
+               dagbokRadordning,
            {s.klientid, s.rakenskapsid, 1.0, 1e9}}}});
     const auto huvudbok = [&] {
         return *huvudbokskonton(s, QStringLiteral("2010-04-01"), QStringLiteral("2010-06-30"),
@@ -195,10 +195,11 @@ int main(int argc, char** argv) {
                           "= ? AND Datum < ? GROUP BY Kontonummer"),
            {s.klientid, s.rakenskapsid, QStringLiteral("2010-04-01")}},
           {QStringLiteral("SELECT Kontonummer, Datum, Verifnummer, Belopp, Text FROM Dagbok WHERE ClientID = ? AND "
-                          "RakenskapID = ? AND Datum >= ? AND Datum <= ? ORDER BY Kontonummer, Verifnummer, Datum"),
+                          "RakenskapID = ? AND Datum >= ? AND Datum <= ? ORDER BY Kontonummer NULLS FIRST, Verifnummer "
+                          "NULLS FIRST, Datum, Belopp DESC NULLS LAST, Text NULLS FIRST"),
            {s.klientid, s.rakenskapsid, QStringLiteral("2010-04-01"), QStringLiteral("2010-06-30")}},
           {QStringLiteral("SELECT Kontonummer, Kontonamn, Ingaendebalans FROM Kontoplan WHERE ClientID = ? AND "
-                          "RakenskapID = ? ORDER BY Kontonummer"),
+                          "RakenskapID = ? ORDER BY Kontonummer NULLS FIRST"),
            {s.klientid, s.rakenskapsid}}}});
 
     if (qEnvironmentVariableIsSet("BRISKO_BENCH_PLAN")) {

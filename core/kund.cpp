@@ -22,8 +22,8 @@ struct Urval {
 Urval valjUrval(const Session& s, const QString& t, const QString& nyckeltyp, const QString& riktning) {
     const QString nummerUpp = QStringLiteral("Kundnummer");
     const QString nummerNed = QStringLiteral("Kundnummer DESC");
-    const QString namnUpp = QStringLiteral("Kundnamn, Kundnummer");
-    const QString namnNed = QStringLiteral("Kundnamn DESC, Kundnummer DESC");
+    const QString namnUpp = QStringLiteral("Kundnamn, Kundnummer NULLS FIRST");
+    const QString namnNed = QStringLiteral("Kundnamn DESC, Kundnummer DESC NULLS LAST");
     if (nyckeltyp == QLatin1String("Kundnummer")) {
         if (riktning == framat) return {QStringLiteral("Kundnummer > ?"), nummerUpp, {t}};
         if (riktning == bakat) return {QStringLiteral("Kundnummer < ?"), nummerNed, {t}};

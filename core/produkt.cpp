@@ -49,7 +49,7 @@ struct Urval {
     Parametrar varden;
 };
 
-Urval valjUrval(const QString& nyckel, const QString& nyckeltyp, const QString& riktning) {
+Urval valjUrval(const Session& s, const QString& nyckel, const QString& nyckeltyp, const QString& riktning) {
     if (nyckeltyp == QLatin1String("Prodnummer")) {
         const QString upp = QStringLiteral("Prodnummer");
         if (nyckel.endsWith(u'-')) return {QStringLiteral("Prodnummer >= ?"), upp, {nyckel}};
@@ -59,10 +59,26 @@ Urval valjUrval(const QString& nyckel, const QString& nyckeltyp, const QString& 
         return {QStringLiteral("Prodnummer = ?"), upp, {nyckel}};
     }
     if (nyckeltyp == QLatin1String("Prodnamn")) {
-        const QString upp = QStringLiteral("Prodnamn");
-        if (riktning == framat) return {QStringLiteral("Prodnamn > ?"), upp, {nyckel}};
-        if (riktning == bakat)
-            return {QStringLiteral("Prodnamn < ?"), QStringLiteral("Prodnamn DESC"), {nyckel}};
+        // Products that share a name come in the order of their numbers, so a lookup by the name always
+        // gives the same one, and browsing from the current product steps through its namesakes one by
+        // one: the next (or previous) pair of name and number after the current one.
+        const QString upp = QStringLiteral("Prodnamn, Prodnummer NULLS FIRST");
+        const QString ned = QStringLiteral("Prodnamn DESC, Prodnummer DESC NULLS LAST");
+        const bool franAktuell = nyckel == s.aktprodnamn && !s.aktprodnummer.isEmpty();
+        if (riktning == framat) {
+            if (franAktuell)
+                return {QStringLiteral("Prodnamn >= ? AND (Prodnamn > ? OR Prodnummer > ?)"),
+                        upp,
+                        {nyckel, nyckel, s.aktprodnummer}};
+            return {QStringLiteral("Prodnamn > ?"), upp, {nyckel}};
+        }
+        if (riktning == bakat) {
+            if (franAktuell)
+                return {QStringLiteral("Prodnamn <= ? AND (Prodnamn < ? OR Prodnummer < ?)"),
+                        ned,
+                        {nyckel, nyckel, s.aktprodnummer}};
+            return {QStringLiteral("Prodnamn < ?"), ned, {nyckel}};
+        }
         return {QStringLiteral("Prodnamn >= ?"), upp, {nyckel}};
     }
     if (nyckeltyp == QLatin1String("EANKod"))
@@ -180,7 +196,7 @@ QString hamtaprodukt(Session& s, const QString& nyckel, QString& nyckeltyp, QStr
     }
     const bool fordrojd = s.fordrojdsok == QLatin1String("Ja");
     const QString tabell = fordrojd ? QStringLiteral("fordrojd") : QStringLiteral("Produktreg");
-    const Urval u = valjUrval(nyckel, nyckeltyp, riktning);
+    const Urval u = valjUrval(s, nyckel, nyckeltyp, riktning);
     Parametrar p{s.klientid};
     p += u.varden;
     QString sql = QStringLiteral("SELECT * FROM %1 WHERE clientid = ?").arg(tabell);

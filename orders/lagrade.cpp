@@ -164,7 +164,7 @@ Rantefynd rantorIDokumentet(const Session& s, const Resultat& r, const QList<Ran
         nagon = noterad(i);
     if (!nagon) return f;
     const QList<Rantarad> oppna = rantarader(serverlasningEllerFel(
-        s, u"SELECT * FROM Drojsranta WHERE Kundnummer = ? AND clientid = ? ORDER BY Ordning"_s,
+        s, u"SELECT * FROM Drojsranta WHERE Kundnummer = ? AND clientid = ? ORDER BY Ordning NULLS FIRST"_s,
         {r.text(0, u"Kundnummer"), s.klientid}));
     QList<bool> tagen;
     for (const Rantarad& l : oppna)
@@ -255,7 +255,8 @@ Hamtat orderhamta(Session& s, Orderdokument& d, const QString& nummer, const Ham
         arDokumentnummer(nummer)
             ? serverlasningEllerFel(
                   s,
-                  u"SELECT * FROM %1 WHERE Ordernummer = ? AND clientid = ? ORDER BY Ordning"_s.arg(tabell),
+                  u"SELECT * FROM %1 WHERE Ordernummer = ? AND clientid = ? ORDER BY Ordning NULLS FIRST"_s
+                      .arg(tabell),
                   {nummer.trimmed(), s.klientid})
             : Resultat{};
     if (r.tom()) {
@@ -291,7 +292,7 @@ Hamtat foljehamta(Session& s, Orderdokument& d, const QString& nummer, bool samm
         arDokumentnummer(nummer)
             ? serverlasningEllerFel(
                   s,
-                  u"SELECT * FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ? ORDER BY Ordning"_s,
+                  u"SELECT * FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ? ORDER BY Ordning NULLS FIRST"_s,
                   {nummer.trimmed(), s.klientid})
             : Resultat{};
     if (r.tom()) {
@@ -334,7 +335,7 @@ Hamtat historikhamta(Session& s, Orderdokument& d, const QString& nummer, bool k
             ? serverlasningEllerFel(
                   s,
                   u"SELECT * FROM Orderarkiv WHERE Rakningsnummer = ? AND clientid = ? AND Rakningstyp %1 ? "
-                  "ORDER BY %2"_s.arg(kontant ? u"<>"_s : u"="_s, orderarkivRadordning),
+                  "ORDER BY %2 NULLS FIRST"_s.arg(kontant ? u"<>"_s : u"="_s, orderarkivRadordning),
                   {nummer.trimmed(), s.klientid, u"Faktura"_s})
             : Resultat{};
     if (r.tom()) {
