@@ -3,6 +3,7 @@
 #include "core/databas.h"
 #include "core/inmatning.h"
 #include "core/klientversion.h"
+#include "core/namnsteg.h"
 #include "core/postfalt.h"
 #include "core/postlas.h"
 
@@ -43,11 +44,7 @@ bool webbdata(const Session& s, bool fordrojd) {
     return !fordrojd && specialversion::www(s);
 }
 
-struct Urval {
-    QString villkor; // empty: any product of the company
-    QString ordning;
-    Parametrar varden;
-};
+using Urval = Namnsteg; // an empty condition: any product of the company
 
 Urval valjUrval(const Session& s, const QString& nyckel, const QString& nyckeltyp, const QString& riktning) {
     if (nyckeltyp == QLatin1String("Prodnummer")) {
@@ -58,29 +55,9 @@ Urval valjUrval(const Session& s, const QString& nyckel, const QString& nyckelty
             return {QStringLiteral("Prodnummer < ?"), QStringLiteral("Prodnummer DESC"), {nyckel}};
         return {QStringLiteral("Prodnummer = ?"), upp, {nyckel}};
     }
-    if (nyckeltyp == QLatin1String("Prodnamn")) {
-        // Products that share a name come in the order of their numbers, so a lookup by the name always
-        // gives the same one, and browsing from the current product steps through its namesakes one by
-        // one: the next (or previous) pair of name and number after the current one.
-        const QString upp = QStringLiteral("Prodnamn, Prodnummer NULLS FIRST");
-        const QString ned = QStringLiteral("Prodnamn DESC, Prodnummer DESC NULLS LAST");
-        const bool franAktuell = nyckel == s.aktprodnamn && !s.aktprodnummer.isEmpty();
-        if (riktning == framat) {
-            if (franAktuell)
-                return {QStringLiteral("Prodnamn >= ? AND (Prodnamn > ? OR Prodnummer > ?)"),
-                        upp,
-                        {nyckel, nyckel, s.aktprodnummer}};
-            return {QStringLiteral("Prodnamn > ?"), upp, {nyckel}};
-        }
-        if (riktning == bakat) {
-            if (franAktuell)
-                return {QStringLiteral("Prodnamn <= ? AND (Prodnamn < ? OR Prodnummer < ?)"),
-                        ned,
-                        {nyckel, nyckel, s.aktprodnummer}};
-            return {QStringLiteral("Prodnamn < ?"), ned, {nyckel}};
-        }
-        return {QStringLiteral("Prodnamn >= ?"), upp, {nyckel}};
-    }
+    if (nyckeltyp == QLatin1String("Prodnamn"))
+        return namnsteg(QStringLiteral("Prodnamn"), QStringLiteral("Prodnummer"), nyckel, riktning,
+                        nyckel == s.aktprodnamn && !s.aktprodnummer.isEmpty(), s.aktprodnummer);
     if (nyckeltyp == QLatin1String("EANKod"))
         return {QStringLiteral("Eankod = ?"), QStringLiteral("Eankod"), {nyckel}};
     return {};
