@@ -52,11 +52,11 @@ std::optional<Bokorderslag> slagForEtikett(const QString& etikett) {
 }
 
 QList<Verifikatrad> lasbokorder(const Session& s, Bokorderslag slag, const QString& tom) {
-    const Resultat r =
-        serverlasning(s,
-                      u"SELECT * FROM Bokorder WHERE clientid = ? AND Verifnamn = ? AND Datum <= ? "
-                      u"ORDER BY Datum, Text, ID, Kontonummer, Belopp"_s,
-                      {s.klientid, slaginfo(slag).verifnamn, tom});
+    const Resultat r = serverlasning(
+        s,
+        u"SELECT * FROM Bokorder WHERE clientid = ? AND Verifnamn = ? AND Datum <= ? "
+        u"ORDER BY Datum, Text NULLS FIRST, ID NULLS FIRST, Kontonummer NULLS FIRST, Belopp NULLS FIRST"_s,
+        {s.klientid, slaginfo(slag).verifnamn, tom});
     if (!r.ok()) throw DbFel(r.fel());
     QList<Verifikatrad> rader;
     for (int i = 0; i < r.antal(); ++i)

@@ -146,8 +146,9 @@ std::optional<QList<Huvudbokskonto>> huvudbokskonton(const Session& s, const QSt
         Radlasning linjer(
             s,
             u"SELECT Kontonummer, Datum, Verifnummer, Belopp, Text FROM Dagbok WHERE ClientID = ? AND "
-            "RakenskapID = ? AND Datum >= ? AND Datum <= ? ORDER BY Kontonummer, "_s +
-                (datumordning ? u"Datum, Verifnummer"_s : u"Verifnummer, Datum"_s) + u", Belopp DESC, Text"_s,
+            "RakenskapID = ? AND Datum >= ? AND Datum <= ? ORDER BY Kontonummer NULLS FIRST, "_s +
+                (datumordning ? u"Datum, Verifnummer NULLS FIRST"_s : u"Verifnummer NULLS FIRST, Datum"_s) +
+                u", Belopp DESC NULLS LAST, Text NULLS FIRST"_s,
             {s.klientid, s.rakenskapsid, fran, till});
         QString forra;
         QList<Huvudboksrad>* rader = nullptr;
@@ -163,7 +164,7 @@ std::optional<QList<Huvudbokskonto>> huvudbokskonton(const Session& s, const QSt
     if (perkonto.isEmpty()) return std::nullopt;
     const Resultat plan = serverlasning(s,
                                         u"SELECT Kontonummer, Kontonamn, Ingaendebalans FROM Kontoplan WHERE "
-                                        "ClientID = ? AND RakenskapID = ? ORDER BY Kontonummer"_s,
+                                        "ClientID = ? AND RakenskapID = ? ORDER BY Kontonummer NULLS FIRST"_s,
                                         {s.klientid, s.rakenskapsid});
     if (!plan.ok()) throw DbFel(plan.fel());
 

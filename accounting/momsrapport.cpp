@@ -46,7 +46,7 @@ Momsrapport momsrapport(const Session& s, const QString& fran, const QString& ti
         serverlasning(s,
                       u"SELECT Kontonummer, Text, SUM(Belopp) AS saldo "_s + period +
                           u" AND Kontonummer > ? AND Kontonummer < ? GROUP BY Kontonummer, Text "
-                          "ORDER BY Kontonummer, Text"_s,
+                          "ORDER BY Kontonummer, Text NULLS FIRST"_s,
                       p + Parametrar{u"2999"_s, u"4000"_s});
     if (!oms.ok()) throw DbFel(oms.fel());
     for (int i = 0; i < oms.antal(); ++i) {

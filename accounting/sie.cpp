@@ -112,8 +112,9 @@ std::optional<QByteArray> sieinnehall(Session& s) {
         u"#RAR 0 %1 %2"_s.arg(siedatum(s.arsborjan), siedatum(s.arsslut)),
     };
     for (const Kontoplanrad& k : s.kontoplanlista) {
-        // An account of three digits or fewer ends the chart, as an empty entry does.
-        if (k.kontonummer.size() <= 3) break;
+        // An entry of three characters or fewer (an empty one, or a heading such as "300" that the chart
+        // window keeps) is no account of its own: it is passed over, and the accounts after it are written.
+        if (k.kontonummer.size() <= 3) continue;
         rader << u"#KONTO %1 %2"_s.arg(utanstyrtecken(k.kontonummer), sietext(k.kontonamn));
         const Money summa = hamtakontosumma(s, s.arsborjan, s.arsslut, k.kontonummer, s.rakenskapsid);
         if (k.kontonummer.toDouble() < 3000) {

@@ -6,7 +6,7 @@
 // named .../postgres).
 //
 // Plans (EXPLAIN QUERY PLAN on SQLite, EXPLAIN on PostgreSQL 15 with the same tables and indexes):
-//   the products, clientid = ? ORDER BY Prodnummer
+//   the products, clientid = ? ORDER BY Prodnummer NULLS FIRST
 //       SQLite: SEARCH Produktreg USING INDEX produktreg_ix1 (clientid=?), no sort
 //       PostgreSQL: Index Scan using produktreg_ix1
 //   the template rows, clientid = ? AND (Rabattmallnr = ? OR Rabattmallnr = ?)
@@ -71,7 +71,7 @@ void fyll(Session& s) {
     analysera(s);
 }
 
-const QString produkter = QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ? ORDER BY Prodnummer")
+const QString produkter = QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ? ORDER BY Prodnummer NULLS FIRST")
                               .arg(prisproduktkolumner);
 const QString mallrader =
     QStringLiteral("SELECT Rabattmallnr, Mallbeskrivning, Produktgrupp, Produktnummer, Prislista, Rabatt, "

@@ -11,9 +11,9 @@
 //     10 MB (minneskvot ≤ 1).
 //
 // Plans (EXPLAIN QUERY PLAN on SQLite, EXPLAIN on PostgreSQL 15):
-//   the open invoices, clientid = ? ORDER BY Fakturanummer
+//   the open invoices, clientid = ? ORDER BY Fakturanummer NULLS FIRST
 //       SQLite: SEARCH Kundres USING INDEX kundres_ix1 (clientid=?)
-//       PostgreSQL: Index Scan using kundres_ix1 on kundres
+//       PostgreSQL: Sort (fakturanummer NULLS FIRST, which the index order is not) <- the company's rows
 //   the mark (the work database is SQLite in memory): SEARCH kundres USING INTEGER PRIMARY KEY (rowid=?)
 //   the total: SCAN kundres
 // Run: ./build/bench/bench_kundresk
@@ -60,7 +60,8 @@ void fyll(Session& s, int rader) {
 class Barkopia {
 public:
     Barkopia(sqlite3* server, sqlite3* lokal, const QString& klient) : klient_(klient.toUtf8()) {
-        sqlite3_prepare_v2(server, "SELECT * FROM Kundres WHERE clientid = ? ORDER BY Fakturanummer", -1,
+        sqlite3_prepare_v2(server, "SELECT * FROM Kundres WHERE clientid = ? ORDER BY Fakturanummer NULLS FIRST",
+                           -1,
                            &las_, nullptr);
         sqlite3_prepare_v2(lokal,
                            "INSERT INTO kundres (fakturanummer, Kundnummer, Kundnamn, adress1, adress2, "

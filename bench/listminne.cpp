@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("minne/dagboksrader", [&](benchmark::State& st) {
         Barfraga b(bar, QStringLiteral("SELECT Verifnummer, Datum, Kontonummer, Text, KS, Belopp FROM Dagbok WHERE "
                                        "ClientID = ? AND RakenskapID = ? AND Verifnummer >= ? AND Verifnummer <= "
-                                       "? ORDER BY Verifnummer, Kontonummer"));
+                                       "? ORDER BY Verifnummer, ") +
+                                       dagbokRadordning);
         const QVariantList varden{s.klientid, s.rakenskapsid, 1, verifikationer};
         minneSidaVidSida(
             st,
@@ -140,7 +141,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("minne/huvudbokskonton", [&](benchmark::State& st) {
         Barfraga b(bar, QStringLiteral("SELECT Kontonummer, Datum, Verifnummer, Belopp, Text FROM Dagbok WHERE "
                                        "ClientID = ? AND RakenskapID = ? AND Datum >= ? AND Datum <= ? ORDER BY "
-                                       "Kontonummer, Verifnummer, Datum"));
+                                       "Kontonummer NULLS FIRST, Verifnummer NULLS FIRST, Datum, Belopp DESC "
+                                       "NULLS LAST, Text NULLS FIRST"));
         const QVariantList varden{s.klientid, s.rakenskapsid, s.arsborjan, s.arsslut};
         minneSidaVidSida(
             st,
@@ -205,7 +207,8 @@ int main(int argc, char** argv) {
                 "SELECT Prislista, Prodnamn, Prisfaktor, Antiforpack, Enhet, Eankod, Prodnummer, "
                 "Utpris1, Utpris2, Utpris3, Utpris4, Utpris5, Utpris6, Utpris7, Inpris, "
                 "Produktgrupp, Rabattfran, Rabatttill, Rabattpris FROM Produktreg WHERE clientid = "
-                "? AND Produktgrupp >= ? AND Produktgrupp <= ? ORDER BY Produktgrupp, Prodnamn, Prodnummer"));
+                "? AND Produktgrupp >= ? AND Produktgrupp <= ? ORDER BY Produktgrupp NULLS FIRST, Prodnamn "
+                "NULLS FIRST, Prodnummer NULLS FIRST"));
         const QVariantList varden{s.klientid, g.fron, g.tom};
         minneSidaVidSida(
             st,

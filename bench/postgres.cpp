@@ -11,9 +11,11 @@
 //
 // Plans (EXPLAIN QUERY PLAN on SQLite; EXPLAIN on PostgreSQL 15 with 20,000 products, custom plans):
 //   source read        SELECT * FROM Produktreg WHERE clientid = ? AND lower(Produktgrupp) LIKE lower(?)
-//                      ESCAPE '\' ORDER BY Prodnummer (every group beginning with the one given: '%' for all)
+//                      ESCAPE '\' ORDER BY Prodnummer NULLS FIRST (every group beginning with the one given:
+//                      '%' for all)
 //                      SQLite: SEARCH Produktreg USING INDEX produktreg_ix1 (clientid=?)
-//                      PostgreSQL: Index Scan using produktreg_ix1 (clientid), Filter: produktgrupp
+//                      PostgreSQL: Sort (prodnummer NULLS FIRST, which the index's order is not) <- the
+//                              company's rows, Filter: produktgrupp
 //   target empty?      SELECT 1 FROM Produktreg WHERE clientid = ? LIMIT 1
 //                      SQLite: SEARCH Produktreg USING COVERING INDEX produktreg_ix3 (clientid=?)
 //                      PostgreSQL: Limit -> Seq Scan (stops at the first row of the company)
@@ -141,7 +143,7 @@ public:
         };
         tomt_ = forbered(m_, "SELECT 1 FROM Produktreg WHERE clientid = ? LIMIT 1");
         kalla_ = forbered(k_, "SELECT * FROM Produktreg WHERE clientid = ? AND lower(Produktgrupp) LIKE lower(?) "
-                              "ESCAPE '\\' ORDER BY Prodnummer");
+                              "ESCAPE '\\' ORDER BY Prodnummer NULLS FIRST");
         for (const QString& namn : produktkolumner)
             for (int c = 0; c < sqlite3_column_count(kalla_); ++c)
                 if (namn.compare(QString::fromUtf8(sqlite3_column_name(kalla_, c)), Qt::CaseInsensitive) == 0)

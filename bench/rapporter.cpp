@@ -685,14 +685,14 @@ int main(int argc, char** argv) {
         {QStringLiteral("saldobalans"),
          [&] { benchmark::DoNotOptimize(balansrader(s, tom, false)); },
          [&](Rityta& c) { ritasaldobalans(s, c, tom, *balansrader(s, tom, false)); },
-         {{plan + QStringLiteral(" ORDER BY Kontonummer"), {s.klientid, s.rakenskapsid}},
+         {{plan + QStringLiteral(" ORDER BY Kontonummer NULLS FIRST"), {s.klientid, s.rakenskapsid}},
           {QString::fromLatin1(grupperad), ar}},
          [&](Rityta& c, const Barsatser& satser) { barSaldobalans(s, c, tom, satser); }});
     rapporter.append(
         {QStringLiteral("balansrakning"),
          [&] { benchmark::DoNotOptimize(balansrader(s, tom, true)); },
          [&](Rityta& c) { ritabalansrakning(s, c, tom, false, *balansrader(s, tom, true)); },
-         {{plan + QStringLiteral(" AND Kontonummer < ? ORDER BY Kontonummer"),
+         {{plan + QStringLiteral(" AND Kontonummer < ? ORDER BY Kontonummer NULLS FIRST"),
            {s.klientid, s.rakenskapsid, QStringLiteral("3000")}},
           {QString::fromLatin1(grupperad), ar}},
          [&](Rityta& c, const Barsatser& satser) { barBalansrakning(s, c, tom, satser); }});
@@ -720,7 +720,7 @@ int main(int argc, char** argv) {
                QVariantList{QStringLiteral("2610"), QStringLiteral("2649")}},
           {QStringLiteral("SELECT Kontonummer, Text, SUM(Belopp) AS saldo ") + period +
                QStringLiteral(" AND Kontonummer > ? AND Kontonummer < ? GROUP BY Kontonummer, Text ORDER BY "
-                              "Kontonummer, Text"),
+                              "Kontonummer, Text NULLS FIRST"),
            ar + QVariantList{QStringLiteral("2999"), QStringLiteral("4000")}}},
          [&](Rityta& c, const Barsatser& satser) { barMomsrapport(s, c, fran, tom, satser); }});
     rapporter.append(
@@ -746,11 +746,11 @@ int main(int argc, char** argv) {
                           "= ? AND Datum < ? GROUP BY Kontonummer"),
            {s.klientid, s.rakenskapsid, QStringLiteral("2010-04-01")}},
           {QStringLiteral("SELECT Kontonummer, Datum, Verifnummer, Belopp, Text FROM Dagbok WHERE ClientID = ? AND "
-                          "RakenskapID = ? AND Datum >= ? AND Datum <= ? ORDER BY Kontonummer, Verifnummer, Datum, "
-                          "Belopp DESC, Text"),
+                          "RakenskapID = ? AND Datum >= ? AND Datum <= ? ORDER BY Kontonummer NULLS FIRST, Verifnummer "
+                          "NULLS FIRST, Datum, Belopp DESC NULLS LAST, Text NULLS FIRST"),
            {s.klientid, s.rakenskapsid, QStringLiteral("2010-04-01"), QStringLiteral("2010-06-30")}},
           {QStringLiteral("SELECT Kontonummer, Kontonamn, Ingaendebalans FROM Kontoplan WHERE ClientID = ? AND "
-                          "RakenskapID = ? ORDER BY Kontonummer"),
+                          "RakenskapID = ? ORDER BY Kontonummer NULLS FIRST"),
            {s.klientid, s.rakenskapsid}}},
          [&](Rityta& c, const Barsatser& satser) {
              barHuvudbok(s, c, QStringLiteral("2010-04-01"), QStringLiteral("2010-06-30"), satser);

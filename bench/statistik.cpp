@@ -181,12 +181,12 @@ QList<Statistikmatning> statistiker(const Session& s) {
     QList<Statistikmatning> m;
     m.append({QStringLiteral("Statistik1/en_kunds_ar"), kundstatgrupp, enKund,
               {{QStringLiteral("SELECT pgrupp, ") + summor + arkiv +
-                    QStringLiteral(" AND Kundnummer = ? GROUP BY pgrupp ORDER BY pgrupp"),
+                    QStringLiteral(" AND Kundnummer = ? GROUP BY pgrupp ORDER BY pgrupp NULLS FIRST"),
                 periodKund}},
               {kundensRad}});
     m.append({QStringLiteral("Statistik2/en_kunds_ar"), kundstatprod, enKund,
               {{QStringLiteral("SELECT Produktnummer, ") + summor + QStringLiteral(", ") + antalsumma + arkiv +
-                    QStringLiteral(" AND Kundnummer = ? GROUP BY Produktnummer ORDER BY Produktnummer"),
+                    QStringLiteral(" AND Kundnummer = ? GROUP BY Produktnummer ORDER BY Produktnummer NULLS FIRST"),
                 periodKund}},
               {kundensRad}});
     m.append({QStringLiteral("Statistik3/en_kunds_ar_en_gruppserie"), kundstatrad,
@@ -198,7 +198,8 @@ QList<Statistikmatning> statistiker(const Session& s) {
               {{QStringLiteral("SELECT Produktnummer, IDnummer, Rakningsnummer, ") + summor + QStringLiteral(", ") +
                     antalsumma + arkiv +
                     QStringLiteral(" AND Kundnummer = ? AND lower(pgrupp) LIKE lower(?) ESCAPE '\\' GROUP BY "
-                                   "Produktnummer, IDnummer, Rakningsnummer ORDER BY Produktnummer"),
+                                   "Produktnummer, IDnummer, Rakningsnummer ORDER BY Produktnummer NULLS FIRST, "
+                                   "Rakningsnummer NULLS FIRST, IDnummer NULLS FIRST"),
                 [klient](const Statistikval& v) {
                     return QVariantList{klient, v.from, v.tom, v.kundnr, QStringLiteral("G%")};
                 }}},
@@ -209,7 +210,7 @@ QList<Statistikmatning> statistiker(const Session& s) {
                   v.inklusive = Statistikval::Inklusive::Kredit;
               },
               {{QStringLiteral("SELECT pgrupp, ") + summor + arkiv +
-                    QStringLiteral(" AND Rakningstyp = ? GROUP BY pgrupp"),
+                    QStringLiteral(" AND Rakningstyp = ? GROUP BY pgrupp ORDER BY pgrupp NULLS FIRST"),
                 [klient](const Statistikval& v) {
                     return QVariantList{klient, v.from, v.tom, QStringLiteral("Faktura")};
                 }}},
@@ -221,7 +222,7 @@ QList<Statistikmatning> statistiker(const Session& s) {
               },
               {{QStringLiteral("SELECT Produktnummer, ") + summor + QStringLiteral(", ") + antalsumma + arkiv +
                     QStringLiteral(" AND lower(pgrupp) LIKE lower(?) ESCAPE '\\' GROUP BY Produktnummer ORDER BY "
-                                   "Produktnummer"),
+                                   "Produktnummer NULLS FIRST"),
                 [klient](const Statistikval& v) { return QVariantList{klient, v.from, v.tom, v.prodgr + u'%'}; }}},
               {}});
     m.append({QStringLiteral("Statistik7/en_manad_en_referens"), gruppvarref,
@@ -230,12 +231,12 @@ QList<Statistikmatning> statistiker(const Session& s) {
                   v.kundnr = QStringLiteral("Säljare %1").arg(i % 20);
               },
               {{QStringLiteral("SELECT pgrupp, ") + summor + arkiv +
-                    QStringLiteral(" AND Varreferens = ? GROUP BY pgrupp ORDER BY pgrupp"),
+                    QStringLiteral(" AND Varreferens = ? GROUP BY pgrupp ORDER BY pgrupp NULLS FIRST"),
                 periodKund}},
               {}});
     m.append({QStringLiteral("Statistik8/en_manad"), sammvarref, manad,
               {{QStringLiteral("SELECT Varreferens, ") + summor + arkiv +
-                    QStringLiteral(" GROUP BY Varreferens ORDER BY Varreferens"),
+                    QStringLiteral(" GROUP BY Varreferens ORDER BY Varreferens NULLS FIRST"),
                 period}},
               {}});
     m.append({QStringLiteral("Statistik9/en_produkts_ar"), vemsomharkopt,
@@ -245,7 +246,7 @@ QList<Statistikmatning> statistiker(const Session& s) {
               },
               {{QStringLiteral("SELECT Produktnummer, Kundnamn, ") + summor + QStringLiteral(", ") + antalsumma +
                     arkiv +
-                    QStringLiteral(" AND Produktnummer = ? GROUP BY Produktnummer, Kundnamn ORDER BY Kundnamn"),
+                    QStringLiteral(" AND Produktnummer = ? GROUP BY Produktnummer, Kundnamn ORDER BY Kundnamn NULLS FIRST"),
                 [klient](const Statistikval& v) { return QVariantList{klient, v.from, v.tom, v.prodnummer}; }}},
               {}});
     m.append(
@@ -273,11 +274,12 @@ QList<Statistikmatning> statistiker(const Session& s) {
         "Orderarkiv.Kundnummer AND x.Fakturadatum >= ? AND x.Fakturadatum <= ?) AS Kundressumma, (SELECT "
         "SUM(x.Fakturabelopp) FROM kundresark x WHERE x.clientid = ? AND x.Kundnummer = Orderarkiv.Kundnummer AND "
         "x.Fakturadatum >= ? AND x.Fakturadatum <= ?) AS Arkivsumma");
-    const QString kundintervall =
-        QStringLiteral(" AND Kundnummer >= ? AND Kundnummer <= ? GROUP BY %1 ORDER BY SummaBelopp DESC");
+    const QString kundintervall = QStringLiteral(
+        " AND Kundnummer >= ? AND Kundnummer <= ? GROUP BY %1 ORDER BY SummaBelopp DESC NULLS LAST, %2");
     m.append({QStringLiteral("Statistik11/500_kunder_en_manad_en_kundgrupp"), kundforsstat, rankning,
               {{QStringLiteral("SELECT Kundnummer, Kundnamn, ") + summor + kundkolumner + arkiv +
-                    kundintervall.arg(QStringLiteral("Kundnummer, Kundnamn")),
+                    kundintervall.arg(QStringLiteral("Kundnummer, Kundnamn"),
+                                      QStringLiteral("Kundnummer NULLS FIRST, Kundnamn NULLS FIRST")),
                 [klient](const Statistikval& v) {
                     return QVariantList{klient, klient, klient, v.from, v.tom, v.kundnr, v.kundnrtom};
                 }}},
@@ -300,7 +302,7 @@ QList<Statistikmatning> statistiker(const Session& s) {
          {}});
     m.append({QStringLiteral("Statistik13/500_kunder_en_manad_en_kundgrupp"), Kundresstat, rankning,
               {{QStringLiteral("SELECT Kundnummer, ") + summor + kundkolumner + reskontra + arkiv +
-                    kundintervall.arg(QStringLiteral("Kundnummer")),
+                    kundintervall.arg(QStringLiteral("Kundnummer"), QStringLiteral("Kundnummer NULLS FIRST")),
                 [klient](const Statistikval& v) {
                     return QVariantList{klient,  klient, klient, v.from,     v.tom,        klient,
                                         v.from,  v.tom,  klient, v.from,     v.tom,        v.kundnr,

@@ -7,8 +7,10 @@
 // Plans (EXPLAIN QUERY PLAN on SQLite, EXPLAIN on PostgreSQL 15 with the same tables and indexes):
 //   Prodnummer = ?      SQLite: SEARCH Produktreg USING INDEX produktreg_ix1 (clientid=? AND Prodnummer=?)
 //                       PostgreSQL: Limit -> Index Scan using produktreg_ix1
-//   Prodnamn >= ?       SQLite: SEARCH Produktreg USING INDEX produktreg_ix2 (clientid=? AND Prodnamn>?)
-//                       PostgreSQL: Limit -> Index Scan using produktreg_ix2
+//   Prodnamn >= ?, ORDER BY Prodnamn, Prodnummer
+//                       SQLite: SEARCH Produktreg USING INDEX produktreg_ix2 (clientid=? AND Prodnamn>?),
+//                               USE TEMP B-TREE FOR RIGHT PART OF ORDER BY (the products of one name)
+//                       PostgreSQL: Limit -> Incremental Sort (presorted Prodnamn) -> Index Scan produktreg_ix2
 //   Eankod = ?          SQLite: SEARCH Produktreg USING INDEX produktreg_ix3 (clientid=? AND Eankod=?)
 //                       PostgreSQL: Limit -> Index Scan using produktreg_ix3
 //   Kundnummer >= ?     SQLite: SEARCH Kundreg USING INDEX kundreg_ix1 (clientid=? AND Kundnummer>?)
@@ -108,14 +110,16 @@ struct Uppslag {
     explicit Uppslag(Session session)
         : s(std::move(session)),
           barNummer(s, produktfraga.arg(QStringLiteral("Prodnummer = ?"), QStringLiteral("Prodnummer"))),
-          barNamn(s, produktfraga.arg(QStringLiteral("Prodnamn >= ?"), QStringLiteral("Prodnamn"))),
+          barNamn(s, produktfraga.arg(QStringLiteral("Prodnamn >= ?"),
+                                            QStringLiteral("Prodnamn, Prodnummer NULLS FIRST"))),
           barEan(s, produktfraga.arg(QStringLiteral("Eankod = ?"), QStringLiteral("Eankod"))),
           barNasta(s, produktfraga.arg(QStringLiteral("Prodnummer > ?"), QStringLiteral("Prodnummer"))),
           barKund(s, kundfraga.arg(QStringLiteral("Kundnummer >= ?"), QStringLiteral("Kundnummer"))),
           barKundnamn(s,
-                      kundfraga.arg(QStringLiteral("Kundnamn >= ?"), QStringLiteral("Kundnamn, Kundnummer"))),
+                      kundfraga.arg(QStringLiteral("Kundnamn >= ?"),
+                                    QStringLiteral("Kundnamn, Kundnummer NULLS FIRST"))),
           barKundnasta(s, kundfraga.arg(QStringLiteral("Kundnamn >= ? AND (Kundnamn > ? OR Kundnummer > ?)"),
-                                        QStringLiteral("Kundnamn, Kundnummer"))) {}
+                                        QStringLiteral("Kundnamn, Kundnummer NULLS FIRST"))) {}
 
     void registrera(const QString& backend) {
         const QString klient = s.klientid;

@@ -1,6 +1,7 @@
 #include "core/kund.h"
 
 #include "core/databas.h"
+#include "core/namnsteg.h"
 #include "core/postfalt.h"
 #include "core/postlas.h"
 
@@ -13,41 +14,20 @@ const QString framat = QStringLiteral("Framåt");
 const QString bakat = QStringLiteral("Bakåt");
 
 // The statement that finds the customer of a lookup, and its values after the company.
-struct Urval {
-    QString villkor;
-    QString ordning;
-    Parametrar varden;
-};
+using Urval = Namnsteg;
 
 Urval valjUrval(const Session& s, const QString& t, const QString& nyckeltyp, const QString& riktning) {
     const QString nummerUpp = QStringLiteral("Kundnummer");
     const QString nummerNed = QStringLiteral("Kundnummer DESC");
-    const QString namnUpp = QStringLiteral("Kundnamn, Kundnummer");
-    const QString namnNed = QStringLiteral("Kundnamn DESC, Kundnummer DESC");
     if (nyckeltyp == QLatin1String("Kundnummer")) {
         if (riktning == framat) return {QStringLiteral("Kundnummer > ?"), nummerUpp, {t}};
         if (riktning == bakat) return {QStringLiteral("Kundnummer < ?"), nummerNed, {t}};
         return {QStringLiteral("Kundnummer >= ?"), nummerUpp, {t}};
     }
     if (nyckeltyp == QLatin1String("Kundnamn")) {
-        // Browsing from the current customer steps through customers who share its name one by one, in
-        // the order of name and then number: the next (or previous) pair after the current one.
         const bool franAktuell = t == s.aktkundnamn && !s.aktkundnummer.isEmpty();
-        if (riktning == framat) {
-            if (franAktuell)
-                return {QStringLiteral("Kundnamn >= ? AND (Kundnamn > ? OR Kundnummer > ?)"),
-                        namnUpp,
-                        {t, t, s.senastkundnummer}};
-            return {QStringLiteral("Kundnamn > ?"), namnUpp, {t}};
-        }
-        if (riktning == bakat) {
-            if (franAktuell)
-                return {QStringLiteral("Kundnamn <= ? AND (Kundnamn < ? OR Kundnummer < ?)"),
-                        namnNed,
-                        {t, t, s.senastkundnummer}};
-            return {QStringLiteral("Kundnamn < ?"), namnNed, {t}};
-        }
-        return {QStringLiteral("Kundnamn >= ?"), namnUpp, {t}};
+        return namnsteg(QStringLiteral("Kundnamn"), QStringLiteral("Kundnummer"), t, riktning, franAktuell,
+                        s.senastkundnummer);
     }
     throw DbFel(QStringLiteral("Okänd söknyckel för kunder: \"%1\"").arg(nyckeltyp));
 }

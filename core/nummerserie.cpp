@@ -92,7 +92,9 @@ void lasserienamn(Session& s) {
     s.serienamnlista.clear();
     s.rakenskapsarlista.clear();
     const Resultat r = serverlasning(
-        s, QStringLiteral("SELECT Serienamn FROM nummerserier WHERE clientid = ? ORDER BY Serienamn"),
+        s,
+        QStringLiteral(
+            "SELECT Serienamn FROM nummerserier WHERE clientid = ? ORDER BY Serienamn NULLS FIRST"),
         {s.klientid});
     if (!r.ok()) throw DbFel(r.fel());
     QString senasteVerif;

@@ -3,6 +3,7 @@
 #include "core/databas.h"
 #include "core/inmatning.h"
 #include "core/klientversion.h"
+#include "core/namnsteg.h"
 #include "core/postfalt.h"
 #include "core/postlas.h"
 
@@ -43,13 +44,9 @@ bool webbdata(const Session& s, bool fordrojd) {
     return !fordrojd && specialversion::www(s);
 }
 
-struct Urval {
-    QString villkor; // empty: any product of the company
-    QString ordning;
-    Parametrar varden;
-};
+using Urval = Namnsteg; // an empty condition: any product of the company
 
-Urval valjUrval(const QString& nyckel, const QString& nyckeltyp, const QString& riktning) {
+Urval valjUrval(const Session& s, const QString& nyckel, const QString& nyckeltyp, const QString& riktning) {
     if (nyckeltyp == QLatin1String("Prodnummer")) {
         const QString upp = QStringLiteral("Prodnummer");
         if (nyckel.endsWith(u'-')) return {QStringLiteral("Prodnummer >= ?"), upp, {nyckel}};
@@ -58,13 +55,9 @@ Urval valjUrval(const QString& nyckel, const QString& nyckeltyp, const QString& 
             return {QStringLiteral("Prodnummer < ?"), QStringLiteral("Prodnummer DESC"), {nyckel}};
         return {QStringLiteral("Prodnummer = ?"), upp, {nyckel}};
     }
-    if (nyckeltyp == QLatin1String("Prodnamn")) {
-        const QString upp = QStringLiteral("Prodnamn");
-        if (riktning == framat) return {QStringLiteral("Prodnamn > ?"), upp, {nyckel}};
-        if (riktning == bakat)
-            return {QStringLiteral("Prodnamn < ?"), QStringLiteral("Prodnamn DESC"), {nyckel}};
-        return {QStringLiteral("Prodnamn >= ?"), upp, {nyckel}};
-    }
+    if (nyckeltyp == QLatin1String("Prodnamn"))
+        return namnsteg(QStringLiteral("Prodnamn"), QStringLiteral("Prodnummer"), nyckel, riktning,
+                        nyckel == s.aktprodnamn && !s.aktprodnummer.isEmpty(), s.aktprodnummer);
     if (nyckeltyp == QLatin1String("EANKod"))
         return {QStringLiteral("Eankod = ?"), QStringLiteral("Eankod"), {nyckel}};
     return {};
@@ -180,7 +173,7 @@ QString hamtaprodukt(Session& s, const QString& nyckel, QString& nyckeltyp, QStr
     }
     const bool fordrojd = s.fordrojdsok == QLatin1String("Ja");
     const QString tabell = fordrojd ? QStringLiteral("fordrojd") : QStringLiteral("Produktreg");
-    const Urval u = valjUrval(nyckel, nyckeltyp, riktning);
+    const Urval u = valjUrval(s, nyckel, nyckeltyp, riktning);
     Parametrar p{s.klientid};
     p += u.varden;
     QString sql = QStringLiteral("SELECT * FROM %1 WHERE clientid = ?").arg(tabell);

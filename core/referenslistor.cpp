@@ -52,7 +52,7 @@ void laddakontoplan(Session& s) {
     const Resultat r =
         serverlasning(s,
                       QStringLiteral("SELECT * FROM Kontoplan WHERE ClientID = ? AND RakenskapID = ? "
-                                     "ORDER BY Kontonummer, Kontonamn"),
+                                     "ORDER BY Kontonummer NULLS FIRST, Kontonamn NULLS FIRST"),
                       {s.klientid, s.rakenskapsid});
     if (!r.ok()) throw DbFel(r.fel());
     QList<Kontoplanrad> lista;

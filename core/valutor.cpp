@@ -7,7 +7,8 @@
 #include <cmath>
 
 QStringList getvalutor(const Session& s) {
-    const Resultat r = serverlasning(s, QStringLiteral("SELECT ValutaID FROM valutareg ORDER BY ValutaID"));
+    const Resultat r =
+        serverlasning(s, QStringLiteral("SELECT ValutaID FROM valutareg ORDER BY ValutaID NULLS FIRST"));
     if (!r.ok()) throw DbFel(r.fel());
     QStringList ider;
     for (int i = 0; i < r.antal(); ++i) {

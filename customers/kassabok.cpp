@@ -55,9 +55,11 @@ Kassalasning laskassabok(const Session& s, const QString& from, const QString& t
     }
     // The rows of one receipt or one clerk come in the order they were written, then by what they hold, so
     // that the report lists the same rows alike on every reading.
-    const QString foljd = u"Datum, TID, Rakningsnummer, Typ, Text, Belopp, Moms"_s;
-    sats += ordning == Kassaordning::Kvittonummer ? u" ORDER BY Rakningsnummer, "_s + foljd
-                                                  : u" ORDER BY Varref, "_s + foljd;
+    const QString foljd =
+        u"Datum, TID NULLS FIRST, Rakningsnummer NULLS FIRST, Typ NULLS FIRST, Text NULLS FIRST, "
+        u"Belopp NULLS FIRST, Moms NULLS FIRST"_s;
+    sats += ordning == Kassaordning::Kvittonummer ? u" ORDER BY Rakningsnummer NULLS FIRST, "_s + foljd
+                                                  : u" ORDER BY Varref NULLS FIRST, "_s + foljd;
     const Resultat r = serverlasning(s, sats, p);
     Transaktion t(lokaldatabas(s));
     lokalskrivning(s, u"DELETE FROM Kassabok"_s);

@@ -31,7 +31,8 @@ QList<Kopia> kopior(const Session& s, Reskontraurval u, const QString& text) {
     const QString namn = borjarMedVillkor(b, u"Kundnamn"_s);
     switch (u) {
     case Reskontraurval::Totalkundfordran:
-        return {{u"SELECT * FROM Kundres WHERE clientid = ? ORDER BY Fakturanummer"_s, {s.klientid}}};
+        return {
+            {u"SELECT * FROM Kundres WHERE clientid = ? ORDER BY Fakturanummer NULLS FIRST"_s, {s.klientid}}};
     case Reskontraurval::Fromfaktnr: {
         const QString sats =
             u"SELECT * FROM %1 WHERE Fakturanummer >= ? AND clientid = ? ORDER BY Fakturanummer"_s;
@@ -40,24 +41,25 @@ QList<Kopia> kopior(const Session& s, Reskontraurval u, const QString& text) {
     }
     case Reskontraurval::Perkundbetald:
         return {{u"SELECT * FROM kundresark WHERE %1 AND clientid = ? "
-                 u"ORDER BY Kundnamn, Fakturadatum, Fakturanummer"_s.arg(namn),
+                 u"ORDER BY Kundnamn, Fakturadatum NULLS FIRST, Fakturanummer NULLS FIRST"_s.arg(namn),
                  {borjarMedVarde(text), s.klientid},
                  true,
                  true,
                  false}};
     case Reskontraurval::Perkund:
         return {
-            {u"SELECT * FROM Kundres WHERE %1 AND clientid = ? ORDER BY Kundnamn, Fakturanummer"_s.arg(namn),
+            {u"SELECT * FROM Kundres WHERE %1 AND clientid = ? ORDER BY Kundnamn, Fakturanummer NULLS FIRST"_s
+                 .arg(namn),
              {borjarMedVarde(text), s.klientid}}};
     case Reskontraurval::Perdatum:
         return {{u"SELECT * FROM Kundres WHERE Fakturadatum <= ? AND clientid = ? "
-                 u"ORDER BY Kundnamn, Fakturadatum, Fakturanummer"_s,
+                 u"ORDER BY Kundnamn NULLS FIRST, Fakturadatum, Fakturanummer NULLS FIRST"_s,
                  {text, s.klientid},
                  false,
                  false,
                  true},
                 {u"SELECT * FROM kundresark WHERE Fakturadatum <= ? AND Betdatum > ? AND clientid = ? "
-                 u"ORDER BY Kundnamn, Forfallodatum, Fakturanummer"_s,
+                 u"ORDER BY Kundnamn NULLS FIRST, Forfallodatum NULLS FIRST, Fakturanummer NULLS FIRST"_s,
                  {text, text, s.klientid},
                  true,
                  false,
@@ -65,12 +67,13 @@ QList<Kopia> kopior(const Session& s, Reskontraurval u, const QString& text) {
     case Reskontraurval::Forfallodatum:
         // Namesakes kept apart by their numbers, so that each customer's items stand together for the
         // reminder letters.
-        return {{u"SELECT * FROM Kundres WHERE Forfallodatum <= ? AND clientid = ? "
-                 u"ORDER BY Kundnamn, Kundnummer, Forfallodatum, Fakturanummer"_s,
-                 {text, s.klientid},
-                 false,
-                 false,
-                 true}};
+        return {
+            {u"SELECT * FROM Kundres WHERE Forfallodatum <= ? AND clientid = ? "
+             u"ORDER BY Kundnamn NULLS FIRST, Kundnummer NULLS FIRST, Forfallodatum, Fakturanummer NULLS FIRST"_s,
+             {text, s.klientid},
+             false,
+             false,
+             true}};
     }
     return {};
 }

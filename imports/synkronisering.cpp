@@ -119,7 +119,7 @@ private:
 class Fordrojda {
 public:
     Fordrojda(const Session& kalla, const QList<Kol>& kolumner) {
-        Radlasning l(kalla, u"SELECT * FROM fordrojd WHERE clientid = ? ORDER BY Prodnummer"_s,
+        Radlasning l(kalla, u"SELECT * FROM fordrojd WHERE clientid = ? ORDER BY Prodnummer NULLS FIRST"_s,
                      {kalla.klientid});
         const Kallrad r{&l, nullptr, 0};
         const Kolumnlasare lasare(r, kolumner);
@@ -293,7 +293,8 @@ Synkutfall synkaProdukter(const Session& kalla, const Session& mal, const QStrin
         // on with å, ä or ö (they sort after z), and for an empty grupp every group beginning with them.
         genomga(kalla, mal,
                 u"SELECT * FROM Produktreg WHERE clientid = ? AND "_s +
-                    borjarMedVillkor(serverbackend(kalla), u"Produktgrupp"_s) + u" ORDER BY Prodnummer"_s,
+                    borjarMedVillkor(serverbackend(kalla), u"Produktgrupp"_s) +
+                    u" ORDER BY Prodnummer NULLS FIRST"_s,
                 {kalla.klientid, borjarMedVarde(grupp)}, [&](const Kallrad& r) {
                     if (!kolumner) {
                         kolumner.emplace(r, produktkolumner());
@@ -331,7 +332,7 @@ Synkutfall rattaProduktnamn(const Session& kalla, const Session& mal, const Synk
     return kor(kalla, [&](Synkutfall& u) {
         const Resultat r = urval(kalla,
                                  u"SELECT Prodnummer FROM Produktreg WHERE clientid = ? AND Prodnamn < ? "
-                                 "ORDER BY Prodnummer"_s,
+                                 "ORDER BY Prodnummer NULLS FIRST"_s,
                                  {kalla.klientid, u"1"_s});
         Forberedd namn(serveranslutning(kalla),
                        u"UPDATE Produktreg SET Prodnamn = ? WHERE clientid = ? AND Prodnummer = ?"_s);
@@ -361,7 +362,7 @@ Synkutfall synkaKunder(const Session& kalla, const Session& mal, const Synkvisni
         if (!tomt) uppdateraStatistik(serveranslutning(mal), u"Kundreg"_s);
         std::optional<Kolumnlasare> kolumner;
         int nrKol = -1;
-        genomga(kalla, mal, u"SELECT * FROM Kundreg WHERE clientid = ? ORDER BY Kundnummer"_s,
+        genomga(kalla, mal, u"SELECT * FROM Kundreg WHERE clientid = ? ORDER BY Kundnummer NULLS FIRST"_s,
                 {kalla.klientid}, [&](const Kallrad& r) {
                     if (!kolumner) {
                         kolumner.emplace(r, kundkolumner());
@@ -384,7 +385,8 @@ Synkutfall synkaKunder(const Session& kalla, const Session& mal, const Synkvisni
 Synkutfall synkaFarligtGods(const Session& kalla, const Session& mal, const Synkvisning& visa) {
     return kor(mal, [&](Synkutfall& u) {
         const Resultat r =
-            urval(kalla, u"SELECT * FROM farliggods WHERE clientid = ? ORDER BY prodnr"_s, {kalla.klientid});
+            urval(kalla, u"SELECT * FROM farliggods WHERE clientid = ? ORDER BY prodnr NULLS FIRST"_s,
+                  {kalla.klientid});
         QSqlDatabase db = serveranslutning(mal);
         Forberedd radera(db, u"DELETE FROM farliggods WHERE clientid = ? AND prodnr = ?"_s);
         Forberedd infoga(db,

@@ -177,7 +177,7 @@ Rantefynd rantorIDokumentet(const Session& s, const Resultat& r, const QList<Ran
         nagon = noterad(i);
     if (!nagon) return f;
     const Resultat o = serverlasningEllerFel(
-        s, u"SELECT * FROM Drojsranta WHERE Kundnummer = ? AND clientid = ? ORDER BY Ordning"_s,
+        s, u"SELECT * FROM Drojsranta WHERE Kundnummer = ? AND clientid = ? ORDER BY Ordning NULLS FIRST"_s,
         {r.text(0, u"Kundnummer"), s.klientid});
     const QList<Rantarad> oppna = rantarader(o);
     QList<bool> tagen;
@@ -277,7 +277,8 @@ Hamtat orderhamta(Session& s, Orderdokument& d, const QString& nummer, const Ham
         arDokumentnummer(nummer)
             ? serverlasningEllerFel(
                   s,
-                  u"SELECT * FROM %1 WHERE Ordernummer = ? AND clientid = ? ORDER BY Ordning"_s.arg(tabell),
+                  u"SELECT * FROM %1 WHERE Ordernummer = ? AND clientid = ? ORDER BY Ordning NULLS FIRST"_s
+                      .arg(tabell),
                   {nummer.trimmed(), s.klientid})
             : Resultat{};
     if (r.tom()) {
@@ -316,7 +317,7 @@ Hamtat foljehamta(Session& s, Orderdokument& d, const QString& nummer, bool samm
         arDokumentnummer(nummer)
             ? serverlasningEllerFel(
                   s,
-                  u"SELECT * FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ? ORDER BY Ordning"_s,
+                  u"SELECT * FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ? ORDER BY Ordning NULLS FIRST"_s,
                   {nummer.trimmed(), s.klientid})
             : Resultat{};
     if (r.tom()) {
@@ -359,7 +360,7 @@ Hamtat historikhamta(Session& s, Orderdokument& d, const QString& nummer, bool k
             ? serverlasningEllerFel(
                   s,
                   u"SELECT * FROM Orderarkiv WHERE Rakningsnummer = ? AND clientid = ? AND Rakningstyp %1 ? "
-                  "ORDER BY %2"_s.arg(kontant ? u"<>"_s : u"="_s, orderarkivRadordning),
+                  "ORDER BY %2 NULLS FIRST"_s.arg(kontant ? u"<>"_s : u"="_s, orderarkivRadordning),
                   {nummer.trimmed(), s.klientid, u"Faktura"_s})
             : Resultat{};
     if (r.tom()) {

@@ -68,7 +68,8 @@ void byggsammanstallning(const Session& s, Sammanstallningstyp t, const QString&
     const Resultat r = serverlasningEllerFel(
         s,
         u"SELECT Kundnummer, Kundnamn, %1 AS SummaBelopp FROM %2 WHERE %3 "
-        "GROUP BY Kundnummer, Kundnamn ORDER BY Kundnamn, Kundnummer"_s.arg(belopp, k.tabell, v),
+        "GROUP BY Kundnummer, Kundnamn ORDER BY Kundnamn NULLS FIRST, Kundnummer NULLS FIRST"_s.arg(
+            belopp, k.tabell, v),
         p);
     Transaktion tr(lokaldatabas(s));
     for (int i = 0; i < r.antal(); ++i)
@@ -92,7 +93,8 @@ void listadokument(const Session& s, Sammanstallningstyp t, const QString& from,
     const Resultat r = serverlasningEllerFel(
         s,
         u"SELECT %1 AS ID, %2 AS DATUM, Markning, %3 AS SummaBelopp FROM %4 WHERE %5 "
-        "GROUP BY %1, %2, Markning ORDER BY %1, %2, Markning"_s.arg(k.nummer, k.datum, belopp, k.tabell, v),
+        "GROUP BY %1, %2, Markning ORDER BY %1 NULLS FIRST, %2 NULLS FIRST, Markning NULLS FIRST"_s.arg(
+            k.nummer, k.datum, belopp, k.tabell, v),
         p);
     Transaktion tr(lokaldatabas(s));
     for (int i = 0; i < r.antal(); ++i)
@@ -120,7 +122,9 @@ QStringList markeradedokument(const Session& s) {
 
 QHash<QString, QList<Rantarad>> rantorPerKund(const Session& s) {
     const Resultat r = serverlasningEllerFel(
-        s, u"SELECT * FROM Drojsranta WHERE clientid = ? ORDER BY Kundnummer, Ordning"_s, {s.klientid});
+        s,
+        u"SELECT * FROM Drojsranta WHERE clientid = ? ORDER BY Kundnummer NULLS FIRST, Ordning NULLS FIRST"_s,
+        {s.klientid});
     const QList<Rantarad> rader = rantarader(r);
     QHash<QString, QList<Rantarad>> ut;
     for (int i = 0; i < r.antal(); ++i)

@@ -33,7 +33,7 @@ int laddarantor(Session& s, Orderdokument& d) {
     const bool forsta = !d.rantor;
     d.rantor = true;
     const Resultat r = serverlasningEllerFel(
-        s, u"SELECT * FROM Drojsranta WHERE Kundnummer = ? AND clientid = ? ORDER BY Ordning"_s,
+        s, u"SELECT * FROM Drojsranta WHERE Kundnummer = ? AND clientid = ? ORDER BY Ordning NULLS FIRST"_s,
         {d.Kundnummer, s.klientid});
     const QList<Rantarad> rader = rantarader(r);
     const double m = s.momssatser[1];
@@ -90,7 +90,7 @@ int seriefaktura(Session& s, Orderdokument& d) {
     if (!period) return 0;
     const Periodkolumner& kol = periodkolumner()[size_t(*period - 1)];
     const Resultat r = serverlasningEllerFel(
-        s, u"SELECT * FROM faktplan WHERE Kundnr = ? AND clientid = ? ORDER BY ordning"_s,
+        s, u"SELECT * FROM faktplan WHERE Kundnr = ? AND clientid = ? ORDER BY ordning NULLS FIRST"_s,
         {d.Kundnummer, s.klientid});
     const Rabattrader mallar = laddarabattmall(s, s.aktkundrabattmall, s.aktkundnummer);
     const double m = s.momssatser[1];

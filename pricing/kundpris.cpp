@@ -158,10 +158,11 @@ Prisprodukt prisprodukt(const Resultat& r, int rad) {
 void prisaprodukter(
     const Session& s, const Kundprissattning& k,
     const std::function<void(const QString&, const Prisprodukt&, const Kundprisresultat&)>& f) {
-    Radlasning l(s,
-                 QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ? ORDER BY Prodnummer")
-                     .arg(prisproduktkolumner),
-                 {s.klientid});
+    Radlasning l(
+        s,
+        QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ? ORDER BY Prodnummer NULLS FIRST")
+            .arg(prisproduktkolumner),
+        {s.klientid});
     const auto kol = Prisproduktlasare::kolumner([&l](QAnyStringView n) { return l.kolumn(n); });
     while (l.nasta()) {
         const QString nr = l.text(kol.prodnummer);

@@ -101,11 +101,11 @@ void skrivprismall(const Session& s, const QString& nummer, const QString& beskr
 }
 
 QList<Mallpar> lasmallkunder(const Session& s) {
-    const Resultat r =
-        serverlasning(s,
-                      QStringLiteral("SELECT DISTINCT Rabattmallnr, Mallbeskrivning FROM Rabattmall "
-                                     "WHERE clientid = ? ORDER BY Mallbeskrivning, Rabattmallnr"),
-                      {s.klientid});
+    const Resultat r = serverlasning(
+        s,
+        QStringLiteral("SELECT DISTINCT Rabattmallnr, Mallbeskrivning FROM Rabattmall "
+                       "WHERE clientid = ? ORDER BY Mallbeskrivning NULLS FIRST, Rabattmallnr NULLS FIRST"),
+        {s.klientid});
     QList<Mallpar> ut;
     for (int i = 0; i < r.antal(); ++i)
         ut.append({r.text(i, QStringLiteral("Rabattmallnr")), r.text(i, QStringLiteral("Mallbeskrivning"))});
@@ -148,7 +148,8 @@ QList<Fastprisrad> lasfastpriser(const Session& s) {
         s,
         QStringLiteral(
             "SELECT Rabattmallnr, Produktnummer, Produktnamn, Fastpris FROM Rabattmall WHERE clientid = ? "
-            "AND Produktnummer IS NOT NULL AND Produktnummer <> '' ORDER BY Produktnummer, Rabattmallnr"),
+            "AND Produktnummer IS NOT NULL AND Produktnummer <> '' ORDER BY Produktnummer, Rabattmallnr "
+            "NULLS FIRST"),
         {s.klientid});
     QList<Fastprisrad> ut;
     for (int i = 0; i < r.antal(); ++i) {

@@ -89,7 +89,7 @@ bool laddautskrposition(Session& s, const QString& typ, QString* fel) {
     const Resultat r = serverlasning(s,
                                      u"SELECT namn, xpos, ypos, svenska, english FROM utskrposition WHERE "
                                      u"utskrifttyp = ? AND clientid = ? "
-                                     "ORDER BY positnr"_s,
+                                     "ORDER BY positnr NULLS FIRST"_s,
                                      {typ, s.klientid});
     if (!r.ok()) {
         if (fel) *fel = r.fel();

@@ -4,11 +4,11 @@
 #include "core/timglas.h"
 
 std::optional<QString> hamtabytesskema(const Session& s, const QString& skemaid) {
-    const Resultat r = serverlasning(
-        s,
-        QStringLiteral(
-            "SELECT skemaid, Vecka, typ FROM bytesskema WHERE ClientId = ? AND skemaid = ? ORDER BY Vecka"),
-        {s.klientid, skemaid});
+    const Resultat r =
+        serverlasning(s,
+                      QStringLiteral("SELECT skemaid, Vecka, typ FROM bytesskema WHERE ClientId = ? AND "
+                                     "skemaid = ? ORDER BY Vecka NULLS FIRST"),
+                      {s.klientid, skemaid});
     if (r.tom()) return std::nullopt;
     Transaktion t(lokaldatabas(s));
     for (int i = 0; i < r.antal(); ++i)

@@ -20,7 +20,7 @@ int soklagerlogg(const Session& s, const QString& text, bool idsok, bool ettAr) 
         sql += QStringLiteral(" AND Datum > ?");
         p << ettArFore(s.arbetsdatum);
     }
-    sql += QStringLiteral(" ORDER BY Datum DESC");
+    sql += QStringLiteral(" ORDER BY Datum DESC NULLS LAST");
     try {
         return arbetstabellkopia(s, QStringLiteral("lagerlogg"), sql, p);
     } catch (const DbFel&) {

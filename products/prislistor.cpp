@@ -184,11 +184,11 @@ void Listrader::misslyckades(const QString& text) {
 QString namnEllerNummer(const Prislisteval& v) {
     // Names that compare equal (letter case, trailing blanks) would otherwise come in whatever order the
     // database happens to sort them.
-    return v.nummerordning ? u"Prodnummer"_s : u"Prodnamn, Prodnummer"_s;
+    return v.nummerordning ? u"Prodnummer NULLS FIRST"_s : u"Prodnamn NULLS FIRST, Prodnummer NULLS FIRST"_s;
 }
 
 QString standardordning(const Prislisteval& v) {
-    return u"Produktgrupp, "_s + namnEllerNummer(v);
+    return u"Produktgrupp NULLS FIRST, "_s + namnEllerNummer(v);
 }
 
 Listram::Listram(Session& s, Skrivare& p, Installning i) : y(i.forstaRad), s_(s), p_(p), i_(std::move(i)) {}
@@ -330,7 +330,7 @@ Listresultat skrivbristlista(Session& s, const Prislisteval& v, const Gruppfynd&
 
 Listresultat skrivinternlista(Session& s, const Prislisteval& v, const Gruppfynd& g) {
     Listresultat res;
-    Listrader r(s, v, g, true, namnEllerNummer(v), u"Prodnummer"_s, {}, {});
+    Listrader r(s, v, g, true, namnEllerNummer(v), u"Prodnummer NULLS FIRST"_s, {}, {});
     if (!r.nasta()) return res;
     Timglas timglas;
     Skrivare p(s);
@@ -464,7 +464,7 @@ Cirkakolumner cirkakolumner(const Session& s, bool netto) {
 
 Listresultat skrivcirkalista(Session& s, const Prislisteval& v, const Gruppfynd& g) {
     Listresultat res;
-    Listrader r(s, v, g, true, standardordning(v), u"Prodnummer"_s, {}, {});
+    Listrader r(s, v, g, true, standardordning(v), u"Prodnummer NULLS FIRST"_s, {}, {});
     if (!r.nasta()) return res;
     Timglas timglas;
     Skrivare p(s);

@@ -234,12 +234,12 @@ int raderaprodukten(const Session& s, const QString& prodnummer, bool fordrojd, 
 }
 
 QString forstaProduktIGrupp(const Session& s, const QString& grupp, bool fordrojd) {
-    const Resultat r = serverlasning(
-        s,
-        QStringLiteral(
-            "SELECT Prodnummer FROM %1 WHERE clientid = ? AND Produktgrupp = ? ORDER BY Prodnummer LIMIT 1")
-            .arg(fordrojd ? fordrojdTabell : produkttabell),
-        {s.klientid, grupp});
+    const Resultat r =
+        serverlasning(s,
+                      QStringLiteral("SELECT Prodnummer FROM %1 WHERE clientid = ? AND Produktgrupp = ? "
+                                     "ORDER BY Prodnummer NULLS FIRST LIMIT 1")
+                          .arg(fordrojd ? fordrojdTabell : produkttabell),
+                      {s.klientid, grupp});
     return r.tom() ? QString() : r.text(0, QStringLiteral("Prodnummer"));
 }
 

@@ -39,22 +39,23 @@ int hamptaplista(const Session& s, const QString& nyckel, const QString& lage) {
     QString sql;
     Parametrar p{s.klientid};
     if (lage == QStringLiteral("Fördröjd")) {
-        sql = QStringLiteral("SELECT %1 FROM fordrojd WHERE clientid = ? AND datum <= ? ORDER BY Prodnummer")
+        sql = QStringLiteral(
+                  "SELECT %1 FROM fordrojd WHERE clientid = ? AND datum <= ? ORDER BY Prodnummer NULLS FIRST")
                   .arg(listkolumner);
         p << nyckel;
     } else if (lage == QLatin1String("Prodtyp")) {
         sql = QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ? AND Produkttyp = ? ORDER BY "
-                             "Prodnummer LIMIT 1000")
+                             "Prodnummer NULLS FIRST LIMIT 1000")
                   .arg(listkolumner);
         p << nyckel;
     } else {
         QString kolumn = QStringLiteral("Produktgrupp");
-        QString ordning = QStringLiteral("Prodnamn, Prodnummer");
+        QString ordning = QStringLiteral("Prodnamn NULLS FIRST, Prodnummer NULLS FIRST");
         if (lage == QLatin1String("Prodnummer")) kolumn = ordning = QStringLiteral("Prodnummer");
         if (lage == QLatin1String("Prodnamn")) {
             // Names that compare equal take their numbers' order, so the thousand rows are the same ones.
             kolumn = QStringLiteral("Prodnamn");
-            ordning = QStringLiteral("Prodnamn, Prodnummer");
+            ordning = QStringLiteral("Prodnamn, Prodnummer NULLS FIRST");
         }
         sql = QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ? AND %2 ORDER BY %3 LIMIT 1000")
                   .arg(listkolumner, borjarMedVillkor(b, kolumn), ordning);
@@ -75,7 +76,8 @@ int hamptaplista(const Session& s, const QString& nyckel, const QString& lage) {
 QStringList hamtatyper(const Session& s) {
     const Resultat r = serverlasning(
         s,
-        QStringLiteral("SELECT DISTINCT Produkttyp FROM Produktreg WHERE clientid = ? ORDER BY Produkttyp"),
+        QStringLiteral(
+            "SELECT DISTINCT Produkttyp FROM Produktreg WHERE clientid = ? ORDER BY Produkttyp NULLS FIRST"),
         {s.klientid});
     QStringList typer;
     for (int i = 0; i < r.antal() && typer.size() < 200; ++i) {
@@ -97,7 +99,8 @@ Prisaktivering aktiverafordrojda(const Session& s, const QString& datum,
     const Resultat produkter = serverlasning(
         s,
         QStringLiteral(
-            "SELECT DISTINCT Prodnummer FROM fordrojd WHERE clientid = ? AND datum <= ? ORDER BY Prodnummer"),
+            "SELECT DISTINCT Prodnummer FROM fordrojd WHERE clientid = ? AND datum <= ? ORDER BY Prodnummer "
+            "NULLS FIRST"),
         {s.klientid, datum});
     if (!produkter.ok()) throw DbFel(produkter.fel());
     const int totalt = produkter.antal();

@@ -28,7 +28,8 @@ void levuppslag(Session& s, Bestallningsdokument& d, const QString& riktning) {
 
 bool besthamta(Session& s, Bestallningsdokument& d, const QString& nummer) {
     const Resultat r = serverlasning(
-        s, u"SELECT * FROM bestallningsreg WHERE clientid = ? AND bestallningsID = ? ORDER BY Ordning"_s,
+        s,
+        u"SELECT * FROM bestallningsreg WHERE clientid = ? AND bestallningsID = ? ORDER BY Ordning NULLS FIRST"_s,
         {s.klientid, nummer});
     if (!r.ok()) throw DbFel(r.fel());
     if (r.tom()) {
@@ -92,7 +93,7 @@ std::set<int64_t> lasbestallning(Session& s, Bestallningsdokument& d, const QStr
     const Resultat r =
         serverlasning(s,
                       u"SELECT Ordning, Prodnummer, Status FROM bestallningsreg WHERE clientid = ? "
-                      u"AND bestallningsID = ? ORDER BY Ordning"_s,
+                      u"AND bestallningsID = ? ORDER BY Ordning NULLS FIRST"_s,
                       {s.klientid, nummer});
     if (!r.ok()) throw DbFel(r.fel());
     std::set<int64_t> mottagna;

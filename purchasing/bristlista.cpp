@@ -10,7 +10,7 @@ int bristlista(Session& s, Bestallningsdokument& d) {
                       u"SELECT Prodnummer, Bestallningsnummer, Prodnamn, Enhet, Antal, Bestallningspunkt, "
                       u"Prisfaktor, Inpris "
                       "FROM Produktreg WHERE Leverantor = ? AND clientid = ? AND Antal < Bestallningspunkt "
-                      "AND Bestallningspunkt > 0 ORDER BY Prodnummer"_s,
+                      "AND Bestallningspunkt > 0 ORDER BY Prodnummer NULLS FIRST"_s,
                       {d.levnamn, s.klientid});
     if (!r.ok() || r.tom()) return 0;
     d.bestdatum = s.arbetsdatum;

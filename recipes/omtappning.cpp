@@ -46,8 +46,9 @@ QStringList radbryt(const QString& t, const Typsnitt& f, double breddMm) {
 } // namespace
 
 QList<Receptpost> hamtaReceptposter(const Session& s) {
-    const Resultat r = recept(s, u"SELECT DISTINCT receptnr, Receptnamn, SIKod FROM recept "
-                                 "ORDER BY receptnr LIMIT 5000"_s);
+    const Resultat r =
+        recept(s, u"SELECT DISTINCT receptnr, Receptnamn, SIKod FROM recept "
+                  "ORDER BY receptnr NULLS FIRST, Receptnamn NULLS FIRST, SIKod NULLS FIRST LIMIT 5000"_s);
     QList<Receptpost> l;
     for (int i = 0; i < r.antal(); ++i)
         l.append({r.text(i, u"receptnr"_s), r.text(i, u"Receptnamn"_s), r.text(i, u"SIKod"_s).trimmed()});
@@ -56,7 +57,9 @@ QList<Receptpost> hamtaReceptposter(const Session& s) {
 
 std::optional<Receptpost> hamptarecept(const Session& s, const QString& kod) {
     const Resultat r = recept(
-        s, u"SELECT receptnr, Receptnamn, SIKod FROM recept WHERE receptnr = ? ORDER BY ordning"_s, {kod});
+        s,
+        u"SELECT receptnr, Receptnamn, SIKod FROM recept WHERE receptnr = ? ORDER BY ordning NULLS FIRST"_s,
+        {kod});
     if (r.tom()) return std::nullopt;
     return Receptpost{r.text(0, u"receptnr"_s), r.text(0, u"Receptnamn"_s), r.text(0, u"SIKod"_s).trimmed()};
 }

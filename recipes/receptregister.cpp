@@ -39,22 +39,24 @@ Produktuppgift produkt(const Session& s, const QString& prodnr) {
 QStringList hamtaaktivarecept(const Session& s) {
     const Resultat r = recept(s,
                               u"SELECT DISTINCT receptnr, Receptnamn FROM recept WHERE status = ? "
-                              "ORDER BY receptnr LIMIT 5000"_s,
+                              "ORDER BY receptnr NULLS FIRST, Receptnamn NULLS FIRST LIMIT 5000"_s,
                               {aktivStatus});
     return poster(r, [&](int i) { return r.text(i, u"receptnr"_s); });
 }
 
 QStringList hamtainnerecept(const Session& s) {
     const Resultat r =
-        recept(s, u"SELECT DISTINCT receptnr, Receptnamn, status FROM recept ORDER BY receptnr LIMIT 5000"_s);
+        recept(s, u"SELECT DISTINCT receptnr, Receptnamn, status FROM recept ORDER BY receptnr NULLS FIRST, "
+                  "Receptnamn NULLS FIRST, status NULLS FIRST LIMIT 5000"_s);
     return poster(r, [&](int i) { return r.text(i, u"receptnr"_s) + u"/  "_s + r.text(i, u"status"_s); });
 }
 
 QStringList hamtainnesats(const Session& s) {
-    const Resultat r = recept(s,
-                              u"SELECT DISTINCT satsnr, Datum, Receptnamn FROM satsark WHERE ClientID = ? "
-                              "ORDER BY Datum DESC, satsnr DESC LIMIT 1000"_s,
-                              {s.klientid});
+    const Resultat r =
+        recept(s,
+               u"SELECT DISTINCT satsnr, Datum, Receptnamn FROM satsark WHERE ClientID = ? "
+               "ORDER BY Datum DESC NULLS LAST, satsnr DESC NULLS LAST, Receptnamn NULLS FIRST LIMIT 1000"_s,
+               {s.klientid});
     return poster(r, [&](int i) {
         return r.text(i, u"satsnr"_s) + u'_' + r.text(i, u"Datum"_s) + u' ' + r.text(i, u"Receptnamn"_s);
     });
@@ -63,7 +65,7 @@ QStringList hamtainnesats(const Session& s) {
 QList<Fargpost> hamtafargkod(const Session& s) {
     const Resultat r = recept(s,
                               u"SELECT DISTINCT fargkod, receptnr FROM recept WHERE status = ? "
-                              "ORDER BY fargkod, receptnr"_s,
+                              "ORDER BY fargkod NULLS FIRST, receptnr NULLS FIRST"_s,
                               {aktivStatus});
     QList<Fargpost> l;
     for (int i = 0; i < r.antal() && l.size() < 1000; ++i) {
@@ -89,9 +91,11 @@ std::optional<QString> satsnummerAvPost(const QString& text) {
 Laddning laddarecept(const Session& s, const QString& kod, bool baraAktiva) {
     Laddning l;
     const Resultat r =
-        baraAktiva ? recept(s, u"SELECT * FROM recept WHERE receptnr = ? AND status = ? ORDER BY ordning"_s,
-                            {kod, aktivStatus})
-                   : recept(s, u"SELECT * FROM recept WHERE receptnr = ? ORDER BY ordning"_s, {kod});
+        baraAktiva
+            ? recept(s,
+                     u"SELECT * FROM recept WHERE receptnr = ? AND status = ? ORDER BY ordning NULLS FIRST"_s,
+                     {kod, aktivStatus})
+            : recept(s, u"SELECT * FROM recept WHERE receptnr = ? ORDER BY ordning NULLS FIRST"_s, {kod});
     if (r.tom()) return l;
     l.hittad = true;
     Recepthuvud& h = l.huvud;
@@ -123,7 +127,7 @@ Laddning laddarecept(const Session& s, const QString& kod, bool baraAktiva) {
 Laddning laddasats(const Session& s, const QString& satsnr) {
     Laddning l;
     const Resultat r =
-        recept(s, u"SELECT * FROM satsark WHERE ClientID = ? AND satsnr = ? ORDER BY ordning"_s,
+        recept(s, u"SELECT * FROM satsark WHERE ClientID = ? AND satsnr = ? ORDER BY ordning NULLS FIRST"_s,
                {s.klientid, satsnr});
     if (r.tom()) return l;
     l.hittad = true;
@@ -196,7 +200,7 @@ QString hamtaanmarkning(const Session& s, const QString& kod) {
 }
 
 QList<Skyddskod> hamtaSIKoder(const Session& s) {
-    const Resultat r = recept(s, u"SELECT SIKod, SIText FROM Skyddsinfo ORDER BY SIKod"_s);
+    const Resultat r = recept(s, u"SELECT SIKod, SIText FROM Skyddsinfo ORDER BY SIKod NULLS FIRST"_s);
     QList<Skyddskod> l;
     for (int i = 0; i < r.antal(); ++i)
         l.append({r.text(i, u"SIKod"_s).trimmed(), r.text(i, u"SIText"_s)});

@@ -145,9 +145,11 @@ void ritaSatsark(const Session& s, Rityta& c, const Satsarkdata& d) {
 }
 
 bool receptutskrift(Session& s) {
-    const Resultat r =
-        serverlasning(s, u"SELECT DISTINCT receptnr, Receptnamn, Version FROM recept ORDER BY receptnr"_s, {},
-                      s.receptdatabasnamn);
+    const Resultat r = serverlasning(
+        s,
+        u"SELECT DISTINCT receptnr, Receptnamn, Version FROM recept ORDER BY receptnr NULLS FIRST, "
+        "Receptnamn NULLS FIRST, Version NULLS FIRST"_s,
+        {}, s.receptdatabasnamn);
     if (r.tom()) return false;
     Rityta* c = forhandsgranskning(s);
     if (!c) return false;

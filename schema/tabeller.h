@@ -57,7 +57,8 @@ inline const QString orderarkivRadordning = QStringLiteral("Ordning");
 // The order of a voucher's lines in the journal, which keeps no position of its own: by account, debit
 // before credit, then by what the lines hold, so that every reading (and the voucher text the first line
 // gives) is the same on every database.
-inline const QString dagbokRadordning = QStringLiteral("Kontonummer, Belopp DESC, Text, KS, Datum");
+inline const QString dagbokRadordning = QStringLiteral(
+    "Kontonummer NULLS FIRST, Belopp DESC NULLS LAST, Text NULLS FIRST, KS NULLS FIRST, Datum NULLS FIRST");
 
 // Every table of the company and the recipe databases, in the order the system defines them.
 const QList<Tabelldef>& tabelldefinitioner();

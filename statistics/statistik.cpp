@@ -279,9 +279,9 @@ std::optional<QString> kalenderarsregel(const QString& databasnamn, const QStrin
 
 bool kundstatgrupp(Session& s, const Statistikval& v) {
     Timglas timglas;
-    const Resultat r =
-        arkivurval(s, v, u"pgrupp, "_s + summor, v.kundnr.isEmpty() ? QString() : u" AND Kundnummer = ?"_s,
-                   v.kundnr.isEmpty() ? Parametrar{} : Parametrar{v.kundnr}, u"pgrupp"_s, u"pgrupp"_s);
+    const Resultat r = arkivurval(
+        s, v, u"pgrupp, "_s + summor, v.kundnr.isEmpty() ? QString() : u" AND Kundnummer = ?"_s,
+        v.kundnr.isEmpty() ? Parametrar{} : Parametrar{v.kundnr}, u"pgrupp"_s, u"pgrupp NULLS FIRST"_s);
     return kundstatistik(
         s, v, {u"Produktgrupp"_s, 50, 55, {{u"Prod.gr."_s, 2280}}, {{u"pgrupp"_s, 2280}}, false, false}, r);
 }
@@ -290,7 +290,7 @@ bool kundstatprod(Session& s, const Statistikval& v) {
     Timglas timglas;
     const Resultat r =
         arkivurval(s, v, u"Produktnummer, "_s + summor + u", "_s + antalsumma, u" AND Kundnummer = ?"_s,
-                   {v.kundnr}, u"Produktnummer"_s, u"Produktnummer"_s);
+                   {v.kundnr}, u"Produktnummer"_s, u"Produktnummer NULLS FIRST"_s);
     return kundstatistik(s, v,
                          {u"Produktgrupp"_s,
                           56,
@@ -310,9 +310,10 @@ bool kundstatrad(Session& s, const Statistikval& v) {
         villkor += g->sql;
         p += g->varden;
     }
-    const Resultat r = arkivurval(
-        s, v, u"Produktnummer, IDnummer, Rakningsnummer, "_s + summor + u", "_s + antalsumma, villkor, p,
-        u"Produktnummer, IDnummer, Rakningsnummer"_s, u"Produktnummer, Rakningsnummer, IDnummer"_s);
+    const Resultat r =
+        arkivurval(s, v, u"Produktnummer, IDnummer, Rakningsnummer, "_s + summor + u", "_s + antalsumma,
+                   villkor, p, u"Produktnummer, IDnummer, Rakningsnummer"_s,
+                   u"Produktnummer NULLS FIRST, Rakningsnummer NULLS FIRST, IDnummer NULLS FIRST"_s);
     return kundstatistik(s, v,
                          {u"Produkt"_s,
                           60,
@@ -384,7 +385,8 @@ bool prodgrstat(Session& s, const Statistikval& v) {
         villkor = u" AND Rakningstyp = ?"_s;
         p << u"Faktura"_s;
     }
-    const Resultat r = arkivurval(s, v, u"pgrupp, "_s + summor, villkor, p, u"pgrupp"_s, u"pgrupp"_s);
+    const Resultat r =
+        arkivurval(s, v, u"pgrupp, "_s + summor, villkor, p, u"pgrupp"_s, u"pgrupp NULLS FIRST"_s);
     return gruppstatistik(s, v, r, 7980, u"Produktgrupp"_s, u"Kundnr: "_s + v.kundnr, u"pgrupp"_s, false);
 }
 
@@ -392,7 +394,7 @@ bool prodgrstatprod(Session& s, const Statistikval& v) {
     Timglas timglas;
     const Gruppvillkor g = gruppprefix(serverbackend(s), v.prodgr);
     const Resultat r = arkivurval(s, v, u"Produktnummer, "_s + summor + u", "_s + antalsumma, g.sql, g.varden,
-                                  u"Produktnummer"_s, u"Produktnummer"_s);
+                                  u"Produktnummer"_s, u"Produktnummer NULLS FIRST"_s);
     return gruppstatistik(s, v, r, 8550, u"Produktgrupp"_s, QString(), u"Produktnummer"_s, true);
 }
 
@@ -468,9 +470,9 @@ bool prodgrstatsalj(Session& s, const Statistikval& v) {
 
 bool gruppvarref(Session& s, const Statistikval& v) {
     Timglas timglas;
-    const Resultat r =
-        arkivurval(s, v, u"pgrupp, "_s + summor, v.kundnr.isEmpty() ? QString() : u" AND Varreferens = ?"_s,
-                   v.kundnr.isEmpty() ? Parametrar{} : Parametrar{v.kundnr}, u"pgrupp"_s, u"pgrupp"_s);
+    const Resultat r = arkivurval(
+        s, v, u"pgrupp, "_s + summor, v.kundnr.isEmpty() ? QString() : u" AND Varreferens = ?"_s,
+        v.kundnr.isEmpty() ? Parametrar{} : Parametrar{v.kundnr}, u"pgrupp"_s, u"pgrupp NULLS FIRST"_s);
     if (r.tom()) return false;
     Rityta* c = nyttDokument(s);
     if (!c) return false;
@@ -487,7 +489,7 @@ bool gruppvarref(Session& s, const Statistikval& v) {
 bool sammvarref(Session& s, const Statistikval& v) {
     Timglas timglas;
     const Resultat r =
-        arkivurval(s, v, u"Varreferens, "_s + summor, {}, {}, u"Varreferens"_s, u"Varreferens"_s);
+        arkivurval(s, v, u"Varreferens, "_s + summor, {}, {}, u"Varreferens"_s, u"Varreferens NULLS FIRST"_s);
     if (!r.ok()) {
         dialog::meddelande(u"Statistiken kunde inte läsas: "_s + r.fel(), u"Felmeddelande"_s);
         return false;
@@ -517,9 +519,9 @@ bool vemsomharkopt(Session& s, const Statistikval& v) {
     // No product asked for: the archived text lines, which have no product number, are no product's buyers.
     if (v.prodnummer.isEmpty()) return false;
     Timglas timglas;
-    const Resultat r =
-        arkivurval(s, v, u"Produktnummer, Kundnamn, "_s + summor + u", "_s + antalsumma,
-                   u" AND Produktnummer = ?"_s, {v.prodnummer}, u"Produktnummer, Kundnamn"_s, u"Kundnamn"_s);
+    const Resultat r = arkivurval(s, v, u"Produktnummer, Kundnamn, "_s + summor + u", "_s + antalsumma,
+                                  u" AND Produktnummer = ?"_s, {v.prodnummer}, u"Produktnummer, Kundnamn"_s,
+                                  u"Kundnamn NULLS FIRST"_s);
     if (r.tom()) return false;
     Rityta* c = nyttDokument(s);
     if (!c) return false;
@@ -592,8 +594,12 @@ Resultat rankning(const Session& s, const Statistikval& v, bool medNamn, bool me
         }
     }
     const QString grupp = medNamn ? u"Kundnummer, Kundnamn"_s : u"Kundnummer"_s;
-    if (!kund)
-        return arkivurval(s, v, grupp + u", "_s + summor, villkor, p, grupp, u"SummaBelopp DESC, "_s + grupp);
+    // A customer whose lines of the period carry no amount (a null sum) has sold nothing: ranked after
+    // every customer with sales, on every database.
+    const QString ordning =
+        u"SummaBelopp DESC NULLS LAST, "_s +
+        (medNamn ? u"Kundnummer NULLS FIRST, Kundnamn NULLS FIRST"_s : u"Kundnummer NULLS FIRST"_s);
+    if (!kund) return arkivurval(s, v, grupp + u", "_s + summor, villkor, p, grupp, ordning);
     const QString registret =
         u"FROM Kundreg k WHERE k.clientid = ? AND k.Kundnummer = Orderarkiv.Kundnummer LIMIT 1)"_s;
     QString kolumner = grupp + u", "_s + summor + u", (SELECT k.Kundgrupp "_s + registret +
@@ -611,7 +617,7 @@ Resultat rankning(const Session& s, const Statistikval& v, bool medNamn, bool me
     return serverlasning(s,
                          u"SELECT "_s + kolumner +
                              u" FROM Orderarkiv WHERE clientid = ? AND Regdatum >= ? AND Regdatum <= ?"_s +
-                             villkor + u" GROUP BY "_s + grupp + u" ORDER BY SummaBelopp DESC, "_s + grupp,
+                             villkor + u" GROUP BY "_s + grupp + u" ORDER BY "_s + ordning,
                          forst + Parametrar{s.klientid, v.from, v.tom} + p);
 }
 
@@ -671,7 +677,8 @@ bool Kontostat(Session& s, const Statistikval& v) {
     // product's lines of the period by the archive's product index: the lines of other accounts, most of the
     // period's, are never read. The embedded database is held to that order; it sorts on expressions of the
     // invoice columns (the same collation and order as the archive's invoice index), so that it does not
-    // walk every archived line of the company in invoice order to spare the sort.
+    // walk every archived line of the company in invoice order to spare the sort. Empty invoice numbers,
+    // kinds and positions come first, where the embedded database puts them of itself.
     const bool inbyggd = serverbackend(s) == Backend::SQLite;
     const Resultat r = serverlasning(
         s,
@@ -680,10 +687,12 @@ bool Kontostat(Session& s, const Statistikval& v) {
         u"FROM Produktreg p "_s +
             (inbyggd ? u"CROSS JOIN"_s : u"JOIN"_s) +
             u" Orderarkiv o ON o.clientid = p.clientid AND o.Produktnummer = p.Prodnummer "
-            u"WHERE p.clientid = ? AND p.Konto = ? AND o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= ? "
+            u"WHERE p.clientid = ? AND p.Konto = ? AND o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= "
+            u"? "
             u"ORDER BY "_s +
             (inbyggd ? u"+o.Rakningsnummer, +o.Rakningstyp, o.Ordning, o.rowid"_s
-                     : u"o.Rakningsnummer, o.Rakningstyp, o.Ordning, o.Produktnummer, o.Regdatum"_s),
+                     : u"o.Rakningsnummer NULLS FIRST, o.Rakningstyp NULLS FIRST, o.Ordning NULLS FIRST, "
+                       u"o.Produktnummer, o.Regdatum"_s),
         {s.klientid, v.kontonr, s.klientid, v.from, v.tom});
     if (!r.ok()) {
         dialog::meddelande(u"Statistiken kunde inte läsas: "_s + r.fel(), u"Felmeddelande"_s);

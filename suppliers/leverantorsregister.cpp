@@ -132,8 +132,9 @@ void raderalev(const Session& s, const QString& levnamn) {
 }
 
 QList<Levlistrad> leverantorslista(const Session& s) {
-    Radlasning r(s, u"SELECT Levnamn, Telefon, Telefax FROM Levreg WHERE clientid = ? ORDER BY Levnamn"_s,
-                 {s.klientid});
+    Radlasning r(
+        s, u"SELECT Levnamn, Telefon, Telefax FROM Levreg WHERE clientid = ? ORDER BY Levnamn NULLS FIRST"_s,
+        {s.klientid});
     QList<Levlistrad> rader;
     while (r.nasta())
         rader.append({r.text(0), r.text(1), r.text(2)});

@@ -21,40 +21,42 @@ QList<Lasning> lasningar(const Session& s, Levresurval u, const QString& t) {
     // A giro number counts by its length without trailing blanks.
     const auto giro = [&](const char* kolumn) {
         return Lasning{u"SELECT * FROM Levres WHERE clientid = ? AND Forfallodatum <= ? "
-                       u"AND length(rtrim(%1)) > 5 ORDER BY Levnamn, Levresnr"_s.arg(QLatin1String(kolumn)),
+                       u"AND length(rtrim(%1)) > 5 ORDER BY Levnamn NULLS FIRST, Levresnr NULLS FIRST"_s.arg(
+                           QLatin1String(kolumn)),
                        {s.klientid, t}};
     };
     switch (u) {
     case Levresurval::Totalleverantorsskuld:
-        return {{u"SELECT * FROM Levres WHERE clientid = ? ORDER BY Levresnr"_s, {s.klientid}}};
+        return {{u"SELECT * FROM Levres WHERE clientid = ? ORDER BY Levresnr NULLS FIRST"_s, {s.klientid}}};
     case Levresurval::Forfallodatum:
-        return {
-            {u"SELECT * FROM Levres WHERE clientid = ? AND Forfallodatum <= ? ORDER BY Forfallodatum, Levresnr"_s,
-             {s.klientid, t}}};
+        return {{u"SELECT * FROM Levres WHERE clientid = ? AND Forfallodatum <= ? ORDER BY Forfallodatum, "
+                 u"Levresnr NULLS FIRST"_s,
+                 {s.klientid, t}}};
     case Levresurval::Levskuldperdatum:
-        return {
-            {u"SELECT * FROM Levres WHERE clientid = ? AND Fakturadatum <= ? ORDER BY Fakturadatum, Levresnr"_s,
-             {s.klientid, t}},
-            {u"SELECT * FROM Levresarkiv WHERE clientid = ? AND Fakturadatum <= ? AND Betdatum > ? "
-             u"ORDER BY Fakturadatum, Levresnr"_s,
-             {s.klientid, t, t}}};
+        return {{u"SELECT * FROM Levres WHERE clientid = ? AND Fakturadatum <= ? ORDER BY Fakturadatum, "
+                 u"Levresnr NULLS FIRST"_s,
+                 {s.klientid, t}},
+                {u"SELECT * FROM Levresarkiv WHERE clientid = ? AND Fakturadatum <= ? AND Betdatum > ? "
+                 u"ORDER BY Fakturadatum, Levresnr NULLS FIRST"_s,
+                 {s.klientid, t, t}}};
     case Levresurval::Bankgiro:
         return {giro("bankgiro")};
     case Levresurval::Postgiro:
         return {giro("postgiro")};
     case Levresurval::Manuell:
         return {
-            {u"SELECT * FROM Levres WHERE clientid = ? AND Forfallodatum <= ? ORDER BY Levnamn, Levresnr"_s,
+            {u"SELECT * FROM Levres WHERE clientid = ? AND Forfallodatum <= ? ORDER BY Levnamn NULLS FIRST, "
+             u"Levresnr NULLS FIRST"_s,
              {s.klientid, t}}};
     case Levresurval::Perlevbetald:
-        return {
-            {u"SELECT * FROM Levresarkiv WHERE clientid = ? AND %1 ORDER BY Forfallodatum, Levresnr"_s.arg(
-                 namn),
-             {s.klientid, borjarMedVarde(t)}}};
-    case Levresurval::Perlev:
-        return {{u"SELECT * FROM Levres WHERE clientid = ? AND %1 ORDER BY Levnamn, Forfallodatum, Levresnr"_s
-                     .arg(namn),
+        return {{u"SELECT * FROM Levresarkiv WHERE clientid = ? AND %1 ORDER BY Forfallodatum NULLS FIRST, "
+                 u"Levresnr NULLS FIRST"_s.arg(namn),
                  {s.klientid, borjarMedVarde(t)}}};
+    case Levresurval::Perlev:
+        return {
+            {u"SELECT * FROM Levres WHERE clientid = ? AND %1 ORDER BY Levnamn, Forfallodatum NULLS FIRST, "
+             u"Levresnr NULLS FIRST"_s.arg(namn),
+             {s.klientid, borjarMedVarde(t)}}};
     case Levresurval::Fromnr: {
         const QString sats = u"SELECT * FROM %1 WHERE clientid = ? AND Levresnr >= ? ORDER BY Levresnr"_s;
         return {{sats.arg(u"Levres"_s), {s.klientid, t}, true},

@@ -20,7 +20,7 @@ int sokleverantorer(const Session& s, const QString& text, const QString& nyckel
     return arbetstabellkopia(
         s, u"levreg"_s,
         u"SELECT Levnamn, Adress1, Adress2, Postnummer, Ort, Telefon, Telefax, Postgiro, Bankgiro, "
-        u"Bankkonto AS Bank FROM Levreg WHERE clientid = ? AND %1 ORDER BY Levnamn LIMIT %2"_s
+        u"Bankkonto AS Bank FROM Levreg WHERE clientid = ? AND %1 ORDER BY Levnamn NULLS FIRST LIMIT %2"_s
             .arg(borjarMedVillkor(serverbackend(s), kolumn))
             .arg(levsokgrans),
         {s.klientid, borjarMedVarde(text)});

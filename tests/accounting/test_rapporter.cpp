@@ -106,6 +106,31 @@ protected:
     }
 };
 
+TEST_F(RapporterDb, TommaKontonOchTexterKommerForstPaBadaDatabaserna) {
+    // A chart entry without a number and journal lines without an account, an amount or a text, written
+    // after the others: they come where the embedded database has them, first going up and last going
+    // down, on the server too.
+    const QVariant tom;
+    rad(u"Kontoplan"_s, {u"RakenskapID"_s, u"Kontonummer"_s, u"Kontonamn"_s}, {u"2024"_s, tom, u"Tomt"_s});
+    laddakontoplan(s());
+    ASSERT_FALSE(s().kontoplanlista.isEmpty());
+    EXPECT_EQ(s().kontoplanlista[0].kontonamn, u"Tomt"_s);
+    EXPECT_EQ(s().kontoplanlista[1].kontonummer, u"1510"_s);
+
+    const QStringList kolumner{u"RakenskapID"_s, u"Verifnummer"_s, u"Datum"_s,
+                               u"Kontonummer"_s, u"Belopp"_s,      u"Text"_s};
+    for (const auto& [konto, belopp, text] :
+         {std::tuple{QVariant(u"1930"_s), bv(10), QVariant(u"B"_s)},
+          std::tuple{QVariant(u"1930"_s), tom, QVariant(u"C"_s)},
+          std::tuple{QVariant(u"1930"_s), bv(10), tom}, std::tuple{tom, bv(5), QVariant(u"X"_s)}})
+        rad(u"Dagbok"_s, kolumner, {u"2024"_s, 6, u"2024-03-12"_s, konto, belopp, text});
+    QStringList rader;
+    for (const Dagboksrad& r : dagboksrader(s(), 6, 6))
+        rader << r.konto + u' ' + r.belopp.sqlText() + u' ' + r.text;
+    EXPECT_EQ(rader,
+              (QStringList{u" 5.0000 X"_s, u"1930 10.0000 "_s, u"1930 10.0000 B"_s, u"1930 0.0000 C"_s}));
+}
+
 TEST_F(RapporterDb, RakenskapsarForEttDatum) {
     struct Fall {
         QString datum;

@@ -301,7 +301,7 @@ TEST_F(SieDb, GransfallForKontonOchVerifikationer) {
     konto(u"2999"_s, u"Balans"_s, 5);
     konto(u"3000"_s, u""_s);
     konto(u"3010"_s, u"Försäljning"_s);
-    konto(u"35"_s, u"Kort nummer"_s); // ends the chart
+    konto(u"35"_s, u"Kort nummer"_s); // passed over, not the end of the chart
     konto(u"4000"_s, u"Efter"_s);
     // A line on an account missing from the chart is still written; a voucher beyond the series is not.
     rad(u"Dagbok"_s,
@@ -314,13 +314,42 @@ TEST_F(SieDb, GransfallForKontonOchVerifikationer) {
     const QString text = QString::fromLatin1(lasfil());
     EXPECT_TRUE(text.contains(u"#KONTO 2999 \"Balans\"\r\n#IB 0 2999 5\r\n#UB 0 2999 5\r\n"_s));
     EXPECT_TRUE(text.contains(u"#KONTO 3000 \"\"\r\n#RES 0 3000 0\r\n"_s));
-    EXPECT_FALSE(text.contains(u"4000"_s));
+    EXPECT_TRUE(text.contains(u"#KONTO 4000 \"Efter\"\r\n#RES 0 4000 0\r\n"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"Kort nummer"_s));
+    EXPECT_FALSE(text.contains(u"#KONTO 35 "_s));
     EXPECT_TRUE(text.contains(u"#TRANS 7010 {} 0\r\n"_s));
     EXPECT_FALSE(text.contains(u"Sen"_s));
     EXPECT_TRUE(text.endsWith(u"}\r\n"_s));
     const Siefil sie = lasSie(lasfil());
     EXPECT_EQ(sie.fel, QStringList{u"Kontot 7010 saknas i #KONTO"_s});
+}
+
+TEST_F(SieDb, KortaOchTommaPosterIKontoplanenHoppasOver) {
+    // A chart holding a heading the chart window keeps ("300") or an empty account: every account of four
+    // characters or more is still written with its balances, wherever the entry sorts on the database.
+    // The entry is inserted first, so that the order rows were written in cannot put it right.
+    const QVariant tom;
+    const std::pair<QVariant, const char*> fall[] = {
+        {u"300"_s, "rubriken 300"}, {tom, "konto utan nummer"}, {u""_s, "tomt kontonummer"}};
+    for (const auto& [post, namn] : fall) {
+        SCOPED_TRACE(namn);
+        miljo->kor(u"DELETE FROM Kontoplan"_s);
+        rad(u"Kontoplan"_s, {u"RakenskapID"_s, u"Kontonummer"_s, u"Kontonamn"_s},
+            {u"2024"_s, post, u"Post"_s});
+        konto(u"3010"_s, u"Försäljning"_s);
+        konto(u"2081"_s, u"Aktiekapital"_s, -1000.5);
+        konto(u"1930"_s, u"Företagskonto"_s, 1000.5);
+        ASSERT_EQ(sieexport(s()).svar, Siesvar::Skriven);
+        const Siefil sie = lasSie(lasfil());
+        EXPECT_TRUE(sie.fel.isEmpty()) << sie.fel.join(u'\n').toStdString();
+        EXPECT_EQ(sie.konton.keys(), (QStringList{u"1930"_s, u"2081"_s, u"3010"_s}));
+        EXPECT_EQ(sie.ib.value(u"1930"_s), 100050);
+        EXPECT_EQ(sie.ub.value(u"1930"_s), 100050 + 125000 - 9950);
+        EXPECT_EQ(sie.ib.value(u"2081"_s), -100050);
+        EXPECT_EQ(sie.ub.value(u"2081"_s), -100050);
+        EXPECT_EQ(sie.res.value(u"3010"_s), -125000 + 9950);
+        EXPECT_FALSE(QString::fromLatin1(lasfil()).contains(u"Post"_s));
+    }
 }
 
 TEST_F(SieDb, BakstreckOchStyrteckenHallerFaltenOchRaderna) {

@@ -200,6 +200,37 @@ TEST_F(ReskontraDb, LikaNamnOchDatumListasIFakturanummerordning) {
     }
 }
 
+TEST_F(ReskontraDb, TommaVardenListasForstPaBadaDatabaserna) {
+    // Written after the others, so that the order rows were kept in cannot put them first: an invoice
+    // without a number, one without a customer name, and a paid one without an invoice date. They come
+    // first, where the embedded database has them, on the server too.
+    faktura(u"11"_s, u"K1"_s, u"Berg"_s, u"2010-04-01"_s, u"2010-05-01"_s, 10);
+    faktura(u"12"_s, u"K2"_s, u"Alm"_s, u"2010-04-01"_s, u"2010-05-01"_s, 10);
+    faktura(u"212"_s, u"K1"_s, u"Berg"_s, u"2010-04-01"_s, u"2010-05-01"_s, 10, u"kundresark"_s,
+            u"2010-06-10"_s);
+    const QVariant tom;
+    const QStringList k{u"Fakturanummer"_s, u"Kundnummer"_s,    u"Kundnamn"_s, u"Fakturadatum"_s,
+                        u"Forfallodatum"_s, u"Fakturabelopp"_s, u"Betdatum"_s, u"Valuta"_s};
+    rad(u"Kundres"_s, k, {tom, u"K3"_s, u"Ek"_s, u"2010-04-01"_s, u"2010-05-01"_s, 10, tom, u"SEK"_s});
+    rad(u"Kundres"_s, k, {u"13"_s, u"K4"_s, tom, u"2010-04-01"_s, u"2010-05-01"_s, 10, tom, u"SEK"_s});
+    rad(u"kundresark"_s, k,
+        {u"211"_s, u"K1"_s, u"Berg"_s, tom, u"2010-05-01"_s, 10, u"2010-06-10"_s, u"SEK"_s});
+    const struct {
+        Reskontraurval urval;
+        const char* text;
+        QStringList nummer;
+    } fall[] = {
+        {Reskontraurval::Totalkundfordran, "", {u""_s, u"11"_s, u"12"_s, u"13"_s}},
+        {Reskontraurval::Perdatum, "2010-06-01", {u"13"_s, u"12"_s, u"11"_s, u""_s, u"212"_s}},
+        {Reskontraurval::Forfallodatum, "2010-06-01", {u"13"_s, u"12"_s, u"11"_s, u""_s}},
+        {Reskontraurval::Perkundbetald, "Berg", {u"211"_s, u"212"_s}},
+    };
+    for (const auto& f : fall) {
+        kundresurval(s(), f.urval, QString::fromLatin1(f.text));
+        EXPECT_EQ(nummer(), f.nummer) << f.text << " " << int(f.urval);
+    }
+}
+
 TEST_F(ReskontraDb, FromFakturanummerJamforSomTextOppnaForst) {
     for (const char* nr : {"10423", "10424", "10423m", "9876", "100001", "10422"})
         faktura(QString::fromLatin1(nr), u"1"_s, u"A"_s, u"2010-01-01"_s, u"2010-02-01"_s, 10);

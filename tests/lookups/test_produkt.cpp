@@ -55,6 +55,32 @@ TEST_F(ProduktDb, NummerNamnOchStreckkod) {
     }
 }
 
+TEST_F(ProduktDb, NamnesakerKommerIProduktnummerordningOchBladdrasEnOchEn) {
+    // Written out of order, and N1 changed after N2 (which moves its row last on a server): the name alone
+    // would leave the choice between the two to where the database keeps them.
+    produkt(u"N2"_s, u"Lack"_s);
+    produkt(u"N1"_s, u"Lack"_s);
+    produkt(u"N3"_s, u"Lasyr"_s);
+    produkt(u"K1"_s, u"Kitt"_s);
+    miljo->kor(u"UPDATE Produktreg SET Utpris1 = 7 WHERE Prodnummer = ?"_s, {u"N1"_s});
+    struct Fall {
+        QString nyckel, riktning, aktuell;
+    };
+    // Each step starts from the product the one before found.
+    const QList<Fall> fall{
+        {u"Lack"_s, u""_s, u"N1"_s},       {u"Lack"_s, u"Framåt"_s, u"N2"_s},
+        {u"Lack"_s, u"Framåt"_s, u"N3"_s}, {u"Lasyr"_s, u"Bakåt"_s, u"N2"_s},
+        {u"Lack"_s, u"Bakåt"_s, u"N1"_s},  {u"Lack"_s, u"Bakåt"_s, u"K1"_s},
+        {u"Kitt"_s, u"Framåt"_s, u"N1"_s}, {u"La"_s, u""_s, u"N1"_s},
+        {u"Lasyr"_s, u"Bakåt"_s, u"N2"_s}, {u"Lasy"_s, u"Bakåt"_s, u"N2"_s},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE((s().aktprodnummer + u" "_s + f.nyckel + u" "_s + f.riktning).toStdString());
+        EXPECT_EQ(hamta(f.nyckel, u"Prodnamn"_s, f.riktning), u"JA"_s);
+        EXPECT_EQ(s().aktprodnummer, f.aktuell);
+    }
+}
+
 TEST_F(ProduktDb, EnKundnyckelBlirEnExaktSokningPaProduktnummer) {
     produkt(u"1001"_s, u"Grundfärg"_s);
     produkt(u"1002"_s, u"Täckfärg"_s);

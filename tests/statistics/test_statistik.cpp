@@ -534,6 +534,41 @@ TEST_F(FullOrdningDb, GrupperRankningOchFakturarader) {
     EXPECT_EQ(fakturor, med(u"10"_s));
 }
 
+TEST_F(FullOrdningDb, TommaVardenSorterasLikaPaBadaDatabaserna) {
+    // Written first, so that the order rows were written in cannot put them right: a line without a group
+    // (its group row goes first, as the empty text would), and a customer whose lines of the period carry
+    // no price (sales of nothing, a null sum: ranked after every customer with sales).
+    const QVariant tom;
+    const QStringList kolumner{u"Regdatum"_s,   u"Kundnummer"_s, u"Kundnamn"_s, u"Produktnummer"_s,
+                               u"pgrupp"_s,     u"Antal"_s,      u"apris"_s,    u"Inpris"_s,
+                               u"Prisfaktor"_s, u"Rakningstyp"_s};
+    rad(u"Orderarkiv"_s, kolumner,
+        {u"2010-03-01"_s, u"K3"_s, u"Tre AB"_s, u"P1"_s, tom, 1, tom, tom, 1, u"Faktura"_s});
+    arkiv(u"2010-03-01"_s, u"K1"_s, u"P1"_s, u"G2"_s, 1, 100, 50, u"Faktura"_s, {}, u"Ett AB"_s);
+    arkiv(u"2010-03-01"_s, u"K2"_s, u"P1"_s, u"G1"_s, 3, 100, 50, u"Faktura"_s, {}, u"Två AB"_s);
+    for (const QString& nr : {u"K3"_s, u"K1"_s, u"K2"_s})
+        rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s}, {nr, u"AB "_s + nr});
+    miljo->kor(u"UPDATE Orderarkiv SET Antal = Antal WHERE Kundnummer = 'K3'"_s);
+    const struct {
+        const char* namn;
+        bool (*statistik)(Session&, const Statistikval&);
+        QStringList rader;
+    } fall[] = {
+        // The row of no group shows no group, only its figures (nothing sold, 0,00).
+        {"4 per grupp", prodgrstat, {u"0,00"_s, u"G1"_s, u"G2"_s}},
+        {"11 rankning", kundforsstat, {u"K2"_s, u"K1"_s, u"K3"_s}},
+        {"13 rankning", Kundresstat, {u"K2"_s, u"K1"_s, u"K3"_s}},
+    };
+    for (const auto& f : fall) {
+        Statistikval v = period();
+        ASSERT_TRUE(f.statistik(s(), v)) << f.namn;
+        QStringList forsta;
+        for (const QString& r : rader(1, 40))
+            forsta << r.section(u'|', 0, 0);
+        EXPECT_EQ(forsta, f.rader) << f.namn;
+    }
+}
+
 TEST_F(FullOrdningDb, KontostatistikensRaderIFakturansOrdning) {
     rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Konto"_s}, {u"P1"_s, u"3010"_s});
     for (int ordning : {3, 1, 2})

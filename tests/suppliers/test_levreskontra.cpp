@@ -63,6 +63,35 @@ TEST_F(LevresDb, LikaNamnOchDatumListasILevresnummerordning) {
     }
 }
 
+TEST_F(LevresDb, TommaVardenListasForstPaBadaDatabaserna) {
+    // Written after the others, so that the order rows were kept in cannot put them first: an invoice
+    // without a ledger number, one without a supplier name, and a paid one without a due date. They come
+    // first, where the embedded database has them, on the server too.
+    const QString giro = u"123-4567"_s;
+    levres(u"11"_s, u"Berg"_s, u"2010-05-01"_s, u"2010-06-01"_s, 10, giro);
+    levres(u"12"_s, u"Alm"_s, u"2010-05-01"_s, u"2010-06-01"_s, 10, giro);
+    levres(u"212"_s, u"Berg"_s, u"2010-05-01"_s, u"2010-06-01"_s, 10, {}, {}, u"2010-06-10"_s,
+           u"Levresarkiv"_s);
+    levres(QString(), u"Ek"_s, u"2010-05-01"_s, u"2010-06-01"_s, 10, giro);
+    levres(u"13"_s, QString(), u"2010-05-01"_s, u"2010-06-01"_s, 10, giro);
+    levres(u"211"_s, u"Berg"_s, u"2010-05-01"_s, QString(), 10, {}, {}, u"2010-06-10"_s, u"Levresarkiv"_s);
+    const struct {
+        Levresurval urval;
+        const char* text;
+        QStringList nummer;
+    } fall[] = {
+        {Levresurval::Totalleverantorsskuld, "", {u""_s, u"11"_s, u"12"_s, u"13"_s}},
+        {Levresurval::Forfallodatum, "2010-06-18", {u""_s, u"11"_s, u"12"_s, u"13"_s}},
+        {Levresurval::Manuell, "2010-06-18", {u"13"_s, u"12"_s, u"11"_s, u""_s}},
+        {Levresurval::Bankgiro, "2010-06-18", {u"13"_s, u"12"_s, u"11"_s, u""_s}},
+        {Levresurval::Perlevbetald, "Berg", {u"211"_s, u"212"_s}},
+    };
+    for (const auto& f : fall) {
+        EXPECT_EQ(levresurval(s(), f.urval, QString::fromLatin1(f.text), false), QString()) << f.text;
+        EXPECT_EQ(nummer(), f.nummer) << f.text << " " << int(f.urval);
+    }
+}
+
 TEST_F(LevresDb, TotallistanMarkerarVarjeOppenFakturaOchRaknarDagar) {
     levres(u"2010-0003"_s, u"Berg"_s, u"2010-06-01"_s, u"2010-06-30"_s, 100);
     levres(u"2010-0001"_s, u"Alm"_s, u"2010-05-01"_s, u"2010-06-01"_s, 200);
