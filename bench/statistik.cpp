@@ -295,7 +295,8 @@ QList<Statistikmatning> statistiker(const Session& s) {
                "o.Rakningsnummer AS Rakningsnummer, p.Konto AS Konto, o.Antal * o.apris * o.Prisfaktor AS summa "
                "FROM Produktreg p CROSS JOIN Orderarkiv o ON o.clientid = p.clientid AND o.Produktnummer = "
                "p.Prodnummer WHERE p.clientid = ? AND p.Konto = ? AND o.clientid = ? AND o.Regdatum >= ? AND "
-               "o.Regdatum <= ? ORDER BY +o.Rakningsnummer, +o.Rakningstyp, o.rowid"),
+               "o.Regdatum <= ? ORDER BY +o.Rakningsnummer, +o.Rakningstyp, o.Ordning, o.Produktnummer, o.Regdatum, "
+               "o.Produktnamn NULLS FIRST, summa NULLS FIRST"),
            [klient](const Statistikval& v) {
                return QVariantList{klient, v.kontonr, klient, v.from, v.tom};
            }}},

@@ -690,9 +690,10 @@ bool Kontostat(Session& s, const Statistikval& v) {
             u"WHERE p.clientid = ? AND p.Konto = ? AND o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= "
             u"? "
             u"ORDER BY "_s +
-            (inbyggd ? u"+o.Rakningsnummer, +o.Rakningstyp, o.Ordning, o.rowid"_s
-                     : u"o.Rakningsnummer NULLS FIRST, o.Rakningstyp NULLS FIRST, o.Ordning NULLS FIRST, "
-                       u"o.Produktnummer, o.Regdatum"_s),
+            (inbyggd ? u"+o.Rakningsnummer, +o.Rakningstyp, o.Ordning, "_s
+                     : u"o.Rakningsnummer NULLS FIRST, o.Rakningstyp NULLS FIRST, o.Ordning NULLS FIRST, "_s) +
+            // Lines of one invoice and position come in the order of what the row prints.
+            u"o.Produktnummer, o.Regdatum, o.Produktnamn NULLS FIRST, summa NULLS FIRST"_s,
         {s.klientid, v.kontonr, s.klientid, v.from, v.tom});
     if (!r.ok()) {
         dialog::meddelande(u"Statistiken kunde inte läsas: "_s + r.fel(), u"Felmeddelande"_s);

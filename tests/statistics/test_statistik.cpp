@@ -586,6 +586,35 @@ TEST_F(FullOrdningDb, KontostatistikensRaderIFakturansOrdning) {
     EXPECT_EQ(namn, (QStringList{u"Rad 1"_s, u"Rad 2"_s, u"Rad 3"_s}));
 }
 
+// Lines that share their invoice and position (an archive written by hand or by an older program) come by
+// product, date, name and amount on both databases, not in the order they were written.
+TEST_F(FullOrdningDb, KontostatistikensLikaPlaceradeRaderIProduktordning) {
+    for (const QString& p : {u"P2"_s, u"P1"_s})
+        rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Konto"_s}, {p, u"3010"_s});
+    const struct {
+        const char* produkt;
+        const char* namn;
+        int apris;
+    } skrivna[] = {{"P2", "Rad C", 10}, {"P1", "Rad B", 30}, {"P1", "Rad B", 20}, {"P1", "Rad A", 40}};
+    for (const auto& r : skrivna)
+        rad(u"Orderarkiv"_s,
+            {u"Regdatum"_s, u"Produktnummer"_s, u"Produktnamn"_s, u"Antal"_s, u"apris"_s, u"Prisfaktor"_s,
+             u"Rakningstyp"_s, u"Rakningsnummer"_s, u"Ordning"_s},
+            {u"2010-03-01"_s, QString::fromLatin1(r.produkt), QString::fromLatin1(r.namn), 1, r.apris, 1,
+             u"Faktura"_s, u"5"_s, 1});
+    miljo->kor(u"UPDATE Orderarkiv SET Antal = Antal WHERE Produktnamn = 'Rad A'"_s);
+    Statistikval v = period();
+    v.kontonr = u"3010"_s;
+    ASSERT_TRUE(Kontostat(s(), v));
+    QStringList rader;
+    for (int i = 0; i < 4; ++i) {
+        const QStringList l = linje(1, 60 + 5 * i);
+        rader << l.value(0) + u' ' + l.value(1) + u' ' + l.value(5);
+    }
+    EXPECT_EQ(rader, (QStringList{u"P1 Rad A 40,00"_s, u"P1 Rad B 20,00"_s, u"P1 Rad B 30,00"_s,
+                                  u"P2 Rad C 10,00"_s}));
+}
+
 // A group code selects every group that begins with it, also those that go on with å, ä or ö, which sort
 // after z; an empty code selects every group.
 TEST_F(StatistikDb, GruppkodenTarMedGrupperSomFortsatterMedAaAeOe) {
