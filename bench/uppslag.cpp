@@ -11,8 +11,10 @@
 //                       SQLite: SEARCH Produktreg USING INDEX produktreg_ix2 (clientid=? AND Prodnamn>?),
 //                               USE TEMP B-TREE FOR RIGHT PART OF ORDER BY (the products of one name)
 //                       PostgreSQL: Limit -> Incremental Sort (presorted Prodnamn) -> Index Scan produktreg_ix2
-//   Eankod = ?          SQLite: SEARCH Produktreg USING INDEX produktreg_ix3 (clientid=? AND Eankod=?)
-//                       PostgreSQL: Limit -> Index Scan using produktreg_ix3
+//   Eankod = ?, ORDER BY +Prodnummer (SQLite), Prodnummer (PostgreSQL)
+//                       SQLite: SEARCH Produktreg USING INDEX produktreg_ix3 (clientid=? AND Eankod=?),
+//                               USE TEMP B-TREE FOR ORDER BY (the products of one bar code)
+//                       PostgreSQL: produktreg_ix3, its few rows sorted (as fast as the number lookup)
 //   Kundnummer >= ?     SQLite: SEARCH Kundreg USING INDEX kundreg_ix1 (clientid=? AND Kundnummer>?)
 //                       PostgreSQL: Limit -> Index Scan using kundreg_ix1
 //   Kundnamn >= ?, ORDER BY Kundnamn, Kundnummer
@@ -112,7 +114,9 @@ struct Uppslag {
           barNummer(s, produktfraga.arg(QStringLiteral("Prodnummer = ?"), QStringLiteral("Prodnummer"))),
           barNamn(s, produktfraga.arg(QStringLiteral("Prodnamn >= ?"),
                                             QStringLiteral("Prodnamn, Prodnummer NULLS FIRST"))),
-          barEan(s, produktfraga.arg(QStringLiteral("Eankod = ?"), QStringLiteral("Eankod"))),
+          barEan(s, produktfraga.arg(QStringLiteral("Eankod = ?"),
+                                     serverbackend(s) == Backend::SQLite ? QStringLiteral("+Prodnummer")
+                                                                         : QStringLiteral("Prodnummer"))),
           barNasta(s, produktfraga.arg(QStringLiteral("Prodnummer > ?"), QStringLiteral("Prodnummer"))),
           barKund(s, kundfraga.arg(QStringLiteral("Kundnummer >= ?"), QStringLiteral("Kundnummer"))),
           barKundnamn(s,

@@ -44,7 +44,7 @@ bool webbdata(const Session& s, bool fordrojd) {
     return !fordrojd && specialversion::www(s);
 }
 
-using Urval = Namnsteg; // an empty condition: any product of the company
+using Urval = Namnsteg; // an empty condition: any product of the company, in number order
 
 Urval valjUrval(const Session& s, const QString& nyckel, const QString& nyckeltyp, const QString& riktning) {
     if (nyckeltyp == QLatin1String("Prodnummer")) {
@@ -58,9 +58,14 @@ Urval valjUrval(const Session& s, const QString& nyckel, const QString& nyckelty
     if (nyckeltyp == QLatin1String("Prodnamn"))
         return namnsteg(QStringLiteral("Prodnamn"), QStringLiteral("Prodnummer"), nyckel, riktning,
                         nyckel == s.aktprodnamn && !s.aktprodnummer.isEmpty(), s.aktprodnummer);
+    // A bar code may be shared, and another key type reads the company's products with no condition: the
+    // lowest product number is the one found, on either database. The embedded database would rather walk
+    // every product in number order than sort the few of one bar code; "+" keeps it on the bar-code index.
     if (nyckeltyp == QLatin1String("EANKod"))
-        return {QStringLiteral("Eankod = ?"), QStringLiteral("Eankod"), {nyckel}};
-    return {};
+        return {QStringLiteral("Eankod = ?"),
+                serverbackend(s) == Backend::SQLite ? QStringLiteral("+Prodnummer") : QStringLiteral("Prodnummer"),
+                {nyckel}};
+    return {{}, QStringLiteral("Prodnummer"), {}};
 }
 
 // The columns a lookup reads, in the order of Platser::namn.
@@ -177,7 +182,8 @@ QString hamtaprodukt(Session& s, const QString& nyckel, QString& nyckeltyp, QStr
     Parametrar p{s.klientid};
     p += u.varden;
     QString sql = QStringLiteral("SELECT * FROM %1 WHERE clientid = ?").arg(tabell);
-    if (!u.villkor.isEmpty()) sql += QStringLiteral(" AND %1 ORDER BY %2").arg(u.villkor, u.ordning);
+    if (!u.villkor.isEmpty()) sql += QStringLiteral(" AND %1").arg(u.villkor);
+    sql += QStringLiteral(" ORDER BY %1").arg(u.ordning);
     sql += QStringLiteral(" LIMIT 1");
     // The row is read straight into the record, each column by its place.
     Radlasning r(s, sql, p);

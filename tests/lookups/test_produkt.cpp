@@ -81,6 +81,23 @@ TEST_F(ProduktDb, NamnesakerKommerIProduktnummerordningOchBladdrasEnOchEn) {
     }
 }
 
+// A bar code two products share, and a lookup with no key of its own, find the lowest product number,
+// whatever order the rows were written or changed in.
+TEST_F(ProduktDb, DeladStreckkodOchUppslagUtanNyckelTarLagstaProduktnumret) {
+    produkt(u"E2"_s, u"Lack vit"_s, u"7310000000048"_s);
+    produkt(u"E1"_s, u"Lack svart"_s, u"7310000000048"_s);
+    miljo->kor(u"UPDATE Produktreg SET Utpris1 = 7 WHERE Prodnummer = ?"_s, {u"E1"_s});
+    const struct {
+        QString nyckel, typ;
+    } fall[] = {{u"7310000000048"_s, u"EANKod"_s}, {u"7310000000048"_s, u"Annat"_s}};
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.typ.toStdString());
+        s().aktprodnummer.clear();
+        EXPECT_EQ(hamta(f.nyckel, f.typ), u"JA"_s);
+        EXPECT_EQ(s().aktprodnummer, u"E1"_s);
+    }
+}
+
 TEST_F(ProduktDb, EnKundnyckelBlirEnExaktSokningPaProduktnummer) {
     produkt(u"1001"_s, u"Grundfärg"_s);
     produkt(u"1002"_s, u"Täckfärg"_s);
