@@ -28,13 +28,15 @@ double hamtavalutakurs(const Session& s, const QString& valutaid) {
     return kurs;
 }
 
-QString raderafoljesedel(const Session& s, const QString& foljesedelnummer) {
-    serverskrivning(s, QStringLiteral("DELETE FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ?"),
-                    {foljesedelnummer, s.klientid});
+QString raderafoljesedel(const Session& s, const QString& foljesedelnummer, int* raderade) {
+    const int n = serverskrivning(
+        s, QStringLiteral("DELETE FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ?"),
+        {foljesedelnummer, s.klientid});
+    if (raderade) *raderade = n;
     return QStringLiteral("Raderar följesedel ") + foljesedelnummer;
 }
 
-void raderaorder(const Session& s, const QString& ordernummer) {
-    serverskrivning(s, QStringLiteral("DELETE FROM Ordrar WHERE Ordernummer = ? AND clientid = ?"),
-                    {ordernummer, s.klientid});
+int raderaorder(const Session& s, const QString& ordernummer) {
+    return serverskrivning(s, QStringLiteral("DELETE FROM Ordrar WHERE Ordernummer = ? AND clientid = ?"),
+                           {ordernummer, s.klientid});
 }

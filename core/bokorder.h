@@ -18,7 +18,7 @@ void skapabokorder(const Session& s, const QString& verifnamn, const QString& da
 double hamtavalutakurs(const Session& s, const QString& valutaid);
 
 // Deletes every line of the stored delivery note and gives the text for the order window's message label:
-// "Raderar följesedel " followed by the number. Throws DbFel.
-QString raderafoljesedel(const Session& s, const QString& foljesedelnummer);
-// Deletes every line of the stored order. Throws DbFel.
-void raderaorder(const Session& s, const QString& ordernummer);
+// "Raderar följesedel " followed by the number; raderade, when given, gets how many lines went. Throws DbFel.
+QString raderafoljesedel(const Session& s, const QString& foljesedelnummer, int* raderade = nullptr);
+// Deletes every line of the stored order and gives how many lines went. Throws DbFel.
+int raderaorder(const Session& s, const QString& ordernummer);

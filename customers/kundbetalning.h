@@ -66,9 +66,9 @@ struct Godkannande {
 };
 
 // Approves the batch: each row in one transaction of its own (interest, archive, rest of a part payment
-// when a difference is left, two booking lines), so a row either happens whole or not at all. The invoice is taken out of the open
-// ledger before anything is written for it, so that of several workstations approving it at once exactly one
-// books it. A row not filled from an open invoice, an invoice that is no longer open, a second row of the
-// same invoice, a row whose invoice amount is not its paid amount plus its difference, or a row whose step
-// fails is skipped and reported; nothing is booked for it.
+// when a difference is left, two booking lines), so a row either happens whole or not at all. The invoice
+// is taken out of the open ledger before anything is written for it, so that of several workstations
+// approving it at once exactly one books it. A row not filled from an open invoice, an invoice that is no
+// longer open, a second row of the same invoice, a row whose invoice amount is not its paid amount plus its
+// difference, or a row whose step fails is skipped and reported; nothing is booked for it.
 Godkannande godkannbetalningar(Session& s, const Betalningshuvud& h, const QList<Betalningsrad>& rader);

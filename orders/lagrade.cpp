@@ -61,12 +61,6 @@ void lashuvud(Orderdokument& d, const Resultat& r, const Huvudregler& h) {
     if (h.levdatum) d.levdatum = r.text(0, u"Levdat");
 }
 
-// A stored line's price factor: a line with a quantity and no price factor was priced at factor 1.
-double prisfaktor(const Resultat& r, int i) {
-    const double p = r.tal(i, u"Prisfaktor");
-    return !r.varde(i, u"Antal").isNull() && r.tal(i, u"Antal") != 0 && p == 0 ? 1 : p;
-}
-
 // How a stored line becomes a cart row.
 struct Radregler {
     const char16_t* nummer = u"Ordernummer"; // the columns of the cart's Ordernummer, Orderdatum, Ordertid
@@ -87,7 +81,7 @@ void vagnraderFran(const Session& s, Orderdokument& d, const Resultat& r, const 
         const Money a = r.belopp(i, u"apris");
         const QString pgrupp = r.text(i, u"pgrupp");
         if (!pgrupp.isEmpty() && a.arNoll()) d.ejprismarkt = true;
-        const double p = prisfaktor(r, i);
+        const double p = lagradPrisfaktor(r, i);
         const double antal = r.tal(i, u"Antal");
         const Money pa = a * p;
         const Money summa = pa * antal;
@@ -154,7 +148,7 @@ struct Rantefynd {
 
 // What a line charges: the price times the quantity and the price factor, as the cart prices it.
 Money radbelopp(const Resultat& r, int i) {
-    return r.belopp(i, u"apris") * (r.tal(i, u"Antal") * prisfaktor(r, i));
+    return r.belopp(i, u"apris") * (r.tal(i, u"Antal") * lagradPrisfaktor(r, i));
 }
 
 // A late payment writes its interest as a pair: a text line naming the paid invoice, then the priced line
@@ -253,6 +247,11 @@ template <class F> void laggtillHelt(const Session& s, Orderdokument& d, F&& ste
 }
 
 } // namespace
+
+double lagradPrisfaktor(const Resultat& r, int i) {
+    const double p = r.tal(i, u"Prisfaktor");
+    return !r.varde(i, u"Antal").isNull() && r.tal(i, u"Antal") != 0 && p == 0 ? 1 : p;
+}
 
 bool arDokumentnummer(const QString& nummer) {
     static const QRegularExpression heltal(u"^\\d+$"_s);

@@ -18,6 +18,7 @@
 //
 //     const Hamtat h = orderhamta(s, dokument, u"1042"_s, {});
 //     if (h.hittad) ...   // the window shows the header and totals the cart
+#include "core/databas.h"
 #include "core/session.h"
 #include "orders/orderdokument.h"
 
@@ -65,3 +66,7 @@ Hamtat historikhamta(Session& s, Orderdokument& d, const QString& nummer, bool k
 // Appends one row to the cart with the given columns (the cart's column names); the row takes the
 // document's next line position. Throws DbFel.
 void laggtillvagnrad(const Session& s, Orderdokument& d, QList<std::pair<QString, QVariant>> kolumner);
+
+// The price factor of line i of a stored or interest read: a line with a quantity and no price factor was
+// priced at factor 1.
+double lagradPrisfaktor(const Resultat& r, int i);

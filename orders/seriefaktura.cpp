@@ -43,8 +43,7 @@ int laddarantor(Session& s, Orderdokument& d) {
         if (d.laddadeRantor.contains(rr)) continue;
         const Money p = r.belopp(i, u"apris");
         const double antal = r.tal(i, u"Antal");
-        double f = r.tal(i, u"Prisfaktor");
-        if (!r.varde(i, u"Antal").isNull() && antal != 0 && f == 0) f = 1;
+        const double f = lagradPrisfaktor(r, i);
         const Money summa = p * (antal * f);
         laggtillvagnrad(s, d,
                         {{u"Produktnummer"_s, r.text(i, u"Produktnummer")},

@@ -69,20 +69,19 @@ void raderarantor(const Session& s, const QString& Kundrr, const QList<Rantarad>
 }
 
 QString tabortlagrat(const Session& s, bool foljesedel, const QString& nummer, bool hamtad) {
-    if (!hamtad) {
-        if (foljesedel) return raderafoljesedel(s, nummer);
-        raderaorder(s, nummer);
-        return {};
-    }
     // The delete locks the document's rows until the posting ends: of two workstations finishing it at once
     // the second waits here, and then finds it gone.
-    const QString sql = foljesedel ? u"DELETE FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ?"_s
-                                   : u"DELETE FROM Ordrar WHERE Ordernummer = ? AND clientid = ?"_s;
-    if (serverskrivning(s, sql, {nummer, s.klientid}) == 0)
+    int raderade = 0;
+    QString text;
+    if (foljesedel)
+        text = raderafoljesedel(s, nummer, &raderade);
+    else
+        raderade = raderaorder(s, nummer);
+    if (hamtad && raderade == 0)
         throw DbFel((foljesedel ? foljesedelnFinnsInte : ordernFinnsInte) + u"\n\n"_s +
                     (foljesedel ? u"Följesedel %1"_s : u"Order %1"_s).arg(nummer) +
                     u" har fakturerats eller tagits bort från en annan arbetsplats sedan den hämtades."_s);
-    return foljesedel ? u"Raderar följesedel "_s + nummer : QString();
+    return text;
 }
 
 bool tasBortMedForsaljningen(const QString& ordertyp) {

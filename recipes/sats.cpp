@@ -53,87 +53,6 @@ void steg(int n) {
     if (mellanSatsensDatabaser()) mellanSatsensDatabaser()(n);
 }
 
-// Below: the companies of the archive's batches stored without one.
-QStringList geSatsernaForetag(const Session& s, const QString& db, const QString& bara = {});
-
-// Settles one batch's pending rows: completes them (the batch's own id) or undoes them (the stock moved
-// back, the rows removed). Runs under the batch's lock, the archive read inside it.
-Avslutadsats avsluta(const Session& s, const QString& satsnr, bool radering) {
-    const QString db = s.receptdatabasnamn;
-    const QString id = (radering ? raderasPrefix : sparasPrefix) + satsnr;
-    Transaktion arkiv(s, db);
-    lasSats(s, satsnr);
-    // Lines a workstation still on the earlier version stored without a company get theirs first. Lines whose
-    // company cannot be told may be this company's: a commit whose lines stand is never undone, nor a
-    // deletion completed while they stand.
-    geSatsernaForetag(s, db, satsnr);
-    const Resultat a =
-        serverlasning(s,
-                      u"SELECT satsnr FROM satsark WHERE satsnr = ? AND (ClientID = ? OR ClientID "
-                      "IS NULL OR ClientID = '') LIMIT 1"_s,
-                      {satsnr, s.klientid}, db);
-    if (!a.ok()) throw DbFel(a.fel());
-    Avslutadsats ut{satsnr, radering, radering ? a.tom() : !a.tom()};
-    Transaktion lager(s);
-    lasposten(s, u"lagerlogg"_s, id);
-    if (ut.genomford) {
-        serverskrivning(s, u"UPDATE lagerlogg SET ID = ? WHERE clientid = ? AND ID = ?"_s,
-                        {logid(satsnr), s.klientid, id});
-    } else {
-        const Resultat r = serverlasning(
-            s, u"SELECT prodnr, Antal FROM lagerlogg WHERE clientid = ? AND ID = ?"_s, {s.klientid, id});
-        if (!r.ok()) throw DbFel(r.fel());
-        for (int i = 0; i < r.antal(); ++i)
-            serverskrivning(s,
-                            u"UPDATE Produktreg SET Antal = COALESCE(Antal, 0) - ? WHERE clientid = ? AND "
-                            "Prodnummer = ?"_s,
-                            {r.tal(i, u"Antal"_s), s.klientid, r.text(i, u"prodnr"_s)});
-        serverskrivning(s, u"DELETE FROM lagerlogg WHERE clientid = ? AND ID = ?"_s, {s.klientid, id});
-    }
-    lager.commit();
-    arkiv.commit();
-    return ut;
-}
-
-// After a failed commit or deletion: settles its pending rows at once. False when that failed too (the
-// rows wait for avslutaSatser).
-bool avslutaNu(const Session& s, const QString& satsnr, bool radering) {
-    try {
-        avsluta(s, satsnr, radering);
-        return true;
-    } catch (const DbFel&) {
-        return false;
-    }
-}
-
-// The archive's change (arkivera, which may fill flyttar), and the stock of the lines in flyttar moved under
-// the pending id, the stock's transaction committed while the archive's still holds the lock; then the
-// archive's commit.
-void tvaDatabaser(const Session& s, const QString& satsnr, const std::function<void()>& arkivera,
-                  const QList<std::pair<QString, double>>& flyttar, const QString& vantandeId) {
-    Transaktion arkiv(s, s.receptdatabasnamn);
-    lasSats(s, satsnr);
-    arkivera();
-    if (!flyttar.isEmpty()) {
-        Transaktion lager(s);
-        for (const auto& [prodnr, vikt] : flyttar)
-            flytta(s, prodnr, vikt, vantandeId);
-        lager.commit();
-    }
-    steg(1);
-    arkiv.commit();
-}
-
-// The pending rows take the batch's id. A failure leaves them pending: the next settling completes them.
-void fullborda(const Session& s, const QString& satsnr, const QString& vantandeId) {
-    steg(2);
-    try {
-        serverskrivning(s, u"UPDATE lagerlogg SET ID = ? WHERE clientid = ? AND ID = ?"_s,
-                        {logid(satsnr), s.klientid, vantandeId});
-    } catch (const DbFel&) {
-    }
-}
-
 // The batch number a stock-log row of a batch names ("Satsnr 7", "Pågående satsnr 7", "Pågående radering
 // satsnr 7"); empty for any other row.
 QString satsnrILogg(const QString& id) {
@@ -156,7 +75,7 @@ struct GammalSats {
 // update), the company whose series has passed its number, if only one has. A batch that two companies' logs
 // name, or two series may have given, or whose lines are of two batches (both companies made a batch of that
 // number), is left without one. Gives the numbers left.
-QStringList geSatsernaForetag(const Session& s, const QString& db, const QString& bara) {
+QStringList geSatsernaForetag(const Session& s, const QString& db, const QString& bara = {}) {
     QString utanForetag = u"ClientID IS NULL"_s;
     Parametrar urval;
     if (!bara.isEmpty()) {
@@ -244,6 +163,84 @@ QStringList geSatsernaForetag(const Session& s, const QString& db, const QString
         return x.size() != y.size() ? x.size() < y.size() : x < y;
     });
     return utan;
+}
+
+// Settles one batch's pending rows: completes them (the batch's own id) or undoes them (the stock moved
+// back, the rows removed). Runs under the batch's lock, the archive read inside it.
+Avslutadsats avsluta(const Session& s, const QString& satsnr, bool radering) {
+    const QString db = s.receptdatabasnamn;
+    const QString id = (radering ? raderasPrefix : sparasPrefix) + satsnr;
+    Transaktion arkiv(s, db);
+    lasSats(s, satsnr);
+    // Lines a workstation still on the earlier version stored without a company get theirs first. Lines whose
+    // company cannot be told may be this company's: a commit whose lines stand is never undone, nor a
+    // deletion completed while they stand.
+    geSatsernaForetag(s, db, satsnr);
+    const Resultat a =
+        serverlasning(s,
+                      u"SELECT satsnr FROM satsark WHERE satsnr = ? AND (ClientID = ? OR ClientID "
+                      "IS NULL OR ClientID = '') LIMIT 1"_s,
+                      {satsnr, s.klientid}, db);
+    if (!a.ok()) throw DbFel(a.fel());
+    Avslutadsats ut{satsnr, radering, radering ? a.tom() : !a.tom()};
+    Transaktion lager(s);
+    lasposten(s, u"lagerlogg"_s, id);
+    if (ut.genomford) {
+        serverskrivning(s, u"UPDATE lagerlogg SET ID = ? WHERE clientid = ? AND ID = ?"_s,
+                        {logid(satsnr), s.klientid, id});
+    } else {
+        const Resultat r = serverlasning(
+            s, u"SELECT prodnr, Antal FROM lagerlogg WHERE clientid = ? AND ID = ?"_s, {s.klientid, id});
+        if (!r.ok()) throw DbFel(r.fel());
+        for (int i = 0; i < r.antal(); ++i)
+            serverskrivning(s,
+                            u"UPDATE Produktreg SET Antal = COALESCE(Antal, 0) - ? WHERE clientid = ? AND "
+                            "Prodnummer = ?"_s,
+                            {r.tal(i, u"Antal"_s), s.klientid, r.text(i, u"prodnr"_s)});
+        serverskrivning(s, u"DELETE FROM lagerlogg WHERE clientid = ? AND ID = ?"_s, {s.klientid, id});
+    }
+    lager.commit();
+    arkiv.commit();
+    return ut;
+}
+
+// After a failed commit or deletion: settles its pending rows at once. False when that failed too (the
+// rows wait for avslutaSatser).
+bool avslutaNu(const Session& s, const QString& satsnr, bool radering) {
+    try {
+        avsluta(s, satsnr, radering);
+        return true;
+    } catch (const DbFel&) {
+        return false;
+    }
+}
+
+// The archive's change (arkivera, which may fill flyttar), and the stock of the lines in flyttar moved under
+// the pending id, the stock's transaction committed while the archive's still holds the lock; then the
+// archive's commit.
+void tvaDatabaser(const Session& s, const QString& satsnr, const std::function<void()>& arkivera,
+                  const QList<std::pair<QString, double>>& flyttar, const QString& vantandeId) {
+    Transaktion arkiv(s, s.receptdatabasnamn);
+    lasSats(s, satsnr);
+    arkivera();
+    if (!flyttar.isEmpty()) {
+        Transaktion lager(s);
+        for (const auto& [prodnr, vikt] : flyttar)
+            flytta(s, prodnr, vikt, vantandeId);
+        lager.commit();
+    }
+    steg(1);
+    arkiv.commit();
+}
+
+// The pending rows take the batch's id. A failure leaves them pending: the next settling completes them.
+void fullborda(const Session& s, const QString& satsnr, const QString& vantandeId) {
+    steg(2);
+    try {
+        serverskrivning(s, u"UPDATE lagerlogg SET ID = ? WHERE clientid = ? AND ID = ?"_s,
+                        {logid(satsnr), s.klientid, vantandeId});
+    } catch (const DbFel&) {
+    }
 }
 
 } // namespace
