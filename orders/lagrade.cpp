@@ -151,25 +151,47 @@ Money radbelopp(const Resultat& r, int i) {
     return r.belopp(i, u"apris") * (r.tal(i, u"Antal") * lagradPrisfaktor(r, i));
 }
 
-// A late payment writes its interest as a pair: a text line naming the paid invoice, then the priced line
-// (product group "DR"), both noted "Momsfri". A stored copy carries the very pair it copied and no other: a
-// priced row noted "Momsfri" of group "DR" with the text row right before it (noted "Momsfri", no group
-// "DR", no quantity) is tied to an open text line of the same texts and the open line right after it of the
-// same texts and amount, that neither the cart nor an earlier row has taken. Interest with a product number
-// and rate text alike is written again by every later late payment, so the texts of the priced line alone
-// name no line. A priced row that is tied to no open pair would charge interest that has been invoiced or
-// removed since the document was stored (or that this copy does not name): it is left out, with its text
-// row; the open lines stay for the next invoice of the customer's interest. Other rows noted "Momsfri" are
-// ordinary rows. Reads Drojsranta only for a document with a row noted "Momsfri". Throws DbFel.
+bool noterad(const Resultat& x, int i) {
+    return x.text(i, u"Anteckning") == u"Momsfri"_s;
+}
+
+// A late payment's priced interest line.
+bool rantepost(const Resultat& x, int i) {
+    return noterad(x, i) && x.text(i, u"pgrupp") == u"DR"_s;
+}
+
+// The priced line of a late payment's pair: the text line naming the paid invoice right before it.
+bool parets(const Resultat& x, int i) {
+    return i > 0 && rantepost(x, i) && noterad(x, i - 1) && x.text(i - 1, u"pgrupp") != u"DR"_s &&
+           x.tal(i - 1, u"Antal") == 0;
+}
+
+// Row i of r carries what the interest button copies from line k of o.
+bool kopia(const Resultat& r, int i, const Resultat& o, int k) {
+    for (const char16_t* kolumn :
+         {u"Produktnummer", u"Produktnamn", u"Anteckning", u"pgrupp", u"Kontonummer", u"Antiforpackning"})
+        if (r.text(i, kolumn) != o.text(k, kolumn)) return false;
+    return r.tal(i, u"Antal") == o.tal(k, u"Antal") && radbelopp(r, i) == radbelopp(o, k);
+}
+
+// A late payment writes its interest as a pair: a text line naming the paid invoice (noted "Momsfri", no
+// group "DR", no quantity), then the priced line (group "DR", noted "Momsfri"). The interest button copies
+// each open line, of whatever kind, into the cart, and a stored copy is tied to the very line it copied, so
+// that its invoice closes what it charges:
+// - A copy of a pair, the priced row with its text row right before it, is tied to an open pair of the same
+//   lines that neither the cart nor an earlier row has taken. Interest with a product number and rate text
+//   alike is written again by every later late payment, so the priced line alone names no line.
+// - Any other row is tied to an open line like it (texts, quantity, amount, note, group, account) that is
+//   not taken and is not the priced line of a pair.
+// A priced row of group "DR" noted "Momsfri" that is tied to nothing would charge interest invoiced or
+// removed since the document was stored (or that this copy does not name), and a row like an open line that
+// the cart or an earlier row has taken would charge that line twice: both are left out, a pair's priced row
+// with its text row; the open lines stay for the next invoice of the customer's interest. Other rows are
+// ordinary rows. Throws DbFel.
 Rantefynd rantorIDokumentet(const Session& s, const Resultat& r, const QList<Rantarad>& iVagnen) {
     Rantefynd f;
     f.utelamna.fill(false, r.antal());
-    auto noterad = [&r](int i) { return r.text(i, u"Anteckning") == u"Momsfri"_s; };
-    auto prisrad = [&](const Resultat& x, int i) { return x.text(i, u"pgrupp") == u"DR"_s; };
-    bool nagon = false;
-    for (int i = 0; i < r.antal() && !nagon; ++i)
-        nagon = noterad(i);
-    if (!nagon) return f;
+    if (r.tom()) return f;
     const Resultat o = serverlasningEllerFel(
         s, u"SELECT * FROM Drojsranta WHERE Kundnummer = ? AND clientid = ? ORDER BY Ordning NULLS FIRST"_s,
         {r.text(0, u"Kundnummer"), s.klientid});
@@ -177,33 +199,45 @@ Rantefynd rantorIDokumentet(const Session& s, const Resultat& r, const QList<Ran
     QList<bool> tagen;
     for (const Rantarad& l : oppna)
         tagen.append(iVagnen.contains(l));
-    auto texter = [](const Resultat& x, int i) {
-        return std::pair{x.text(i, u"Produktnummer"), x.text(i, u"Produktnamn")};
-    };
+    QList<bool> klar(r.antal(), false); // tied or left out
     auto radtext = [&](int i) {
         return (r.text(i, u"Produktnummer") + u' ' + r.text(i, u"Produktnamn")).trimmed();
     };
-    for (int i = 0; i < r.antal(); ++i) {
-        if (!noterad(i) || !prisrad(r, i)) continue;
-        const int t = i - 1;
-        const bool textrad = t >= 0 && noterad(t) && !prisrad(r, t) && r.tal(t, u"Antal") == 0;
+    auto utelamna = [&](int i) {
+        klar[i] = f.utelamna[i] = true;
+        f.utelamnade.append(radtext(i));
+    };
+    auto ta = [&](int i, int k) {
+        klar[i] = tagen[k] = true;
+        f.oppna.append(oppna[k]);
+    };
+    for (int i = 1; i < r.antal(); ++i) {
+        if (!parets(r, i)) continue;
         int j = -1;
-        for (int k = 1; textrad && j < 0 && k < int(oppna.size()); ++k)
-            if (!tagen[k - 1] && !tagen[k] && prisrad(o, k) && texter(o, k - 1) == texter(r, t) &&
-                texter(o, k) == texter(r, i) && radbelopp(o, k) == radbelopp(r, i))
+        for (int k = 1; j < 0 && k < int(oppna.size()); ++k)
+            if (!tagen[k - 1] && !tagen[k] && parets(o, k) && kopia(r, i - 1, o, k - 1) && kopia(r, i, o, k))
                 j = k;
         if (j >= 0) {
-            tagen[j - 1] = tagen[j] = true;
-            f.oppna.append(oppna[j - 1]);
-            f.oppna.append(oppna[j]);
-            continue;
+            ta(i - 1, j - 1);
+            ta(i, j);
+        } else {
+            utelamna(i - 1);
+            utelamna(i);
         }
-        if (textrad) {
-            f.utelamna[t] = true;
-            f.utelamnade.append(radtext(t));
+    }
+    for (int i = 0; i < r.antal(); ++i) {
+        if (klar[i]) continue;
+        int j = -1;
+        bool lik = false;
+        for (int k = 0; j < 0 && k < int(oppna.size()); ++k) {
+            if (!kopia(r, i, o, k) || parets(o, k)) continue;
+            lik = true;
+            if (!tagen[k]) j = k;
         }
-        f.utelamna[i] = true;
-        f.utelamnade.append(radtext(i));
+        if (j >= 0)
+            ta(i, j);
+        else if (lik || rantepost(r, i))
+            utelamna(i);
     }
     return f;
 }

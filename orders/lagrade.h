@@ -7,11 +7,13 @@
 // VAT-inclusive prices and the line sums are worked out again. Nothing is numbered, posted or deleted here.
 //
 // A stored order or delivery note may hold copies of the customer's late-payment interest lines (its cart
-// held them when it was stored). Each copy of a late payment's pair (the text line naming the paid invoice
-// and the priced line after it) is tied to the very open pair it copied, of the same texts and amount, so
-// that the invoice deletes those lines (d.laddadeRantor, d.rantor); a copy of interest no longer open
-// (invoiced or removed since, or already in the cart) is left out, and the user told, so that no interest is
-// charged twice and interest written since stays open.
+// held them when it was stored). Each copy is tied to the very open line it copied, so that the invoice
+// deletes those lines (d.laddadeRantor, d.rantor): a late payment's pair (the text line naming the paid
+// invoice and the priced line after it) to an open pair of the same texts and amount, any other line (of an
+// older database or a hand fix) to an open line like it that is no pair's priced line. A late payment's
+// priced line whose own line is no longer open (invoiced or removed since), and a copy of a line the cart
+// holds already, are left out, and the user told, so that no interest is charged twice or charged and left
+// open, and interest written since stays open. A row like no open line is an ordinary row.
 //
 // The stored order or delivery note loaded alone is remembered as the window's (d.laddadOrder,
 // d.laddadFoljesedel): the sale finished from it takes it out of the stored documents.

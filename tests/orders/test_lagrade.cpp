@@ -306,7 +306,8 @@ TEST_F(RantorDb, CustomerWithoutInterestLinesGetsTheMarkAndTheEmptyRow) {
 // late payment's text line naming the paid invoice, and the priced line after it. Loaded again, a copy is
 // tied to the very pair it copied, the open text line of the same texts and the open line after it of the
 // same texts and amount (the invoice deletes exactly those); a copy whose pair is no longer open, or is in
-// the cart already, is left out, text line and priced line, and the user told. Rows merely noted "Momsfri"
+// the cart already, is left out, text line and priced line, and the user told. A line no late payment wrote
+// is tied to the open line like it, and left out when the cart holds that line. Rows merely noted "Momsfri"
 // stay.
 TEST_F(RantorDb, AStoredDocumentTakesTheOpenInterestLinesItsRowsCarry) {
     const QStringList k{u"Ordernummer"_s, u"Orderdatum"_s, u"Kundnummer"_s, u"Produktnummer"_s,
@@ -324,6 +325,10 @@ TEST_F(RantorDb, AStoredDocumentTakesTheOpenInterestLinesItsRowsCarry) {
                 {u"R1"_s, u"2024-03-01"_s, u"10"_s, u"Dröjsmålsrta."_s, u"45 dagar á 8%"_s, 1, 98, 1,
                  u"Momsfri"_s, u"DR"_s, ++ordning});
         }
+        // A line no late payment wrote (a hand fix): a copy of it names it alone.
+        rad(u"Drojsranta"_s, k,
+            {u"R1"_s, u"2024-03-01"_s, u"10"_s, u"Avgift"_s, u""_s, 1, 25, 1, u"Momsfri"_s, u""_s,
+             ++ordning});
         // Another customer's pair of the texts of a pair below is no pair of this customer.
         rad(u"Drojsranta"_s, k,
             {u"R2"_s, u"2024-03-01"_s, u"20"_s, u"Faktnr. 9"_s, u""_s, 0, 0, 0, u"Momsfri"_s, u""_s,
@@ -354,6 +359,7 @@ TEST_F(RantorDb, AStoredDocumentTakesTheOpenInterestLinesItsRowsCarry) {
         // no line of its own.
         {u"P3"_s, u""_s, 1, 10, u"Momsfri"_s, u"F"_s},
         {u"Dröjsmålsrta."_s, u"45 dagar á 8%"_s, 1, 98, u"Momsfri"_s, u"DR"_s},
+        {u"Avgift"_s, u""_s, 1, 25, u"Momsfri"_s, u""_s},
     };
     struct Fall {
         bool foljesedel, rantorForst;
@@ -364,12 +370,13 @@ TEST_F(RantorDb, AStoredDocumentTakesTheOpenInterestLinesItsRowsCarry) {
     };
     const QStringList utelamnade{u"Faktnr. 9"_s, u"Dröjsmålsrta. 30 dagar á 8%"_s, u"Faktnr. 1"_s,
                                  u"Dröjsmålsrta. 45 dagar á 8%"_s};
-    const QStringList alla{u"P1"_s, u"Faktnr. 2"_s, u"Dröjsmålsrta."_s, u"Dröjsmålsrta."_s, u"P3"_s};
+    const QStringList alla{u"P1"_s, u"Faktnr. 2"_s, u"Dröjsmålsrta."_s, u"Dröjsmålsrta."_s,
+                           u"P3"_s, u"Avgift"_s};
     const QStringList utanRanta{u"P1"_s, u"Dröjsmålsrta."_s, u"P3"_s};
     const QList<Fall> fall{
-        {false, false, alla, {3, 4}, utelamnade, 3},
-        {true, false, alla, {3, 4}, utelamnade, 3},
-        {false, true, utanRanta, {1, 2, 3, 4}, utelamnade + QStringList{u"Faktnr. 2"_s}, 4},
+        {false, false, alla, {3, 4, 5}, utelamnade, 3},
+        {true, false, alla, {3, 4, 5}, utelamnade, 3},
+        {false, true, utanRanta, {1, 2, 3, 4, 5}, utelamnade + QStringList{u"Faktnr. 2"_s, u"Avgift"_s}, 4},
     };
     for (const Fall& f : fall) {
         SCOPED_TRACE(f.foljesedel ? "följesedel" : "order");

@@ -33,19 +33,28 @@ protected:
             {nr, u"1002"_s, u"2010-06-02"_s, u"10"_s, u"Färghuset AB"_s, produkt, antal, apris, 1, u"3010"_s,
              u"Anna Ek"_s, 1, 30, u"Standard"_s, ordning});
     }
-    // The two interest lines a late payment of invoice faktura writes for customer 10 under interest order
-    // nr: the text line naming the invoice and the priced line of the interest.
-    void ranteorder(const QString& nr, const QString& faktura, double ordning, double belopp = 40) {
+    // One interest line of customer 10 under interest order 900: a priced line carries a price factor and
+    // the interest account.
+    struct Rantelinje {
+        QString produkt, namn;
+        double antal = 0, apris = 0;
+        QString pgrupp, anteckning = u"Momsfri"_s;
+    };
+    void rantelinje(const Rantelinje& l, double ordning, const QString& nr = u"900"_s) {
         const QStringList k{u"Ordernummer"_s, u"Orderdatum"_s,    u"Kundnummer"_s,  u"Kundnamn"_s,
                             u"Kreditdagar"_s, u"Produktnummer"_s, u"Produktnamn"_s, u"Antal"_s,
                             u"apris"_s,       u"Prisfaktor"_s,    u"Kontonummer"_s, u"pgrupp"_s,
                             u"Anteckning"_s,  u"Momstyp"_s,       u"Ordning"_s};
+        const bool prissatt = l.antal != 0;
         rad(u"Drojsranta"_s, k,
-            {nr, u"2010-06-01"_s, u"10"_s, u"Färghuset AB"_s, 10, u"Faktnr. "_s + faktura, u""_s, 0, 0, 0,
-             u""_s, u""_s, u"Momsfri"_s, 1, ordning});
-        rad(u"Drojsranta"_s, k,
-            {nr, u"2010-06-01"_s, u"10"_s, u"Färghuset AB"_s, 10, u"Dröjsmålsrta."_s, u"45 dagar á 8%"_s, 1,
-             belopp, 1, u"8050"_s, u"DR"_s, u"Momsfri"_s, 1, ordning + 1});
+            {nr, u"2010-06-01"_s, u"10"_s, u"Färghuset AB"_s, 10, l.produkt, l.namn, l.antal, l.apris,
+             prissatt ? 1 : 0, prissatt ? u"8050"_s : u""_s, l.pgrupp, l.anteckning, 1, ordning});
+    }
+    // The two interest lines a late payment of invoice faktura writes for customer 10 under interest order
+    // nr: the text line naming the invoice and the priced line of the interest.
+    void ranteorder(const QString& nr, const QString& faktura, double ordning, double belopp = 40) {
+        rantelinje({u"Faktnr. "_s + faktura, u""_s, 0, 0, u""_s}, ordning, nr);
+        rantelinje({u"Dröjsmålsrta."_s, u"45 dagar á 8%"_s, 1, belopp, u"DR"_s}, ordning + 1, nr);
     }
     Money fakturerat() {
         const Resultat r = serverlasning(s(), u"SELECT Fakturabelopp FROM Kundres"_s);
@@ -401,6 +410,78 @@ TEST_F(LagradfonsterDb, StoredInterestIsChargedOnlyWhileItsOwnLinesAreOpen) {
     ASSERT_EQ(pris.antal(), 1);
     EXPECT_EQ(pris.belopp(0, u"apris"_s), Money::kronor(60));
     EXPECT_TRUE(lagrat(u"Ordrar"_s, u"Ordernummer"_s, nr).isEmpty());
+}
+
+// Every interest line the button ränta brought into a saved order is tied to its own open line when the
+// order is fetched again: the order's invoice charges it once and closes it, and the button adds no second
+// copy of it. Besides a late payment's pair that holds for lines a late payment did not write (an older
+// database, a hand fix): a priced line of another group, lone text and priced lines, lines alike. The next
+// invoice of the customer's interest charges only the interest written since.
+TEST_F(LagradfonsterDb, EveryInterestLineSavedWithAnOrderIsClosedByItsInvoice) {
+    const Rantelinje text{u"Faktnr. 3 Belopp 900:-"_s, u""_s, 0, 0, u""_s};
+    const Rantelinje dr{u"Dröjsmålsrta."_s, u"45 dagar á 8%"_s, 1, 40, u"DR"_s};
+    struct Fall {
+        const char* namn;
+        QList<Rantelinje> rader;
+        Money rantor; // what the interest adds to the invoice
+    };
+    const QList<Fall> fall{
+        {"prisrad utan DR", {{u"Ränta"_s, u"30 dagar"_s, 1, 30, u""_s}}, Money::kronor(30)},
+        {"ensam textrad", {text}, Money()},
+        {"ensam DR-rad", {dr}, Money::kronor(40)},
+        {"par", {text, dr}, Money::kronor(40)},
+        {"två lika DR-rader", {dr, dr}, Money::kronor(80)},
+        {"två lika textrader", {text, text}, Money()},
+        // Not noted VAT-free: charged with VAT.
+        {"rad utan anteckning", {{u"Avgift"_s, u""_s, 1, 40, u""_s, u""_s}}, Money::kronor(50)},
+    };
+    Orderreg* o = nullptr;
+    auto nyOrder = [&] {
+        if (!o) {
+            o = &order(u"10"_s, {{u"P1"_s, u"1"_s}});
+            return;
+        }
+        klicka(barn<QPushButton>(*o, u"nolla"_s));
+        skriv(barn<QLineEdit>(*o, u"Kundnummer"_s), u"10"_s);
+        skriv(barn<QLineEdit>(*o, u"Vårref"_s), u"Anna Ek"_s, false);
+    };
+    for (const Fall& f : fall) {
+        for (const bool rantaIgen : {false, true}) {
+            SCOPED_TRACE(f.namn);
+            SCOPED_TRACE(rantaIgen ? "ränta efter hämtningen" : "bara ordern");
+            tom({"Ordrar", "Drojsranta", "Kundres"});
+            for (int i = 0; i < f.rader.size(); ++i)
+                rantelinje(f.rader[i], i + 1);
+            nyOrder();
+            cell(0, KolProduktnummer, u"P1"_s);
+            cell(0, KolAntal, u"1"_s);
+            klicka(barn<QPushButton>(*o, u"ränta"_s));
+            klicka(barn<QPushButton>(*o, u"Spara"_s));
+            const QString nr = barn<QLineEdit>(*o, u"Ordernummer"_s)->text();
+
+            klicka(barn<QPushButton>(*o, u"nolla"_s));
+            dialogtest::rensaVisade();
+            skriv(barn<QLineEdit>(*o, u"Ordernummer"_s), nr);
+            EXPECT_EQ(dialogtest::visadeTexter(), QStringList());
+            EXPECT_EQ(barn<QLabel>(*o, u"rantor"_s)->text(), u"Räntor"_s);
+            if (rantaIgen) klicka(barn<QPushButton>(*o, u"ränta"_s));
+            skriv(barn<QLineEdit>(*o, u"Vårref"_s), u"Anna Ek"_s, false);
+            dialogtest::svaraJa();
+            skrivut(barn<QRadioButton>(*o, u"Fakturaoption"_s));
+            EXPECT_EQ(fakturerat(), Money::kronor(250) + f.rantor); // 200 + 25 % VAT, and the interest
+            EXPECT_EQ(antal(u"Drojsranta"_s), 0);
+
+            // A late payment since: the next invoice of the customer's interest charges it alone.
+            tom({"Kundres"});
+            ranteorder(u"900"_s, u"4"_s, 10, 60);
+            nyOrder();
+            klicka(barn<QPushButton>(*o, u"ränta"_s));
+            dialogtest::svaraJa();
+            skrivut(barn<QRadioButton>(*o, u"Fakturaoption"_s));
+            EXPECT_EQ(fakturerat(), Money::kronor(60));
+            EXPECT_EQ(antal(u"Drojsranta"_s), 0);
+        }
+    }
 }
 
 // Interest lines another workstation invoiced meanwhile are not invoiced again: the posting is refused with a
