@@ -13,8 +13,8 @@
 // (invoiced or removed since, or already in the cart) is left out, and the user told, so that no interest is
 // charged twice and interest written since stays open.
 //
-// The stored order or delivery note loaded alone is remembered as the window's (d.laddadOrder,
-// d.laddadFoljesedel): the sale finished from it takes it out of the stored documents.
+// Each stored order or delivery note loaded alone is remembered in the document (d.hamtade): the sale or save
+// made from the cart takes it out of the stored documents.
 //
 //     const Hamtat h = orderhamta(s, dokument, u"1042"_s, {});
 //     if (h.hittad) ...   // the window shows the header and totals the cart
