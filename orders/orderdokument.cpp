@@ -28,7 +28,8 @@ bool foljesedelLaddad(const Orderdokument& d) {
 
 bool orderLaddad(const Orderdokument& d) {
     const QString nr = senastHamtad(d, false);
-    return d.lagrattyp == Lagrattyp::Order && !d.rantenummer && !nr.isEmpty() && nr == d.Ordernummer.trimmed();
+    return d.lagrattyp == Lagrattyp::Order && !d.rantenummer && !nr.isEmpty() &&
+           nr == d.Ordernummer.trimmed();
 }
 
 std::optional<Hamtatdokument> egetHamtat(const Orderdokument& d) {

@@ -76,9 +76,9 @@ QString lagratBorta(bool foljesedel, const QString& nummer) {
 }
 
 bool finnsLagrat(const Session& s, bool foljesedel, const QString& nummer) {
-    const QString sql = foljesedel
-                            ? u"SELECT 1 FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ? LIMIT 1"_s
-                            : u"SELECT 1 FROM Ordrar WHERE Ordernummer = ? AND clientid = ? LIMIT 1"_s;
+    const QString sql =
+        foljesedel ? u"SELECT 1 FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ? LIMIT 1"_s
+                   : u"SELECT 1 FROM Ordrar WHERE Ordernummer = ? AND clientid = ? LIMIT 1"_s;
     return !serverlasningEllerFel(s, sql, {nummer, s.klientid}).tom();
 }
 
