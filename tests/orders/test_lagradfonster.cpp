@@ -650,16 +650,17 @@ TEST_F(LagradfonsterDb, EveryStoredDocumentFetchedIntoTheCartIsTakenOutOnce) {
         bool nyOrderForst = false;
     };
     const QStringList allt{u"F3001:P2"_s, u"O77:P1"_s, u"O77:P2"_s, u"O78:P4"_s};
+    const QList<std::pair<bool, QString>> tva{{false, u"77"_s}, {false, u"78"_s}}; // orders 77 and 78
     const QList<Fall> fall{
-        {"faktura av två ordrar", {{false, u"77"_s}, {false, u"78"_s}}, faktura, {u"F3001:P2"_s}, 3},
-        {"kvitto av två ordrar", {{false, u"77"_s}, {false, u"78"_s}}, kvitto, {u"F3001:P2"_s}, 3},
+        {"faktura av två ordrar", tva, faktura, {u"F3001:P2"_s}, 3},
+        {"kvitto av två ordrar", tva, kvitto, {u"F3001:P2"_s}, 3},
         {"följesedel av två ordrar",
-         {{false, u"77"_s}, {false, u"78"_s}},
+         tva,
          folje,
          {u"F3001:P2"_s, u"F3002:P1"_s, u"F3002:P2"_s, u"F3002:P4"_s},
          0},
         {"två ordrar sparade under den senare",
-         {{false, u"77"_s}, {false, u"78"_s}},
+         tva,
          spara,
          {u"F3001:P2"_s, u"O78:P1"_s, u"O78:P2"_s, u"O78:P4"_s},
          0},
@@ -673,25 +674,9 @@ TEST_F(LagradfonsterDb, EveryStoredDocumentFetchedIntoTheCartIsTakenOutOnce) {
          spara,
          {u"F3001:P1"_s, u"F3001:P2"_s, u"F3001:P2"_s, u"O78:P4"_s},
          0},
-        {"faktura efter ny order",
-         {{false, u"77"_s}, {false, u"78"_s}},
-         faktura,
-         {u"F3001:P2"_s, u"O77:P1"_s, u"O77:P2"_s},
-         1,
-         {},
-         true},
-        {"faktura av två ordrar, den första borta",
-         {{false, u"77"_s}, {false, u"78"_s}},
-         faktura,
-         {u"F3001:P2"_s, u"O78:P4"_s},
-         0,
-         u"77"_s},
-        {"två ordrar sparade, den första borta",
-         {{false, u"77"_s}, {false, u"78"_s}},
-         spara,
-         {u"F3001:P2"_s, u"O78:P4"_s},
-         0,
-         u"77"_s},
+        {"faktura efter ny order", tva, faktura, {u"F3001:P2"_s, u"O77:P1"_s, u"O77:P2"_s}, 1, {}, true},
+        {"faktura av två ordrar, den första borta", tva, faktura, {u"F3001:P2"_s, u"O78:P4"_s}, 0, u"77"_s},
+        {"två ordrar sparade, den första borta", tva, spara, {u"F3001:P2"_s, u"O78:P4"_s}, 0, u"77"_s},
     };
     s().ftgfaktfolj = 1;
     const int& utskrifter = raknaUtskrifter();
