@@ -186,11 +186,19 @@ void aterstallEfterStation(Korning& k) {
     k.f.nyOrder();
 }
 
-// The removal of the stored document the window holds: a delivery note only when the window loaded it, and
-// no stored order when the cart holds interest lines fetched by their number, which share the order series.
-// The document the window fetched must still be there: when another workstation has finished it since, the
-// posting is refused whole rather than post it twice.
+// The other fetched documents whose rows the cart holds go with the document made from it; each must still
+// be stored, or the posting is refused whole rather than sell or store its rows twice.
+void taUtOvriga(const Session& s, const Orderdokument& d) {
+    for (const Hamtatdokument& h : ovrigaHamtade(d))
+        tabortlagrat(s, h.foljesedel, h.nummer, true);
+}
+
+// The removal of the stored documents the sale was made from. The window's own: a delivery note only when the
+// window loaded it, and no stored order when the cart holds interest lines fetched by their number, which
+// share the order series. The document the window fetched must still be there: when another workstation has
+// finished it since, the posting is refused whole rather than post it twice.
 void raderaLagrat(Korning& k, const Postningshuvud& h, bool tabortFolje) {
+    taUtOvriga(k.s, k.d);
     if (k.d.rantenummer) return;
     const bool folj = k.d.lagrattyp == Lagrattyp::Foljesedel;
     const QString text =
@@ -208,15 +216,79 @@ void tomSammanfogningslistan(const Session& s) {
     }
 }
 
-// The save as the roads call it: the order number has been handled by the road, and the save joins the
-// road's transaction.
+// The save as the button and the roads call it: the order number has been handled, and the save joins the
+// caller's transaction. hamtade: the save stores the cart the user fetched into; the fetched document it
+// replaces must still be stored (gone, another workstation has finished it, and stored again it would be
+// finished twice), and the other fetched documents go, their rows now living in this one.
 void sparaIVag(Session& s, const Orderdokument& d, const Postningshuvud& h, const Vagn& vagn,
-               const std::optional<Handpenningrad>& hp) {
-    if (d.lagrattyp == Lagrattyp::Foljesedel) {
-        if (s.ftgfaktfolj == 1) sparafolje(s, h.Ordernummer, h, vagn);
-        return;
+               const std::optional<Handpenningrad>& hp, bool hamtade) {
+    const bool folj = d.lagrattyp == Lagrattyp::Foljesedel;
+    if (folj && s.ftgfaktfolj != 1) return;
+    if (hamtade) {
+        if (const std::optional<Hamtatdokument> egen = egetHamtat(d))
+            tabortlagrat(s, egen->foljesedel, egen->nummer, true);
+        taUtOvriga(s, d);
     }
-    sparaorder(s, h, vagn, hp);
+    if (folj)
+        sparafolje(s, h.Ordernummer, h, vagn);
+    else
+        sparaorder(s, h, vagn, hp);
+}
+
+// After a save that took out the other fetched documents the cart holds only the window's own.
+void endastEgetHamtat(Orderdokument& d) {
+    const std::optional<Hamtatdokument> egen = egetHamtat(d);
+    d.hamtade.clear();
+    if (egen) d.hamtade.append(*egen);
+}
+
+// The fetched documents the sale or save of the print type chosen takes out, each refused when it is gone:
+// the window's own by the road's rule, and the others whenever the road stores or sells the cart.
+QList<Hamtatdokument> forbrukas(const Session& s, const Orderdokument& d) {
+    const bool folj = d.lagrattyp == Lagrattyp::Foljesedel;
+    bool egen = false, ovriga = true;
+    switch (d.utskriftstyp) {
+    case Utskriftstyp::Rakning:
+        egen = folj || tasBortMedForsaljningen(d.Ordertyp);
+        break;
+    case Utskriftstyp::Faktura:
+        egen = folj ? s.ftgfaktfolj == 1 : d.Ordertyp != u"Återkommande"_s && d.Ordertyp != u"Serie"_s;
+        break;
+    case Utskriftstyp::Foljesedel:
+        egen = ovriga = s.ftgfaktfolj == 1;
+        break;
+    case Utskriftstyp::Offert:
+        if (specialversion::gloson(s) && d.Ordertyp != u"Offert"_s) return {};
+        [[fallthrough]];
+    case Utskriftstyp::Plocklista:
+    case Utskriftstyp::Orderbekraftelse:
+    case Utskriftstyp::Handpenning:
+        egen = ovriga = !folj || s.ftgfaktfolj == 1;
+        break;
+    case Utskriftstyp::Ingen:
+        return {};
+    }
+    QList<Hamtatdokument> ut;
+    if (const std::optional<Hamtatdokument> e = egetHamtat(d); e && egen) ut.append(*e);
+    if (ovriga) ut += ovrigaHamtade(d);
+    return ut;
+}
+
+// Before a number is taken or a copy printed: a fetched document the sale would take out that another
+// workstation has finished since is refused now, with the message its posting would give, so no paper goes
+// out under a number the posting then gives back. The posting checks again for two finishing it at once.
+bool hamtadeFinnsKvar(const Session& s, const Orderdokument& d) {
+    try {
+        for (const Hamtatdokument& h : forbrukas(s, d)) {
+            if (finnsLagrat(s, h.foljesedel, h.nummer)) continue;
+            dialog::meddelande(lagratBorta(h.foljesedel, h.nummer), meddelandetitel, dialog::Ikon::Kritisk);
+            return false;
+        }
+        return true;
+    } catch (const DbFel& e) {
+        dialog::meddelande(e.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+        return false;
+    }
 }
 
 std::optional<Handpenningrad> handpenning(const Session& s, const Orderdokument& d) {
@@ -398,7 +470,7 @@ void fakturavag(Korning& k) {
         if (h.Ordertyp == u"Serie"_s) {
             Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
         } else if (!k.restfinns) {
-            if (aterkommande) sparaIVag(s, d, h, vagn, std::nullopt);
+            if (aterkommande) sparaIVag(s, d, h, vagn, std::nullopt, false);
             // An order of a type that raderaLagrat leaves is taken out here.
             if (d.lagrattyp == Lagrattyp::Order && !aterkommande && !d.rantenummer)
                 tabortlagrat(s, false, h.Ordernummer, orderLaddad(d) && !tasBortMedForsaljningen(h.Ordertyp));
@@ -492,10 +564,11 @@ void foljesedelvag(Korning& k) {
         if (s.ftgfaktfolj == 1) {
             // The fetched note stored again under its number must still be there: gone, it has been invoiced
             // on another workstation, and stored again it would be invoiced twice.
-            if (folj && foljesedelLaddad(d) && QString::number(foljenr) == d.laddadFoljesedel)
-                tabortlagrat(s, true, d.laddadFoljesedel, true);
+            if (folj && foljesedelLaddad(d) && QString::number(foljenr) == h.Ordernummer)
+                tabortlagrat(s, true, h.Ordernummer, true);
             sparafolje(s, QString::number(foljenr), h, vagn);
             if (d.lagrattyp == Lagrattyp::Order) tabortlagrat(s, false, h.Ordernummer, orderLaddad(d));
+            taUtOvriga(s, d);
         }
         lagerposta(s, Lagerdokument::Foljesedel, vagn, foljenr, folj);
         if (ombudsorder) kravfil(forberedombudsfil(s, h, vagn, ombudsfil));
@@ -528,10 +601,12 @@ bool sparaEfterUtskrift(Korning& k, const std::optional<Handpenningrad>& hp = st
                         const std::function<void()>& ocksa = {}) {
     const Vagn vagn = lasrader(k.s, k.d.efterOrdning);
     const Postningshuvud h = postningshuvud(k.s, k.d);
-    return posta(k.s, [&] {
+    const bool ok = posta(k.s, [&] {
         if (ocksa) ocksa();
-        sparaIVag(k.s, k.d, h, vagn, hp);
+        sparaIVag(k.s, k.d, h, vagn, hp, true);
     });
+    if (ok) endastEgetHamtat(k.d);
+    return ok;
 }
 
 void plocklistevag(Korning& k) {
@@ -702,6 +777,7 @@ void utskrift(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
                            meddelandetitel, dialog::Ikon::Kritisk);
         return;
     }
+    if (!hamtadeFinnsKvar(s, d)) return;
     Upptagen upptagen(d);
     Timglas timglas;
     f.avslutaRedigering();
@@ -738,35 +814,37 @@ void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
     f.avslutaRedigering();
     Upptagen upptagen(d);
     f.visaFramsteg(5);
-    if (d.lagrattyp == Lagrattyp::Foljesedel) {
-        if (s.ftgfaktfolj == 1 && !foljesedelLaddad(d)) {
-            dialog::meddelande(
-                u"Följesedel %1 är inte hämtad i fönstret och har inte sparats. Hämta följesedeln med "
-                "Enter i rutan Ordernummer innan du ändrar och sparar den."_s.arg(d.Ordernummer.trimmed()),
-                meddelandetitel, dialog::Ikon::Kritisk);
-        } else if (s.ftgfaktfolj == 1) {
-            try {
-                sparafolje(s, d.Ordernummer.trimmed(), postningshuvud(s, d), lasrader(s, d.efterOrdning));
-            } catch (const DbFel& e) {
-                dialog::meddelande(u"Följesedeln kunde inte sparas: "_s + e.text(), u"Fel"_s,
-                                   dialog::Ikon::Kritisk);
-            }
-        }
+    const bool folj = d.lagrattyp == Lagrattyp::Foljesedel;
+    if (folj && s.ftgfaktfolj == 1 && !foljesedelLaddad(d)) {
+        dialog::meddelande(
+            u"Följesedel %1 är inte hämtad i fönstret och har inte sparats. Hämta följesedeln med "
+            "Enter i rutan Ordernummer innan du ändrar och sparar den."_s.arg(d.Ordernummer.trimmed()),
+            meddelandetitel, dialog::Ikon::Kritisk);
+        f.visaFramsteg(0);
+        return;
+    }
+    // A company that does not invoice from delivery notes stores none.
+    if (folj && s.ftgfaktfolj != 1) {
         f.visaFramsteg(0);
         return;
     }
     // Interest lines fetched by their number take a number of their own also after a print run that took none
     // (a refused invoice), rather than be stored over the order of their number.
-    if (!d.franutskrift || d.rantenummer) {
+    if (!folj && (!d.franutskrift || d.rantenummer)) {
         Korning k{s, d, f};
         ordernummerregel(k, Variant::A);
     }
     f.visaFramsteg(20);
     try {
-        sparaorder(s, postningshuvud(s, d), lasrader(s, d.efterOrdning), handpenning(s, d));
+        Transaktion t(s);
+        sparaIVag(s, d, postningshuvud(s, d), lasrader(s, d.efterOrdning), handpenning(s, d), true);
+        t.commit();
+        endastEgetHamtat(d);
         f.visaFramsteg(100);
     } catch (const DbFel& e) {
-        dialog::meddelande(u"Ordern kunde inte sparas: "_s + e.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+        dialog::meddelande((folj ? u"Följesedeln kunde inte sparas: "_s : u"Ordern kunde inte sparas: "_s) +
+                               e.text(),
+                           u"Fel"_s, dialog::Ikon::Kritisk);
     }
     f.visaFramsteg(0);
 }

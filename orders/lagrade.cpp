@@ -339,7 +339,7 @@ Hamtat orderhamta(Session& s, Orderdokument& d, const QString& nummer, const Ham
     d.rantenummer = lage.rantor;
     // Merged orders are the collective invoice's; an order loaded alone is the window's, and the sale
     // finished from it takes it out of the stored orders.
-    if (!lage.rantor && !lage.sammanfogning) d.laddadOrder = nummer.trimmed();
+    if (!lage.rantor && !lage.sammanfogning) lagghamtat(d, false, nummer);
     h.tl = str(41) + u' ' + str(d.senasteordning);
     return h;
 }
@@ -382,7 +382,7 @@ Hamtat foljehamta(Session& s, Orderdokument& d, const QString& nummer, bool samm
     });
     tagRantor(d, f);
     // Merged notes are the collective invoice's, deleted by its posting; a note loaded alone is the window's.
-    if (!sammanfogning) d.laddadFoljesedel = nummer.trimmed();
+    if (!sammanfogning) lagghamtat(d, true, nummer);
     return h;
 }
 

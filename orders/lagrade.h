@@ -15,8 +15,8 @@
 // holds already, are left out, and the user told, so that no interest is charged twice or charged and left
 // open, and interest written since stays open. A row like no open line is an ordinary row.
 //
-// The stored order or delivery note loaded alone is remembered as the window's (d.laddadOrder,
-// d.laddadFoljesedel): the sale finished from it takes it out of the stored documents.
+// Each stored order or delivery note loaded alone is remembered in the document (d.hamtade): the sale or save
+// made from the cart takes it out of the stored documents.
 //
 //     const Hamtat h = orderhamta(s, dokument, u"1042"_s, {});
 //     if (h.hittad) ...   // the window shows the header and totals the cart

@@ -4,13 +4,50 @@
 
 #include "documents/dokumentutskrift.h"
 
+namespace {
+
+// The number of the document of that kind fetched last; empty when none was.
+QString senastHamtad(const Orderdokument& d, bool foljesedel) {
+    for (auto it = d.hamtade.crbegin(); it != d.hamtade.crend(); ++it)
+        if (it->foljesedel == foljesedel) return it->nummer;
+    return {};
+}
+
+} // namespace
+
+void lagghamtat(Orderdokument& d, bool foljesedel, const QString& nummer) {
+    const Hamtatdokument h{foljesedel, nummer.trimmed()};
+    d.hamtade.removeAll(h);
+    d.hamtade.append(h);
+}
+
 bool foljesedelLaddad(const Orderdokument& d) {
-    return !d.laddadFoljesedel.isEmpty() && d.laddadFoljesedel == d.Ordernummer.trimmed();
+    const QString nr = senastHamtad(d, true);
+    return !nr.isEmpty() && nr == d.Ordernummer.trimmed();
 }
 
 bool orderLaddad(const Orderdokument& d) {
-    return d.lagrattyp == Lagrattyp::Order && !d.rantenummer && !d.laddadOrder.isEmpty() &&
-           d.laddadOrder == d.Ordernummer.trimmed();
+    const QString nr = senastHamtad(d, false);
+    return d.lagrattyp == Lagrattyp::Order && !d.rantenummer && !nr.isEmpty() &&
+           nr == d.Ordernummer.trimmed();
+}
+
+std::optional<Hamtatdokument> egetHamtat(const Orderdokument& d) {
+    if (d.lagrattyp == Lagrattyp::Foljesedel && foljesedelLaddad(d))
+        return Hamtatdokument{true, d.Ordernummer.trimmed()};
+    if (orderLaddad(d)) return Hamtatdokument{false, d.Ordernummer.trimmed()};
+    return std::nullopt;
+}
+
+QList<Hamtatdokument> ovrigaHamtade(const Orderdokument& d) {
+    const std::optional<Hamtatdokument> egen = egetHamtat(d);
+    QList<Hamtatdokument> ut;
+    for (const Hamtatdokument& h : d.hamtade) {
+        const bool sammanfogad =
+            h.foljesedel == d.sammanfogade.foljesedlar && d.sammanfogade.nummer.contains(h.nummer);
+        if (h != egen && !sammanfogad) ut.append(h);
+    }
+    return ut;
 }
 
 Postningshuvud postningshuvud(const Session& s, const Orderdokument& d) {

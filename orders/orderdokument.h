@@ -20,6 +20,13 @@
 #include <cstdint>
 #include <optional>
 
+// A stored order or delivery note fetched alone into the cart by its number.
+struct Hamtatdokument {
+    bool foljesedel = false;
+    QString nummer;
+    bool operator==(const Hamtatdokument&) const = default;
+};
+
 // The sale type (frame Försäljningstyp).
 enum class Forsaljningstyp { Kontant, Kredit };
 // The kind of stored document the number box fetches (frame Sök: OrdOption, FoljOption, SammanOption).
@@ -71,13 +78,11 @@ struct Orderdokument {
     // often it is saved or printed before New order.
     QString egetOrdernummer;
     double foljesedelnr = 0; // the order number stored on a loaded delivery note
-    // The stored delivery note loaded by its number (empty: none). The window replaces or deletes a stored
-    // note only while it shows the number of the note it loaded.
-    QString laddadFoljesedel;
-    // The stored order loaded by its number (empty: none). The sale finished from it while the window shows
-    // its number takes it out of the stored orders, and is refused when it is gone (another workstation has
-    // finished it).
-    QString laddadOrder;
+    // Every stored order and delivery note fetched alone into the cart since New order, the last fetched
+    // last: the cart holds their rows, so the sale or save made from it takes each of them out, and is
+    // refused when one is gone (another workstation has finished it). The window replaces a stored document
+    // as its own only while it shows the number of the one of that kind fetched last.
+    QList<Hamtatdokument> hamtade;
     // The cart holds interest lines fetched by their number, not a stored order: interest orders take their
     // numbers from the order series, so an order of the same number may be stored, and it is not this one.
     bool rantenummer = false;
@@ -91,11 +96,20 @@ struct Orderdokument {
     int antalorderrader = 0;  // rows of the document being printed
 };
 
+// Records a fetch: the document goes last in d.hamtade, once.
+void lagghamtat(Orderdokument& d, bool foljesedel, const QString& nummer);
 // The window shows the number of the stored delivery note it loaded.
 bool foljesedelLaddad(const Orderdokument& d);
 // The window shows the number of the stored order it loaded, and holds that order (no interest lines fetched
 // by their number, no collective invoice).
 bool orderLaddad(const Orderdokument& d);
+
+// The fetched document the window holds as its own (the kind searched for and the number shown), which the
+// roads replace or take out by their own rules; none when the window shows another number.
+std::optional<Hamtatdokument> egetHamtat(const Orderdokument& d);
+// The fetched documents besides the window's own whose rows the cart holds: a sale or save made from the
+// cart takes them out (a collective invoice takes out its merged documents itself).
+QList<Hamtatdokument> ovrigaHamtade(const Orderdokument& d);
 
 // The header and totals as the postings read them.
 Postningshuvud postningshuvud(const Session& s, const Orderdokument& d);

@@ -2,6 +2,7 @@
 
 #include "core/bokorder.h"
 #include "core/falt.h"
+#include "core/postlas.h"
 #include "orders/lagrade.h"
 
 #include <algorithm>
@@ -68,19 +69,32 @@ void raderarantor(const Session& s, const QString& Kundrr, const QList<Rantarad>
     t.commit();
 }
 
+QString lagratBorta(bool foljesedel, const QString& nummer) {
+    return (foljesedel ? foljesedelnFinnsInte : ordernFinnsInte) + u"\n\n"_s +
+           (foljesedel ? u"Följesedel %1"_s : u"Order %1"_s).arg(nummer) +
+           u" har fakturerats eller tagits bort från en annan arbetsplats sedan den hämtades."_s;
+}
+
+bool finnsLagrat(const Session& s, bool foljesedel, const QString& nummer) {
+    const QString sql =
+        foljesedel ? u"SELECT 1 FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ? LIMIT 1"_s
+                   : u"SELECT 1 FROM Ordrar WHERE Ordernummer = ? AND clientid = ? LIMIT 1"_s;
+    return !serverlasningEllerFel(s, sql, {nummer, s.klientid}).tom();
+}
+
 QString tabortlagrat(const Session& s, bool foljesedel, const QString& nummer, bool hamtad) {
-    // The delete locks the document's rows until the posting ends: of two workstations finishing it at once
-    // the second waits here, and then finds it gone.
+    // The document's save lock first: a save of it that commits meanwhile is then seen whole by the delete,
+    // which takes the document as saved, rather than find its old rows gone and refuse. The delete locks the
+    // document's rows until the posting ends: of two workstations finishing it at once the second waits
+    // here, and then finds it gone.
+    lasposten(s, foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s, nummer);
     int raderade = 0;
     QString text;
     if (foljesedel)
         text = raderafoljesedel(s, nummer, &raderade);
     else
         raderade = raderaorder(s, nummer);
-    if (hamtad && raderade == 0)
-        throw DbFel((foljesedel ? foljesedelnFinnsInte : ordernFinnsInte) + u"\n\n"_s +
-                    (foljesedel ? u"Följesedel %1"_s : u"Order %1"_s).arg(nummer) +
-                    u" har fakturerats eller tagits bort från en annan arbetsplats sedan den hämtades."_s);
+    if (hamtad && raderade == 0) throw DbFel(lagratBorta(foljesedel, nummer));
     return text;
 }
 

@@ -39,8 +39,15 @@ void raderarantor(const Session& s, const QString& Kundrr, const QList<Rantarad>
 // its number; when it is gone, another workstation has finished (or deleted) it since, and this sale would
 // post it a second time: DbFel is thrown with the program's message that the document is gone ("Ordern finns
 // inte kvar !!!", "Följesedel finns inte kvar !!!"), so that the posting is refused whole. Otherwise a
-// document that is not there is passed over. Throws DbFel.
+// document that is not there is passed over. A save of the same document waits for the posting, and the
+// posting for the save. Throws DbFel.
 QString tabortlagrat(const Session& s, bool foljesedel, const QString& nummer, bool hamtad);
+
+// The refusal of a sale or save made from a fetched stored document that is gone since the fetch: the
+// program's message that it is gone, and why.
+QString lagratBorta(bool foljesedel, const QString& nummer);
+// Whether a stored delivery note (foljesedel) or stored order of that number is there. Throws DbFel.
+bool finnsLagrat(const Session& s, bool foljesedel, const QString& nummer);
 
 // An order of that type stays stored until the sale made from it is finished, which takes it out: "Standard"
 // and "Offert".

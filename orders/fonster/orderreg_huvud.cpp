@@ -46,8 +46,7 @@ void Orderreg::nollaorder() {
     dok_.ejprismarkt = false;
     dok_.senasteordning = 0;
     dok_.laddadeRantor.clear();
-    dok_.laddadFoljesedel.clear();
-    dok_.laddadOrder.clear();
+    dok_.hamtade.clear();
     dok_.rantenummer = false;
     dok_.seriesenast.reset();
     valj(OrdOption);

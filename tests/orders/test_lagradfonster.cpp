@@ -65,6 +65,62 @@ protected:
         for (const char* t : tabeller)
             miljo->kor(u"DELETE FROM %1"_s.arg(QLatin1String(t)));
     }
+    // Every stored order and delivery note line, as "O<order>:<product>" and "F<note>:<product>".
+    QStringList lagradeRader() {
+        const Resultat o = serverlasning(
+            s(), u"SELECT Ordernummer, Produktnummer FROM Ordrar ORDER BY Ordernummer, Ordning"_s);
+        const Resultat fs = serverlasning(
+            s(),
+            u"SELECT Foljesedelnummer, Produktnummer FROM Foljesedlar ORDER BY Foljesedelnummer, Ordning"_s);
+        QStringList ut;
+        for (int i = 0; i < fs.antal(); ++i)
+            ut << u"F%1:%2"_s.arg(fs.text(i, u"Foljesedelnummer"_s), fs.text(i, u"Produktnummer"_s));
+        for (int i = 0; i < o.antal(); ++i)
+            ut << u"O%1:%2"_s.arg(o.text(i, u"Ordernummer"_s), o.text(i, u"Produktnummer"_s));
+        return ut;
+    }
+    // Fetches a stored document by its number, as the user does: the search option, the number and Enter.
+    void hamta(Orderreg& o, bool foljesedel, const QString& nr) {
+        klicka(barn<QRadioButton>(o, foljesedel ? u"FoljOption"_s : u"OrdOption"_s));
+        skriv(barn<QLineEdit>(o, u"Ordernummer"_s), nr);
+    }
+    // Finishes or saves the document in the window as the user does: the print type (for a receipt or
+    // deposit the cash paid), Utskrift and the approval of an invoice; or Spara.
+    void avsluta(Orderreg& o, const QString& atgard) {
+        dialogtest::svaraJa();
+        if (atgard == spara) {
+            klicka(barn<QPushButton>(o, u"Spara"_s));
+            return;
+        }
+        if (atgard == handpenning)
+            skriv(barn<QLineEdit>(o, u"HP"_s), u"100"_s);
+        else
+            klicka(barn<QRadioButton>(o, atgard));
+        if (atgard == kvitto || atgard == handpenning) {
+            if (!barn<QCheckBox>(o, u"kontantbet"_s)->isChecked())
+                klicka(barn<QCheckBox>(o, u"kontantbet"_s));
+            skriv(barn<QLineEdit>(o, u"kontantbelopp"_s),
+                  atgard == kvitto ? barn<QLabel>(o, u"Totaltfält"_s)->text() : u"100"_s);
+        }
+        klicka(barn<QPushButton>(o, u"Utskrift"_s));
+    }
+    // Counts every copy any road prints from here on.
+    const int& raknaUtskrifter() {
+        Ordertryck& t = ordertryck();
+        for (Ordertryck::Tryck* tryck :
+             {&t.skrivfaktura, &t.skrivfoljesedel, &t.skrivkvittoremsa, &t.skrivkontantkvitto,
+              &t.skrivplocksedel, &t.skrivoffert, &t.skrivorderbekraftelse, &t.skrivfullorderbekraftelse})
+            if (*tryck)
+                *tryck = [this, f = *tryck](Session& s, Skrivare& p, const Dokumenthuvud& h) {
+                    ++utskrifter_;
+                    return f(s, p, h);
+                };
+        return utskrifter_;
+    }
+    const QString faktura = u"Fakturaoption"_s, kvitto = u"Räkningoption"_s, folje = u"Följesedeloption"_s;
+    const QString spara = u"Spara"_s, handpenning = u"Handpenning"_s;
+    int utskrifter_ = 0;
+
     QStringList lagrat(const QString& tabell, const QString& nyckel, const QString& nr) {
         return kolumn(u"SELECT Produktnummer FROM %1 WHERE clientid = ? AND %2 = ? ORDER BY Ordning"_s.arg(
                           tabell, nyckel),
@@ -576,18 +632,18 @@ TEST_F(LagradfonsterDb, SerialPeriodInvoicedMeanwhileElsewhereIsNotPosted) {
     EXPECT_EQ(vagn().size(), 2u);
 }
 
-// Two workstations fetch the same stored order or delivery note and both finish it. The one that posts second
-// is refused whole, with the program's message that the document is gone: no second invoice, receipt or
-// note, no stock drawn again, no ledger or cash-book row, and its number given back.
-TEST_F(LagradfonsterDb, AStoredDocumentFinishedOnTwoWorkstationsIsPostedOnce) {
+// Two workstations fetch the same stored order or delivery note; one finishes it, then the other finishes or
+// saves it. The second is refused whole before anything is numbered or printed, with the program's message
+// that the document is gone: no second invoice, receipt or note, no copy, no stock drawn again, no ledger or
+// cash-book row, the number series untouched, and the document not stored again.
+TEST_F(LagradfonsterDb, AStoredDocumentFinishedOnTwoWorkstationsIsPrintedAndPostedOnce) {
     struct Fall {
         const char* vag;
         bool foljesedel;       // stored delivery note 3001, else stored order 77
-        QString andra, forsta; // the print types of the workstation that posts first and of this one
+        QString andra, forsta; // what the workstation that finishes first does, and what this one does
         QString lagerlage;     // the stock mode
         QString meddelande;
     };
-    const QString faktura = u"Fakturaoption"_s, kvitto = u"Räkningoption"_s, folje = u"Följesedeloption"_s;
     const QList<Fall> fall{
         {"faktura av order", false, faktura, faktura, u"Fakt"_s, ordernFinnsInte},
         {"kvitto av order", false, kvitto, kvitto, u"Fakt"_s, ordernFinnsInte},
@@ -596,41 +652,34 @@ TEST_F(LagradfonsterDb, AStoredDocumentFinishedOnTwoWorkstationsIsPostedOnce) {
         {"faktura av följesedel", true, faktura, faktura, u"Fakt"_s, foljesedelnFinnsInte},
         {"kvitto av följesedel", true, kvitto, kvitto, u"Fakt"_s, foljesedelnFinnsInte},
         {"följesedeln skriven igen efter sin faktura", true, faktura, folje, u"Fakt"_s, foljesedelnFinnsInte},
+        {"order sparad efter sin faktura", false, faktura, spara, u"Fakt"_s, ordernFinnsInte},
+        {"följesedel sparad efter sin faktura", true, faktura, spara, u"Fakt"_s, foljesedelnFinnsInte},
+        {"plocklista efter faktura av order", false, faktura, u"Plocklistaoption"_s, u"Fakt"_s,
+         ordernFinnsInte},
+        {"offert efter faktura av order", false, faktura, u"Offertoption"_s, u"Fakt"_s, ordernFinnsInte},
+        {"orderbekräftelse efter faktura av order", false, faktura, u"Orderbekräftelseoption"_s, u"Fakt"_s,
+         ordernFinnsInte},
+        {"handpenningkvitto efter kvitto av order", false, kvitto, handpenning, u"Fakt"_s, ordernFinnsInte},
     };
     s().ftgfaktfolj = 1;
-    // Finishes the document in the window as the user does: the print type, for a receipt the cash paid,
-    // Utskrift and the approval of an invoice.
-    const auto avsluta = [&](Orderreg& o, const QString& typ) {
-        klicka(barn<QRadioButton>(o, typ));
-        if (typ == kvitto) {
-            if (!barn<QCheckBox>(o, u"kontantbet"_s)->isChecked())
-                klicka(barn<QCheckBox>(o, u"kontantbet"_s));
-            skriv(barn<QLineEdit>(o, u"kontantbelopp"_s), barn<QLabel>(o, u"Totaltfält"_s)->text());
-        }
-        dialogtest::svaraJa();
-        klicka(barn<QPushButton>(o, u"Utskrift"_s));
-    };
-    // Fetches the document by its number, as the user does.
-    const auto hamta = [&](Orderreg& o, bool foljesedel) {
-        if (foljesedel) klicka(barn<QRadioButton>(o, u"FoljOption"_s));
-        skriv(barn<QLineEdit>(o, u"Ordernummer"_s), foljesedel ? u"3001"_s : u"77"_s);
-    };
+    const int& utskrifter = raknaUtskrifter();
     for (const Fall& f : fall) {
         SCOPED_TRACE(f.vag);
         tom({"Ordrar", "Foljesedlar", "Kundres", "Kassabok", "Bokorder", "lagerlogg", "Orderarkiv"});
         serverskrivning(s(), u"UPDATE Produktreg SET Antal = 50"_s);
         s().ftglagerup = f.lagerlage;
+        const QString nr = f.foljesedel ? u"3001"_s : u"77"_s;
         if (f.foljesedel) {
-            foljesedelrad(u"3001"_s, u"P1"_s, 2, 200, 1);
-            foljesedelrad(u"3001"_s, u"P2"_s, 1, 25, 2);
+            foljesedelrad(nr, u"P1"_s, 2, 200, 1);
+            foljesedelrad(nr, u"P2"_s, 1, 25, 2);
         } else {
-            orderrad(u"77"_s, u"P1"_s, 2, 200, 1);
-            orderrad(u"77"_s, u"P2"_s, 1, 25, 2);
+            orderrad(nr, u"P1"_s, 2, 200, 1);
+            orderrad(nr, u"P2"_s, 1, 25, 2);
         }
         delete w;
         w = nullptr;
         Orderreg& denna = oppna();
-        hamta(denna, f.foljesedel);
+        hamta(denna, f.foljesedel, nr);
         ASSERT_EQ(vagn().size(), 2u);
 
         {
@@ -641,24 +690,110 @@ TEST_F(LagradfonsterDb, AStoredDocumentFinishedOnTwoWorkstationsIsPostedOnce) {
             andra.show();
             QApplication::setActiveWindow(&andra);
             ASSERT_TRUE(QTest::qWaitForWindowActive(&andra));
-            hamta(andra, f.foljesedel);
+            hamta(andra, f.foljesedel, nr);
             ASSERT_EQ(lasrader(andraSession).size(), 2u);
             avsluta(andra, f.andra);
         }
         if (f.foljesedel)
-            EXPECT_TRUE(lagrat(u"Foljesedlar"_s, u"Foljesedelnummer"_s, u"3001"_s).isEmpty());
+            EXPECT_TRUE(lagrat(u"Foljesedlar"_s, u"Foljesedelnummer"_s, nr).isEmpty());
         else
-            EXPECT_TRUE(lagrat(u"Ordrar"_s, u"Ordernummer"_s, u"77"_s).isEmpty());
+            EXPECT_TRUE(lagrat(u"Ordrar"_s, u"Ordernummer"_s, nr).isEmpty());
         const QString efterAndra = allaTabeller();
+        const int utskrivna = utskrifter;
 
         QApplication::setActiveWindow(&denna);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&denna));
         dialogtest::rensaVisade();
         avsluta(denna, f.forsta);
         EXPECT_EQ(allaTabeller(), efterAndra);
-        EXPECT_TRUE(
-            dialogtest::visadeTexter().value(dialogtest::visadeTexter().size() - 1).contains(f.meddelande))
-            << qPrintable(dialogtest::visadeTexter().join(u'|'));
+        EXPECT_EQ(utskrifter, utskrivna);
+        const QStringList visade = dialogtest::visadeTexter();
+        EXPECT_FALSE(visade.contains(u"Godkänns fakturan ?"_s));
+        EXPECT_TRUE(visade.value(visade.size() - 1).contains(lagratBorta(f.foljesedel, nr)))
+            << qPrintable(visade.join(u'|'));
         EXPECT_EQ(vagn().size(), 2u);
+    }
+}
+
+// A cart that holds the rows of several fetched stored orders and delivery notes: the sale made from it takes
+// out every one of them in its posting, and a save under one number takes the others out, their rows now
+// living in the saved document; no line stays stored to be sold again. A document fetched before New order
+// is no longer the cart's. A fetched document gone before the sale refuses it before anything is numbered or
+// printed, and a save of the cart stores nothing.
+TEST_F(LagradfonsterDb, EveryStoredDocumentFetchedIntoTheCartIsTakenOutOnce) {
+    struct Fall {
+        const char* vag;
+        QList<std::pair<bool, QString>> hamtas; // fetched in turn: (delivery note, number)
+        QString atgard;
+        QStringList lagrade; // what stays stored afterwards (table:number:product)
+        int arkiverade;      // invoice or receipt lines archived
+        QString borta = {};  // deleted elsewhere after the fetch: the refusal names it
+        bool nyOrderForst = false;
+    };
+    const QStringList allt{u"F3001:P2"_s, u"O77:P1"_s, u"O77:P2"_s, u"O78:P4"_s};
+    const QList<std::pair<bool, QString>> tva{{false, u"77"_s}, {false, u"78"_s}}; // orders 77 and 78
+    const QList<Fall> fall{
+        {"faktura av två ordrar", tva, faktura, {u"F3001:P2"_s}, 3},
+        {"kvitto av två ordrar", tva, kvitto, {u"F3001:P2"_s}, 3},
+        {"följesedel av två ordrar",
+         tva,
+         folje,
+         {u"F3001:P2"_s, u"F3002:P1"_s, u"F3002:P2"_s, u"F3002:P4"_s},
+         0},
+        {"två ordrar sparade under den senare",
+         tva,
+         spara,
+         {u"F3001:P2"_s, u"O78:P1"_s, u"O78:P2"_s, u"O78:P4"_s},
+         0},
+        {"faktura av följesedel och order",
+         {{true, u"3001"_s}, {false, u"78"_s}},
+         faktura,
+         {u"O77:P1"_s, u"O77:P2"_s},
+         2},
+        {"order och följesedel sparade som följesedeln",
+         {{false, u"77"_s}, {true, u"3001"_s}},
+         spara,
+         {u"F3001:P1"_s, u"F3001:P2"_s, u"F3001:P2"_s, u"O78:P4"_s},
+         0},
+        {"faktura efter ny order", tva, faktura, {u"F3001:P2"_s, u"O77:P1"_s, u"O77:P2"_s}, 1, {}, true},
+        {"faktura av två ordrar, den första borta", tva, faktura, {u"F3001:P2"_s, u"O78:P4"_s}, 0, u"77"_s},
+        {"två ordrar sparade, den första borta", tva, spara, {u"F3001:P2"_s, u"O78:P4"_s}, 0, u"77"_s},
+    };
+    s().ftgfaktfolj = 1;
+    const int& utskrifter = raknaUtskrifter();
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.vag);
+        tom({"Ordrar", "Foljesedlar", "Kundres", "Kassabok", "Bokorder", "lagerlogg", "Orderarkiv"});
+        // The next delivery note is numbered past the stored one.
+        serverskrivning(s(), u"UPDATE nummerserier SET Next1 = 3002 WHERE Serienamn = ?"_s,
+                        {u"Nästa Följesedelnummer"_s});
+        orderrad(u"77"_s, u"P1"_s, 2, 200, 1);
+        orderrad(u"77"_s, u"P2"_s, 1, 25, 2);
+        orderrad(u"78"_s, u"P4"_s, 1, 124, 1);
+        foljesedelrad(u"3001"_s, u"P2"_s, 3, 25, 1);
+        ASSERT_EQ(lagradeRader(), allt);
+        delete w;
+        w = nullptr;
+        Orderreg& o = oppna();
+        for (int i = 0; i < f.hamtas.size(); ++i) {
+            if (f.nyOrderForst && i == 1) klicka(barn<QPushButton>(o, u"nolla"_s));
+            hamta(o, f.hamtas[i].first, f.hamtas[i].second);
+        }
+        const std::size_t rader = vagn().size();
+        if (!f.borta.isEmpty())
+            serverskrivning(s(), u"DELETE FROM Ordrar WHERE Ordernummer = ?"_s, {f.borta});
+        const QString fore = allaTabeller();
+        const int utskrivna = utskrifter;
+        dialogtest::rensaVisade();
+        avsluta(o, f.atgard);
+        EXPECT_EQ(lagradeRader(), f.lagrade);
+        EXPECT_EQ(antal(u"Orderarkiv"_s), f.arkiverade);
+        if (f.borta.isEmpty()) continue;
+        EXPECT_EQ(allaTabeller(), fore);
+        EXPECT_EQ(utskrifter, utskrivna);
+        const QStringList visade = dialogtest::visadeTexter();
+        EXPECT_TRUE(visade.value(visade.size() - 1).contains(lagratBorta(false, f.borta)))
+            << qPrintable(visade.join(u'|'));
+        EXPECT_EQ(vagn().size(), rader);
     }
 }
