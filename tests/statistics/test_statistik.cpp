@@ -130,6 +130,80 @@ TEST_F(StatistikDb, BeloppenAvrundasEnGangFranDenExaktaSumman) {
     EXPECT_EQ(linje(1, 61).mid(0, 4), (QStringList{u"Totalt "_s, u"2,50"_s, u"3,50"_s, u"-1,00"_s}));
 }
 
+// Four lines whose sales add up to exactly -276,135 and whose purchases to exactly 1 836,365. Added up as
+// floating-point numbers they give -276,13 or -276,14 and 1 836,36 or 1 836,37 by the order they are read
+// in. Three groups hold the same four lines, each written in another order and on dates in that order (so
+// that a read by date takes them as written); then lines are rewritten, which moves them to the end of the
+// table on PostgreSQL. Every statistic that sums the lines' amounts prints the same figures for each group,
+// the exact sums rounded once, halves away from zero, before and after.
+TEST_F(StatistikDb, SummornaArExaktaHurRadernaAnLases) {
+    struct Arkivrad {
+        double antal, prisfaktor, apris, inpris;
+    };
+    const Arkivrad linjer[] = {{7, 0.5, -7760.94, 9563.49},
+                               {0.5, 1, -9299.34, 3583.63},
+                               {-1, 0.5, 8973.58, -72.08},
+                               {1, 1, 36023.615, -33463.705}};
+    const int ordningar[3][4] = {{0, 1, 2, 3}, {3, 2, 1, 0}, {1, 3, 0, 2}};
+    for (const char* k : {"K1", "K2", "K3"})
+        rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s},
+            {QString::fromLatin1(k), u"Kund "_s + QString::fromLatin1(k)});
+    for (const char* p : {"P1", "P2", "P3"})
+        rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Leverantor"_s}, {QString::fromLatin1(p), u"LEV"_s});
+
+    // What tells the three groups apart in a statistic; the rest is the same for all lines.
+    enum class Nyckel { Produkt, Grupp, Referens, Kund };
+    const struct {
+        const char* namn;
+        bool (*statistik)(Session&, const Statistikval&);
+        Nyckel nyckel;
+        int forsta;
+    } fall[] = {
+        {"1 per grupp", kundstatgrupp, Nyckel::Grupp, 55},
+        {"2 per produkt", kundstatprod, Nyckel::Produkt, 60},
+        {"3 per faktura", kundstatrad, Nyckel::Produkt, 64},
+        {"4 per grupp", prodgrstat, Nyckel::Grupp, 40},
+        {"5 per produkt", prodgrstatprod, Nyckel::Produkt, 40},
+        {"7 per grupp", gruppvarref, Nyckel::Grupp, 55},
+        {"8 per referens", sammvarref, Nyckel::Referens, 40},
+        {"9 per kund", vemsomharkopt, Nyckel::Kund, 40},
+        {"10 per produkt", kundstatlevprod, Nyckel::Produkt, 60},
+        {"11 per kund", kundforsstat, Nyckel::Kund, 40},
+    };
+    for (const auto& f : fall) {
+        miljo->kor(u"DELETE FROM Orderarkiv"_s);
+        for (int g = 0; g < 3; ++g) {
+            const QString n = QString::number(g + 1);
+            const auto var = [&](Nyckel k, const QString& fore) {
+                return fore + (f.nyckel == k ? n : u"1"_s);
+            };
+            for (int i = 0; i < 4; ++i) {
+                const Arkivrad& l = linjer[ordningar[g][i]];
+                arkiv(u"2010-03-0%1"_s.arg(i + 1), var(Nyckel::Kund, u"K"_s), var(Nyckel::Produkt, u"P"_s),
+                      var(Nyckel::Grupp, u"G"_s), l.antal, l.apris, l.inpris, u"Faktura"_s,
+                      var(Nyckel::Referens, u"R"_s), var(Nyckel::Kund, u"Kund K"_s), u"1"_s, l.prisfaktor);
+            }
+        }
+        arkiv(u"2011-01-01"_s, u"K1"_s, u"P1"_s, u"G1"_s, 3, 1.1, 0.7); // after the period
+        Statistikval v = period();
+        v.kundnr = f.nyckel == Nyckel::Grupp || f.nyckel == Nyckel::Produkt ? u"K1"_s : QString();
+        if (f.statistik == gruppvarref) v.kundnr = u"R1"_s;
+        v.prodnummer = u"P1"_s;
+        v.salj = u"LEV"_s;
+        v.ht.clear();
+        for (const char* fore : {"", "omskrivna "}) {
+            ASSERT_TRUE(f.statistik(s(), v)) << fore << f.namn;
+            const QStringList r = rader(1, f.forsta);
+            ASSERT_EQ(r.size(), 3) << fore << f.namn << r.join(u'\n').toStdString();
+            for (const QString& t : r)
+                EXPECT_TRUE(t.contains(u"|-276,14|1 836,37|-2 112,51|"_s))
+                    << fore << f.namn << ": " << t.toStdString();
+            miljo->kor(
+                u"UPDATE Orderarkiv SET Antal = Antal WHERE Regdatum IN ('2011-01-01', '2010-03-01')"_s);
+        }
+    }
+}
+
 TEST_F(StatistikDb, SidbrytningEfterRad240UtanRubrikerPaNastaSida) {
     for (int i = 0; i < 42; ++i)
         arkiv(u"2010-03-01"_s, u"K1"_s, u"P"_s, u"G%1"_s.arg(i, 2, 10, QLatin1Char('0')), 1, 10, 5);
