@@ -204,6 +204,34 @@ TEST_F(StatistikDb, SummornaArExaktaHurRadernaAnLases) {
     }
 }
 
+// A quantity or price factor counts as the decimal of its fifteen significant digits, to nine decimals, on
+// both databases: a third times three is 0,999999999 and not the 1 that floating-point arithmetic makes of
+// it, and the decimals that 0,1 + 0,2 or a quantity of a million and a half carry beyond that count for
+// nothing.
+TEST_F(StatistikDb, AntalOchPrisfaktorRaknasSomDecimaltal) {
+    const struct {
+        const char* grupp;
+        double antal, prisfaktor, apris;
+        const char* forsaljning;
+    } fall[] = {
+        {"A", 1.0 / 3, 3, 1000.005, "1 000,00"},
+        {"B", 0.1 + 0.2, 1, 0.05, "0,02"},
+        {"C", 1000000.5, 1, 0.0015, "1 500,00"},
+        {"D", -1000000.5, 1, 0.0015, "-1 500,00"},
+        {"E", 0.1234567894, 1, 100000000, "12 345 678,90"},
+        {"F", 2, 1e-10, 1000, "0,00"},
+    };
+    for (const auto& f : fall)
+        arkiv(u"2010-03-01"_s, u"K1"_s, u"P1"_s, QString::fromLatin1(f.grupp), f.antal, f.apris, 0,
+              u"Faktura"_s, {}, {}, u"1"_s, f.prisfaktor);
+    ASSERT_TRUE(prodgrstat(s(), period()));
+    const QStringList r = rader(1, 40);
+    ASSERT_EQ(r.size(), qsizetype(std::size(fall)));
+    for (qsizetype i = 0; i < r.size(); ++i)
+        EXPECT_EQ(r[i].section(u'|', 0, 1),
+                  QString::fromLatin1(fall[i].grupp) + u'|' + QString::fromUtf8(fall[i].forsaljning));
+}
+
 TEST_F(StatistikDb, SidbrytningEfterRad240UtanRubrikerPaNastaSida) {
     for (int i = 0; i < 42; ++i)
         arkiv(u"2010-03-01"_s, u"K1"_s, u"P"_s, u"G%1"_s.arg(i, 2, 10, QLatin1Char('0')), 1, 10, 5);
