@@ -428,15 +428,16 @@ bool prodgrstatsalj(Session& s, const Statistikval& v) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, namn);
         db.setDatabaseName(foretag);
-        if (db.open()) {
+        // The work table's sums are exact and rounded once, as the archive's statistics round theirs.
+        if (db.open() && registreraBeloppsumma(db)) {
             QSqlQuery q(db);
             q.exec(u"DROP TABLE IF EXISTS tillf"_s);
             q.prepare(u"ATTACH DATABASE ? AS kalla"_s);
             q.addBindValue(kalla);
             if (q.exec()) {
                 q.prepare(u"CREATE TABLE TILLF AS SELECT produktgrupp, kundnummer, "
-                          u"SUM(antal * prisfaktor * apris) AS SummaBelopp, "
-                          u"SUM(antal * prisfaktor * inpris) AS \"Summainköp\" FROM kalla.orderarkiv "
+                          u"beloppsumma(antal, prisfaktor, apris) AS SummaBelopp, "
+                          u"beloppsumma(antal, prisfaktor, inpris) AS \"Summainköp\" FROM kalla.orderarkiv "
                           u"WHERE \"räkningsdatum\" >= ? AND \"räkningsdatum\" <= ? "
                           u"GROUP BY produktgrupp, kundnummer ORDER BY produktgrupp"_s);
                 q.addBindValue(v.from);
@@ -466,7 +467,7 @@ bool prodgrstatsalj(Session& s, const Statistikval& v) {
     for (const QVariantList& rad : lista) {
         c->visatypsnittnormal();
         k.text(rad[0].toString(), 2280);
-        k.pengar(tryckt(rad[1].toDouble()), tryckt(rad[2].toDouble()));
+        k.pengar(Money::franVariant(rad[1]), Money::franVariant(rad[2]));
         k.nasta();
     }
     k.totaler(true);

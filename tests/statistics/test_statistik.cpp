@@ -2,6 +2,7 @@
 // the selections of the thirteen statistics, and the window that chooses and runs them.
 #include "core/dialoger.h"
 #include "core/fonster/fonster.h"
+#include "core/foretagsfil.h"
 #include "core/talformat.h"
 #include "printing/forhandsgranskning.h"
 #include "printing/utskriftsenhet.h"
@@ -14,11 +15,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -132,19 +137,21 @@ TEST_F(StatistikDb, BeloppenAvrundasEnGangFranDenExaktaSumman) {
 
 // Four lines whose sales add up to exactly -276,135 and whose purchases to exactly 1 836,365. Added up as
 // floating-point numbers they give -276,13 or -276,14 and 1 836,36 or 1 836,37 by the order they are read
-// in. Three groups hold the same four lines, each written in another order and on dates in that order (so
+// in; each of three groups holds them in one of these orders.
+struct Arkivrad {
+    double antal, prisfaktor, apris, inpris;
+};
+constexpr Arkivrad linjer[] = {{7, 0.5, -7760.94, 9563.49},
+                               {0.5, 1, -9299.34, 3583.63},
+                               {-1, 0.5, 8973.58, -72.08},
+                               {1, 1, 36023.615, -33463.705}};
+constexpr int ordningar[3][4] = {{0, 1, 2, 3}, {3, 2, 1, 0}, {1, 3, 0, 2}};
+
+// The three groups hold the four lines, each written in its order and on dates in that order (so
 // that a read by date takes them as written); then lines are rewritten, which moves them to the end of the
 // table on PostgreSQL. Every statistic that sums the lines' amounts prints the same figures for each group,
 // the exact sums rounded once, halves away from zero, before and after.
 TEST_F(StatistikDb, SummornaArExaktaHurRadernaAnLases) {
-    struct Arkivrad {
-        double antal, prisfaktor, apris, inpris;
-    };
-    const Arkivrad linjer[] = {{7, 0.5, -7760.94, 9563.49},
-                               {0.5, 1, -9299.34, 3583.63},
-                               {-1, 0.5, 8973.58, -72.08},
-                               {1, 1, 36023.615, -33463.705}};
-    const int ordningar[3][4] = {{0, 1, 2, 3}, {3, 2, 1, 0}, {1, 3, 0, 2}};
     for (const char* k : {"K1", "K2", "K3"})
         rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s},
             {QString::fromLatin1(k), u"Kund "_s + QString::fromLatin1(k)});
@@ -202,6 +209,51 @@ TEST_F(StatistikDb, SummornaArExaktaHurRadernaAnLases) {
                 u"UPDATE Orderarkiv SET Antal = Antal WHERE Regdatum IN ('2011-01-01', '2010-03-01')"_s);
         }
     }
+}
+
+// Statistic 6 sums the older archive file's lines in its work table the same way: the four lines above, in
+// three groups of one seller's customer, each group's lines written in another order.
+TEST_F(StatistikDb, SaljstatistikensSummorArExakta) {
+    const QString foretag = foretagsfilvag(s());
+    ASSERT_FALSE(foretag.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(foretag).absolutePath()));
+    // Runs statements with their values on a file of its own.
+    const auto skriv = [](const QString& fil, const QList<std::pair<QString, QVariantList>>& satser) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"aldrefil"_s);
+            db.setDatabaseName(fil);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            for (const auto& [sql, varden] : satser) {
+                q.prepare(sql);
+                for (const QVariant& v : varden)
+                    q.addBindValue(v);
+                ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+            }
+        }
+        QSqlDatabase::removeDatabase(u"aldrefil"_s);
+    };
+    QList<std::pair<QString, QVariantList>> arkivet{
+        {u"CREATE TABLE orderarkiv (\"räkningsdatum\" TEXT, produktgrupp TEXT, kundnummer TEXT, antal REAL, "
+         u"prisfaktor REAL, apris REAL, inpris REAL)"_s,
+         {}}};
+    for (int g = 0; g < 3; ++g)
+        for (int i = 0; i < 4; ++i) {
+            const auto& l = linjer[ordningar[g][i]];
+            arkivet.append({u"INSERT INTO orderarkiv VALUES (?, ?, 'K1', ?, ?, ?, ?)"_s,
+                            {u"2010-03-0%1"_s.arg(i + 1), u"G%1"_s.arg(g + 1), l.antal, l.prisfaktor, l.apris,
+                             l.inpris}});
+        }
+    skriv(foretag.chopped(4) + u"a.mdb"_s, arkivet);
+    skriv(foretag, {{u"CREATE TABLE kundreg (kundnummer TEXT, \"säljare\" TEXT)"_s, {}},
+                    {u"INSERT INTO kundreg VALUES ('K1', 'S1')"_s, {}}});
+    Statistikval v = period();
+    v.salj = u"S1"_s;
+    ASSERT_TRUE(prodgrstatsalj(s(), v));
+    const QStringList r = rader(1, 40);
+    ASSERT_EQ(r.size(), 3) << r.join(u'\n').toStdString();
+    for (const QString& t : r)
+        EXPECT_TRUE(t.contains(u"|-276,14|1 836,37|-2 112,51|"_s)) << t.toStdString();
 }
 
 // A quantity or price factor counts as the decimal of its fifteen significant digits, to nine decimals, on
