@@ -142,7 +142,8 @@ struct Statistikmatning {
 };
 
 const QString summor =
-    QStringLiteral("SUM(Antal * Prisfaktor * apris) AS SummaBelopp, SUM(Antal * Prisfaktor * Inpris) AS Summainkop");
+    QStringLiteral("beloppsumma(Antal, Prisfaktor, apris) AS SummaBelopp, beloppsumma(Antal, Prisfaktor, Inpris) AS "
+                   "Summainkop");
 const QString antalsumma = QStringLiteral("SUM(Antal) AS Summaantal");
 const QString arkiv =
     QStringLiteral(" FROM Orderarkiv WHERE clientid = ? AND Regdatum >= ? AND Regdatum <= ?");
@@ -256,8 +257,8 @@ QList<Statistikmatning> statistiker(const Session& s) {
              v.salj = leverantor(i);
          },
          {{QStringLiteral(
-               "SELECT o.Produktnummer AS Produktnummer, SUM(o.Antal * o.Prisfaktor * o.apris) AS SummaBelopp, "
-               "SUM(o.Antal * o.Prisfaktor * o.Inpris) AS Summainkop, SUM(o.Antal) AS Summaantal FROM Orderarkiv o "
+               "SELECT o.Produktnummer AS Produktnummer, beloppsumma(o.Antal, o.Prisfaktor, o.apris) AS SummaBelopp, "
+               "beloppsumma(o.Antal, o.Prisfaktor, o.Inpris) AS Summainkop, SUM(o.Antal) AS Summaantal FROM Orderarkiv o "
                "JOIN Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = o.clientid WHERE o.clientid = "
                "? AND o.Regdatum >= ? AND o.Regdatum <= ? AND o.Kundnummer = ? AND p.Leverantor = ? GROUP BY "
                "+o.Produktnummer ORDER BY +o.Produktnummer"),

@@ -1,5 +1,6 @@
 #include "core/databas.h"
 
+#include "core/beloppsumma.h"
 #include "core/databaskatalog.h"
 #include "core/falt.h"
 #include "core/programkatalog.h"
@@ -58,6 +59,7 @@ void forberedSqlite(QSqlDatabase& db) {
     if (qstrcmp(h.typeName(), "sqlite3*") == 0) {
         sqlite3* handle = *static_cast<sqlite3* const*>(h.data());
         if (handle) registreraSvci(handle);
+        registreraBeloppsumma(db);
     }
     QSqlQuery q(db);
     q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));

@@ -1,5 +1,6 @@
 #include "statistics/statistik.h"
 
+#include "core/beloppsumma.h"
 #include "core/databas.h"
 #include "core/dialoger.h"
 #include "core/foretagsfil.h"
@@ -24,8 +25,15 @@ namespace {
 
 // The edges of the money columns, in twips.
 constexpr int kantForsaljning = 5985, kantInkop = 7695, kantFortjanst = 9405, kantMarginal = 10545;
-const QString summor =
-    u"SUM(Antal * Prisfaktor * apris) AS SummaBelopp, SUM(Antal * Prisfaktor * Inpris) AS Summainkop"_s;
+// The sales and purchase sums, exact and rounded once to whole öre by the database; tabell: the archive's
+// alias and its dot, when the statement names one.
+QString summor(const Session& s, const QString& tabell = {}) {
+    const Backend b = serverbackend(s);
+    return beloppsumma(b, tabell + u"Antal"_s, tabell + u"Prisfaktor"_s, tabell + u"apris"_s) +
+           u" AS SummaBelopp, "_s +
+           beloppsumma(b, tabell + u"Antal"_s, tabell + u"Prisfaktor"_s, tabell + u"Inpris"_s) +
+           u" AS Summainkop"_s;
+}
 const QString antalsumma = u"SUM(Antal) AS Summaantal"_s;
 
 // A figure as it is printed: the sum rounded once to two decimals, halves away from zero. The sum is taken
@@ -193,7 +201,7 @@ void pengarader(Korning& k, const Resultat& r, const QList<Etikett>& etiketter, 
         for (const Etikett& e : etiketter)
             k.text(r.text(i, e.kolumn), e.x);
         if (antal) k.hoger(formatera(r.tal(i, u"Summaantal"_s), u"#######"), 4275, k.y());
-        k.pengar(tryckt(r.tal(i, u"SummaBelopp"_s)), tryckt(r.tal(i, u"Summainkop"_s)));
+        k.pengar(r.belopp(i, u"SummaBelopp"_s), r.belopp(i, u"Summainkop"_s));
         k.nasta();
     }
 }
@@ -235,14 +243,14 @@ bool kundstatistik(Session& s, const Statistikval& v, const Kunddef& d, const Re
     kolumnrubriker(*c, d.rubrikrad, d.rubriker);
     Korning k(*c, d.forstaRad);
     for (int i = 0; i < r.antal(); ++i) {
-        const Money salj = tryckt(r.tal(i, u"SummaBelopp"_s));
+        const Money salj = r.belopp(i, u"SummaBelopp"_s);
         // A product whose sales add up to nothing is left out where the statistic says so.
         if (d.hoppaNollforsaljning && salj == Money()) continue;
         c->visatypsnittnormal();
         for (const Etikett& e : d.etiketter)
             k.text(r.text(i, e.kolumn), e.x);
         if (d.antal) k.hoger(formatera(r.tal(i, u"Summaantal"_s), u"#######"), 4275, k.y());
-        k.pengar(salj, tryckt(r.tal(i, u"Summainkop"_s)));
+        k.pengar(salj, r.belopp(i, u"Summainkop"_s));
         k.nasta();
     }
     k.totaler(true);
@@ -280,7 +288,7 @@ std::optional<QString> kalenderarsregel(const QString& databasnamn, const QStrin
 bool kundstatgrupp(Session& s, const Statistikval& v) {
     Timglas timglas;
     const Resultat r = arkivurval(
-        s, v, u"pgrupp, "_s + summor, v.kundnr.isEmpty() ? QString() : u" AND Kundnummer = ?"_s,
+        s, v, u"pgrupp, "_s + summor(s), v.kundnr.isEmpty() ? QString() : u" AND Kundnummer = ?"_s,
         v.kundnr.isEmpty() ? Parametrar{} : Parametrar{v.kundnr}, u"pgrupp"_s, u"pgrupp NULLS FIRST"_s);
     return kundstatistik(
         s, v, {u"Produktgrupp"_s, 50, 55, {{u"Prod.gr."_s, 2280}}, {{u"pgrupp"_s, 2280}}, false, false}, r);
@@ -289,7 +297,7 @@ bool kundstatgrupp(Session& s, const Statistikval& v) {
 bool kundstatprod(Session& s, const Statistikval& v) {
     Timglas timglas;
     const Resultat r =
-        arkivurval(s, v, u"Produktnummer, "_s + summor + u", "_s + antalsumma, u" AND Kundnummer = ?"_s,
+        arkivurval(s, v, u"Produktnummer, "_s + summor(s) + u", "_s + antalsumma, u" AND Kundnummer = ?"_s,
                    {v.kundnr}, u"Produktnummer"_s, u"Produktnummer NULLS FIRST"_s);
     return kundstatistik(s, v,
                          {u"Produktgrupp"_s,
@@ -311,7 +319,7 @@ bool kundstatrad(Session& s, const Statistikval& v) {
         p += g->varden;
     }
     const Resultat r =
-        arkivurval(s, v, u"Produktnummer, IDnummer, Rakningsnummer, "_s + summor + u", "_s + antalsumma,
+        arkivurval(s, v, u"Produktnummer, IDnummer, Rakningsnummer, "_s + summor(s) + u", "_s + antalsumma,
                    villkor, p, u"Produktnummer, IDnummer, Rakningsnummer"_s,
                    u"Produktnummer NULLS FIRST, Rakningsnummer NULLS FIRST, IDnummer NULLS FIRST"_s);
     return kundstatistik(s, v,
@@ -334,8 +342,8 @@ bool kundstatlevprod(Session& s, const Statistikval& v) {
         serverbackend(s) == Backend::SQLite ? u"+o.Produktnummer"_s : u"o.Produktnummer"_s;
     const Resultat r = serverlasning(
         s,
-        u"SELECT o.Produktnummer AS Produktnummer, SUM(o.Antal * o.Prisfaktor * o.apris) AS SummaBelopp, "
-        u"SUM(o.Antal * o.Prisfaktor * o.Inpris) AS Summainkop, SUM(o.Antal) AS Summaantal "
+        u"SELECT o.Produktnummer AS Produktnummer, "_s + summor(s, u"o."_s) +
+            u", SUM(o.Antal) AS Summaantal "
         u"FROM Orderarkiv o JOIN Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = o.clientid "
         u"WHERE o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= ? AND o.Kundnummer = ? AND p.Leverantor "
         u"= ? GROUP BY "_s +
@@ -386,15 +394,15 @@ bool prodgrstat(Session& s, const Statistikval& v) {
         p << u"Faktura"_s;
     }
     const Resultat r =
-        arkivurval(s, v, u"pgrupp, "_s + summor, villkor, p, u"pgrupp"_s, u"pgrupp NULLS FIRST"_s);
+        arkivurval(s, v, u"pgrupp, "_s + summor(s), villkor, p, u"pgrupp"_s, u"pgrupp NULLS FIRST"_s);
     return gruppstatistik(s, v, r, 7980, u"Produktgrupp"_s, u"Kundnr: "_s + v.kundnr, u"pgrupp"_s, false);
 }
 
 bool prodgrstatprod(Session& s, const Statistikval& v) {
     Timglas timglas;
     const Gruppvillkor g = gruppprefix(serverbackend(s), v.prodgr);
-    const Resultat r = arkivurval(s, v, u"Produktnummer, "_s + summor + u", "_s + antalsumma, g.sql, g.varden,
-                                  u"Produktnummer"_s, u"Produktnummer NULLS FIRST"_s);
+    const Resultat r = arkivurval(s, v, u"Produktnummer, "_s + summor(s) + u", "_s + antalsumma, g.sql,
+                                  g.varden, u"Produktnummer"_s, u"Produktnummer NULLS FIRST"_s);
     return gruppstatistik(s, v, r, 8550, u"Produktgrupp"_s, QString(), u"Produktnummer"_s, true);
 }
 
@@ -420,15 +428,16 @@ bool prodgrstatsalj(Session& s, const Statistikval& v) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, namn);
         db.setDatabaseName(foretag);
-        if (db.open()) {
+        // The work table's sums are exact and rounded once, as the archive's statistics round theirs.
+        if (db.open() && registreraBeloppsumma(db)) {
             QSqlQuery q(db);
             q.exec(u"DROP TABLE IF EXISTS tillf"_s);
             q.prepare(u"ATTACH DATABASE ? AS kalla"_s);
             q.addBindValue(kalla);
             if (q.exec()) {
                 q.prepare(u"CREATE TABLE TILLF AS SELECT produktgrupp, kundnummer, "
-                          u"SUM(antal * prisfaktor * apris) AS SummaBelopp, "
-                          u"SUM(antal * prisfaktor * inpris) AS \"Summainköp\" FROM kalla.orderarkiv "
+                          u"beloppsumma(antal, prisfaktor, apris) AS SummaBelopp, "
+                          u"beloppsumma(antal, prisfaktor, inpris) AS \"Summainköp\" FROM kalla.orderarkiv "
                           u"WHERE \"räkningsdatum\" >= ? AND \"räkningsdatum\" <= ? "
                           u"GROUP BY produktgrupp, kundnummer ORDER BY produktgrupp"_s);
                 q.addBindValue(v.from);
@@ -458,7 +467,7 @@ bool prodgrstatsalj(Session& s, const Statistikval& v) {
     for (const QVariantList& rad : lista) {
         c->visatypsnittnormal();
         k.text(rad[0].toString(), 2280);
-        k.pengar(tryckt(rad[1].toDouble()), tryckt(rad[2].toDouble()));
+        k.pengar(Money::franVariant(rad[1]), Money::franVariant(rad[2]));
         k.nasta();
     }
     k.totaler(true);
@@ -471,7 +480,7 @@ bool prodgrstatsalj(Session& s, const Statistikval& v) {
 bool gruppvarref(Session& s, const Statistikval& v) {
     Timglas timglas;
     const Resultat r = arkivurval(
-        s, v, u"pgrupp, "_s + summor, v.kundnr.isEmpty() ? QString() : u" AND Varreferens = ?"_s,
+        s, v, u"pgrupp, "_s + summor(s), v.kundnr.isEmpty() ? QString() : u" AND Varreferens = ?"_s,
         v.kundnr.isEmpty() ? Parametrar{} : Parametrar{v.kundnr}, u"pgrupp"_s, u"pgrupp NULLS FIRST"_s);
     if (r.tom()) return false;
     Rityta* c = nyttDokument(s);
@@ -488,8 +497,8 @@ bool gruppvarref(Session& s, const Statistikval& v) {
 
 bool sammvarref(Session& s, const Statistikval& v) {
     Timglas timglas;
-    const Resultat r =
-        arkivurval(s, v, u"Varreferens, "_s + summor, {}, {}, u"Varreferens"_s, u"Varreferens NULLS FIRST"_s);
+    const Resultat r = arkivurval(s, v, u"Varreferens, "_s + summor(s), {}, {}, u"Varreferens"_s,
+                                  u"Varreferens NULLS FIRST"_s);
     if (!r.ok()) {
         dialog::meddelande(u"Statistiken kunde inte läsas: "_s + r.fel(), u"Felmeddelande"_s);
         return false;
@@ -504,10 +513,10 @@ bool sammvarref(Session& s, const Statistikval& v) {
     for (int i = 0; i < r.antal(); ++i) {
         c->visatypsnittnormal();
         k.text(r.text(i, u"Varreferens"_s), 570);
-        const Money salj = tryckt(r.tal(i, u"SummaBelopp"_s));
+        const Money salj = r.belopp(i, u"SummaBelopp"_s);
         // A customer group left in its box shows the sales only.
         k.pengar(salj,
-                 v.kg.isEmpty() ? std::optional<Money>(tryckt(r.tal(i, u"Summainkop"_s))) : std::nullopt);
+                 v.kg.isEmpty() ? std::optional<Money>(r.belopp(i, u"Summainkop"_s)) : std::nullopt);
         k.nasta();
     }
     k.totaler(true);
@@ -519,7 +528,7 @@ bool vemsomharkopt(Session& s, const Statistikval& v) {
     // No product asked for: the archived text lines, which have no product number, are no product's buyers.
     if (v.prodnummer.isEmpty()) return false;
     Timglas timglas;
-    const Resultat r = arkivurval(s, v, u"Produktnummer, Kundnamn, "_s + summor + u", "_s + antalsumma,
+    const Resultat r = arkivurval(s, v, u"Produktnummer, Kundnamn, "_s + summor(s) + u", "_s + antalsumma,
                                   u" AND Produktnummer = ?"_s, {v.prodnummer}, u"Produktnummer, Kundnamn"_s,
                                   u"Kundnamn NULLS FIRST"_s);
     if (r.tom()) return false;
@@ -532,7 +541,7 @@ bool vemsomharkopt(Session& s, const Statistikval& v) {
         c->visatypsnittnormal();
         k.text(r.text(i, u"Kundnamn"_s), 570);
         k.hoger(formatera(r.tal(i, u"Summaantal"_s), u"#######"), 4560, k.y());
-        k.pengar(tryckt(r.tal(i, u"SummaBelopp"_s)), tryckt(r.tal(i, u"Summainkop"_s)));
+        k.pengar(r.belopp(i, u"SummaBelopp"_s), r.belopp(i, u"Summainkop"_s));
         k.nasta();
     }
     k.totaler(true);
@@ -599,10 +608,10 @@ Resultat rankning(const Session& s, const Statistikval& v, bool medNamn, bool me
     const QString ordning =
         u"SummaBelopp DESC NULLS LAST, "_s +
         (medNamn ? u"Kundnummer NULLS FIRST, Kundnamn NULLS FIRST"_s : u"Kundnummer NULLS FIRST"_s);
-    if (!kund) return arkivurval(s, v, grupp + u", "_s + summor, villkor, p, grupp, ordning);
+    if (!kund) return arkivurval(s, v, grupp + u", "_s + summor(s), villkor, p, grupp, ordning);
     const QString registret =
         u"FROM Kundreg k WHERE k.clientid = ? AND k.Kundnummer = Orderarkiv.Kundnummer LIMIT 1)"_s;
-    QString kolumner = grupp + u", "_s + summor + u", (SELECT k.Kundgrupp "_s + registret +
+    QString kolumner = grupp + u", "_s + summor(s) + u", (SELECT k.Kundgrupp "_s + registret +
                        u" AS Registergrupp, (SELECT k.Kundnamn "_s + registret + u" AS Registernamn"_s;
     Parametrar forst{s.klientid, s.klientid};
     if (reskontra) {
@@ -660,10 +669,10 @@ bool kundforsstat(Session& s, const Statistikval& v) {
         }
         k.text(r.text(i, u"Kundnummer"_s), 570);
         k.text(r.text(i, u"Kundnamn"_s), 1710);
-        const Money salj = tryckt(r.tal(i, u"SummaBelopp"_s));
+        const Money salj = r.belopp(i, u"SummaBelopp"_s);
         // With a customer group the rows show the sales only.
         k.pengar(salj,
-                 v.kg.isEmpty() ? std::optional<Money>(tryckt(r.tal(i, u"Summainkop"_s))) : std::nullopt);
+                 v.kg.isEmpty() ? std::optional<Money>(r.belopp(i, u"Summainkop"_s)) : std::nullopt);
         k.nasta();
     }
     k.totaler(true);

@@ -2,6 +2,7 @@
 // the selections of the thirteen statistics, and the window that chooses and runs them.
 #include "core/dialoger.h"
 #include "core/fonster/fonster.h"
+#include "core/foretagsfil.h"
 #include "core/talformat.h"
 #include "printing/forhandsgranskning.h"
 #include "printing/utskriftsenhet.h"
@@ -14,11 +15,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -128,6 +133,155 @@ TEST_F(StatistikDb, BeloppenAvrundasEnGangFranDenExaktaSumman) {
     EXPECT_EQ(linje(1, 45).mid(0, 4), (QStringList{u"20"_s, u"5,00"_s, u"1,00"_s, u"4,00"_s}));
     EXPECT_EQ(linje(1, 50).mid(0, 2), (QStringList{u"30"_s, u"-5,00"_s}));
     EXPECT_EQ(linje(1, 61).mid(0, 4), (QStringList{u"Totalt "_s, u"2,50"_s, u"3,50"_s, u"-1,00"_s}));
+}
+
+// Four lines whose sales add up to exactly -276,135 and whose purchases to exactly 1 836,365. Added up as
+// floating-point numbers they give -276,13 or -276,14 and 1 836,36 or 1 836,37 by the order they are read
+// in; each of three groups holds them in one of these orders.
+struct Arkivrad {
+    double antal, prisfaktor, apris, inpris;
+};
+constexpr Arkivrad linjer[] = {{7, 0.5, -7760.94, 9563.49},
+                               {0.5, 1, -9299.34, 3583.63},
+                               {-1, 0.5, 8973.58, -72.08},
+                               {1, 1, 36023.615, -33463.705}};
+constexpr int ordningar[3][4] = {{0, 1, 2, 3}, {3, 2, 1, 0}, {1, 3, 0, 2}};
+
+// The three groups hold the four lines, each written in its order and on dates in that order (so
+// that a read by date takes them as written); then lines are rewritten, which moves them to the end of the
+// table on PostgreSQL. Every statistic that sums the lines' amounts prints the same figures for each group,
+// the exact sums rounded once, halves away from zero, before and after.
+TEST_F(StatistikDb, SummornaArExaktaHurRadernaAnLases) {
+    for (const char* k : {"K1", "K2", "K3"})
+        rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s},
+            {QString::fromLatin1(k), u"Kund "_s + QString::fromLatin1(k)});
+    for (const char* p : {"P1", "P2", "P3"})
+        rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Leverantor"_s}, {QString::fromLatin1(p), u"LEV"_s});
+
+    // What tells the three groups apart in a statistic; the rest is the same for all lines.
+    enum class Nyckel { Produkt, Grupp, Referens, Kund };
+    const struct {
+        const char* namn;
+        bool (*statistik)(Session&, const Statistikval&);
+        Nyckel nyckel;
+        int forsta;
+    } fall[] = {
+        {"1 per grupp", kundstatgrupp, Nyckel::Grupp, 55},
+        {"2 per produkt", kundstatprod, Nyckel::Produkt, 60},
+        {"3 per faktura", kundstatrad, Nyckel::Produkt, 64},
+        {"4 per grupp", prodgrstat, Nyckel::Grupp, 40},
+        {"5 per produkt", prodgrstatprod, Nyckel::Produkt, 40},
+        {"7 per grupp", gruppvarref, Nyckel::Grupp, 55},
+        {"8 per referens", sammvarref, Nyckel::Referens, 40},
+        {"9 per kund", vemsomharkopt, Nyckel::Kund, 40},
+        {"10 per produkt", kundstatlevprod, Nyckel::Produkt, 60},
+        {"11 per kund", kundforsstat, Nyckel::Kund, 40},
+    };
+    for (const auto& f : fall) {
+        miljo->kor(u"DELETE FROM Orderarkiv"_s);
+        for (int g = 0; g < 3; ++g) {
+            const QString n = QString::number(g + 1);
+            const auto var = [&](Nyckel k, const QString& fore) {
+                return fore + (f.nyckel == k ? n : u"1"_s);
+            };
+            for (int i = 0; i < 4; ++i) {
+                const Arkivrad& l = linjer[ordningar[g][i]];
+                arkiv(u"2010-03-0%1"_s.arg(i + 1), var(Nyckel::Kund, u"K"_s), var(Nyckel::Produkt, u"P"_s),
+                      var(Nyckel::Grupp, u"G"_s), l.antal, l.apris, l.inpris, u"Faktura"_s,
+                      var(Nyckel::Referens, u"R"_s), var(Nyckel::Kund, u"Kund K"_s), u"1"_s, l.prisfaktor);
+            }
+        }
+        arkiv(u"2011-01-01"_s, u"K1"_s, u"P1"_s, u"G1"_s, 3, 1.1, 0.7); // after the period
+        Statistikval v = period();
+        v.kundnr = f.nyckel == Nyckel::Grupp || f.nyckel == Nyckel::Produkt ? u"K1"_s : QString();
+        if (f.statistik == gruppvarref) v.kundnr = u"R1"_s;
+        v.prodnummer = u"P1"_s;
+        v.salj = u"LEV"_s;
+        v.ht.clear();
+        for (const char* fore : {"", "omskrivna "}) {
+            ASSERT_TRUE(f.statistik(s(), v)) << fore << f.namn;
+            const QStringList r = rader(1, f.forsta);
+            ASSERT_EQ(r.size(), 3) << fore << f.namn << r.join(u'\n').toStdString();
+            for (const QString& t : r)
+                EXPECT_TRUE(t.contains(u"|-276,14|1 836,37|-2 112,51|"_s))
+                    << fore << f.namn << ": " << t.toStdString();
+            miljo->kor(
+                u"UPDATE Orderarkiv SET Antal = Antal WHERE Regdatum IN ('2011-01-01', '2010-03-01')"_s);
+        }
+    }
+}
+
+// Statistic 6 sums the older archive file's lines in its work table the same way: the four lines above, in
+// three groups of one seller's customer, each group's lines written in another order.
+TEST_F(StatistikDb, SaljstatistikensSummorArExakta) {
+    const QString foretag = foretagsfilvag(s());
+    ASSERT_FALSE(foretag.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(foretag).absolutePath()));
+    // Runs statements with their values on a file of its own.
+    const auto skriv = [](const QString& fil, const QList<std::pair<QString, QVariantList>>& satser) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"aldrefil"_s);
+            db.setDatabaseName(fil);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            for (const auto& [sql, varden] : satser) {
+                q.prepare(sql);
+                for (const QVariant& v : varden)
+                    q.addBindValue(v);
+                ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+            }
+        }
+        QSqlDatabase::removeDatabase(u"aldrefil"_s);
+    };
+    QList<std::pair<QString, QVariantList>> arkivet{
+        {u"CREATE TABLE orderarkiv (\"räkningsdatum\" TEXT, produktgrupp TEXT, kundnummer TEXT, antal REAL, "
+         u"prisfaktor REAL, apris REAL, inpris REAL)"_s,
+         {}}};
+    for (int g = 0; g < 3; ++g)
+        for (int i = 0; i < 4; ++i) {
+            const auto& l = linjer[ordningar[g][i]];
+            arkivet.append({u"INSERT INTO orderarkiv VALUES (?, ?, 'K1', ?, ?, ?, ?)"_s,
+                            {u"2010-03-0%1"_s.arg(i + 1), u"G%1"_s.arg(g + 1), l.antal, l.prisfaktor, l.apris,
+                             l.inpris}});
+        }
+    skriv(foretag.chopped(4) + u"a.mdb"_s, arkivet);
+    skriv(foretag, {{u"CREATE TABLE kundreg (kundnummer TEXT, \"säljare\" TEXT)"_s, {}},
+                    {u"INSERT INTO kundreg VALUES ('K1', 'S1')"_s, {}}});
+    Statistikval v = period();
+    v.salj = u"S1"_s;
+    ASSERT_TRUE(prodgrstatsalj(s(), v));
+    const QStringList r = rader(1, 40);
+    ASSERT_EQ(r.size(), 3) << r.join(u'\n').toStdString();
+    for (const QString& t : r)
+        EXPECT_TRUE(t.contains(u"|-276,14|1 836,37|-2 112,51|"_s)) << t.toStdString();
+}
+
+// A quantity or price factor counts as the decimal of its fifteen significant digits, to nine decimals, on
+// both databases: a third times three is 0,999999999 and not the 1 that floating-point arithmetic makes of
+// it, and the decimals that 0,1 + 0,2 or a quantity of a million and a half carry beyond that count for
+// nothing.
+TEST_F(StatistikDb, AntalOchPrisfaktorRaknasSomDecimaltal) {
+    const struct {
+        const char* grupp;
+        double antal, prisfaktor, apris;
+        const char* forsaljning;
+    } fall[] = {
+        {"A", 1.0 / 3, 3, 1000.005, "1 000,00"},
+        {"B", 0.1 + 0.2, 1, 0.05, "0,02"},
+        {"C", 1000000.5, 1, 0.0015, "1 500,00"},
+        {"D", -1000000.5, 1, 0.0015, "-1 500,00"},
+        {"E", 0.1234567894, 1, 100000000, "12 345 678,90"},
+        {"F", 2, 1e-10, 1000, "0,00"},
+    };
+    for (const auto& f : fall)
+        arkiv(u"2010-03-01"_s, u"K1"_s, u"P1"_s, QString::fromLatin1(f.grupp), f.antal, f.apris, 0,
+              u"Faktura"_s, {}, {}, u"1"_s, f.prisfaktor);
+    ASSERT_TRUE(prodgrstat(s(), period()));
+    const QStringList r = rader(1, 40);
+    ASSERT_EQ(r.size(), qsizetype(std::size(fall)));
+    for (qsizetype i = 0; i < r.size(); ++i)
+        EXPECT_EQ(r[i].section(u'|', 0, 1),
+                  QString::fromLatin1(fall[i].grupp) + u'|' + QString::fromUtf8(fall[i].forsaljning));
 }
 
 TEST_F(StatistikDb, SidbrytningEfterRad240UtanRubrikerPaNastaSida) {
