@@ -656,7 +656,8 @@ TEST_F(LagradfonsterDb, BackOrderIsWhatStaysStoredAndIsInvoicedOnItsOwn) {
         tom({"Kundres"});
         o = &nyttFonster();
         skriv(barn<QLineEdit>(*o, u"Ordernummer"_s), nr);
-        ASSERT_EQ(vagn().size(), 1u);
+        EXPECT_EQ(vagn().size(), 1u);
+        if (vagn().empty()) continue;
         fakturera(*o);
         EXPECT_EQ(fakturerat(), Money::kronor(500));
         EXPECT_EQ(lager(u"P1"_s), 47);
