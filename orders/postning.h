@@ -61,8 +61,8 @@ QList<QVariant> huvudvarden(const Session& s, const Postningshuvud& h);
 const QStringList& radkolumner();
 QList<QVariant> radvarden(const Postningshuvud& h, const Kundvagnsrad& v, int ordning, const QString& levdat);
 
-// A row left partly as a back order: its quantity Rest (the part of antal not delivered now) is above 0 and it
-// names a product.
+// A row left partly as a back order: its quantity Rest (the part of antal not delivered now) is above 0 and
+// it names a product.
 bool restrad(const Kundvagnsrad& r);
 // The quantity a finished invoice delivers of the row: antal less the back order of a back-order row.
 double levererat(const Kundvagnsrad& r);

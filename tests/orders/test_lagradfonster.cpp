@@ -593,8 +593,8 @@ TEST_F(LagradfonsterDb, BackOrderIsWhatStaysStoredAndIsInvoicedOnItsOwn) {
         bool restorder; // the stored order becomes the back order
     };
     const QList<Fall> fall{
-        {u"Standard"_s, true, true},       {u"Offert"_s, true, true},   {u"Kontrakt"_s, true, true},
-        {u"Standard"_s, false, true},      {u"Serie"_s, true, false},   {u"Återkommande"_s, true, false},
+        {u"Standard"_s, true, true},  {u"Offert"_s, true, true}, {u"Kontrakt"_s, true, true},
+        {u"Standard"_s, false, true}, {u"Serie"_s, true, false}, {u"Återkommande"_s, true, false},
     };
     // What is stored under the number: product, quantity, back order and type of each row.
     const auto lagrad = [&](const QString& nr) {
