@@ -452,6 +452,7 @@ void fakturavag(Korning& k) {
     const bool rantor = d.rantor;
     const bool aterkommande = h.Ordertyp == u"Återkommande"_s;
     const bool samman = d.lagrattyp == Lagrattyp::Sammanstallning;
+    const Vagn rest = restorder(vagn);
     Vantandefil ombudsfil, fakturafil;
     const bool ok = posta(s, [&] {
         if (!ombud && !bjurmark) {
@@ -469,11 +470,14 @@ void fakturavag(Korning& k) {
         raderaLagrat(k, h, s.ftgfaktfolj == 1);
         if (h.Ordertyp == u"Serie"_s) {
             Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
-        } else if (!k.restfinns) {
-            if (aterkommande) sparaIVag(s, d, h, vagn, std::nullopt, false);
+        } else if (aterkommande) {
+            if (!k.restfinns) sparaIVag(s, d, h, vagn, std::nullopt, false);
+        } else if (d.lagrattyp == Lagrattyp::Order && !d.rantenummer) {
             // An order of a type that raderaLagrat leaves is taken out here.
-            if (d.lagrattyp == Lagrattyp::Order && !aterkommande && !d.rantenummer)
-                tabortlagrat(s, false, h.Ordernummer, orderLaddad(d) && !tasBortMedForsaljningen(h.Ordertyp));
+            tabortlagrat(s, false, h.Ordernummer, orderLaddad(d) && !tasBortMedForsaljningen(h.Ordertyp));
+            // What was not delivered stays stored under the order's number, of its own type, until it is
+            // fetched and invoiced in its turn; stored here, it stands or falls with the invoice.
+            if (!rest.empty()) sparaorder(s, h, rest);
         }
         // The merged documents are invoiced now, whether or not a row is left as a back order: a document
         // left stored would be listed and invoiced again.

@@ -38,19 +38,21 @@ void lagerposta(const Session& s, Lagerdokument dokument, const Vagn& vagn, int6
     const QString id = QString::number(utskriftsnummer);
     Transaktion t(s);
     for (const Kundvagnsrad& rad : vagn) {
-        if (dokument == Lagerdokument::Faktura ? rad.antal == 0 : rad.antal <= 0) continue;
+        // An invoice's back order stays stored as an order and leaves the stock when it is invoiced itself.
+        const double antal = dokument == Lagerdokument::Faktura ? levererat(rad) : rad.antal;
+        if (dokument == Lagerdokument::Faktura ? antal == 0 : antal <= 0) continue;
         // Delivery notes move the row's number as it stands; receipts and invoices split a composite row.
         const QStringList delar =
             dokument == Lagerdokument::Foljesedel ? QStringList{} : delarAvSammansatt(s, rad.produktnummer);
         if (delar.isEmpty()) {
-            lagerupdat(s, rad.produktnummer, rad.antal);
+            lagerupdat(s, rad.produktnummer, antal);
             if (dokument == Lagerdokument::Faktura && s.ftglagerred == 1)
-                sparalagerlogg(s, rad.produktnummer, s.arbetsdatum, id, rad.antal);
+                sparalagerlogg(s, rad.produktnummer, s.arbetsdatum, id, antal);
             continue;
         }
         for (const QString& del : delar) {
-            lagerupdat(s, del, rad.antal);
-            if (dokument == Lagerdokument::Faktura) sparalagerlogg(s, del, s.arbetsdatum, id, rad.antal);
+            lagerupdat(s, del, antal);
+            if (dokument == Lagerdokument::Faktura) sparalagerlogg(s, del, s.arbetsdatum, id, antal);
         }
     }
     t.commit();

@@ -21,8 +21,9 @@ void sparalagerlogg(const Session& s, const QString& prodnr, const QString& Datu
 enum class Lagerdokument { Rakning, Faktura, Foljesedel };
 
 // The stock moves of a finished document in the cart's order, as the stock mode says:
-// "Fakt": receipts lower stock for rows above 0; invoices move every row not 0 and log it when ftglagerred
-// is 1 (the parts of a composite row always), with utskriftsnummer as the reference.
+// "Fakt": receipts lower stock for rows above 0; invoices move every row by the quantity they deliver
+// (levererat: a back order is left out) when that is not 0, and log it when ftglagerred is 1 (the parts of a
+// composite row always), with utskriftsnummer as the reference.
 // "Följ": receipts and delivery notes lower stock for rows above 0. "Ord": receipts only. "Ej": nothing;
 // receipts move stock in every mode but "Ej".
 // Receipts and invoices move both parts of a composite row (client key Virkmo).

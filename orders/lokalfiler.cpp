@@ -97,7 +97,7 @@ Lokalutfall spararestorder(const Session& s, const Postningshuvud& h, const Vagn
     QList<Filrad> rader;
     for (size_t i = 0; i < vagn.size(); ++i) {
         const Kundvagnsrad& r = vagn[i];
-        if (!(r.rest > 0) || r.produktnummer.isEmpty()) continue;
+        if (!restrad(r)) continue;
         rader.append(Filrad{
             {u"Nummer"_s, h.Ordernummer},
             {u"Ordernummer"_s, h.Ordernummer},

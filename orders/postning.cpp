@@ -56,6 +56,26 @@ QList<QVariant> radvarden(const Postningshuvud& h, const Kundvagnsrad& v, int or
             v.rest};
 }
 
+bool restrad(const Kundvagnsrad& r) {
+    return r.rest > 0 && !r.produktnummer.isEmpty();
+}
+
+double levererat(const Kundvagnsrad& r) {
+    return restrad(r) ? r.antal - r.rest : r.antal;
+}
+
+Vagn restorder(const Vagn& vagn) {
+    Vagn ut;
+    for (const Kundvagnsrad& r : vagn) {
+        if (!restrad(r)) continue;
+        Kundvagnsrad rest = r;
+        rest.antal = r.rest;
+        rest.rest = 0;
+        ut.push_back(std::move(rest));
+    }
+    return ut;
+}
+
 QStringList delarAvSammansatt(const Session& s, const QString& produktnummer) {
     if (!specialversion::virkmo(s)) return {};
     const QString nr = trimma(produktnummer);

@@ -61,6 +61,15 @@ QList<QVariant> huvudvarden(const Session& s, const Postningshuvud& h);
 const QStringList& radkolumner();
 QList<QVariant> radvarden(const Postningshuvud& h, const Kundvagnsrad& v, int ordning, const QString& levdat);
 
+// A row left partly as a back order: its quantity Rest (the part of antal not delivered now) is above 0 and
+// it names a product.
+bool restrad(const Kundvagnsrad& r);
+// The quantity a finished invoice delivers of the row: antal less the back order of a back-order row.
+double levererat(const Kundvagnsrad& r);
+// The back order of a cart: each back-order row with antal = its Rest and no back order left on it, in the
+// cart's order.
+Vagn restorder(const Vagn& vagn);
+
 // A composite row: client key Virkmo and a product number holding "+". Gives the two product numbers
 // (the second keeps any further "+"), or an empty list for a plain row.
 QStringList delarAvSammansatt(const Session& s, const QString& produktnummer);

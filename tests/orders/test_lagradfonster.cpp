@@ -797,3 +797,120 @@ TEST_F(LagradfonsterDb, EveryStoredDocumentFetchedIntoTheCartIsTakenOutOnce) {
         EXPECT_EQ(vagn().size(), rader);
     }
 }
+
+// A stored order invoiced with a back order on a row: the stored order of its number then holds the back
+// order alone, under its own type, chosen or typed into the box; fetched again, the back order is invoiced by
+// itself and the order is done. Each unit leaves the stock once, when it is invoiced. An order never saved
+// keeps its back order under the number its invoice took. A serial or recurring order keeps its rows.
+TEST_F(LagradfonsterDb, BackOrderIsWhatStaysStoredAndIsInvoicedOnItsOwn) {
+    struct Fall {
+        QString typ;
+        bool sparad;    // saved with Spara and fetched in a window of its own before the invoice
+        bool restorder; // the stored order becomes the back order
+    };
+    const QList<Fall> fall{
+        {u"Standard"_s, true, true},  {u"Offert"_s, true, true}, {u"Kontrakt"_s, true, true},
+        {u"Standard"_s, false, true}, {u"Serie"_s, true, false}, {u"Återkommande"_s, true, false},
+    };
+    // What is stored under the number: product, quantity, back order and type of each row.
+    const auto lagrad = [&](const QString& nr) {
+        const Resultat r = serverlasning(
+            s(),
+            u"SELECT Produktnummer, Antal, Rest, Ordertyp FROM Ordrar WHERE clientid = ? AND Ordernummer = ? "
+            "ORDER BY Ordning"_s,
+            {s().klientid, nr});
+        QStringList ut;
+        for (int i = 0; i < r.antal(); ++i)
+            ut << u"%1 %2 %3 %4"_s.arg(r.text(i, u"Produktnummer"_s))
+                      .arg(r.tal(i, u"Antal"_s))
+                      .arg(r.tal(i, u"Rest"_s))
+                      .arg(r.text(i, u"Ordertyp"_s));
+        return ut;
+    };
+    const auto nyttFonster = [&]() -> Orderreg& {
+        delete w;
+        w = nullptr;
+        return oppna();
+    };
+    const auto fakturera = [&](Orderreg& o) {
+        dialogtest::svaraJa();
+        skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(qPrintable(f.typ + (f.sparad ? u" sparad"_s : u" ny"_s)));
+        tom({"Ordrar", "Kundres", "Bokorder", "lagerlogg", "Orderarkiv"});
+        serverskrivning(s(), u"UPDATE Produktreg SET Antal = 50"_s);
+        delete w;
+        w = nullptr;
+        Orderreg* o = &order(u"10"_s, {{u"P1"_s, u"3"_s}, {u"P2"_s, u"1"_s}});
+        skriv(barn<QComboBox>(*o, u"Ordertyp"_s)->lineEdit(), f.typ, false);
+        if (f.sparad) {
+            klicka(barn<QPushButton>(*o, u"Spara"_s));
+            const QString nr = barn<QLineEdit>(*o, u"Ordernummer"_s)->text();
+            ASSERT_EQ(lagrad(nr), (QStringList{u"P1 3 0 "_s + f.typ, u"P2 1 0 "_s + f.typ}));
+            o = &nyttFonster();
+            skriv(barn<QLineEdit>(*o, u"Ordernummer"_s), nr);
+            ASSERT_EQ(vagn().size(), 2u);
+            ASSERT_EQ(barn<QComboBox>(*o, u"Ordertyp"_s)->currentText(), f.typ);
+        }
+        const QString nr = barn<QLineEdit>(*o, u"Ordernummer"_s)->text();
+        // Two of the three P1 wait for stock; the quantity typed again reckons the row without them.
+        cell(0, KolRest, u"2"_s);
+        cell(0, KolAntal, u"3"_s);
+        fakturera(*o);
+        // One P1 and the P2 delivered and charged: 225 kr and VAT.
+        EXPECT_EQ(fakturerat(), Money::kronor(281));
+        EXPECT_EQ(lager(u"P1"_s), 49);
+        EXPECT_EQ(lager(u"P2"_s), 49);
+        if (!f.restorder) {
+            EXPECT_EQ(lagrad(nr), (QStringList{u"P1 3 0 "_s + f.typ, u"P2 1 0 "_s + f.typ}));
+            continue;
+        }
+        EXPECT_EQ(lagrad(nr), QStringList{u"P1 2 0 "_s + f.typ});
+        EXPECT_EQ(antal(u"Ordrar"_s), 1);
+
+        tom({"Kundres"});
+        o = &nyttFonster();
+        skriv(barn<QLineEdit>(*o, u"Ordernummer"_s), nr);
+        EXPECT_EQ(vagn().size(), 1u);
+        if (vagn().empty()) continue;
+        fakturera(*o);
+        EXPECT_EQ(fakturerat(), Money::kronor(500));
+        EXPECT_EQ(lager(u"P1"_s), 47);
+        EXPECT_EQ(lager(u"P2"_s), 49);
+        EXPECT_EQ(antal(u"Ordrar"_s), 0);
+    }
+}
+
+// The back order replaces the fetched order inside the invoice's posting: a posting that fails leaves the
+// order stored whole and nothing posted, and an order another workstation has taken out since it was fetched
+// refuses the invoice rather than store the back order of an order already finished.
+TEST_F(LagradfonsterDb, BackOrderIsStoredWithTheInvoiceOrNotAtAll) {
+    orderrad(u"77"_s, u"P1"_s, 3, 200, 1);
+    orderrad(u"77"_s, u"P2"_s, 1, 25, 2);
+    miljo->kor(u"UPDATE Ordrar SET Ordertyp = 'Kontrakt'"_s);
+    Orderreg& o = oppna();
+    skriv(barn<QLineEdit>(o, u"Ordernummer"_s), u"77"_s);
+    ASSERT_EQ(vagn().size(), 2u);
+    cell(0, KolRest, u"2"_s);
+
+    const QString fore = allaTabeller();
+    ipostning() = [] { throw DbFel(u"Anslutningen bröts"_s); };
+    dialogtest::svaraJa();
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
+    ipostning() = {};
+    EXPECT_TRUE(dialogtest::visadeTexter().last().contains(u"Anslutningen bröts"_s));
+    EXPECT_EQ(allaTabeller(), fore);
+    EXPECT_EQ(lagrat(u"Ordrar"_s, u"Ordernummer"_s, u"77"_s), (QStringList{u"P1"_s, u"P2"_s}));
+    EXPECT_EQ(vagn().size(), 2u);
+
+    miljo->kor(u"DELETE FROM Ordrar WHERE Ordernummer = '77'"_s);
+    const QString borta = allaTabeller();
+    dialogtest::rensaVisade();
+    dialogtest::svaraJa();
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
+    EXPECT_TRUE(dialogtest::visadeTexter().last().contains(ordernFinnsInte))
+        << qPrintable(dialogtest::visadeTexter().join(u'|'));
+    EXPECT_EQ(allaTabeller(), borta);
+    EXPECT_EQ(vagn().size(), 2u);
+}

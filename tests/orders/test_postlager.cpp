@@ -136,3 +136,37 @@ TEST_F(LagerDb, LogRowAlwaysCarriesTheWorkDate) {
     EXPECT_EQ(r.text(0, u"ID"_s), u"77"_s);
     EXPECT_EQ(r.tal(0, u"Antal"_s), 2);
 }
+
+// An invoice leaves its rows' back orders in stock, and logs what it moved: the back order leaves when it is
+// invoiced in its turn. A row whose whole quantity waits moves nothing. Receipts and delivery notes move the
+// quantity as it stands.
+TEST_F(LagerDb, InvoiceMovesWhatItDeliversAndLeavesTheBackOrder) {
+    struct Fall {
+        QString lage;
+        Lagerdokument dokument;
+        double p1, p2; // stock afterwards; each starts at 10
+        QList<Loggrad> logg;
+    };
+    using enum Lagerdokument;
+    const QList<Fall> fall{
+        {u"Fakt"_s, Faktura, 9, 10, {{u"P1"_s, -1}}},
+        {u"Fakt"_s, Rakning, 7, 8, {}},
+        {u"Följ"_s, Foljesedel, 7, 8, {}},
+    };
+    Vagn vagn{vagnrad(u"P1"_s, 3), vagnrad(u"P2"_s, 2)};
+    vagn[0].rest = 2;
+    vagn[1].rest = 2;
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(qPrintable(u"%1 dokument %2"_s.arg(f.lage).arg(int(f.dokument))));
+        miljo->kor(u"DELETE FROM Produktreg"_s);
+        miljo->kor(u"DELETE FROM lagerlogg"_s);
+        for (const QString& p : {u"P1"_s, u"P2"_s})
+            produkt(p, 10);
+        s().ftglagerup = f.lage;
+        s().ftglagerred = 1;
+        lagerposta(s(), f.dokument, vagn, 5001);
+        EXPECT_EQ(lager(u"P1"_s), f.p1);
+        EXPECT_EQ(lager(u"P2"_s), f.p2);
+        EXPECT_EQ(logg(), f.logg);
+    }
+}
