@@ -249,10 +249,10 @@ QList<Hamtatdokument> forbrukas(const Session& s, const Orderdokument& d) {
     bool egen = false, ovriga = true;
     switch (d.utskriftstyp) {
     case Utskriftstyp::Rakning:
-        egen = folj || tasBortMedForsaljningen(d.Ordertyp);
+        egen = folj || !forblirLagrad(d.Ordertyp);
         break;
     case Utskriftstyp::Faktura:
-        egen = folj ? s.ftgfaktfolj == 1 : d.Ordertyp != u"Återkommande"_s && d.Ordertyp != u"Serie"_s;
+        egen = folj ? s.ftgfaktfolj == 1 : !forblirLagrad(d.Ordertyp);
         break;
     case Utskriftstyp::Foljesedel:
         egen = ovriga = s.ftgfaktfolj == 1;
@@ -373,6 +373,10 @@ void rakningsvag(Korning& k) {
         lagerposta(s, Lagerdokument::Rakning, vagn, *nr, d.lagrattyp == Lagrattyp::Foljesedel);
         arkiv(s, h, vagn);
         raderaLagrat(k, h, true);
+        // An order of a type that raderaLagrat leaves, typed into the box, is sold now: left stored it would
+        // be fetched and sold again.
+        if (d.lagrattyp == Lagrattyp::Order && !d.rantenummer && !forblirLagrad(h.Ordertyp))
+            tabortlagrat(s, false, h.Ordernummer, orderLaddad(d) && !tasBortMedForsaljningen(h.Ordertyp));
         if (h.Ordertyp == u"Serie"_s) Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
     });
     if (!ok) {

@@ -102,6 +102,10 @@ bool tasBortMedForsaljningen(const QString& ordertyp) {
     return ordertyp == u"Standard" || ordertyp == u"Offert";
 }
 
+bool forblirLagrad(const QString& ordertyp) {
+    return ordertyp == u"Serie" || ordertyp == u"Återkommande";
+}
+
 QString raderalagrat(const Session& s, const QString& nummer, const QString& ordertyp, bool foljesedel,
                      bool tabortFolje, bool hamtad) {
     if (foljesedel) return tabortFolje ? tabortlagrat(s, true, nummer, hamtad) : QString();

@@ -52,6 +52,9 @@ bool finnsLagrat(const Session& s, bool foljesedel, const QString& nummer);
 // An order of that type stays stored until the sale made from it is finished, which takes it out: "Standard"
 // and "Offert".
 bool tasBortMedForsaljningen(const QString& ordertyp);
+// A serial ("Serie") or recurring ("Återkommande") order stays stored for its next turn; a stored order of
+// any other type, chosen or typed into the box, is finished by the invoice or receipt made from it.
+bool forblirLagrad(const QString& ordertyp);
 
 // Removes the stored document that a finished sale came from, by the document itself: a stored delivery note
 // (foljesedel: the window holds one fetched by its number) by its own number when tabortFolje, else the

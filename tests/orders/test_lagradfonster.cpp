@@ -914,3 +914,29 @@ TEST_F(LagradfonsterDb, BackOrderIsStoredWithTheInvoiceOrNotAtAll) {
     EXPECT_EQ(allaTabeller(), borta);
     EXPECT_EQ(vagn().size(), 2u);
 }
+
+// A stored order sold over the counter with a receipt is finished by it whatever its type, chosen or typed
+// into the box, as its invoice finishes it; a serial or recurring order stays for its next turn.
+TEST_F(LagradfonsterDb, AReceiptFinishesTheStoredOrderItWasMadeFrom) {
+    const QList<std::pair<QString, bool>> fall{
+        {u"Standard"_s, false}, {u"Offert"_s, false},      {u"Kontrakt"_s, false},
+        {u"Serie"_s, true},     {u"Återkommande"_s, true},
+    };
+    for (const auto& [typ, kvar] : fall) {
+        SCOPED_TRACE(qPrintable(typ));
+        tom({"Ordrar", "Kassabok", "Bokorder", "lagerlogg", "Orderarkiv"});
+        orderrad(u"77"_s, u"P1"_s, 2, 200, 1);
+        orderrad(u"77"_s, u"P2"_s, 1, 25, 2);
+        serverskrivning(s(), u"UPDATE Ordrar SET Ordertyp = ?"_s, {typ});
+        delete w;
+        w = nullptr;
+        Orderreg& o = oppna();
+        skriv(barn<QLineEdit>(o, u"Ordernummer"_s), u"77"_s);
+        ASSERT_EQ(vagn().size(), 2u);
+        ASSERT_EQ(barn<QComboBox>(o, u"Ordertyp"_s)->currentText(), typ);
+        avsluta(o, kvitto);
+        EXPECT_EQ(antal(u"Orderarkiv"_s), 2);
+        const QStringList vantat = kvar ? QStringList{u"P1"_s, u"P2"_s} : QStringList();
+        EXPECT_EQ(lagrat(u"Ordrar"_s, u"Ordernummer"_s, u"77"_s), vantat);
+    }
+}
