@@ -4,6 +4,8 @@
 
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QRegularExpression>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -211,4 +213,120 @@ TEST_F(Tabeller, StartenByterAvrundningstriggrarna) {
     const Resultat r = serverlasning(s(), u"SELECT Belopp * 10000 AS b FROM Kassabok WHERE clientid = ?"_s,
                                      {s().klientid});
     EXPECT_DOUBLE_EQ(r.tal(0, u"b"), 1235);
+}
+
+namespace {
+
+// The plan PostgreSQL makes for a statement with these values, one line a row. The statement is prepared
+// and run with its values as the program's connection does it (untyped, so the server gives each the type of
+// its column); a sort is made as dear as the server can make it, so the plan sorts only where no index
+// gives the order.
+QStringList plan(const Session& s, const QString& sql, Parametrar varden) {
+    serverskrivning(s, u"CREATE OR REPLACE FUNCTION plan_for(q text, VARIADIC v text[]) RETURNS SETOF text "
+                       u"LANGUAGE plpgsql AS $$ BEGIN SET LOCAL enable_sort = off; "
+                       u"EXECUTE 'PREPARE plan_sats AS ' || q; RETURN QUERY EXECUTE 'EXPLAIN EXECUTE plan_sats(' "
+                       u"|| array_to_string(ARRAY(SELECT quote_literal(x) FROM unnest(v) x), ', ') || ')'; "
+                       u"DEALLOCATE plan_sats; END $$"_s);
+    QString sats = sql;
+    for (int n = 1; sats.contains(u'?'); ++n)
+        sats.replace(sats.indexOf(u'?'), 1, u"$%1"_s.arg(n));
+    const QString platser = QStringList(varden.size(), u"?"_s).join(u", "_s);
+    varden.prepend(sats);
+    const Resultat r = serverlasning(s, u"SELECT plan_for(?, %1) AS rad"_s.arg(platser), varden);
+    EXPECT_TRUE(r.ok()) << r.fel().toStdString();
+    QStringList rader;
+    for (int i = 0; i < r.antal(); ++i)
+        rader.append(r.text(i, u"rad"_s));
+    return rader;
+}
+
+bool sorterar(const QStringList& plan) {
+    static const QRegularExpression sortering(u"^\\s*(->\\s+)?Sort\\s+\\("_s);
+    return std::any_of(plan.begin(), plan.end(), [](const QString& r) { return sortering.match(r).hasMatch(); });
+}
+
+} // namespace
+
+// Every ordered read puts empty values first going up and last going down; the server's indexes are kept in
+// that order, so a read in the order of an index walks it (forward, or backward going down) without sorting
+// what it selected.
+TEST_F(TabellerDb, OrdnadeLasningarGarIIndexetsOrdningPaServern) {
+    if (serverbackend(s()) != Backend::PostgreSQL) GTEST_SKIP();
+    skapaallatabeller(s());
+    const QString k = s().klientid;
+    const struct {
+        const char* sql;
+        Parametrar varden;
+    } fall[] = {
+        {"SELECT * FROM Produktreg WHERE clientid = ? AND Produkttyp = ? ORDER BY Prodnummer NULLS FIRST "
+         "LIMIT 1000",
+         {k, u"EMB"_s}},
+        {"SELECT * FROM Produktreg WHERE clientid = ? ORDER BY Prodnummer NULLS FIRST LIMIT 1", {k}},
+        {"SELECT * FROM Produktreg WHERE clientid = ? AND Prodnummer < ? ORDER BY Prodnummer DESC NULLS LAST "
+         "LIMIT 1",
+         {k, u"P5"_s}},
+        {"SELECT * FROM Produktreg WHERE clientid = ? AND Produktgrupp >= ? AND Produktgrupp <= ? "
+         "ORDER BY Produktgrupp NULLS FIRST",
+         {k, u"A"_s, u"B"_s}},
+        {"SELECT * FROM Kundres WHERE clientid = ? ORDER BY Fakturanummer NULLS FIRST", {k}},
+        {"SELECT * FROM Levres WHERE clientid = ? ORDER BY Levresnr NULLS FIRST", {k}},
+        {"SELECT * FROM Kundreg WHERE clientid = ? AND Kundnamn < ? ORDER BY Kundnamn DESC NULLS LAST, "
+         "Kundnummer DESC NULLS LAST LIMIT 1",
+         {k, u"M"_s}},
+        {"SELECT * FROM Kundreg WHERE clientid = ? AND Kundnummer > ? ORDER BY Kundnummer NULLS FIRST LIMIT 1",
+         {k, u"100"_s}},
+        {"SELECT * FROM Levreg WHERE clientid = ? AND Levnamn < ? ORDER BY Levnamn DESC NULLS LAST LIMIT 1",
+         {k, u"M"_s}},
+        {"SELECT Kontonummer FROM Kontoplan WHERE ClientID = ? AND RakenskapID = ? AND Kontonummer > ? "
+         "ORDER BY Kontonummer NULLS FIRST",
+         {k, u"R1"_s, u"2999"_s}},
+        {"SELECT Regdatum FROM Orderarkiv WHERE clientid = ? AND Regdatum >= ? ORDER BY Regdatum DESC NULLS "
+         "LAST LIMIT 1",
+         {k, u"2020-01-01"_s}},
+        {"SELECT * FROM Drojsranta WHERE clientid = ? ORDER BY Kundnummer NULLS FIRST", {k}},
+    };
+    for (const auto& c : fall) {
+        const QStringList p = plan(s(), QString::fromUtf8(c.sql), c.varden);
+        EXPECT_FALSE(sorterar(p)) << c.sql << "\n" << p.join(u'\n').toStdString();
+    }
+}
+
+// A server database whose indexes an earlier version made with empty values last gets them in this
+// version's order at a workstation's next start; a start after that leaves every index as it is.
+TEST_F(TabellerDb, StartenGorOmIndexISkapadOrdning) {
+    if (serverbackend(s()) != Backend::PostgreSQL) GTEST_SKIP();
+    skapaallatabeller(s());
+    const auto index = [this] {
+        const Resultat r = serverlasning(s(), u"SELECT c.oid::text AS id, i.indexdef AS def FROM pg_indexes i "
+                                              u"JOIN pg_class c ON c.relname = i.indexname "
+                                              u"WHERE i.schemaname = current_schema() ORDER BY i.indexname"_s);
+        QStringList l;
+        for (int n = 0; n < r.antal(); ++n)
+            l.append(r.text(n, u"id"_s) + u' ' + r.text(n, u"def"_s));
+        return l;
+    };
+    const QStringList nya = index();
+    ASSERT_FALSE(nya.isEmpty());
+    // The earlier version's indexes: the same names and columns, empty values last.
+    for (const char* tabell : {"Produktreg", "Kundres", "Dagbok"}) {
+        const Tabelldef* t = tabelldef(QString::fromLatin1(tabell));
+        for (qsizetype i = 0; i < t->index.size(); ++i) {
+            const QString namn = u"%1_ix%2"_s.arg(t->namn.toLower()).arg(i + 1);
+            serverskrivning(s(), u"DROP INDEX "_s + namn);
+            serverskrivning(s(), u"CREATE INDEX %1 ON %2 (%3)"_s.arg(namn, t->namn, t->index[i].join(u", "_s)));
+        }
+    }
+    const auto utanId = [](QStringList l) {
+        for (QString& r : l)
+            r = r.section(u' ', 1);
+        return l;
+    };
+    ASSERT_NE(utanId(index()), utanId(nya));
+    forberedDatabas(s());
+    const QStringList gjordaOm = index();
+    EXPECT_EQ(utanId(gjordaOm), utanId(nya));
+    for (const QString& d : gjordaOm)
+        EXPECT_EQ(d.count(u"NULLS FIRST"_s), d.section(u'(', 1).count(u',') + 1) << d.toStdString();
+    forberedDatabas(s());
+    EXPECT_EQ(index(), gjordaOm);
 }
