@@ -265,7 +265,8 @@ void skapaSaknadeIndex(const Session& s, const QList<const Tabelldef*>& tabeller
             triggrar.insert(r.text(i, u"name").toLower(), r.text(i, u"sql"));
     } else {
         const Resultat r = serverlasning(
-            s, u"SELECT indexname, indexdef FROM pg_indexes WHERE schemaname = current_schema()"_s, {}, databas);
+            s, u"SELECT indexname, indexdef FROM pg_indexes WHERE schemaname = current_schema()"_s, {},
+            databas);
         for (int i = 0; i < r.antal(); ++i)
             index.insert(r.text(i, u"indexname").toLower(), r.text(i, u"indexdef"));
     }

@@ -2,9 +2,9 @@
 #include "schema/tabeller.h"
 #include "testmiljo.h"
 
+#include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlRecord>
-#include <QRegularExpression>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -210,8 +210,8 @@ TEST_F(Tabeller, StartenByterAvrundningstriggrarna) {
     forberedDatabas(s());
     EXPECT_EQ(triggern(), nu);
     serverskrivning(s(), u"INSERT INTO Kassabok (clientid, Belopp) VALUES (?, ?)"_s, {s().klientid, 0.12345});
-    const Resultat r = serverlasning(s(), u"SELECT Belopp * 10000 AS b FROM Kassabok WHERE clientid = ?"_s,
-                                     {s().klientid});
+    const Resultat r =
+        serverlasning(s(), u"SELECT Belopp * 10000 AS b FROM Kassabok WHERE clientid = ?"_s, {s().klientid});
     EXPECT_DOUBLE_EQ(r.tal(0, u"b"), 1235);
 }
 
@@ -222,11 +222,12 @@ namespace {
 // its column); a sort is made as dear as the server can make it, so the plan sorts only where no index
 // gives the order.
 QStringList plan(const Session& s, const QString& sql, Parametrar varden) {
-    serverskrivning(s, u"CREATE OR REPLACE FUNCTION plan_for(q text, VARIADIC v text[]) RETURNS SETOF text "
-                       u"LANGUAGE plpgsql AS $$ BEGIN SET LOCAL enable_sort = off; "
-                       u"EXECUTE 'PREPARE plan_sats AS ' || q; RETURN QUERY EXECUTE 'EXPLAIN EXECUTE plan_sats(' "
-                       u"|| array_to_string(ARRAY(SELECT quote_literal(x) FROM unnest(v) x), ', ') || ')'; "
-                       u"DEALLOCATE plan_sats; END $$"_s);
+    serverskrivning(
+        s, u"CREATE OR REPLACE FUNCTION plan_for(q text, VARIADIC v text[]) RETURNS SETOF text "
+           u"LANGUAGE plpgsql AS $$ BEGIN SET LOCAL enable_sort = off; "
+           u"EXECUTE 'PREPARE plan_sats AS ' || q; RETURN QUERY EXECUTE 'EXPLAIN EXECUTE plan_sats(' "
+           u"|| array_to_string(ARRAY(SELECT quote_literal(x) FROM unnest(v) x), ', ') || ')'; "
+           u"DEALLOCATE plan_sats; END $$"_s);
     QString sats = sql;
     for (int n = 1; sats.contains(u'?'); ++n)
         sats.replace(sats.indexOf(u'?'), 1, u"$%1"_s.arg(n));
@@ -242,7 +243,8 @@ QStringList plan(const Session& s, const QString& sql, Parametrar varden) {
 
 bool sorterar(const QStringList& plan) {
     static const QRegularExpression sortering(u"^\\s*(->\\s+)?Sort\\s+\\("_s);
-    return std::any_of(plan.begin(), plan.end(), [](const QString& r) { return sortering.match(r).hasMatch(); });
+    return std::any_of(plan.begin(), plan.end(),
+                       [](const QString& r) { return sortering.match(r).hasMatch(); });
 }
 
 } // namespace
@@ -273,7 +275,8 @@ TEST_F(TabellerDb, OrdnadeLasningarGarIIndexetsOrdningPaServern) {
         {"SELECT * FROM Kundreg WHERE clientid = ? AND Kundnamn < ? ORDER BY Kundnamn DESC NULLS LAST, "
          "Kundnummer DESC NULLS LAST LIMIT 1",
          {k, u"M"_s}},
-        {"SELECT * FROM Kundreg WHERE clientid = ? AND Kundnummer > ? ORDER BY Kundnummer NULLS FIRST LIMIT 1",
+        {"SELECT * FROM Kundreg WHERE clientid = ? AND Kundnummer > ? ORDER BY Kundnummer NULLS FIRST LIMIT "
+         "1",
          {k, u"100"_s}},
         {"SELECT * FROM Levreg WHERE clientid = ? AND Levnamn < ? ORDER BY Levnamn DESC NULLS LAST LIMIT 1",
          {k, u"M"_s}},
@@ -297,9 +300,10 @@ TEST_F(TabellerDb, StartenGorOmIndexISkapadOrdning) {
     if (serverbackend(s()) != Backend::PostgreSQL) GTEST_SKIP();
     skapaallatabeller(s());
     const auto index = [this] {
-        const Resultat r = serverlasning(s(), u"SELECT c.oid::text AS id, i.indexdef AS def FROM pg_indexes i "
-                                              u"JOIN pg_class c ON c.relname = i.indexname "
-                                              u"WHERE i.schemaname = current_schema() ORDER BY i.indexname"_s);
+        const Resultat r =
+            serverlasning(s(), u"SELECT c.oid::text AS id, i.indexdef AS def FROM pg_indexes i "
+                               u"JOIN pg_class c ON c.relname = i.indexname "
+                               u"WHERE i.schemaname = current_schema() ORDER BY i.indexname"_s);
         QStringList l;
         for (int n = 0; n < r.antal(); ++n)
             l.append(r.text(n, u"id"_s) + u' ' + r.text(n, u"def"_s));
@@ -313,7 +317,8 @@ TEST_F(TabellerDb, StartenGorOmIndexISkapadOrdning) {
         for (qsizetype i = 0; i < t->index.size(); ++i) {
             const QString namn = u"%1_ix%2"_s.arg(t->namn.toLower()).arg(i + 1);
             serverskrivning(s(), u"DROP INDEX "_s + namn);
-            serverskrivning(s(), u"CREATE INDEX %1 ON %2 (%3)"_s.arg(namn, t->namn, t->index[i].join(u", "_s)));
+            serverskrivning(s(),
+                            u"CREATE INDEX %1 ON %2 (%3)"_s.arg(namn, t->namn, t->index[i].join(u", "_s)));
         }
     }
     const auto utanId = [](QStringList l) {
