@@ -315,6 +315,10 @@ QStringList skapaSaknadeKolumner(const Session& s, const QString& tabell, const 
     return nya;
 }
 
+void skapaSaknadeReceptindex(const Session& s, const QString& databas) {
+    skapaSaknadeIndex(s, defs(Tabelldatabas::Recept), databas.isEmpty() ? receptdatabas : databas);
+}
+
 void skapaallatabeller(const Session& s) {
     skapaSaknade(s, defs(Tabelldatabas::Server), {});
 }

@@ -1,4 +1,5 @@
 // The tables as the creating routines make them, on the embedded database and on PostgreSQL.
+#include "aldreindex.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"
 
@@ -299,39 +300,15 @@ TEST_F(TabellerDb, OrdnadeLasningarGarIIndexetsOrdningPaServern) {
 TEST_F(TabellerDb, StartenGorOmIndexISkapadOrdning) {
     if (serverbackend(s()) != Backend::PostgreSQL) GTEST_SKIP();
     skapaallatabeller(s());
-    const auto index = [this] {
-        const Resultat r =
-            serverlasning(s(), u"SELECT c.oid::text AS id, i.indexdef AS def FROM pg_indexes i "
-                               u"JOIN pg_class c ON c.relname = i.indexname "
-                               u"WHERE i.schemaname = current_schema() ORDER BY i.indexname"_s);
-        QStringList l;
-        for (int n = 0; n < r.antal(); ++n)
-            l.append(r.text(n, u"id"_s) + u' ' + r.text(n, u"def"_s));
-        return l;
-    };
-    const QStringList nya = index();
+    const QStringList nya = serverindex(s());
     ASSERT_FALSE(nya.isEmpty());
-    // The earlier version's indexes: the same names and columns, empty values last.
-    for (const char* tabell : {"Produktreg", "Kundres", "Dagbok"}) {
-        const Tabelldef* t = tabelldef(QString::fromLatin1(tabell));
-        for (qsizetype i = 0; i < t->index.size(); ++i) {
-            const QString namn = u"%1_ix%2"_s.arg(t->namn.toLower()).arg(i + 1);
-            serverskrivning(s(), u"DROP INDEX "_s + namn);
-            serverskrivning(s(),
-                            u"CREATE INDEX %1 ON %2 (%3)"_s.arg(namn, t->namn, t->index[i].join(u", "_s)));
-        }
-    }
-    const auto utanId = [](QStringList l) {
-        for (QString& r : l)
-            r = r.section(u' ', 1);
-        return l;
-    };
-    ASSERT_NE(utanId(index()), utanId(nya));
+    aldreIndex(s(), {u"Produktreg"_s, u"Kundres"_s, u"Dagbok"_s});
+    ASSERT_NE(utanOid(serverindex(s())), utanOid(nya));
     forberedDatabas(s());
-    const QStringList gjordaOm = index();
-    EXPECT_EQ(utanId(gjordaOm), utanId(nya));
+    const QStringList gjordaOm = serverindex(s());
+    EXPECT_EQ(utanOid(gjordaOm), utanOid(nya));
     for (const QString& d : gjordaOm)
-        EXPECT_EQ(d.count(u"NULLS FIRST"_s), d.section(u'(', 1).count(u',') + 1) << d.toStdString();
+        EXPECT_TRUE(tommaForst(d)) << d.toStdString();
     forberedDatabas(s());
-    EXPECT_EQ(index(), gjordaOm);
+    EXPECT_EQ(serverindex(s()), gjordaOm);
 }
