@@ -288,6 +288,17 @@ TEST_F(TabellerDb, OrdnadeLasningarGarIIndexetsOrdningPaServern) {
          "LAST LIMIT 1",
          {k, u"2020-01-01"_s}},
         {"SELECT * FROM Drojsranta WHERE clientid = ? ORDER BY Kundnummer NULLS FIRST", {k}},
+        {"SELECT * FROM Dagbok WHERE ClientId = ? AND RakenskapID = ? AND Verifnummer >= ? AND Verifnummer "
+         "<= ? "
+         "ORDER BY Verifnummer NULLS FIRST, Kontonummer NULLS FIRST",
+         {k, u"R1"_s, 1, 100}},
+        {"SELECT namn FROM utskrposition WHERE utskrifttyp = ? AND clientid = ? ORDER BY positnr NULLS FIRST",
+         {u"Faktura"_s, k}},
+        {"SELECT Serienamn FROM nummerserier WHERE clientid = ? ORDER BY Serienamn NULLS FIRST", {k}},
+        {"SELECT Levnamn FROM Levreg WHERE clientid = ? ORDER BY Levnamn NULLS FIRST", {k}},
+        {"SELECT * FROM farliggods WHERE clientid = ? ORDER BY prodnr NULLS FIRST", {k}},
+        {"SELECT * FROM fordrojd WHERE clientid = ? ORDER BY Prodnummer NULLS FIRST", {k}},
+        {"SELECT * FROM lagerlogg WHERE clientid = ? ORDER BY prodnr NULLS FIRST", {k}},
     };
     for (const auto& c : fall) {
         const QStringList p = plan(s(), QString::fromUtf8(c.sql), c.varden);
