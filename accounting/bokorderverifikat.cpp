@@ -55,7 +55,7 @@ QList<Verifikatrad> lasbokorder(const Session& s, Bokorderslag slag, const QStri
     const Resultat r = serverlasning(
         s,
         u"SELECT * FROM Bokorder WHERE clientid = ? AND Verifnamn = ? AND Datum <= ? "
-        u"ORDER BY Datum, Text NULLS FIRST, ID NULLS FIRST, Kontonummer NULLS FIRST, Belopp NULLS FIRST"_s,
+        u"ORDER BY Datum NULLS FIRST, Text NULLS FIRST, ID NULLS FIRST, Kontonummer NULLS FIRST, Belopp NULLS FIRST"_s,
         {s.klientid, slaginfo(slag).verifnamn, tom});
     if (!r.ok()) throw DbFel(r.fel());
     QList<Verifikatrad> rader;

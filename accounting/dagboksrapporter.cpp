@@ -44,7 +44,7 @@ QList<Dagboksrad> dagboksrader(const Session& s, double fran, double till) {
     Radlasning r(
         s,
         u"SELECT Verifnummer, Datum, Kontonummer, Text, KS, Belopp FROM Dagbok WHERE ClientID = ? AND "
-        "RakenskapID = ? AND Verifnummer >= ? AND Verifnummer <= ? ORDER BY Verifnummer, "_s +
+        "RakenskapID = ? AND Verifnummer >= ? AND Verifnummer <= ? ORDER BY Verifnummer NULLS FIRST, "_s +
             dagbokRadordning,
         {s.klientid, s.rakenskapsid, fran, till});
     QList<Dagboksrad> rader;

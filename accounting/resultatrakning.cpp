@@ -60,7 +60,7 @@ std::optional<Resultatrakning> resultatrakning(Session& s, const Resultatval& va
     const Resultat plan =
         serverlasning(s,
                       u"SELECT Kontonummer FROM Kontoplan WHERE ClientID = ? AND RakenskapID = ? "
-                      "AND Kontonummer > ? ORDER BY Kontonummer"_s,
+                      "AND Kontonummer > ? ORDER BY Kontonummer NULLS FIRST"_s,
                       {s.klientid, s.rakenskapsid, u"2999"_s});
     if (!plan.ok()) throw DbFel(plan.fel());
     Resultatrakning r;

@@ -79,7 +79,7 @@ std::optional<QByteArray> sieinnehall(Session& s) {
     laddakontoplan(s);
     const Resultat v = serverlasning(s,
                                      u"SELECT * FROM Dagbok WHERE ClientId = ? AND RakenskapID = ? AND "
-                                     "Verifnummer >= 1 AND Verifnummer <= ? ORDER BY Verifnummer, "_s +
+                                     "Verifnummer >= 1 AND Verifnummer <= ? ORDER BY Verifnummer NULLS FIRST, "_s +
                                          dagbokRadordning,
                                      {s.klientid, s.rakenskapsid, double(*nasta)});
     if (!v.ok()) throw DbFel(v.fel());

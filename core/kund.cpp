@@ -17,8 +17,8 @@ const QString bakat = QStringLiteral("Bakåt");
 using Urval = Namnsteg;
 
 Urval valjUrval(const Session& s, const QString& t, const QString& nyckeltyp, const QString& riktning) {
-    const QString nummerUpp = QStringLiteral("Kundnummer");
-    const QString nummerNed = QStringLiteral("Kundnummer DESC");
+    const QString nummerUpp = QStringLiteral("Kundnummer NULLS FIRST");
+    const QString nummerNed = QStringLiteral("Kundnummer DESC NULLS LAST");
     if (nyckeltyp == QLatin1String("Kundnummer")) {
         if (riktning == framat) return {QStringLiteral("Kundnummer > ?"), nummerUpp, {t}};
         if (riktning == bakat) return {QStringLiteral("Kundnummer < ?"), nummerNed, {t}};

@@ -10,12 +10,12 @@ QString hamtaleverantor(Session& s, const QString& soktext, const QString& nycke
     const QString finnsEj = QStringLiteral("Finns ej");
     if (nyckeltyp != QLatin1String("Levnamn")) return finnsEj;
     QString villkor = QStringLiteral("Levnamn >= ?");
-    QString ordning = QStringLiteral("Levnamn");
+    QString ordning = QStringLiteral("Levnamn NULLS FIRST");
     if (riktning == QStringLiteral("Framåt")) {
         villkor = QStringLiteral("Levnamn > ?");
     } else if (riktning == QStringLiteral("Bakåt")) {
         villkor = QStringLiteral("Levnamn < ?");
-        ordning = QStringLiteral("Levnamn DESC");
+        ordning = QStringLiteral("Levnamn DESC NULLS LAST");
     }
     const Resultat r =
         serverlasning(s,

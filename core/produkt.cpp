@@ -48,11 +48,11 @@ using Urval = Namnsteg; // an empty condition: any product of the company, in nu
 
 Urval valjUrval(const Session& s, const QString& nyckel, const QString& nyckeltyp, const QString& riktning) {
     if (nyckeltyp == QLatin1String("Prodnummer")) {
-        const QString upp = QStringLiteral("Prodnummer");
+        const QString upp = QStringLiteral("Prodnummer NULLS FIRST");
         if (nyckel.endsWith(u'-')) return {QStringLiteral("Prodnummer >= ?"), upp, {nyckel}};
         if (riktning == framat) return {QStringLiteral("Prodnummer > ?"), upp, {nyckel}};
         if (riktning == bakat)
-            return {QStringLiteral("Prodnummer < ?"), QStringLiteral("Prodnummer DESC"), {nyckel}};
+            return {QStringLiteral("Prodnummer < ?"), QStringLiteral("Prodnummer DESC NULLS LAST"), {nyckel}};
         return {QStringLiteral("Prodnummer = ?"), upp, {nyckel}};
     }
     if (nyckeltyp == QLatin1String("Prodnamn"))
@@ -63,9 +63,10 @@ Urval valjUrval(const Session& s, const QString& nyckel, const QString& nyckelty
     // every product in number order than sort the few of one bar code; "+" keeps it on the bar-code index.
     if (nyckeltyp == QLatin1String("EANKod"))
         return {QStringLiteral("Eankod = ?"),
-                serverbackend(s) == Backend::SQLite ? QStringLiteral("+Prodnummer") : QStringLiteral("Prodnummer"),
+                serverbackend(s) == Backend::SQLite ? QStringLiteral("+Prodnummer NULLS FIRST")
+                                                    : QStringLiteral("Prodnummer NULLS FIRST"),
                 {nyckel}};
-    return {{}, QStringLiteral("Prodnummer"), {}};
+    return {{}, QStringLiteral("Prodnummer NULLS FIRST"), {}};
 }
 
 // The columns a lookup reads, in the order of Platser::namn.

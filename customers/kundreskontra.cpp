@@ -35,7 +35,7 @@ QList<Kopia> kopior(const Session& s, Reskontraurval u, const QString& text) {
             {u"SELECT * FROM Kundres WHERE clientid = ? ORDER BY Fakturanummer NULLS FIRST"_s, {s.klientid}}};
     case Reskontraurval::Fromfaktnr: {
         const QString sats =
-            u"SELECT * FROM %1 WHERE Fakturanummer >= ? AND clientid = ? ORDER BY Fakturanummer"_s;
+            u"SELECT * FROM %1 WHERE Fakturanummer >= ? AND clientid = ? ORDER BY Fakturanummer NULLS FIRST"_s;
         return {{sats.arg(u"Kundres"_s), {text, s.klientid}, false, false, true},
                 {sats.arg(u"kundresark"_s), {text, s.klientid}, true, false, true}};
     }

@@ -33,7 +33,7 @@ int hamptaplista(const Session& s, const QString& text, const QString& nyckel, b
         s,
         QStringLiteral(
             "SELECT Kundnummer, Kundnamn, Adress1, Adress2, Ort, Postnummer, Telefon, Telefax, Levadress1, "
-            "Levadress2, Levadress3 FROM Kundreg WHERE %1 ORDER BY %2, Kundnummer NULLS FIRST, "
+            "Levadress2, Levadress3 FROM Kundreg WHERE %1 ORDER BY %2 NULLS FIRST, Kundnummer NULLS FIRST, "
             "Kundnamn NULLS FIRST LIMIT %3")
             .arg(villkor, kolumn)
             .arg(kundsokgrans),

@@ -70,7 +70,7 @@ Kundurvalsfraga kundurvalsfraga(const Session& s, const Kundurval& u, bool medOm
             "SELECT k.Kundnamn, k.Kundnummer, k.Adress1, k.Adress2, k.Postnummer, k.Ort, k.Land, k.Telefon, "
             "k.Telefax, k.Kontaktperson, k.Kreditdagar, k.Rabatt, k.Rabattmall, k.Grundnominering, k.Regnr, "
             "k.Kundtyp, k.Kundgrupp, k.Levadress1, k.Levadress2, k.Levadress3, %1 AS omsattning "
-            "FROM %2 WHERE %3 ORDER BY %4, k.Kundnummer NULLS FIRST")
+            "FROM %2 WHERE %3 ORDER BY %4 NULLS FIRST, k.Kundnummer NULLS FIRST")
             .arg(oms, fran, villkor, nyckel),
         p};
 }

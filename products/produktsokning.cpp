@@ -51,12 +51,12 @@ int hamptaplista(const Session& s, const QString& nyckel, const QString& lage) {
     } else {
         QString kolumn = QStringLiteral("Produktgrupp");
         QString ordning = QStringLiteral("Prodnamn NULLS FIRST, Prodnummer NULLS FIRST");
-        if (lage == QLatin1String("Prodnummer")) kolumn = ordning = QStringLiteral("Prodnummer");
-        if (lage == QLatin1String("Prodnamn")) {
-            // Names that compare equal take their numbers' order, so the thousand rows are the same ones.
-            kolumn = QStringLiteral("Prodnamn");
-            ordning = QStringLiteral("Prodnamn, Prodnummer NULLS FIRST");
+        if (lage == QLatin1String("Prodnummer")) {
+            kolumn = QStringLiteral("Prodnummer");
+            ordning = QStringLiteral("Prodnummer NULLS FIRST");
         }
+        // Names that compare equal take their numbers' order, so the thousand rows are the same ones.
+        if (lage == QLatin1String("Prodnamn")) kolumn = QStringLiteral("Prodnamn");
         sql = QStringLiteral("SELECT %1 FROM Produktreg WHERE clientid = ? AND %2 ORDER BY %3 LIMIT 1000")
                   .arg(listkolumner, borjarMedVillkor(b, kolumn), ordning);
         p << borjarMedVarde(nyckel);

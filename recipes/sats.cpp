@@ -260,6 +260,13 @@ QStringList forberedSatsarkiv(const Session& s) {
         serverskrivning(s, u"UPDATE satsark SET ClientID = '' WHERE ClientID IS NULL AND satsnr = ?"_s, {nr},
                         db);
     t.commit();
+    // The other recipe tables' indexes as this version makes them, after the archive's column they may
+    // name. An index only makes reads faster: a database that refuses one keeps the archive done above.
+    try {
+        skapaSaknadeReceptindex(s, db);
+    } catch (const DbFel& f) {
+        qWarning("Receptdatabasens index kunde inte göras: %s", qPrintable(f.text()));
+    }
     return utan;
 }
 

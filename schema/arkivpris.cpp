@@ -32,7 +32,7 @@ Arkivprisresultat rattaarkivpriser(const Session& s) {
     Arkivprisresultat r;
     const Resultat sista = serverskrivningMedSvar(s,
                                                   u"SELECT Regdatum, Produktnummer FROM Orderarkiv WHERE "_s +
-                                                      urval + u" ORDER BY Regdatum DESC LIMIT 1"_s,
+                                                      urval + u" ORDER BY Regdatum DESC NULLS LAST LIMIT 1"_s,
                                                   {s.klientid, arkivprisFranDatum, s.klientid});
     if (!sista.tom()) {
         r.sistaRegdatum = sista.text(0, u"Regdatum"_s);

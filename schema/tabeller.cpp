@@ -171,10 +171,14 @@ QStringList skapasatser(Backend b, const Tabelldef& t) {
     QStringList satser{u"CREATE TABLE %1 (%2)"_s.arg(tabell, kolumner.join(u", "_s))};
     if (lokal) return satser;
 
+    // PostgreSQL's indexes keep empty values last going up unless told otherwise; the embedded database
+    // keeps them first, and every ordered read asks for that order on both, so the server's indexes are
+    // made in it and a read walks its index forward (or backward for the order going down) without a sort.
+    const QString nullordning = b == Backend::PostgreSQL ? u" NULLS FIRST"_s : QString();
     for (qsizetype i = 0; i < t.index.size(); ++i) {
         QStringList k;
         for (const QString& n : t.index[i])
-            k.append(namn(b, n));
+            k.append(namn(b, n) + nullordning);
         satser.append(u"CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)"_s.arg(
             namn(b, u"%1_ix%2"_s.arg(t.namn.toLower()).arg(i + 1)), tabell, k.join(u", "_s)));
     }
@@ -233,25 +237,49 @@ QString triggernamn(const QString& sql) {
     return sql.mid(borjan, sql.indexOf(u' ', borjan) - borjan);
 }
 
+// The name of the index a CREATE INDEX statement of skapasatser makes, as PostgreSQL keeps it.
+QString indexnamn(const QString& sql) {
+    const qsizetype borjan = sql.indexOf(u"EXISTS "_s) + 7;
+    return sql.mid(borjan, sql.indexOf(u' ', borjan) - borjan).remove(u'"').toLower();
+}
+
+// The key of an index, from its opening parenthesis, as PostgreSQL writes it back (lower case, bare names):
+// "(clientid nulls first, prodnummer nulls first)".
+QString indexnyckel(const QString& sql) {
+    return sql.mid(sql.indexOf(u'(')).remove(u'"').toLower();
+}
+
 // Tables made by an earlier version get the indexes added since, and on the embedded database their
-// rounding triggers as this version writes them.
+// rounding triggers as this version writes them. On PostgreSQL an index of the same name whose key an earlier
+// version made otherwise (empty values last) is made again as this version writes it.
 void skapaSaknadeIndex(const Session& s, const QList<const Tabelldef*>& tabeller,
                        const QString& databas = {}) {
     const QSqlDatabase db = serveranslutning(s, databas);
     const QStringList finns = db.tables();
     const Backend b = db.driverName() == "QPSQL"_L1 ? Backend::PostgreSQL : Backend::SQLite;
-    QHash<QString, QString> triggrar;
+    QHash<QString, QString> triggrar, index;
     if (b == Backend::SQLite) {
         const Resultat r =
             serverlasning(s, u"SELECT name, sql FROM sqlite_master WHERE type = 'trigger'"_s, {}, databas);
         for (int i = 0; i < r.antal(); ++i)
             triggrar.insert(r.text(i, u"name").toLower(), r.text(i, u"sql"));
+    } else {
+        const Resultat r = serverlasning(
+            s, u"SELECT indexname, indexdef FROM pg_indexes WHERE schemaname = current_schema()"_s, {},
+            databas);
+        for (int i = 0; i < r.antal(); ++i)
+            index.insert(r.text(i, u"indexname").toLower(), r.text(i, u"indexdef"));
     }
     Transaktion tr(db);
     for (const Tabelldef* t : tabeller) {
         if (!finns.contains(t->namn, Qt::CaseInsensitive)) continue;
         for (const QString& sql : skapasatser(b, *t)) {
-            if (sql.startsWith(u"CREATE INDEX"_s)) serverskrivning(s, sql, {}, databas);
+            if (sql.startsWith(u"CREATE INDEX"_s)) {
+                const auto i = index.constFind(indexnamn(sql));
+                if (i != index.constEnd() && indexnyckel(*i) != indexnyckel(sql))
+                    serverskrivning(s, u"DROP INDEX "_s + indexnamn(sql), {}, databas);
+                serverskrivning(s, sql, {}, databas);
+            }
             if (!sql.startsWith(u"CREATE TRIGGER"_s)) continue;
             const QString trigger = triggernamn(sql);
             if (triggrar.value(QString(trigger).remove(u'"').toLower()) == sql) continue;
@@ -285,6 +313,10 @@ QStringList skapaSaknadeKolumner(const Session& s, const QString& tabell, const 
     skapaSaknadeIndex(s, {&t}, db);
     tr.commit();
     return nya;
+}
+
+void skapaSaknadeReceptindex(const Session& s, const QString& databas) {
+    skapaSaknadeIndex(s, defs(Tabelldatabas::Recept), databas.isEmpty() ? receptdatabas : databas);
 }
 
 void skapaallatabeller(const Session& s) {

@@ -94,6 +94,9 @@ bool tabellfinns(const Session& s, const QString& tabell, const QString& databas
 // indexes, in one transaction that joins the caller's. Gives the columns added; none when the table does not
 // exist. Throws DbFel when the database refuses (then nothing is added).
 QStringList skapaSaknadeKolumner(const Session& s, const QString& tabell, const QString& databas = {});
+// Every table of a recipe database made by an earlier version gets its indexes as this version makes them
+// (databas empty: "recept"). Throws DbFel when the database refuses one (then none is changed).
+void skapaSaknadeReceptindex(const Session& s, const QString& databas = {});
 
 // Creates every table of the company database that does not exist yet.
 void skapaallatabeller(const Session& s);

@@ -2,6 +2,7 @@
 // the company's and its number. One company's history, loading, deletion and settling never reach the
 // other's batch of the same number; an archive of an earlier version, kept without companies, gets its
 // companies at the start where the company database tells them.
+#include "aldreindex.h"
 #include "receptmiljo.h"
 
 using namespace Qt::StringLiterals;
@@ -249,4 +250,23 @@ TEST_F(ForetagensSatserDb, SatsUtanAvgjortForetagAngrasInte) {
                     u"UPDATE satsark SET ClientID = ? WHERE satsnr = '2' AND COALESCE(ClientID, '') = ''"_s,
                     {s().klientid}, s().receptdatabasnamn);
     EXPECT_EQ(historik(s()), QStringList{u"2"_s});
+}
+
+// A recipe database whose indexes an earlier version made with empty values last gets them in this version's
+// order at a workstation's start, as the company database does; a start after that leaves every index as it
+// is.
+using ReceptdatabasenDb = ReceptmiljoDb;
+TEST_F(ReceptdatabasenDb, StartenGorOmIndexISkapadOrdning) {
+    if (serverbackend(s()) != Backend::PostgreSQL) GTEST_SKIP();
+    const QString db = s().receptdatabasnamn;
+    const QStringList nya = serverindex(s(), db);
+    aldreIndex(s(), recepttabeller(), db);
+    ASSERT_NE(utanOid(serverindex(s(), db)), utanOid(nya));
+    EXPECT_TRUE(forberedSatsarkiv(s()).isEmpty());
+    const QStringList gjordaOm = serverindex(s(), db);
+    EXPECT_EQ(utanOid(gjordaOm), utanOid(nya));
+    for (const QString& d : gjordaOm)
+        EXPECT_TRUE(tommaForst(d)) << d.toStdString();
+    forberedSatsarkiv(s());
+    EXPECT_EQ(serverindex(s(), db), gjordaOm);
 }

@@ -1,9 +1,12 @@
 // The tables as the creating routines make them, on the embedded database and on PostgreSQL.
+#include "aldreindex.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"
 
+#include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -208,7 +211,115 @@ TEST_F(Tabeller, StartenByterAvrundningstriggrarna) {
     forberedDatabas(s());
     EXPECT_EQ(triggern(), nu);
     serverskrivning(s(), u"INSERT INTO Kassabok (clientid, Belopp) VALUES (?, ?)"_s, {s().klientid, 0.12345});
-    const Resultat r = serverlasning(s(), u"SELECT Belopp * 10000 AS b FROM Kassabok WHERE clientid = ?"_s,
-                                     {s().klientid});
+    const Resultat r =
+        serverlasning(s(), u"SELECT Belopp * 10000 AS b FROM Kassabok WHERE clientid = ?"_s, {s().klientid});
     EXPECT_DOUBLE_EQ(r.tal(0, u"b"), 1235);
+}
+
+namespace {
+
+// The plan PostgreSQL makes for a statement with these values, one line a row. The statement is prepared
+// and run with its values as the program's connection does it (untyped, so the server gives each the type of
+// its column); a sort is made as dear as the server can make it, so the plan sorts only where no index
+// gives the order.
+QStringList plan(const Session& s, const QString& sql, Parametrar varden) {
+    serverskrivning(
+        s, u"CREATE OR REPLACE FUNCTION plan_for(q text, VARIADIC v text[]) RETURNS SETOF text "
+           u"LANGUAGE plpgsql AS $$ BEGIN SET LOCAL enable_sort = off; "
+           u"EXECUTE 'PREPARE plan_sats AS ' || q; RETURN QUERY EXECUTE 'EXPLAIN EXECUTE plan_sats(' "
+           u"|| array_to_string(ARRAY(SELECT quote_literal(x) FROM unnest(v) x), ', ') || ')'; "
+           u"DEALLOCATE plan_sats; END $$"_s);
+    QString sats = sql;
+    for (int n = 1; sats.contains(u'?'); ++n)
+        sats.replace(sats.indexOf(u'?'), 1, u"$%1"_s.arg(n));
+    const QString platser = QStringList(varden.size(), u"?"_s).join(u", "_s);
+    varden.prepend(sats);
+    const Resultat r = serverlasning(s, u"SELECT plan_for(?, %1) AS rad"_s.arg(platser), varden);
+    EXPECT_TRUE(r.ok()) << r.fel().toStdString();
+    QStringList rader;
+    for (int i = 0; i < r.antal(); ++i)
+        rader.append(r.text(i, u"rad"_s));
+    return rader;
+}
+
+bool sorterar(const QStringList& plan) {
+    static const QRegularExpression sortering(u"^\\s*(->\\s+)?Sort\\s+\\("_s);
+    return std::any_of(plan.begin(), plan.end(),
+                       [](const QString& r) { return sortering.match(r).hasMatch(); });
+}
+
+} // namespace
+
+// Every ordered read puts empty values first going up and last going down; the server's indexes are kept in
+// that order, so a read in the order of an index walks it (forward, or backward going down) without sorting
+// what it selected.
+TEST_F(TabellerDb, OrdnadeLasningarGarIIndexetsOrdningPaServern) {
+    if (serverbackend(s()) != Backend::PostgreSQL) GTEST_SKIP();
+    skapaallatabeller(s());
+    const QString k = s().klientid;
+    const struct {
+        const char* sql;
+        Parametrar varden;
+    } fall[] = {
+        {"SELECT * FROM Produktreg WHERE clientid = ? AND Produkttyp = ? ORDER BY Prodnummer NULLS FIRST "
+         "LIMIT 1000",
+         {k, u"EMB"_s}},
+        {"SELECT * FROM Produktreg WHERE clientid = ? ORDER BY Prodnummer NULLS FIRST LIMIT 1", {k}},
+        {"SELECT * FROM Produktreg WHERE clientid = ? AND Prodnummer < ? ORDER BY Prodnummer DESC NULLS LAST "
+         "LIMIT 1",
+         {k, u"P5"_s}},
+        {"SELECT * FROM Produktreg WHERE clientid = ? AND Produktgrupp >= ? AND Produktgrupp <= ? "
+         "ORDER BY Produktgrupp NULLS FIRST",
+         {k, u"A"_s, u"B"_s}},
+        {"SELECT * FROM Kundres WHERE clientid = ? ORDER BY Fakturanummer NULLS FIRST", {k}},
+        {"SELECT * FROM Levres WHERE clientid = ? ORDER BY Levresnr NULLS FIRST", {k}},
+        {"SELECT * FROM Kundreg WHERE clientid = ? AND Kundnamn < ? ORDER BY Kundnamn DESC NULLS LAST, "
+         "Kundnummer DESC NULLS LAST LIMIT 1",
+         {k, u"M"_s}},
+        {"SELECT * FROM Kundreg WHERE clientid = ? AND Kundnummer > ? ORDER BY Kundnummer NULLS FIRST LIMIT "
+         "1",
+         {k, u"100"_s}},
+        {"SELECT * FROM Levreg WHERE clientid = ? AND Levnamn < ? ORDER BY Levnamn DESC NULLS LAST LIMIT 1",
+         {k, u"M"_s}},
+        {"SELECT Kontonummer FROM Kontoplan WHERE ClientID = ? AND RakenskapID = ? AND Kontonummer > ? "
+         "ORDER BY Kontonummer NULLS FIRST",
+         {k, u"R1"_s, u"2999"_s}},
+        {"SELECT Regdatum FROM Orderarkiv WHERE clientid = ? AND Regdatum >= ? ORDER BY Regdatum DESC NULLS "
+         "LAST LIMIT 1",
+         {k, u"2020-01-01"_s}},
+        {"SELECT * FROM Drojsranta WHERE clientid = ? ORDER BY Kundnummer NULLS FIRST", {k}},
+        {"SELECT * FROM Dagbok WHERE ClientId = ? AND RakenskapID = ? AND Verifnummer >= ? AND Verifnummer "
+         "<= ? "
+         "ORDER BY Verifnummer NULLS FIRST, Kontonummer NULLS FIRST",
+         {k, u"R1"_s, 1, 100}},
+        {"SELECT namn FROM utskrposition WHERE utskrifttyp = ? AND clientid = ? ORDER BY positnr NULLS FIRST",
+         {u"Faktura"_s, k}},
+        {"SELECT Serienamn FROM nummerserier WHERE clientid = ? ORDER BY Serienamn NULLS FIRST", {k}},
+        {"SELECT Levnamn FROM Levreg WHERE clientid = ? ORDER BY Levnamn NULLS FIRST", {k}},
+        {"SELECT * FROM farliggods WHERE clientid = ? ORDER BY prodnr NULLS FIRST", {k}},
+        {"SELECT * FROM fordrojd WHERE clientid = ? ORDER BY Prodnummer NULLS FIRST", {k}},
+        {"SELECT * FROM lagerlogg WHERE clientid = ? ORDER BY prodnr NULLS FIRST", {k}},
+    };
+    for (const auto& c : fall) {
+        const QStringList p = plan(s(), QString::fromUtf8(c.sql), c.varden);
+        EXPECT_FALSE(sorterar(p)) << c.sql << "\n" << p.join(u'\n').toStdString();
+    }
+}
+
+// A server database whose indexes an earlier version made with empty values last gets them in this
+// version's order at a workstation's next start; a start after that leaves every index as it is.
+TEST_F(TabellerDb, StartenGorOmIndexISkapadOrdning) {
+    if (serverbackend(s()) != Backend::PostgreSQL) GTEST_SKIP();
+    skapaallatabeller(s());
+    const QStringList nya = serverindex(s());
+    ASSERT_FALSE(nya.isEmpty());
+    aldreIndex(s(), {u"Produktreg"_s, u"Kundres"_s, u"Dagbok"_s});
+    ASSERT_NE(utanOid(serverindex(s())), utanOid(nya));
+    forberedDatabas(s());
+    const QStringList gjordaOm = serverindex(s());
+    EXPECT_EQ(utanOid(gjordaOm), utanOid(nya));
+    for (const QString& d : gjordaOm)
+        EXPECT_TRUE(tommaForst(d)) << d.toStdString();
+    forberedDatabas(s());
+    EXPECT_EQ(serverindex(s()), gjordaOm);
 }

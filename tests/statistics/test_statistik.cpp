@@ -512,7 +512,7 @@ TEST_F(StatistikDb, ArkivetHarIndexPaKundOchProdukt) {
                 : u"SELECT sql AS def FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Orderarkiv'"_s);
     QStringList index;
     for (int i = 0; i < r.antal(); ++i)
-        index << r.text(i, u"def"_s).toLower().remove(u'"').remove(u' ');
+        index << r.text(i, u"def"_s).toLower().remove(u" nulls first"_s).remove(u'"').remove(u' ');
     for (const QString& kolumner : {u"(clientid,kundnummer,regdatum)"_s, u"(clientid,produktnummer,regdatum)"_s})
         EXPECT_TRUE(std::any_of(index.begin(), index.end(),
                                 [&](const QString& d) { return d.contains(kolumner); }))
