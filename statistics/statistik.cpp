@@ -25,16 +25,25 @@ namespace {
 
 // The edges of the money columns, in twips.
 constexpr int kantForsaljning = 5985, kantInkop = 7695, kantFortjanst = 9405, kantMarginal = 10545;
-// The sales and purchase sums, exact and rounded once to whole öre by the database; tabell: the archive's
+// The quantity an archived line delivered and charged: a line left partly as a back order keeps its full
+// quantity and its Rest as printed, and the back order is archived again when it is invoiced, so a line
+// with a Rest above 0 that names a product counts Antal less Rest. LENGTH tells an empty product number
+// alike on both databases (the embedded database's collation takes a blank for empty). tabell: the archive's
 // alias and its dot, when the statement names one.
+QString levereratAntal(const QString& tabell = {}) {
+    return u"CASE WHEN %1Rest > 0 AND LENGTH(%1Produktnummer) > 0 THEN %1Antal - %1Rest ELSE %1Antal END"_s
+        .arg(tabell);
+}
+// The sales and purchase sums, exact and rounded once to whole öre by the database.
 QString summor(const Session& s, const QString& tabell = {}) {
     const Backend b = serverbackend(s);
-    return beloppsumma(b, tabell + u"Antal"_s, tabell + u"Prisfaktor"_s, tabell + u"apris"_s) +
-           u" AS SummaBelopp, "_s +
-           beloppsumma(b, tabell + u"Antal"_s, tabell + u"Prisfaktor"_s, tabell + u"Inpris"_s) +
-           u" AS Summainkop"_s;
+    const QString antal = levereratAntal(tabell);
+    return beloppsumma(b, antal, tabell + u"Prisfaktor"_s, tabell + u"apris"_s) + u" AS SummaBelopp, "_s +
+           beloppsumma(b, antal, tabell + u"Prisfaktor"_s, tabell + u"Inpris"_s) + u" AS Summainkop"_s;
 }
-const QString antalsumma = u"SUM(Antal) AS Summaantal"_s;
+QString antalsumma(const QString& tabell = {}) {
+    return u"SUM("_s + levereratAntal(tabell) + u") AS Summaantal"_s;
+}
 
 // A figure as it is printed: the sum rounded once to two decimals, halves away from zero. The sum is taken
 // as the decimal number of its fifteen significant digits (all a double holds for sure), so 2,504975 prints
@@ -297,7 +306,7 @@ bool kundstatgrupp(Session& s, const Statistikval& v) {
 bool kundstatprod(Session& s, const Statistikval& v) {
     Timglas timglas;
     const Resultat r =
-        arkivurval(s, v, u"Produktnummer, "_s + summor(s) + u", "_s + antalsumma, u" AND Kundnummer = ?"_s,
+        arkivurval(s, v, u"Produktnummer, "_s + summor(s) + u", "_s + antalsumma(), u" AND Kundnummer = ?"_s,
                    {v.kundnr}, u"Produktnummer"_s, u"Produktnummer NULLS FIRST"_s);
     return kundstatistik(s, v,
                          {u"Produktgrupp"_s,
@@ -319,7 +328,7 @@ bool kundstatrad(Session& s, const Statistikval& v) {
         p += g->varden;
     }
     const Resultat r =
-        arkivurval(s, v, u"Produktnummer, IDnummer, Rakningsnummer, "_s + summor(s) + u", "_s + antalsumma,
+        arkivurval(s, v, u"Produktnummer, IDnummer, Rakningsnummer, "_s + summor(s) + u", "_s + antalsumma(),
                    villkor, p, u"Produktnummer, IDnummer, Rakningsnummer"_s,
                    u"Produktnummer NULLS FIRST, Rakningsnummer NULLS FIRST, IDnummer NULLS FIRST"_s);
     return kundstatistik(s, v,
@@ -340,13 +349,14 @@ bool kundstatlevprod(Session& s, const Statistikval& v) {
     // index, and grouped and sorted on an expression of the product column (the same collation).
     const QString produkt =
         serverbackend(s) == Backend::SQLite ? u"+o.Produktnummer"_s : u"o.Produktnummer"_s;
+    const QString kolumner =
+        u"o.Produktnummer AS Produktnummer, "_s + summor(s, u"o."_s) + u", "_s + antalsumma(u"o."_s);
     const Resultat r = serverlasning(
         s,
-        u"SELECT o.Produktnummer AS Produktnummer, "_s + summor(s, u"o."_s) +
-            u", SUM(o.Antal) AS Summaantal "
-        u"FROM Orderarkiv o JOIN Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = o.clientid "
-        u"WHERE o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= ? AND o.Kundnummer = ? AND p.Leverantor "
-        u"= ? GROUP BY "_s +
+        u"SELECT "_s + kolumner +
+            u" FROM Orderarkiv o JOIN Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = "
+            u"o.clientid WHERE o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= ? AND o.Kundnummer = ? "
+            u"AND p.Leverantor = ? GROUP BY "_s +
             produkt + u" ORDER BY "_s + produkt,
         {s.klientid, v.from, v.tom, v.kundnr, v.salj});
     return kundstatistik(s, v,
@@ -401,7 +411,7 @@ bool prodgrstat(Session& s, const Statistikval& v) {
 bool prodgrstatprod(Session& s, const Statistikval& v) {
     Timglas timglas;
     const Gruppvillkor g = gruppprefix(serverbackend(s), v.prodgr);
-    const Resultat r = arkivurval(s, v, u"Produktnummer, "_s + summor(s) + u", "_s + antalsumma, g.sql,
+    const Resultat r = arkivurval(s, v, u"Produktnummer, "_s + summor(s) + u", "_s + antalsumma(), g.sql,
                                   g.varden, u"Produktnummer"_s, u"Produktnummer NULLS FIRST"_s);
     return gruppstatistik(s, v, r, 8550, u"Produktgrupp"_s, QString(), u"Produktnummer"_s, true);
 }
@@ -528,7 +538,7 @@ bool vemsomharkopt(Session& s, const Statistikval& v) {
     // No product asked for: the archived text lines, which have no product number, are no product's buyers.
     if (v.prodnummer.isEmpty()) return false;
     Timglas timglas;
-    const Resultat r = arkivurval(s, v, u"Produktnummer, Kundnamn, "_s + summor(s) + u", "_s + antalsumma,
+    const Resultat r = arkivurval(s, v, u"Produktnummer, Kundnamn, "_s + summor(s) + u", "_s + antalsumma(),
                                   u" AND Produktnummer = ?"_s, {v.prodnummer}, u"Produktnummer, Kundnamn"_s,
                                   u"Kundnamn NULLS FIRST"_s);
     if (r.tom()) return false;
@@ -692,15 +702,16 @@ bool Kontostat(Session& s, const Statistikval& v) {
     const Resultat r = serverlasning(
         s,
         u"SELECT o.Produktnummer AS Produktnummer, o.Regdatum AS Regdatum, o.Produktnamn AS Produktnamn, "
-        u"o.Rakningsnummer AS Rakningsnummer, p.Konto AS Konto, o.Antal * o.apris * o.Prisfaktor AS summa "
-        u"FROM Produktreg p "_s +
+        u"o.Rakningsnummer AS Rakningsnummer, p.Konto AS Konto, ("_s +
+            levereratAntal(u"o."_s) + u") * o.apris * o.Prisfaktor AS summa FROM Produktreg p "_s +
             (inbyggd ? u"CROSS JOIN"_s : u"JOIN"_s) +
             u" Orderarkiv o ON o.clientid = p.clientid AND o.Produktnummer = p.Prodnummer "
             u"WHERE p.clientid = ? AND p.Konto = ? AND o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= "
             u"? "
             u"ORDER BY "_s +
-            (inbyggd ? u"+o.Rakningsnummer, +o.Rakningstyp, o.Ordning, "_s
-                     : u"o.Rakningsnummer NULLS FIRST, o.Rakningstyp NULLS FIRST, o.Ordning NULLS FIRST, "_s) +
+            (inbyggd
+                 ? u"+o.Rakningsnummer, +o.Rakningstyp, o.Ordning, "_s
+                 : u"o.Rakningsnummer NULLS FIRST, o.Rakningstyp NULLS FIRST, o.Ordning NULLS FIRST, "_s) +
             // Lines of one invoice and position come in the order of what the row prints.
             u"o.Produktnummer, o.Regdatum, o.Produktnamn NULLS FIRST, summa NULLS FIRST"_s,
         {s.klientid, v.kontonr, s.klientid, v.from, v.tom});

@@ -211,6 +211,127 @@ TEST_F(StatistikDb, SummornaArExaktaHurRadernaAnLases) {
     }
 }
 
+// An invoice that leaves part of a line as a back order archives the line as printed, its full quantity
+// and its Rest, and the back order is archived again when it is invoiced: every statistic counts what each
+// line delivered and charged. Group 1 is an order of 3 of which 1 is delivered first (Rest 2) and 2 on the
+// back order's invoice; group 2 a line without Rest and one with a Rest below 0, which count their whole
+// quantity; group 3 a text line, which has a Rest but names no product and so counts its whole quantity.
+TEST_F(StatistikDb, StatistikernaRaknarDetVarjeFakturaLevererade) {
+    for (const char* k : {"K1", "K2", "K3"})
+        rad(u"Kundreg"_s, {u"Kundnummer"_s, u"Kundnamn"_s},
+            {QString::fromLatin1(k), u"Kund "_s + QString::fromLatin1(k)});
+    for (const char* p : {"P1", "P2"})
+        rad(u"Produktreg"_s, {u"Prodnummer"_s, u"Leverantor"_s, u"Konto"_s},
+            {QString::fromLatin1(p), u"LEV"_s, u"3010"_s});
+    enum class Nyckel { Produkt, Grupp, Referens, Kund };
+    const struct {
+        int grupp;
+        const char* faktura;
+        double antal;
+        QVariant rest;
+        bool produkt;
+    } linjer[] = {
+        {1, "1", 3, 2.0, true},  {1, "2", 2, 0.0, true},  {2, "3", 4, QVariant(), true},
+        {2, "3", 1, -2.0, true}, {3, "1", 6, 1.0, false},
+    };
+    const struct {
+        const char* namn;
+        bool (*statistik)(Session&, const Statistikval&);
+        Nyckel nyckel;
+        int forsta;
+        QStringList rader;
+    } fall[] = {
+        {"1 per grupp",
+         kundstatgrupp,
+         Nyckel::Grupp,
+         55,
+         {u"G1|30,00|12,00|18,00|60,00"_s, u"G2|50,00|20,00|30,00|60,00"_s, u"G3|60,00|24,00|36,00|60,00"_s}},
+        {"2 per produkt",
+         kundstatprod,
+         Nyckel::Produkt,
+         60,
+         {u"6|60,00|24,00|36,00|60,00"_s, u"P1|3|30,00|12,00|18,00|60,00"_s,
+          u"P2|5|50,00|20,00|30,00|60,00"_s}},
+        {"3 per faktura",
+         kundstatrad,
+         Nyckel::Produkt,
+         64,
+         {u"1|6|60,00|24,00|36,00|60,00"_s, u"P1|1|1|10,00|4,00|6,00|60,00"_s,
+          u"P1|2|2|20,00|8,00|12,00|60,00"_s, u"P2|3|5|50,00|20,00|30,00|60,00"_s}},
+        {"4 per grupp",
+         prodgrstat,
+         Nyckel::Grupp,
+         40,
+         {u"G1|30,00|12,00|18,00|60,00"_s, u"G2|50,00|20,00|30,00|60,00"_s, u"G3|60,00|24,00|36,00|60,00"_s}},
+        {"5 per produkt",
+         prodgrstatprod,
+         Nyckel::Produkt,
+         40,
+         {u"6|60,00|24,00|36,00|60,00"_s, u"P1|3|30,00|12,00|18,00|60,00"_s,
+          u"P2|5|50,00|20,00|30,00|60,00"_s}},
+        {"7 per grupp",
+         gruppvarref,
+         Nyckel::Grupp,
+         55,
+         {u"G1|30,00|12,00|18,00|60,00"_s, u"G2|50,00|20,00|30,00|60,00"_s, u"G3|60,00|24,00|36,00|60,00"_s}},
+        {"8 per referens",
+         sammvarref,
+         Nyckel::Referens,
+         40,
+         {u"R1|30,00|12,00|18,00|60,00"_s, u"R2|50,00|20,00|30,00|60,00"_s, u"R3|60,00|24,00|36,00|60,00"_s}},
+        {"9 per kund",
+         vemsomharkopt,
+         Nyckel::Kund,
+         40,
+         {u"Kund K1|3|30,00|12,00|18,00|60,00"_s, u"Kund K2|5|50,00|20,00|30,00|60,00"_s}},
+        {"10 per produkt",
+         kundstatlevprod,
+         Nyckel::Produkt,
+         60,
+         {u"P1|3|30,00|12,00|18,00|60,00"_s, u"P2|5|50,00|20,00|30,00|60,00"_s}},
+        {"11 per kund",
+         kundforsstat,
+         Nyckel::Kund,
+         40,
+         {u"K3|Kund K3|60,00|24,00|36,00|60,00"_s, u"K2|Kund K2|50,00|20,00|30,00|60,00"_s,
+          u"K1|Kund K1|30,00|12,00|18,00|60,00"_s}},
+        {"12 per rad",
+         Kontostat,
+         Nyckel::Produkt,
+         60,
+         {u"P1|Namn P1|3010|1|2010-03-01|10,00"_s, u"P1|Namn P1|3010|2|2010-03-02|20,00"_s,
+          u"P2|Namn P2|3010|3|2010-03-03|40,00"_s, u"P2|Namn P2|3010|3|2010-03-04|10,00"_s}},
+    };
+    for (const auto& f : fall) {
+        miljo->kor(u"DELETE FROM Orderarkiv"_s);
+        int dag = 0;
+        for (const auto& l : linjer) {
+            const QString n = QString::number(l.grupp);
+            const auto var = [&](Nyckel k, const QString& fore) {
+                return fore + (f.nyckel == k ? n : u"1"_s);
+            };
+            const QString produkt = l.produkt ? var(Nyckel::Produkt, u"P"_s) : QString();
+            rad(u"Orderarkiv"_s,
+                {u"Regdatum"_s, u"Kundnummer"_s, u"Kundnamn"_s, u"Produktnummer"_s, u"Produktnamn"_s,
+                 u"pgrupp"_s, u"Varreferens"_s, u"Rakningsnummer"_s, u"Rakningstyp"_s, u"Ordning"_s,
+                 u"Antal"_s, u"Rest"_s, u"Prisfaktor"_s, u"apris"_s, u"Inpris"_s},
+                {u"2010-03-0%1"_s.arg(++dag), var(Nyckel::Kund, u"K"_s), var(Nyckel::Kund, u"Kund K"_s),
+                 produkt, l.produkt ? u"Namn "_s + produkt : u"Text"_s, var(Nyckel::Grupp, u"G"_s),
+                 var(Nyckel::Referens, u"R"_s), QString::fromLatin1(l.faktura), u"Faktura"_s, dag, l.antal,
+                 l.rest, 1.0, 10.0, 4.0});
+        }
+        Statistikval v = period();
+        v.kundnr = f.nyckel == Nyckel::Grupp || f.nyckel == Nyckel::Produkt ? u"K1"_s : QString();
+        if (f.statistik == gruppvarref) v.kundnr = u"R1"_s;
+        v.prodnummer = u"P1"_s;
+        v.salj = u"LEV"_s;
+        v.kontonr = u"3010"_s;
+        v.ht.clear();
+        ASSERT_TRUE(f.statistik(s(), v)) << f.namn;
+        EXPECT_EQ(rader(1, f.forsta), f.rader) << f.namn;
+    }
+}
+
 // Statistic 6 sums the older archive file's lines in its work table the same way: the four lines above, in
 // three groups of one seller's customer, each group's lines written in another order.
 TEST_F(StatistikDb, SaljstatistikensSummorArExakta) {
