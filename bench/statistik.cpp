@@ -110,7 +110,7 @@ void fyllArkiv(Session& s, int rader) {
             s,
             QStringLiteral("INSERT INTO Orderarkiv (clientid, Rakningsnummer, IDnummer, Rakningstyp, Regdatum, "
                            "Kundnummer, Kundnamn, Produktnummer, Produktnamn, Antal, apris, Prisfaktor, Inpris, "
-                           "pgrupp, Varreferens) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Färg', ?, ?, 1, 50, ?, ?)"),
+                           "pgrupp, Varreferens, Rest) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Färg', ?, ?, 1, 50, ?, ?, ?)"),
             {s.klientid, QString::number(100000 + r / 5), QString::number(r % 3),
              r % 10 ? QStringLiteral("Faktura") : QStringLiteral("Kvitto"),
              QStringLiteral("%1-%2-%3")
@@ -119,7 +119,9 @@ void fyllArkiv(Session& s, int rader) {
                  .arg(1 + r % 28, 2, 10, QLatin1Char('0')),
              kundnummer(kund), QStringLiteral("Kund %1").arg(kund), prodnummer(prod), 1 + r % 4,
              QStringLiteral("%1.50").arg(80 + r % 40), QStringLiteral("G%1").arg(prod % 40),
-             QStringLiteral("Säljare %1").arg(r % 20)});
+             QStringLiteral("Säljare %1").arg(r % 20),
+             // Every eighth line (a quantity of 2) was left partly as a back order.
+             r % 8 == 1 ? QVariant(1) : QVariant()});
     }
     t.commit();
     arkiverade = rader;
@@ -141,10 +143,13 @@ struct Statistikmatning {
     QList<Barsats> ritning;
 };
 
-const QString summor =
-    QStringLiteral("beloppsumma(Antal, Prisfaktor, apris) AS SummaBelopp, beloppsumma(Antal, Prisfaktor, Inpris) AS "
-                   "Summainkop");
-const QString antalsumma = QStringLiteral("SUM(Antal) AS Summaantal");
+// The quantity a line delivered: a line left partly as a back order counts Antal less its Rest.
+const QString levererat =
+    QStringLiteral("CASE WHEN Rest > 0 AND LENGTH(Produktnummer) > 0 THEN Antal - Rest ELSE Antal END");
+const QString summor = QStringLiteral("beloppsumma(%1, Prisfaktor, apris) AS SummaBelopp, beloppsumma(%1, "
+                                      "Prisfaktor, Inpris) AS Summainkop")
+                           .arg(levererat);
+const QString antalsumma = QStringLiteral("SUM(%1) AS Summaantal").arg(levererat);
 const QString arkiv =
     QStringLiteral(" FROM Orderarkiv WHERE clientid = ? AND Regdatum >= ? AND Regdatum <= ?");
 
@@ -257,11 +262,13 @@ QList<Statistikmatning> statistiker(const Session& s) {
              v.salj = leverantor(i);
          },
          {{QStringLiteral(
-               "SELECT o.Produktnummer AS Produktnummer, beloppsumma(o.Antal, o.Prisfaktor, o.apris) AS SummaBelopp, "
-               "beloppsumma(o.Antal, o.Prisfaktor, o.Inpris) AS Summainkop, SUM(o.Antal) AS Summaantal FROM Orderarkiv o "
+               "SELECT o.Produktnummer AS Produktnummer, beloppsumma(%1, o.Prisfaktor, o.apris) AS SummaBelopp, "
+               "beloppsumma(%1, o.Prisfaktor, o.Inpris) AS Summainkop, SUM(%1) AS Summaantal FROM Orderarkiv o "
                "JOIN Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = o.clientid WHERE o.clientid = "
                "? AND o.Regdatum >= ? AND o.Regdatum <= ? AND o.Kundnummer = ? AND p.Leverantor = ? GROUP BY "
-               "+o.Produktnummer ORDER BY +o.Produktnummer"),
+               "+o.Produktnummer ORDER BY +o.Produktnummer")
+               .arg(QStringLiteral("CASE WHEN o.Rest > 0 AND LENGTH(o.Produktnummer) > 0 THEN o.Antal - o.Rest "
+                                   "ELSE o.Antal END")),
            [klient](const Statistikval& v) { return QVariantList{klient, v.from, v.tom, v.kundnr, v.salj}; }}},
          {kundensRad}});
     // Statistics 11 and 13 read each customer's register row (and for 13 its ledger sums) with the ranking.
@@ -293,7 +300,8 @@ QList<Statistikmatning> statistiker(const Session& s) {
          },
          {{QStringLiteral(
                "SELECT o.Produktnummer AS Produktnummer, o.Regdatum AS Regdatum, o.Produktnamn AS Produktnamn, "
-               "o.Rakningsnummer AS Rakningsnummer, p.Konto AS Konto, o.Antal * o.apris * o.Prisfaktor AS summa "
+               "o.Rakningsnummer AS Rakningsnummer, p.Konto AS Konto, (CASE WHEN o.Rest > 0 AND "
+               "LENGTH(o.Produktnummer) > 0 THEN o.Antal - o.Rest ELSE o.Antal END) * o.apris * o.Prisfaktor AS summa "
                "FROM Produktreg p CROSS JOIN Orderarkiv o ON o.clientid = p.clientid AND o.Produktnummer = "
                "p.Prodnummer WHERE p.clientid = ? AND p.Konto = ? AND o.clientid = ? AND o.Regdatum >= ? AND "
                "o.Regdatum <= ? ORDER BY +o.Rakningsnummer, +o.Rakningstyp, o.Ordning, o.Produktnummer, o.Regdatum, "
