@@ -10,6 +10,7 @@
 #include "core/fonster/ordermen.h"
 #include "core/textregister.h"
 #include "helavagen.h"
+#include "printing/fonster/skriv.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,7 +43,7 @@ protected:
     void TearDown() override {
         for (const char* namn :
              {"Ordersamman", "Kundresbet", "Kundresk", "Levresreg", "Dagbokreg", "Bokordfakt", "Beställning",
-              "recept", "skriv", "Levmeny", "Redmen", "Ordermen"})
+              "recept", "orderstat", "skriv", "Levmeny", "Redmen", "Ordermen"})
             delete oppetFonster(QString::fromUtf8(namn), s());
         FardigstallningDb::TearDown();
     }
@@ -184,6 +185,56 @@ TEST_F(HelaVagenDb, EnManadIButikenGarIhopIBockerna) {
     EXPECT_EQ(levskulder, Money::kronor(500));
     EXPECT_EQ(-summa(u"SELECT SUM(Belopp) AS b FROM Dagbok WHERE ClientId = ? AND Kontonummer = '2440'"_s),
               levskulder);
+}
+
+// An order invoiced with part of a row left as a back order, the back order fetched by its number and
+// invoiced in its turn: the product-group statistic, opened from the order menu, counts the three units
+// sold and charged once, with their sales of 600 kr.
+TEST_F(HelaVagenDb, EnRestorderRaknasEnGangIStatistiken) {
+    auto* meny = qobject_cast<Ordermen*>(oppnaFonster(u"Ordermen"_s, s()));
+    ASSERT_NE(meny, nullptr);
+    const auto orderfonster = [&] {
+        delete oppetFonster(u"Orderreg"_s, s());
+        meny->Order->click();
+        w = qobject_cast<Orderreg*>(oppetFonster(u"Orderreg"_s, s()));
+        if (w) visaAktivt(w);
+        return w != nullptr;
+    };
+    ASSERT_TRUE(orderfonster());
+    forsaljning(u"10"_s, {{u"P1"_s, u"3"_s}});
+    cell(0, KolRest, u"2"_s);
+    cell(0, KolAntal, u"3"_s);
+    const QString nr = barn<QLineEdit>(*w, u"Ordernummer"_s)->text();
+    dialogtest::svaraJa();
+    skrivut(barn<QRadioButton>(*w, u"Fakturaoption"_s));
+    EXPECT_EQ(visat(), QStringList{u"Godkänns fakturan ?"_s});
+
+    ASSERT_TRUE(orderfonster());
+    skriv(barn<QLineEdit>(*w, u"Ordernummer"_s), nr);
+    ASSERT_EQ(vagn().size(), 1u);
+    dialogtest::svaraJa();
+    skrivut(barn<QRadioButton>(*w, u"Fakturaoption"_s));
+    EXPECT_EQ(visat(), QStringList{u"Godkänns fakturan ?"_s});
+    EXPECT_EQ(lager(u"P1"_s), 47);
+
+    meny->statistik->click();
+    QWidget* stat = oppetFonster(u"orderstat"_s, s());
+    ASSERT_NE(stat, nullptr);
+    visaAktivt(stat);
+    barn<QRadioButton>(*stat, u"prodgrstatprodoption"_s)->click();
+    barn<QLineEdit>(*stat, u"FROM"_s)->setText(u"2010-01-01"_s);
+    barn<QPushButton>(*stat, u"prodgrstatprod"_s)->click();
+    auto* pv = qobject_cast<::skriv*>(oppetFonster(u"skriv"_s, s()));
+    ASSERT_NE(pv, nullptr) << qPrintable(visat().join(u'|'));
+    // The row of P1: its number, quantity and sales on one line.
+    QStringList rad;
+    std::optional<double> y;
+    for (const Ritpost& p : pv->vsPrinter->dokument().texter(1))
+        if (p.text == u"P1"_s) y = p.pos.y();
+    ASSERT_TRUE(y);
+    for (const Ritpost& p : pv->vsPrinter->dokument().texter(1))
+        if (p.pos.y() == *y) rad << p.text;
+    EXPECT_EQ(rad.mid(0, 3), (QStringList{u"P1"_s, u"3"_s, u"600,00"_s}));
 }
 
 } // namespace
