@@ -77,11 +77,12 @@ std::optional<QByteArray> sieinnehall(Session& s) {
     const std::optional<int64_t> nasta = hamtanummerserie(s, serie);
     if (!nasta) throw NummerserieSaknas(serie);
     laddakontoplan(s);
-    const Resultat v = serverlasning(s,
-                                     u"SELECT * FROM Dagbok WHERE ClientId = ? AND RakenskapID = ? AND "
-                                     "Verifnummer >= 1 AND Verifnummer <= ? ORDER BY Verifnummer NULLS FIRST, "_s +
-                                         dagbokRadordning,
-                                     {s.klientid, s.rakenskapsid, double(*nasta)});
+    const Resultat v =
+        serverlasning(s,
+                      u"SELECT * FROM Dagbok WHERE ClientId = ? AND RakenskapID = ? AND "
+                      "Verifnummer >= 1 AND Verifnummer <= ? ORDER BY Verifnummer NULLS FIRST, "_s +
+                          dagbokRadordning,
+                      {s.klientid, s.rakenskapsid, double(*nasta)});
     if (!v.ok()) throw DbFel(v.fel());
     if (v.tom()) return std::nullopt;
     // Every voucher carries its date in the file; one stored without a date (or with a text that is none)

@@ -525,8 +525,7 @@ bool sammvarref(Session& s, const Statistikval& v) {
         k.text(r.text(i, u"Varreferens"_s), 570);
         const Money salj = r.belopp(i, u"SummaBelopp"_s);
         // A customer group left in its box shows the sales only.
-        k.pengar(salj,
-                 v.kg.isEmpty() ? std::optional<Money>(r.belopp(i, u"Summainkop"_s)) : std::nullopt);
+        k.pengar(salj, v.kg.isEmpty() ? std::optional<Money>(r.belopp(i, u"Summainkop"_s)) : std::nullopt);
         k.nasta();
     }
     k.totaler(true);
@@ -681,8 +680,7 @@ bool kundforsstat(Session& s, const Statistikval& v) {
         k.text(r.text(i, u"Kundnamn"_s), 1710);
         const Money salj = r.belopp(i, u"SummaBelopp"_s);
         // With a customer group the rows show the sales only.
-        k.pengar(salj,
-                 v.kg.isEmpty() ? std::optional<Money>(r.belopp(i, u"Summainkop"_s)) : std::nullopt);
+        k.pengar(salj, v.kg.isEmpty() ? std::optional<Money>(r.belopp(i, u"Summainkop"_s)) : std::nullopt);
         k.nasta();
     }
     k.totaler(true);

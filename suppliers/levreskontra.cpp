@@ -58,7 +58,8 @@ QList<Lasning> lasningar(const Session& s, Levresurval u, const QString& t) {
              u"Levresnr NULLS FIRST"_s.arg(namn),
              {s.klientid, borjarMedVarde(t)}}};
     case Levresurval::Fromnr: {
-        const QString sats = u"SELECT * FROM %1 WHERE clientid = ? AND Levresnr >= ? ORDER BY Levresnr NULLS FIRST"_s;
+        const QString sats =
+            u"SELECT * FROM %1 WHERE clientid = ? AND Levresnr >= ? ORDER BY Levresnr NULLS FIRST"_s;
         return {{sats.arg(u"Levres"_s), {s.klientid, t}, true},
                 {sats.arg(u"Levresarkiv"_s), {s.klientid, t}, true}};
     }
