@@ -373,10 +373,6 @@ void rakningsvag(Korning& k) {
         lagerposta(s, Lagerdokument::Rakning, vagn, *nr, d.lagrattyp == Lagrattyp::Foljesedel);
         arkiv(s, h, vagn);
         raderaLagrat(k, h, true);
-        // An order of a type that raderaLagrat leaves, typed into the box, is sold now: left stored it would
-        // be fetched and sold again.
-        if (d.lagrattyp == Lagrattyp::Order && !d.rantenummer && !forblirLagrad(h.Ordertyp))
-            tabortlagrat(s, false, h.Ordernummer, orderLaddad(d) && !tasBortMedForsaljningen(h.Ordertyp));
         if (h.Ordertyp == u"Serie"_s) Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
     });
     if (!ok) {
@@ -476,12 +472,10 @@ void fakturavag(Korning& k) {
             Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
         } else if (aterkommande) {
             if (!k.restfinns) sparaIVag(s, d, h, vagn, std::nullopt, false);
-        } else if (d.lagrattyp == Lagrattyp::Order && !d.rantenummer) {
-            // An order of a type that raderaLagrat leaves is taken out here.
-            tabortlagrat(s, false, h.Ordernummer, orderLaddad(d) && !tasBortMedForsaljningen(h.Ordertyp));
+        } else if (d.lagrattyp == Lagrattyp::Order && !d.rantenummer && !rest.empty()) {
             // What was not delivered stays stored under the order's number, of its own type, until it is
             // fetched and invoiced in its turn; stored here, it stands or falls with the invoice.
-            if (!rest.empty()) sparaorder(s, h, rest);
+            sparaorder(s, h, rest);
         }
         // The merged documents are invoiced now, whether or not a row is left as a back order: a document
         // left stored would be listed and invoiced again.

@@ -98,10 +98,6 @@ QString tabortlagrat(const Session& s, bool foljesedel, const QString& nummer, b
     return text;
 }
 
-bool tasBortMedForsaljningen(const QString& ordertyp) {
-    return ordertyp == u"Standard" || ordertyp == u"Offert";
-}
-
 bool forblirLagrad(const QString& ordertyp) {
     return ordertyp == u"Serie" || ordertyp == u"Återkommande";
 }
@@ -109,7 +105,7 @@ bool forblirLagrad(const QString& ordertyp) {
 QString raderalagrat(const Session& s, const QString& nummer, const QString& ordertyp, bool foljesedel,
                      bool tabortFolje, bool hamtad) {
     if (foljesedel) return tabortFolje ? tabortlagrat(s, true, nummer, hamtad) : QString();
-    if (tasBortMedForsaljningen(ordertyp)) tabortlagrat(s, false, nummer, hamtad);
+    if (!forblirLagrad(ordertyp)) tabortlagrat(s, false, nummer, hamtad);
     return {};
 }
 

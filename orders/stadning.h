@@ -49,18 +49,16 @@ QString lagratBorta(bool foljesedel, const QString& nummer);
 // Whether a stored delivery note (foljesedel) or stored order of that number is there. Throws DbFel.
 bool finnsLagrat(const Session& s, bool foljesedel, const QString& nummer);
 
-// An order of that type stays stored until the sale made from it is finished, which takes it out: "Standard"
-// and "Offert".
-bool tasBortMedForsaljningen(const QString& ordertyp);
 // A serial ("Serie") or recurring ("Återkommande") order stays stored for its next turn; a stored order of
 // any other type, chosen or typed into the box, is finished by the invoice or receipt made from it.
 bool forblirLagrad(const QString& ordertyp);
 
 // Removes the stored document that a finished sale came from, by the document itself: a stored delivery note
 // (foljesedel: the window holds one fetched by its number) by its own number when tabortFolje, else the
-// stored order of a standard order or a quote. A delivery-note number never deletes an order, nor an order
-// number a delivery note. hamtad: the window fetched the document of that number (tabortlagrat). Gives the
-// text for the order window's message label when a delivery note was deleted. Throws DbFel.
+// stored order of any type but a serial or recurring one (forblirLagrad). A delivery-note number never
+// deletes an order, nor an order number a delivery note. hamtad: the window fetched the document of that
+// number (tabortlagrat). Gives the text for the order window's message label when a delivery note was
+// deleted. Throws DbFel.
 QString raderalagrat(const Session& s, const QString& nummer, const QString& ordertyp, bool foljesedel,
                      bool tabortFolje, bool hamtad = false);
 // The stored documents merged into a collective invoice: delivery notes or stored orders, by number.
