@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -56,12 +57,16 @@ QList<QVariant> radvarden(const Postningshuvud& h, const Kundvagnsrad& v, int or
             v.rest};
 }
 
+bool harProduktnummer(const QString& produktnummer) {
+    return std::any_of(produktnummer.cbegin(), produktnummer.cend(), [](QChar c) { return c != u' '; });
+}
+
 bool restrad(const Kundvagnsrad& r) {
-    return r.rest > 0 && !r.produktnummer.isEmpty();
+    return r.rest > 0 && harProduktnummer(r.produktnummer);
 }
 
 double levererat(const Kundvagnsrad& r) {
-    return restrad(r) ? r.antal - r.rest : r.antal;
+    return r.rest > 0 ? r.antal - r.rest : r.antal;
 }
 
 Vagn restorder(const Vagn& vagn) {

@@ -61,10 +61,15 @@ QList<QVariant> huvudvarden(const Session& s, const Postningshuvud& h);
 const QStringList& radkolumner();
 QList<QVariant> radvarden(const Postningshuvud& h, const Kundvagnsrad& v, int ordning, const QString& levdat);
 
+// Whether a row names a product: its number holds more than blanks. Both databases compare texts without
+// their trailing blanks, so to them a blank number is no number either.
+bool harProduktnummer(const QString& produktnummer);
 // A row left partly as a back order: its quantity Rest (the part of antal not delivered now) is above 0 and
-// it names a product.
+// it names a product (harProduktnummer).
 bool restrad(const Kundvagnsrad& r);
-// The quantity a finished invoice delivers of the row: antal less the back order of a back-order row.
+// The quantity a finished sale delivers, charges and counts of the row: antal less its Rest when the Rest is
+// above 0, whether or not the rest is kept as a back order. The statistics count an archived line by the same
+// rule (levereratAntal of statistics/statistik.cpp).
 double levererat(const Kundvagnsrad& r);
 // The back order of a cart: each back-order row with antal = its Rest and no back order left on it, in the
 // cart's order.

@@ -25,14 +25,12 @@ namespace {
 
 // The edges of the money columns, in twips.
 constexpr int kantForsaljning = 5985, kantInkop = 7695, kantFortjanst = 9405, kantMarginal = 10545;
-// The quantity an archived line delivered and charged: a line left partly as a back order keeps its full
-// quantity and its Rest as printed, and the back order is archived again when it is invoiced, so a line
-// with a Rest above 0 that names a product counts Antal less Rest. LENGTH tells an empty product number
-// alike on both databases (the embedded database's collation takes a blank for empty). tabell: the archive's
-// alias and its dot, when the statement names one.
+// The quantity an archived line delivered and charged: a line with a Rest above 0 was charged for Antal less
+// Rest, and a back order kept of it is archived again when it is invoiced, so such a line counts Antal less
+// Rest whether or not it names a product, as the sale reckoned it (levererat of orders/postning.h).
+// tabell: the archive's alias and its dot, when the statement names one.
 QString levereratAntal(const QString& tabell = {}) {
-    return u"CASE WHEN %1Rest > 0 AND LENGTH(%1Produktnummer) > 0 THEN %1Antal - %1Rest ELSE %1Antal END"_s
-        .arg(tabell);
+    return u"CASE WHEN %1Rest > 0 THEN %1Antal - %1Rest ELSE %1Antal END"_s.arg(tabell);
 }
 // The sales and purchase sums, exact and rounded once to whole öre by the database.
 QString summor(const Session& s, const QString& tabell = {}) {
