@@ -3,8 +3,11 @@
 // order's number. The example throughout: stored order 77 of customer 10, P1 x 3 at 200 and P2 x 1 at 25,
 // two P1 waiting for stock; all the goods 781 kr with VAT, what is delivered now 281 kr.
 #include "core/fonster/fonster.h"
+#include "orders/edifact.h"
 #include "orders/fonster/ordersamman.h"
+#include "orders/kxr.h"
 #include "orders/lagrade.h"
+#include "orders/ombud.h"
 #include "orders/ordertal.h"
 #include "orders/summering.h"
 #include "test_fardigmiljo.h"
@@ -324,6 +327,36 @@ TEST_F(RestleveransDb, ReceiptStoresTheBackOrderAndDrawsWhatItDelivers) {
     EXPECT_EQ(antal(u"Ordrar"_s), 0);
     EXPECT_EQ(lager(u"P1"_s), 47);
     EXPECT_EQ(arkiverat(), (QStringList{u"P1 1 200,00"_s, u"P2 1 25,00"_s, u"P1 2 400,00"_s}));
+}
+
+// The files a sale hands to outside systems (the cash register's receipt, the agent's order file, the
+// EDIFACT invoice) carry the quantity each row delivers, as its amount does.
+TEST_F(RestleveransDb, OutsideFilesCarryTheQuantityDelivered) {
+    Kundvagnsrad p1;
+    p1.produktnummer = u"P1"_s;
+    p1.produktnamn = u"Täckfärg vit 3L"_s;
+    p1.antal = 3;
+    p1.rest = 2;
+    p1.prisfaktor = 1;
+    p1.apris = p1.enhetspris = Money::kronor(200);
+    p1.summa = Money::kronor(200);
+    p1.summamm = Money::kronor(250);
+    const Vagn vagn{p1};
+    Postningshuvud h;
+    h.Ordernummer = u"77"_s;
+    h.Kundnummer = u"10"_s;
+    h.Kundnamn = u"Färghuset AB"_s;
+    h.Totaltfalt = Money::kronor(250);
+    h.Momsfalt = Money::kronor(50);
+    h.Ordersummafalt = Money::kronor(200);
+
+    const QString kvitto = QString::fromUtf8(kxrmeddelande(h, vagn));
+    EXPECT_TRUE(kvitto.contains(u"<text>P1"_s + QString(17, u' ') + u'1')) << qPrintable(kvitto);
+    EXPECT_TRUE(kvitto.contains(u"<antalart>1</antalart>"_s)) << qPrintable(kvitto);
+    const QStringList ombud = ombudsrader(s(), h, vagn);
+    EXPECT_TRUE(ombud.contains(u"ANTAL=0001"_s)) << qPrintable(ombud.join(u'|'));
+    const QString edifact = bjurmarktext(s(), h, vagn, u"1"_s, Edifactinstallningar{});
+    EXPECT_TRUE(edifact.contains(u"QTY+47:1:F"_s)) << qPrintable(edifact);
 }
 
 // A collective invoice of customer 10's stored orders 77 (two P1 waiting) and 78 (P4 x 1 at 124), made as
