@@ -518,8 +518,8 @@ void fakturavag(Korning& k) {
             // fetched and invoiced in its turn; stored here, it stands or falls with the invoice.
             sparaorder(s, h, rest);
         }
-        // The merged documents are invoiced now, whether or not a row is left as a back order: a document
-        // left stored would be listed and invoiced again.
+        // The merged documents are invoiced now and taken out whole, a row left as a back order too: a
+        // document left stored would be listed and invoiced again. A merged order's back order is stored anew.
         if (samman) {
             tabortsamman(s, d.sammanfogade);
             lagraSammanfogadeRestordrar(s, d, h, vagn);
