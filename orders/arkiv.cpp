@@ -65,7 +65,7 @@ void arkiv(const Session& s, const Postningshuvud& h, const Vagn& vagn) {
         const QStringList delar = delarAvSammansatt(s, v.produktnummer);
         if (delar.isEmpty()) {
             rader.append({&v, v.produktnummer, v.enhetspris, v.prisfaktor, v.inpris, v.summa,
-                          v.inpris * (v.prisfaktor * v.antal)});
+                          v.inpris * (v.prisfaktor * levererat(v))});
             continue;
         }
         // A composite row: each product at its own list price less the row's discount, with its own price
@@ -77,7 +77,8 @@ void arkiv(const Session& s, const Postningshuvud& h, const Vagn& vagn) {
             const Delpris p = lasdel(s, delar[d], int(i) + 1);
             const Money u = p.lista1 / kurs - p.lista1 / kurs * (v.rabatt / 100);
             varde[d] = u * p.prisfaktor;
-            par.append({&v, delar[d], u, p.prisfaktor, p.inpris, {}, p.inpris * (p.prisfaktor * v.antal)});
+            par.append(
+                {&v, delar[d], u, p.prisfaktor, p.inpris, {}, p.inpris * (p.prisfaktor * levererat(v))});
         }
         const Money totalt = varde[0] + varde[1];
         par[0].radsumma = totalt.arNoll() ? v.summa : v.summa * (varde[0].toDouble() / totalt.toDouble());

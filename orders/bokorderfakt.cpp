@@ -27,11 +27,11 @@ QList<Forsaljningsbokrad> bokorderrader(const Session& s, const Postningshuvud& 
         Money avgift;
         if (konto.endsWith(u'*')) {
             konto = konto.left(4);
-            avgift = Money::kronor(5) * v.antal;
+            avgift = Money::kronor(5) * levererat(v);
         }
         if (konto.endsWith(u'+')) {
             konto = konto.left(4);
-            avgift = Money::franRa(37500) * v.antal;
+            avgift = Money::franRa(37500) * levererat(v);
         }
         avgifter += avgift;
         if (konto.size() < 4)

@@ -93,7 +93,7 @@ QString bjurmarktext(const Session& s, const Postningshuvud& h, const Vagn& vagn
     for (const Kundvagnsrad& r : vagn) {
         seg << u"LIN+1"_s;
         seg << u"IMD+++:::"_s + v(r.produktnummer + u' ' + r.produktnamn);
-        seg << u"QTY+47:"_s + kort(Money::franDouble(r.antal)) + u":F"_s;
+        seg << u"QTY+47:"_s + kort(Money::franDouble(levererat(r))) + u":F"_s;
         seg << u"MOA+203:"_s + kort(r.summa);
         seg << u"PRI+AAB:"_s + kort(r.apris);
         seg << u"RFF+ADE:"_s + v(h.Ertordernr);

@@ -20,7 +20,8 @@ struct Edifactinstallningar {
 };
 Edifactinstallningar lasedifactinstallningar(const Session& s);
 
-// The interchange as text (without the CR LF that ends the file); N is the message reference.
+// The interchange as text (without the CR LF that ends the file); N is the message reference. Each row's
+// quantity is the one it delivers (levererat: a back order is left out), as its amount is.
 QString bjurmarktext(const Session& s, const Postningshuvud& h, const Vagn& vagn, const QString& N,
                      const Edifactinstallningar& e);
 

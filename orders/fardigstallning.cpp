@@ -28,6 +28,8 @@
 #include "printing/skrivare.h"
 #include "printing/utskriftsenhet.h"
 
+#include <QHash>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -291,6 +293,44 @@ bool hamtadeFinnsKvar(const Session& s, const Orderdokument& d) {
     }
 }
 
+// What a sale made from an order does not deliver now stays stored as the back order under the order's
+// number, of its own type, until it is fetched and sold in its turn; stored inside the sale's posting, after
+// the order it came from was taken out, it stands or falls with the sale. A delivery note's back order was
+// stored when the note was made, so the note's own sale stores none; a serial or recurring order stays
+// stored as it is.
+void lagraRestorder(const Korning& k, const Postningshuvud& h, const Vagn& vagn) {
+    if (k.d.lagrattyp != Lagrattyp::Order || k.d.rantenummer || forblirLagrad(h.Ordertyp)) return;
+    const Vagn rest = restorder(vagn);
+    if (!rest.empty()) sparaorder(k.s, h, rest);
+}
+
+// A collective invoice of stored orders takes each merged order out whole; what it does not deliver now stays
+// stored as the back order of the order it came from, under that order's number and type (the cart row
+// carries both from the fetch). Merged delivery notes stored their back orders when they were made.
+void lagraSammanfogadeRestordrar(const Session& s, const Orderdokument& d, const Postningshuvud& h,
+                                 const Vagn& vagn) {
+    if (d.sammanfogade.foljesedlar) return;
+    const Resultat r = lokallasning(s, u"SELECT rowid AS id, Ordernummer, Ordertyp FROM kundvagn"_s);
+    if (!r.ok()) throw DbFel(r.fel());
+    QHash<qint64, std::pair<QString, QString>> fran;
+    for (int i = 0; i < r.antal(); ++i)
+        fran.insert(r.varde(i, 0).toLongLong(),
+                    {r.text(i, u"Ordernummer"_s).trimmed(), r.text(i, u"Ordertyp"_s)});
+    for (const QString& nr : d.sammanfogade.nummer) {
+        Vagn rader;
+        Postningshuvud o = h;
+        o.Ordernummer = nr.trimmed();
+        for (const Kundvagnsrad& v : vagn) {
+            const auto f = fran.value(v.id);
+            if (f.first != o.Ordernummer) continue;
+            if (rader.empty() && !f.second.isEmpty()) o.Ordertyp = f.second;
+            rader.push_back(v);
+        }
+        const Vagn rest = restorder(rader);
+        if (!rest.empty()) sparaorder(s, o, rest);
+    }
+}
+
 std::optional<Handpenningrad> handpenning(const Session& s, const Orderdokument& d) {
     if (d.utskriftstyp != Utskriftstyp::Handpenning) return std::nullopt;
     const Money hp = lasbetalningsbox(d.HP).value_or(Money{});
@@ -373,6 +413,7 @@ void rakningsvag(Korning& k) {
         lagerposta(s, Lagerdokument::Rakning, vagn, *nr, d.lagrattyp == Lagrattyp::Foljesedel);
         arkiv(s, h, vagn);
         raderaLagrat(k, h, true);
+        lagraRestorder(k, h, vagn);
         if (h.Ordertyp == u"Serie"_s) Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
     });
     if (!ok) {
@@ -477,9 +518,12 @@ void fakturavag(Korning& k) {
             // fetched and invoiced in its turn; stored here, it stands or falls with the invoice.
             sparaorder(s, h, rest);
         }
-        // The merged documents are invoiced now, whether or not a row is left as a back order: a document
-        // left stored would be listed and invoiced again.
-        if (samman) tabortsamman(s, d.sammanfogade);
+        // The merged documents are invoiced now and taken out whole, a row left as a back order too: a
+        // document left stored would be listed and invoiced again. A merged order's back order is stored anew.
+        if (samman) {
+            tabortsamman(s, d.sammanfogade);
+            lagraSammanfogadeRestordrar(s, d, h, vagn);
+        }
         // An agent or EDIFACT invoice has no receivable: its file is the invoice, written before the commit.
         if (ombud) kravfil(forberedombudsfil(s, h, vagn, ombudsfil));
         if (bjurmark) kravfil(forberedbjurmarkfil(s, h, vagn, fakturafil));
@@ -571,6 +615,7 @@ void foljesedelvag(Korning& k) {
             sparafolje(s, QString::number(foljenr), h, vagn);
             if (d.lagrattyp == Lagrattyp::Order) tabortlagrat(s, false, h.Ordernummer, orderLaddad(d));
             taUtOvriga(s, d);
+            lagraRestorder(k, h, vagn);
         }
         lagerposta(s, Lagerdokument::Foljesedel, vagn, foljenr, folj);
         if (ombudsorder) kravfil(forberedombudsfil(s, h, vagn, ombudsfil));

@@ -27,7 +27,7 @@ QString betalningstext(const QString& ruta) {
 
 // Product number from column 1, the quantity ending in column 20 and the amount ending in column 40.
 QString radtext(const Kundvagnsrad& r) {
-    const long long heltal = std::llround(r.antal);
+    const long long heltal = std::llround(levererat(r));
     const QString antal = heltal == 0 ? QString() : QString::number(heltal);
     const QString belopp = belopptext(r.summamm);
     const qsizetype lucka1 = std::max<qsizetype>(0, 20 - r.produktnummer.size() - antal.size());
@@ -56,7 +56,7 @@ QByteArray kxrmeddelande(const Postningshuvud& h, const Vagn& vagn) {
             w.writeTextElement(u"text"_s, utanStyrtecken(r.produktnamn));
             w.writeTextElement(u"text"_s, utanStyrtecken(radtext(r)));
             // The running count is kept whole, halves to the even number, after each row.
-            antalart = std::nearbyint(antalart + r.antal);
+            antalart = std::nearbyint(antalart + levererat(r));
         }
         w.writeTextElement(u"topay"_s, belopptext(h.Totaltfalt));
         w.writeTextElement(u"moms1"_s, belopptext(h.Momsfalt));

@@ -10,8 +10,8 @@
 inline constexpr quint16 kxrport = 1981;
 
 // The message in UTF-8, as its declaration says, without line breaks: the cashier (Vårref), two text
-// elements per cart row (the name, then the row line of product number, quantity and amount in 40
-// characters), the amount to pay, the VAT, the item count and the cash and card payments. Texts are
+// elements per cart row (the name, then the row line of product number, quantity delivered and amount in
+// 40 characters), the amount to pay, the VAT, the item count and the cash and card payments. Texts are
 // escaped, so no name can change the message's structure.
 QByteArray kxrmeddelande(const Postningshuvud& h, const Vagn& vagn);
 

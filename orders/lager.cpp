@@ -38,8 +38,8 @@ void lagerposta(const Session& s, Lagerdokument dokument, const Vagn& vagn, int6
     const QString id = QString::number(utskriftsnummer);
     Transaktion t(s);
     for (const Kundvagnsrad& rad : vagn) {
-        // An invoice's back order stays stored as an order and leaves the stock when it is invoiced itself.
-        const double antal = dokument == Lagerdokument::Faktura ? levererat(rad) : rad.antal;
+        // A sale's back order stays stored as an order and leaves the stock when it is sold itself.
+        const double antal = levererat(rad);
         if (dokument == Lagerdokument::Faktura ? antal == 0 : antal <= 0) continue;
         // Delivery notes move the row's number as it stands; receipts and invoices split a composite row.
         const QStringList delar =

@@ -21,11 +21,13 @@ void sparalagerlogg(const Session& s, const QString& prodnr, const QString& Datu
 enum class Lagerdokument { Rakning, Faktura, Foljesedel };
 
 // The stock moves of a finished document in the cart's order, as the stock mode says:
-// "Fakt": receipts lower stock for rows above 0; invoices move every row by the quantity they deliver
-// (levererat: a back order is left out) when that is not 0, and log it when ftglagerred is 1 (the parts of a
-// composite row always), with utskriftsnummer as the reference.
-// "Följ": receipts and delivery notes lower stock for rows above 0. "Ord": receipts only. "Ej": nothing;
-// receipts move stock in every mode but "Ej".
+// Every document moves a row by the quantity it delivers (levererat: a back order is left out, it leaves the
+// stock when it is sold itself).
+// "Fakt": receipts lower stock for rows delivering above 0; invoices move every row delivering a quantity
+// other than 0, and log it when ftglagerred is 1 (the parts of a composite row always), with
+// utskriftsnummer as the reference.
+// "Följ": receipts and delivery notes lower stock for rows delivering above 0. "Ord": receipts only. "Ej":
+// nothing; receipts move stock in every mode but "Ej".
 // Receipts and invoices move both parts of a composite row (client key Virkmo).
 // Stock moves once per document: in mode "Följ" the delivery note moved it when it was first printed, so a
 // stored delivery note (franFoljesedel) moves nothing when it is printed again or finished as a receipt.

@@ -83,8 +83,11 @@ void vagnraderFran(const Session& s, Orderdokument& d, const Resultat& r, const 
         if (!pgrupp.isEmpty() && a.arNoll()) d.ejprismarkt = true;
         const double p = lagradPrisfaktor(r, i);
         const double antal = r.tal(i, u"Antal");
+        const double rest = r.tal(i, u"Rest");
         const Money pa = a * p;
-        const Money summa = pa * antal;
+        // The row's sums are those of what it delivers now, as row entry reckons them: a back order stored on
+        // the row is no part of them.
+        const Money summa = pa * (antal - rest);
         QList<std::pair<QString, QVariant>> k{
             {u"Ordernummer"_s, r.varde(i, g.nummer)},
             {u"Orderdatum"_s, r.varde(i, g.datum)},
@@ -124,7 +127,7 @@ void vagnraderFran(const Session& s, Orderdokument& d, const Resultat& r, const 
             {u"Levvilkor"_s, r.text(i, u"Levvilkor")},
             {u"Ordertyp"_s, r.text(i, u"Ordertyp")},
             {u"Momstyp"_s, r.tal(i, u"Momstyp")},
-            {u"Rest"_s, r.tal(i, u"Rest")},
+            {u"Rest"_s, rest},
         };
         if (g.perenhet) k.append({u"Perenhet"_s, a.toDouble()});
         if (!g.arkiv) {

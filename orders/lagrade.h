@@ -4,7 +4,8 @@
 // the order document from the document's first line and appends its lines to the cart after whatever the
 // cart holds, each line taking the next line position of the document (senasteordning), so that several
 // documents gathered into one cart keep their order. Prices are taken as stored; only the line price, the
-// VAT-inclusive prices and the line sums are worked out again. Nothing is numbered, posted or deleted here.
+// VAT-inclusive prices and the line sums are worked out again, the sums for the quantity less the line's
+// back order (Rest), as row entry works them. Nothing is numbered, posted or deleted here.
 //
 // A stored order or delivery note may hold copies of the customer's late-payment interest lines (its cart
 // held them when it was stored). Each copy is tied to the very open line it copied, so that the invoice

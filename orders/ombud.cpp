@@ -64,9 +64,9 @@ QStringList ombudsrader(const Session& s, const Postningshuvud& h, const Vagn& v
                   << u"OMBUDNR="_s + ombud;
         } else if (r.produktnummer.startsWith(u"ID")) {
             rader << nr;
-        } else if (r.antal != 0) {
+        } else if (levererat(r) != 0) {
             if (lineVantar) rader << u"BRUTEN=N"_s;
-            rader << u"LINE"_s << u"ARTNR="_s + nr << u"ANTAL="_s + antaltext(r.antal);
+            rader << u"LINE"_s << u"ARTNR="_s + nr << u"ANTAL="_s + antaltext(levererat(r));
             lineVantar = true;
         }
     }

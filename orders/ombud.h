@@ -15,8 +15,9 @@ QString ombudsnummer(const Session& s);
 // customer it does not name; under every other key the customer's Komment1.
 QString ombudskundnummer(const Session& s, const Postningshuvud& h);
 
-// The lines of the file. Line breaks and other control characters of names and numbers are removed, so
-// no value can add a line.
+// The lines of the file, each product row with the quantity it delivers (levererat: a back order is left
+// out). Line breaks and other control characters of names and numbers are removed, so no value can add a
+// line.
 QStringList ombudsrader(const Session& s, const Postningshuvud& h, const Vagn& vagn);
 
 // Writes <agent><MM><DD><N>.OMB (MM and DD of the work date, N the next number of "Nästa ordernummer",

@@ -1,5 +1,6 @@
 #include "orders/radberakning.h"
 
+#include "core/taltext.h"
 #include "orders/ordertal.h"
 #include "pricing/avrundning.h"
 
@@ -19,6 +20,7 @@ Radvillkor radvillkor(const Session& s) {
 bool raknarOm(int kolumn) {
     switch (kolumn) {
     case KolAntal:
+    case KolRest:
     case KolPF:
     case KolAprisMM:
     case KolApris:
@@ -29,6 +31,24 @@ bool raknarOm(int kolumn) {
     default:
         return false;
     }
+}
+
+QString restfel(int radnummer, const QString& produktnummer, double antal, double rest) {
+    const bool kredit = antal < 0;
+    if (kredit ? (rest <= 0 && rest >= antal) : (rest >= 0 && rest <= antal)) return {};
+    QString rad = QStringLiteral("Rad %1").arg(radnummer);
+    if (!produktnummer.trimmed().isEmpty()) rad += QStringLiteral(" (%1)").arg(produktnummer.trimmed());
+    const QString r = taltext(rest), a = taltext(antal);
+    QString varfor;
+    if (!kredit && rest < 0)
+        varfor = QStringLiteral("resten %1 är mindre än 0").arg(r);
+    else if (kredit && rest > 0)
+        varfor = QStringLiteral("resten %1 har inte samma tecken som antalet %2 på kreditraden").arg(r, a);
+    else
+        varfor = QStringLiteral("resten %1 är större än antalet %2").arg(r, a);
+    return QStringLiteral("%1: %2. Resten är den del av antalet som inte levereras nu och ska ligga mellan 0 "
+                          "och antalet. Raden har inte ändrats.")
+        .arg(rad, varfor);
 }
 
 double grupprabatt(const QString& kundgrupp, const QString& produktnummer) {

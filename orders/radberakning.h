@@ -27,9 +27,15 @@ struct Radvillkor {
 // The company's and the current customer's values.
 Radvillkor radvillkor(const Session& s);
 
-// Whether an edit of that grid column recomputes the row: quantity, price factor, the prices with and
-// without VAT, the discount and the two list prices.
+// Whether an edit of that grid column recomputes the row: quantity, back order, price factor, the prices
+// with and without VAT, the discount and the two list prices. The back order recomputes as the quantity
+// does, so a row's sums are always those of what it delivers now.
 bool raknarOm(int kolumn);
+
+// Why a row's back order cannot stand beside its quantity, for the user; empty when it can. The back order is
+// the part of the quantity not delivered now: between 0 and the quantity, on a credit row (a quantity below
+// 0) between the quantity and 0. radnummer counts the grid's rows from 1.
+QString restfel(int radnummer, const QString& produktnummer, double antal, double rest);
 
 // The fixed discount in per cent that a customer group gets on a product: group "M" 20 on "VERKTYG" and
 // 15 on "ÖVRIGT", group "S" 10 on both; 0 otherwise.

@@ -191,11 +191,13 @@ std::optional<double> rabattprocent(Money belopp, Money bas, double andelUtanMom
 
 Money vinst(const Session& s) {
     const Resultat r =
-        lokallasning(s, QStringLiteral("SELECT Summa, Inpris, Antal, Prisfaktor FROM kundvagn"));
+        lokallasning(s, QStringLiteral("SELECT Summa, Inpris, Antal, Prisfaktor, Rest FROM kundvagn"));
     Money summa, kostnad;
     for (int i = 0; i < r.antal(); ++i) {
         summa += Money::franVariant(r.varde(i, 0));
-        kostnad += Money::franVariant(r.varde(i, 1)) * (celltal(r.varde(i, 2)) * celltal(r.varde(i, 3)));
+        // The goods sold now, as the row's sum counts them: the back order is sold later.
+        const double levereras = celltal(r.varde(i, 2)) - celltal(r.varde(i, 4));
+        kostnad += Money::franVariant(r.varde(i, 1)) * (levereras * celltal(r.varde(i, 3)));
     }
     return summa - kostnad;
 }

@@ -52,6 +52,7 @@ std::optional<Summering> summeravagnen(const Session& s, const QString& momstyp,
 std::optional<double> rabattprocent(Money belopp, Money bas, double andelUtanMoms);
 
 // The profit of the open document: the row amounts without VAT less the cost of the goods (purchase price
-// times quantity times price factor), whatever the VAT type, extra discount or rounding of the total.
+// times the quantity less the back order times price factor), whatever the VAT type, extra discount or
+// rounding of the total.
 Money vinst(const Session& s);
 inline const QString vinsttext = QStringLiteral("Förtjänsten på ordern : ");

@@ -1,8 +1,10 @@
 #include "orders/fonster/kundvagnsmodell.h"
 
 #include "core/databas.h"
+#include "core/dialoger.h"
 #include "core/talformat.h"
 #include "orders/ordertal.h"
+#include "orders/radberakning.h"
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -140,6 +142,7 @@ bool Kundvagnsmodell::setData(const QModelIndex& i, const QVariant& v, int roll)
     const QString text = v.toString();
     const int rad = i.row();
     try {
+        if (!restenKanStaEfter(rad, i.column(), text)) return false;
         if (rad >= int(rader_.size())) {
             // Typing into the empty last line starts a row; nothing typed starts nothing.
             if (text.isEmpty()) return false;
@@ -160,6 +163,21 @@ bool Kundvagnsmodell::setData(const QModelIndex& i, const QVariant& v, int roll)
     }
     emit cellLagrad(rad, i.column());
     return true;
+}
+
+bool Kundvagnsmodell::restenKanStaEfter(int rad, int kolumn, const QString& text) const {
+    if (kolumn != KolRest && kolumn != KolAntal) return true;
+    const auto v = tolkacell(kolumn, text);
+    if (!v) return true; // refused by the store itself
+    const Vagnrad* r = rad < int(rader_.size()) ? rader_[size_t(rad)].get() : nullptr;
+    double antal = r ? celltal(r->varden[KolAntal]) : 0;
+    double rest = r ? celltal(r->varden[KolRest]) : 0;
+    (kolumn == KolRest ? rest : antal) = celltal(*v);
+    const QString nummer = r ? r->varden[KolProduktnummer].toString() : QString();
+    const QString fel = restfel(rad + 1, nummer, antal, rest);
+    if (fel.isEmpty()) return true;
+    dialog::meddelande(fel, QStringLiteral("Varning!"), dialog::Ikon::Varning);
+    return false;
 }
 
 QWidget* Kundvagnsdelegat::createEditor(QWidget* foralder, const QStyleOptionViewItem&,

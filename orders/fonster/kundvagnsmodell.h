@@ -51,6 +51,10 @@ signals:
     void cellLagrad(int rad, int kolumn);
 
 private:
+    // A typed quantity or back order that would leave the row's back order outside 0 to its quantity is
+    // refused, and the user told which row.
+    bool restenKanStaEfter(int rad, int kolumn, const QString& text) const;
+
     const Session& s_;
     bool efterOrdning_ = false;
     // Each row on its own: a row inserted or deleted in the middle moves pointers, not every later row's

@@ -74,6 +74,9 @@ TEST(Radberakning, RadbeloppPerOrderformatOchRedigeradKolumn) {
         // Normal: the sum takes the price factor on top of the price.
         {"normal", "Normal", "", "P1", 1,  0,  2,  20,   25, 10,   12.5, 0, 5,
          KolAntal, 20,       25, 20,   10, 40, 50, -100, 10, 12.5, 5,    2},
+        // A back order typed: the row is reckoned for what it delivers now, as a quantity typed is.
+        {"rest",  "Färg", "",  "P1", 3,   2,   1,   200, 250, 200, 250, 0, 120,
+         KolRest, 200,    250, 200,  200, 200, 250, 0,   200, 250, 120, 1},
         // A price with VAT typed: the price without VAT and the discount against the list price.
         {"aprismm",  "Normal", "",  "P1", 1,   0,   1,   0,  125, 125,    156.25, 0, 5,
          KolAprisMM, 100,      125, 100,  100, 100, 125, 20, 125, 156.25, 5,      1},
@@ -166,7 +169,7 @@ TEST(Radberakning, AvrundningTillTiondelarOchUtan) {
 }
 
 TEST(Radberakning, AndraKolumnerRaknarIngenting) {
-    for (int k : {KolProduktnummer, KolProduktnamn, KolEnhet, KolRest, KolInpris, KolAnteckning, KolStatus}) {
+    for (int k : {KolProduktnummer, KolProduktnamn, KolEnhet, KolInpris, KolAnteckning, KolStatus}) {
         Kundvagnsrad r;
         r.antal = 2;
         r.apris = kr(10);

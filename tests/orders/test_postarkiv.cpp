@@ -77,7 +77,8 @@ TEST_F(ArkivDb, EveryRowIsArchivedWithHeaderKindAndLineOrder) {
     EXPECT_EQ(r.belopp(0, u"apris"_s), Money::franText(u"199,60"));
     EXPECT_EQ(r.belopp(0, u"Caenhetspris"_s), Money::franText(u"199,60"));
     EXPECT_EQ(r.belopp(0, u"Radsumma"_s), Money::franText(u"598,80"));
-    EXPECT_EQ(r.belopp(0, u"Radkostnad"_s), Money::kronor(90)); // 2 x 15 x 3, whatever the sales price
+    // 2 x 15 x (3 - 1): the goods delivered, whatever the sales price.
+    EXPECT_EQ(r.belopp(0, u"Radkostnad"_s), Money::kronor(60));
     EXPECT_EQ(r.text(0, u"Kontonummer"_s), u"3010"_s);
     EXPECT_EQ(r.text(0, u"Levdat"_s), u"2010-06-20"_s);
     EXPECT_EQ(r.tal(0, u"Rest"_s), 1);

@@ -137,9 +137,9 @@ TEST_F(LagerDb, LogRowAlwaysCarriesTheWorkDate) {
     EXPECT_EQ(r.tal(0, u"Antal"_s), 2);
 }
 
-// An invoice leaves its rows' back orders in stock, and logs what it moved: the back order leaves when it is
-// invoiced in its turn. A row whose whole quantity waits moves nothing. Receipts and delivery notes move the
-// quantity as it stands.
+// A sale leaves its rows' back orders in stock, and an invoice logs what it moved: the back order leaves when
+// it is sold in its turn. A row whose whole quantity waits moves nothing. Receipts and delivery notes move
+// what they deliver as invoices do.
 TEST_F(LagerDb, InvoiceMovesWhatItDeliversAndLeavesTheBackOrder) {
     struct Fall {
         QString lage;
@@ -150,8 +150,8 @@ TEST_F(LagerDb, InvoiceMovesWhatItDeliversAndLeavesTheBackOrder) {
     using enum Lagerdokument;
     const QList<Fall> fall{
         {u"Fakt"_s, Faktura, 9, 10, {{u"P1"_s, -1}}},
-        {u"Fakt"_s, Rakning, 7, 8, {}},
-        {u"Följ"_s, Foljesedel, 7, 8, {}},
+        {u"Fakt"_s, Rakning, 9, 10, {}},
+        {u"Följ"_s, Foljesedel, 9, 10, {}},
     };
     Vagn vagn{vagnrad(u"P1"_s, 3), vagnrad(u"P2"_s, 2)};
     vagn[0].rest = 2;

@@ -1,0 +1,412 @@
+// A row's back order (Rest) in the order window: what the row charges wherever it is typed, fetched, saved
+// or sold, and the back order that every sale (invoice, receipt, delivery note) leaves stored under the
+// order's number. The example throughout: stored order 77 of customer 10, P1 x 3 at 200 and P2 x 1 at 25,
+// two P1 waiting for stock; all the goods 781 kr with VAT, what is delivered now 281 kr.
+#include "core/fonster/fonster.h"
+#include "orders/edifact.h"
+#include "orders/fonster/ordersamman.h"
+#include "orders/kxr.h"
+#include "orders/lagrade.h"
+#include "orders/ombud.h"
+#include "orders/ordertal.h"
+#include "orders/summering.h"
+#include "test_fardigmiljo.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RestleveransDb : public FardigstallningDb {
+protected:
+    void SetUp() override {
+        FardigstallningDb::SetUp();
+        rad(u"varref"_s, {u"varref"_s, u"refkod"_s}, {u"Anna Ek"_s, u"ae"_s});
+        miljo->kor(u"UPDATE Produktreg SET Antal = 50"_s);
+    }
+    // A stored order line of customer 10 with its back order.
+    void orderrad(const QString& nr, const QString& produkt, double antal, double apris, int ordning,
+                  double rest = 0) {
+        rad(u"Ordrar"_s,
+            {u"Ordernummer"_s, u"Orderdatum"_s, u"Kundnummer"_s, u"Kundnamn"_s, u"Produktnummer"_s,
+             u"Antal"_s, u"apris"_s, u"Prisfaktor"_s, u"Kontonummer"_s, u"Varreferens"_s, u"Erreferens"_s,
+             u"Momstyp"_s, u"Kreditdagar"_s, u"Ordertyp"_s, u"Ordning"_s, u"Rest"_s},
+            {nr, u"2010-06-01"_s, u"10"_s, u"Färghuset AB"_s, produkt, antal, apris, 1, u"3010"_s,
+             u"Anna Ek"_s, u"Per Berg"_s, 1, 30, u"Standard"_s, ordning, rest});
+    }
+    void order77(double rest) {
+        orderrad(u"77"_s, u"P1"_s, 3, 200, 1, rest);
+        orderrad(u"77"_s, u"P2"_s, 1, 25, 2);
+    }
+    // A stored delivery note line of customer 10, made from order 77.
+    void foljesedelrad(const QString& nr, const QString& produkt, double antal, double apris, int ordning,
+                       double rest = 0) {
+        rad(u"Foljesedlar"_s,
+            {u"Foljesedelnummer"_s, u"Ordernummer"_s, u"Foljesedeldatum"_s, u"Kundnummer"_s, u"Kundnamn"_s,
+             u"Produktnummer"_s, u"Antal"_s, u"apris"_s, u"Prisfaktor"_s, u"Kontonummer"_s, u"Varreferens"_s,
+             u"Momstyp"_s, u"Kreditdagar"_s, u"Ordertyp"_s, u"Ordning"_s, u"Rest"_s},
+            {nr, u"77"_s, u"2010-06-02"_s, u"10"_s, u"Färghuset AB"_s, produkt, antal, apris, 1, u"3010"_s,
+             u"Anna Ek"_s, 1, 30, u"Standard"_s, ordning, rest});
+    }
+    Orderreg& nyttFonster() {
+        delete w;
+        w = nullptr;
+        return oppna();
+    }
+    // Fetches a stored document by its number, as the user does: the search option, the number and Enter.
+    void hamta(Orderreg& o, bool foljesedel, const QString& nr) {
+        klicka(barn<QRadioButton>(o, foljesedel ? u"FoljOption"_s : u"OrdOption"_s));
+        skriv(barn<QLineEdit>(o, u"Ordernummer"_s), nr);
+    }
+    // Finishes the document as the user does: the print type (a receipt paid in cash, the total), Utskrift
+    // and the approval of an invoice.
+    void avsluta(Orderreg& o, const QString& typ) {
+        dialogtest::svaraJa();
+        klicka(barn<QRadioButton>(o, typ));
+        if (typ == kvitto) {
+            if (!barn<QCheckBox>(o, u"kontantbet"_s)->isChecked())
+                klicka(barn<QCheckBox>(o, u"kontantbet"_s));
+            skriv(barn<QLineEdit>(o, u"kontantbelopp"_s), totalt(o));
+        }
+        klicka(barn<QPushButton>(o, u"Utskrift"_s));
+    }
+    QString totalt(Orderreg& o) { return barn<QLabel>(o, u"Totaltfält"_s)->text(); }
+    // What the customer has been charged, with VAT: the invoices' receivables and the receipts' cash.
+    Money debiterat() {
+        Money m;
+        const Resultat k = serverlasning(s(), u"SELECT Fakturabelopp FROM Kundres"_s);
+        for (int i = 0; i < k.antal(); ++i)
+            m += k.belopp(i, u"Fakturabelopp"_s);
+        const Resultat b = serverlasning(s(), u"SELECT Belopp FROM Kassabok"_s);
+        for (int i = 0; i < b.antal(); ++i)
+            m += b.belopp(i, u"Belopp"_s);
+        return m;
+    }
+    // What is stored under a number: product, quantity and back order of each row.
+    QStringList lagrad(const QString& tabell, const QString& nyckel, const QString& nr) {
+        const Resultat r = serverlasning(
+            s(),
+            u"SELECT Produktnummer, Antal, Rest FROM %1 WHERE clientid = ? AND %2 = ? ORDER BY Ordning"_s.arg(
+                tabell, nyckel),
+            {s().klientid, nr});
+        QStringList ut;
+        for (int i = 0; i < r.antal(); ++i)
+            ut << u"%1 %2 %3"_s.arg(r.text(i, u"Produktnummer"_s))
+                      .arg(r.tal(i, u"Antal"_s))
+                      .arg(r.tal(i, u"Rest"_s));
+        return ut;
+    }
+    QStringList ordern(const QString& nr) { return lagrad(u"Ordrar"_s, u"Ordernummer"_s, nr); }
+    // The archived lines as the statistics count them: quantity delivered and amount, per product.
+    QStringList arkiverat() {
+        const Resultat r = serverlasning(
+            s(),
+            u"SELECT Produktnummer, Antal, Rest, Radsumma FROM Orderarkiv ORDER BY Rakningsnummer, Ordning"_s);
+        QStringList ut;
+        for (int i = 0; i < r.antal(); ++i)
+            ut << u"%1 %2 %3"_s.arg(r.text(i, u"Produktnummer"_s))
+                      .arg(r.tal(i, u"Antal"_s) - r.tal(i, u"Rest"_s))
+                      .arg(pengatext(r.belopp(i, u"Radsumma"_s)));
+        return ut;
+    }
+    const QString faktura = u"Fakturaoption"_s, kvitto = u"Räkningoption"_s, folje = u"Följesedeloption"_s;
+};
+
+// Two P1 waiting for stock typed as the row's Rest: the row and the totals are reckoned at once for what is
+// delivered now, the invoice charges that, and the back order left stored is charged when it is invoiced
+// itself: the goods are paid once.
+TEST_F(RestleveransDb, RestTypedReckonsTheRowAndTheTotals) {
+    order77(0);
+    Orderreg& o = oppna();
+    hamta(o, false, u"77"_s);
+    ASSERT_EQ(vagn().size(), 2u);
+    EXPECT_EQ(totalt(o), u"781,00"_s);
+    cell(0, KolRest, u"2"_s);
+    EXPECT_EQ(vagn()[0].rest, 2);
+    EXPECT_EQ(vagn()[0].summa, Money::kronor(200));
+    EXPECT_EQ(vagn()[0].summamm, Money::kronor(250));
+    EXPECT_EQ(totalt(o), u"281,00"_s);
+    avsluta(o, faktura);
+    EXPECT_EQ(debiterat(), Money::kronor(281));
+    EXPECT_EQ(ordern(u"77"_s), QStringList{u"P1 2 0"_s});
+
+    hamta(nyttFonster(), false, u"77"_s);
+    EXPECT_EQ(totalt(*w), u"500,00"_s);
+    avsluta(*w, faktura);
+    EXPECT_EQ(debiterat(), Money::kronor(781));
+    EXPECT_EQ(antal(u"Ordrar"_s), 0);
+    // The statistics count three P1 for 600 kr, as the invoices charged them.
+    EXPECT_EQ(arkiverat(), (QStringList{u"P1 1 200,00"_s, u"P2 1 25,00"_s, u"P1 2 400,00"_s}));
+    EXPECT_EQ(lager(u"P1"_s), 47);
+    EXPECT_EQ(lager(u"P2"_s), 49);
+}
+
+// A row stored with a Rest is fetched at what it delivers now, whether the order or delivery note was stored
+// so or a clerk typed the Rest, reckoned the row and saved it; and the sale charges that.
+TEST_F(RestleveransDb, StoredRowWithRestIsFetchedAtWhatItDelivers) {
+    enum class Kalla { Order, Foljesedel, Sparad };
+    struct Fall {
+        const char* namn;
+        Kalla kalla;
+        double levereras; // of P1
+        int totalt;       // with VAT
+    };
+    for (const Fall f : {Fall{"order", Kalla::Order, 1, 281}, Fall{"följesedel", Kalla::Foljesedel, 1, 281},
+                         Fall{"sparad i fönstret", Kalla::Sparad, 3, 781}}) {
+        SCOPED_TRACE(f.namn);
+        for (const char* t : {"Ordrar", "Foljesedlar", "Kundres", "Bokorder", "lagerlogg", "Orderarkiv"})
+            miljo->kor(u"DELETE FROM %1"_s.arg(QLatin1String(t)));
+        const bool foljesedel = f.kalla == Kalla::Foljesedel;
+        s().ftgfaktfolj = foljesedel ? 1 : 0;
+        QString nr = u"77"_s;
+        if (foljesedel) {
+            nr = u"3001"_s;
+            foljesedelrad(nr, u"P1"_s, 3, 200, 1, 2);
+            foljesedelrad(nr, u"P2"_s, 1, 25, 2);
+        } else if (f.kalla == Kalla::Order) {
+            order77(2);
+        } else {
+            // Typed and saved on one workstation, fetched on another.
+            Orderreg& a = nyttFonster();
+            skriv(barn<QLineEdit>(a, u"Kundnummer"_s), u"10"_s);
+            skriv(barn<QLineEdit>(a, u"Vårref"_s), u"Anna Ek"_s, false);
+            cell(0, KolProduktnummer, u"P1"_s);
+            cell(0, KolAntal, u"5"_s);
+            cell(0, KolRest, u"2"_s);
+            cell(1, KolProduktnummer, u"P2"_s);
+            cell(1, KolAntal, u"1"_s);
+            klicka(barn<QPushButton>(a, u"Spara"_s));
+            nr = barn<QLineEdit>(a, u"Ordernummer"_s)->text();
+            ASSERT_EQ(ordern(nr), (QStringList{u"P1 5 2"_s, u"P2 1 0"_s}));
+        }
+        Orderreg& o = nyttFonster();
+        hamta(o, foljesedel, nr);
+        ASSERT_EQ(vagn().size(), 2u);
+        EXPECT_EQ(vagn()[0].summa, Money::kronor(200) * f.levereras);
+        EXPECT_EQ(vagn()[0].summamm, Money::kronor(250) * f.levereras);
+        EXPECT_EQ(totalt(o), pengatext(Money::kronor(f.totalt)));
+        avsluta(o, faktura);
+        EXPECT_EQ(debiterat(), Money::kronor(f.totalt));
+        // The back order stays stored under the order's number, once.
+        if (foljesedel)
+            EXPECT_EQ(antal(u"Ordrar"_s), 0);
+        else
+            EXPECT_EQ(ordern(nr), QStringList{u"P1 2 0"_s});
+    }
+}
+
+// A Rest below 0 or above the row's quantity (on a credit row: not of the quantity's sign, or larger) is
+// refused at entry with a message naming the row, and the row stays as it was; so is a quantity that would
+// leave the row's Rest above it.
+TEST_F(RestleveransDb, RestOutsideTheQuantityIsRefusedNamingTheRow) {
+    struct Fall {
+        QString antal, rest;
+        bool godtas;
+        const char* varfor; // in the message of a refusal
+    };
+    const QList<Fall> fall{
+        {u"3"_s, u"2"_s, true, ""},
+        {u"3"_s, u"3"_s, true, ""},
+        {u"3"_s, u"0"_s, true, ""},
+        {u"3"_s, u"4"_s, false, "resten 4 är större än antalet 3"},
+        {u"3"_s, u"-1"_s, false, "resten -1 är mindre än 0"},
+        {u"-3"_s, u"-1"_s, true, ""},
+        {u"-3"_s, u"1"_s, false, "resten 1 har inte samma tecken som antalet -3"},
+        {u"-3"_s, u"-4"_s, false, "resten -4 är större än antalet -3"},
+    };
+    Orderreg& o = order(u"10"_s, {{u"P2"_s, u"1"_s}, {u"P1"_s, u"3"_s}});
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(qPrintable(f.antal + u' ' + f.rest));
+        cell(1, KolRest, u"0"_s);
+        cell(1, KolAntal, f.antal);
+        ASSERT_EQ(vagn()[1].antal, f.antal.toDouble());
+        dialogtest::rensaVisade();
+        cell(1, KolRest, f.rest);
+        const QStringList visade = dialogtest::visadeTexter();
+        if (f.godtas) {
+            EXPECT_TRUE(visade.isEmpty()) << qPrintable(visade.join(u'|'));
+            EXPECT_EQ(vagn()[1].rest, f.rest.toDouble());
+            const double levereras = f.antal.toDouble() - f.rest.toDouble();
+            EXPECT_EQ(vagn()[1].summa, Money::kronor(200) * levereras);
+            continue;
+        }
+        ASSERT_EQ(visade.size(), 1);
+        EXPECT_TRUE(visade[0].startsWith(u"Rad 2 (P1): "_s)) << qPrintable(visade[0]);
+        EXPECT_TRUE(visade[0].contains(QString::fromUtf8(f.varfor))) << qPrintable(visade[0]);
+        EXPECT_EQ(vagn()[1].rest, 0);
+        EXPECT_EQ(vagn()[1].summa, Money::kronor(200) * f.antal.toDouble());
+    }
+    // A quantity below the Rest the row holds.
+    cell(1, KolAntal, u"3"_s);
+    cell(1, KolRest, u"2"_s);
+    dialogtest::rensaVisade();
+    cell(1, KolAntal, u"1"_s);
+    ASSERT_EQ(dialogtest::visadeTexter().size(), 1);
+    EXPECT_TRUE(dialogtest::visadeTexter()[0].startsWith(u"Rad 2 (P1): resten 2 är större än antalet 1"_s))
+        << qPrintable(dialogtest::visadeTexter()[0]);
+    EXPECT_EQ(vagn()[1].antal, 3);
+    EXPECT_EQ(vagn()[1].summa, Money::kronor(200));
+    EXPECT_EQ(totalt(o), u"281,00"_s);
+    // The profit is that of the goods sold now: 225 kr less 10 and 120 kr.
+    klicka(barn<QPushButton>(o, u"Vinst"_s));
+    EXPECT_EQ(dialogtest::visadeTexter().last(), vinsttext + u"95,00"_s);
+}
+
+// A delivery note from order 77 with two P1 waiting (a company that invoices from its notes): the note
+// delivers one P1, the order's number keeps the two as its back order in the same posting, and the note's
+// invoice charges what the note delivered without a second back order. Each unit leaves the stock once,
+// by the note or by the invoice as the stock mode says.
+TEST_F(RestleveransDb, DeliveryNoteStoresTheBackOrderUnderTheOrdersNumber) {
+    for (const QString& lage : {u"Följ"_s, u"Fakt"_s}) {
+        SCOPED_TRACE(qPrintable(lage));
+        for (const char* t : {"Ordrar", "Foljesedlar", "Kundres", "Bokorder", "lagerlogg", "Orderarkiv"})
+            miljo->kor(u"DELETE FROM %1"_s.arg(QLatin1String(t)));
+        miljo->kor(u"UPDATE Produktreg SET Antal = 50"_s);
+        miljo->kor(u"UPDATE nummerserier SET Next1 = 3001 WHERE Serienamn = 'Nästa Följesedelnummer'"_s);
+        s().ftgfaktfolj = 1;
+        s().ftglagerup = lage;
+        const bool folj = lage == u"Följ"_s;
+        order77(2);
+
+        Orderreg& o = nyttFonster();
+        hamta(o, false, u"77"_s);
+        ASSERT_EQ(vagn().size(), 2u);
+        avsluta(o, folje);
+        EXPECT_EQ(lagrad(u"Foljesedlar"_s, u"Foljesedelnummer"_s, u"3001"_s),
+                  (QStringList{u"P1 3 2"_s, u"P2 1 0"_s}));
+        EXPECT_EQ(ordern(u"77"_s), QStringList{u"P1 2 0"_s});
+        EXPECT_EQ(lager(u"P1"_s), folj ? 49 : 50);
+        EXPECT_EQ(lager(u"P2"_s), folj ? 49 : 50);
+
+        Orderreg& n = nyttFonster();
+        hamta(n, true, u"3001"_s);
+        ASSERT_EQ(vagn().size(), 2u);
+        EXPECT_EQ(totalt(n), u"281,00"_s);
+        avsluta(n, faktura);
+        EXPECT_EQ(debiterat(), Money::kronor(281));
+        EXPECT_EQ(antal(u"Foljesedlar"_s), 0);
+        EXPECT_EQ(ordern(u"77"_s), QStringList{u"P1 2 0"_s});
+        EXPECT_EQ(lager(u"P1"_s), 49);
+        EXPECT_EQ(lager(u"P2"_s), 49);
+
+        Orderreg& r = nyttFonster();
+        hamta(r, false, u"77"_s);
+        avsluta(r, faktura);
+        EXPECT_EQ(debiterat(), Money::kronor(781));
+        EXPECT_EQ(antal(u"Ordrar"_s), 0);
+        // An invoice draws nothing where the delivery notes move the stock.
+        EXPECT_EQ(lager(u"P1"_s), folj ? 49 : 47);
+        EXPECT_EQ(arkiverat(), (QStringList{u"P1 1 200,00"_s, u"P2 1 25,00"_s, u"P1 2 400,00"_s}));
+    }
+}
+
+// A cash receipt from order 77 with two P1 waiting: paid for what it delivers, one P1 drawn from stock, and
+// the two left stored under 77 as its back order, which its own sale charges and draws later.
+TEST_F(RestleveransDb, ReceiptStoresTheBackOrderAndDrawsWhatItDelivers) {
+    order77(2);
+    Orderreg& o = oppna();
+    hamta(o, false, u"77"_s);
+    ASSERT_EQ(vagn().size(), 2u);
+    EXPECT_EQ(totalt(o), u"281,00"_s);
+    avsluta(o, kvitto);
+    EXPECT_EQ(debiterat(), Money::kronor(281));
+    EXPECT_EQ(lager(u"P1"_s), 49);
+    EXPECT_EQ(lager(u"P2"_s), 49);
+    EXPECT_EQ(ordern(u"77"_s), QStringList{u"P1 2 0"_s});
+
+    Orderreg& r = nyttFonster();
+    hamta(r, false, u"77"_s);
+    avsluta(r, kvitto);
+    EXPECT_EQ(debiterat(), Money::kronor(781));
+    EXPECT_EQ(antal(u"Ordrar"_s), 0);
+    EXPECT_EQ(lager(u"P1"_s), 47);
+    EXPECT_EQ(arkiverat(), (QStringList{u"P1 1 200,00"_s, u"P2 1 25,00"_s, u"P1 2 400,00"_s}));
+}
+
+// The files a sale hands to outside systems (the cash register's receipt, the agent's order file, the
+// EDIFACT invoice) carry the quantity each row delivers, as its amount does.
+TEST_F(RestleveransDb, OutsideFilesCarryTheQuantityDelivered) {
+    Kundvagnsrad p1;
+    p1.produktnummer = u"P1"_s;
+    p1.produktnamn = u"Täckfärg vit 3L"_s;
+    p1.antal = 3;
+    p1.rest = 2;
+    p1.prisfaktor = 1;
+    p1.apris = p1.enhetspris = Money::kronor(200);
+    p1.summa = Money::kronor(200);
+    p1.summamm = Money::kronor(250);
+    const Vagn vagn{p1};
+    Postningshuvud h;
+    h.Ordernummer = u"77"_s;
+    h.Kundnummer = u"10"_s;
+    h.Kundnamn = u"Färghuset AB"_s;
+    h.Totaltfalt = Money::kronor(250);
+    h.Momsfalt = Money::kronor(50);
+    h.Ordersummafalt = Money::kronor(200);
+
+    const QString kvitto = QString::fromUtf8(kxrmeddelande(h, vagn));
+    EXPECT_TRUE(kvitto.contains(u"<text>P1"_s + QString(17, u' ') + u'1')) << qPrintable(kvitto);
+    EXPECT_TRUE(kvitto.contains(u"<antalart>1</antalart>"_s)) << qPrintable(kvitto);
+    const QStringList ombud = ombudsrader(s(), h, vagn);
+    EXPECT_TRUE(ombud.contains(u"ANTAL=0001"_s)) << qPrintable(ombud.join(u'|'));
+    const QString edifact = bjurmarktext(s(), h, vagn, u"1"_s, Edifactinstallningar{});
+    EXPECT_TRUE(edifact.contains(u"QTY+47:1:F"_s)) << qPrintable(edifact);
+}
+
+// A collective invoice of customer 10's stored orders 77 (two P1 waiting) and 78 (P4 x 1 at 124), made as
+// the user makes it from the summary: it charges what it delivers, takes both orders out, and leaves the two
+// P1 stored as 77's back order.
+class RestsammanfonsterDb : public RestleveransDb {
+protected:
+    void SetUp() override {
+        RestleveransDb::SetUp();
+        registreraOrderfonster();
+    }
+    void TearDown() override {
+        delete oppetFonster(u"Ordersamman"_s, s());
+        RestleveransDb::TearDown();
+    }
+    static void aktivera(QWidget* f) {
+        f->show();
+        QApplication::setActiveWindow(f);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+    }
+};
+
+TEST_F(RestsammanfonsterDb, CollectiveInvoiceKeepsEachMergedOrdersBackOrder) {
+    s().ftgfaktfolj = 0;
+    order77(2);
+    orderrad(u"78"_s, u"P4"_s, 1, 124, 1);
+    w = qobject_cast<Orderreg*>(oppnaFonster(u"Orderreg"_s, s()));
+    aktivera(w);
+    Orderreg& o = *w;
+    o.findChild<QAction*>(u"samman"_s)->trigger();
+    auto* f = qobject_cast<Ordersamman*>(oppetFonster(u"Ordersamman"_s, s()));
+    ASSERT_NE(f, nullptr);
+    aktivera(f);
+    ASSERT_TRUE(barn<QRadioButton>(*f, u"Stdorderoption"_s)->isChecked());
+    auto* grid = barn<QTableView>(*f, u"sammgrid"_s);
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 1)).center());
+    klicka(barn<QPushButton>(*f, u"tillfakt"_s));
+    aktivera(&o);
+    ASSERT_EQ(vagn().size(), 3u);
+    // One P1, the P2 and the P4: 349 kr and VAT.
+    EXPECT_EQ(totalt(o), u"436,00"_s);
+    skriv(barn<QLineEdit>(o, u"Vårref"_s), u"Anna Ek"_s, false);
+    dialogtest::svaraJa();
+    klicka(barn<QPushButton>(o, u"Utskrift"_s));
+    EXPECT_EQ(debiterat(), Money::kronor(436));
+    EXPECT_EQ(ordern(u"77"_s), QStringList{u"P1 2 0"_s});
+    EXPECT_EQ(ordern(u"78"_s), QStringList{});
+    EXPECT_EQ(lager(u"P1"_s), 49);
+}
+
+} // namespace
