@@ -145,7 +145,7 @@ struct Statistikmatning {
 
 // The quantity a line delivered: a line left partly as a back order counts Antal less its Rest.
 const QString levererat =
-    QStringLiteral("CASE WHEN Rest > 0 THEN Antal - Rest ELSE Antal END");
+    QStringLiteral("CASE WHEN (Rest > 0 AND Rest <= Antal) OR (Rest < 0 AND Rest >= Antal) THEN Antal - Rest ELSE Antal END");
 const QString summor = QStringLiteral("beloppsumma(%1, Prisfaktor, apris) AS SummaBelopp, beloppsumma(%1, "
                                       "Prisfaktor, Inpris) AS Summainkop")
                            .arg(levererat);

@@ -62,11 +62,12 @@ bool harProduktnummer(const QString& produktnummer) {
 }
 
 bool restrad(const Kundvagnsrad& r) {
-    return r.rest > 0 && harProduktnummer(r.produktnummer);
+    return r.rest > 0 && r.rest <= r.antal && harProduktnummer(r.produktnummer);
 }
 
 double levererat(const Kundvagnsrad& r) {
-    return r.rest > 0 ? r.antal - r.rest : r.antal;
+    const bool rest = (r.rest > 0 && r.rest <= r.antal) || (r.rest < 0 && r.rest >= r.antal);
+    return rest ? r.antal - r.rest : r.antal;
 }
 
 Vagn restorder(const Vagn& vagn) {

@@ -25,12 +25,13 @@ namespace {
 
 // The edges of the money columns, in twips.
 constexpr int kantForsaljning = 5985, kantInkop = 7695, kantFortjanst = 9405, kantMarginal = 10545;
-// The quantity an archived line delivered and charged: a line with a Rest above 0 was charged for Antal less
-// Rest, and a back order kept of it is archived again when it is invoiced, so such a line counts Antal less
-// Rest whether or not it names a product, as the sale reckoned it (levererat of orders/postning.h).
-// tabell: the archive's alias and its dot, when the statement names one.
+// The quantity an archived line delivered and charged: a line with a Rest between 0 and its Antal (a credit
+// line's of Antal's sign) was charged for Antal less Rest, and a back order kept of it is archived again when
+// it is sold, so such a line counts Antal less Rest whether or not it names a product, as the sale reckoned
+// it (levererat of orders/postning.h). tabell: the archive's alias and its dot, when the statement names one.
 QString levereratAntal(const QString& tabell = {}) {
-    return u"CASE WHEN %1Rest > 0 THEN %1Antal - %1Rest ELSE %1Antal END"_s.arg(tabell);
+    return u"CASE WHEN (%1Rest > 0 AND %1Rest <= %1Antal) OR (%1Rest < 0 AND %1Rest >= %1Antal) "
+           "THEN %1Antal - %1Rest ELSE %1Antal END"_s.arg(tabell);
 }
 // The sales and purchase sums, exact and rounded once to whole öre by the database.
 QString summor(const Session& s, const QString& tabell = {}) {

@@ -21,6 +21,9 @@ TEST(Restregel, ARowDeliversAntalLessRestAndOnlyANamedProductKeepsItsRest) {
         {"flera blanksteg", u"   "_s, 4, 1, false, false, 3},
         {"tomt produktnummer", QString(), 4, 1, false, false, 3},
         {"rest under noll", u"P1"_s, 4, -1, true, false, 4},
+        {"rest över antalet", u"P1"_s, 4, 5, true, false, 4},
+        {"kreditrad med rest", u"P1"_s, -3, -1, true, false, -2},
+        {"kreditrad med rest av annat tecken", u"P1"_s, -3, 1, true, false, -3},
     };
     for (const auto& f : fall) {
         SCOPED_TRACE(f.namn);
