@@ -568,8 +568,7 @@ void Radskrivning::text(int i, const QString& t) {
 
 void Radskrivning::text(int i, QByteArrayView utf8) {
     if (w_->stmt) {
-        sqlite3_bind_text(w_->stmt, i + 1, utf8.data() ? utf8.data() : "", int(utf8.size()),
-                          SQLITE_TRANSIENT);
+        sqlite3_bind_text(w_->stmt, i + 1, utf8.data() ? utf8.data() : "", int(utf8.size()), SQLITE_TRANSIENT);
         return;
     }
     text(i, QString::fromUtf8(utf8));

@@ -12,6 +12,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
+#include <latch>
+#include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -182,4 +185,45 @@ TEST_F(NyServerDb, TabellerSomInteFarGorasSagsOchIngetGors) {
             "inget har ändrats i databasen."_s.arg(s().databasnamn, rollen));
     }
     EXPECT_TRUE(serveranslutning(s()).tables().isEmpty());
+}
+
+// A database the server does not have is told in the program's words, naming the database and the server:
+// the company database not made yet, or the recipe database the login may not make, met by a window.
+TEST_F(NyServerDb, DatabasSomSaknasPaServernSagsMedProgrammetsOrd) {
+    if (miljo->backend() != Backend::PostgreSQL)
+        GTEST_SKIP() << "den inbyggda databasen är en fil som programmet gör när den saknas";
+    const QString host = qEnvironmentVariable("BRISKO_TEST_PG").section(u':', 0, 0);
+    const Resultat r = serverlasning(s(), u"SELECT 1 AS n"_s, {}, s().receptdatabasnamn);
+    EXPECT_EQ(r.fel(),
+              u"Databasen \"%1\" finns inte på databasservern %2. Serverns administratör skapar den; "
+              "programmet gör dess tabeller när det startar."_s.arg(s().receptdatabasnamn, host));
+}
+
+// Workstations started on the new database at the same moment: each start goes through, and the database
+// holds every table once, the recipe database too.
+TEST_F(NyServerDb, ArbetsplatserSomStartarSamtidigtGarIgenomAlla) {
+    constexpr int antal = 3;
+    std::vector<Session> sessioner(antal, s());
+    std::vector<QString> fel(antal);
+    std::latch start(antal);
+    std::vector<std::thread> tradar;
+    for (int i = 0; i < antal; ++i)
+        tradar.emplace_back([&, i] {
+            start.arrive_and_wait();
+            try {
+                fel[i] = forberedDatabas(sessioner[i]);
+            } catch (const DbFel& f) {
+                fel[i] = f.text();
+            }
+            stangAnslutningar();
+            QSqlDatabase::removeDatabase(sessioner[i].lokalanslutning());
+        });
+    for (std::thread& t : tradar)
+        t.join();
+    for (int i = 0; i < antal; ++i)
+        EXPECT_EQ(fel[i], QString()) << i;
+    for (const QString& t : servertabeller())
+        EXPECT_TRUE(tabellfinns(s(), t)) << t.toStdString();
+    for (const QString& t : recepttabeller())
+        EXPECT_TRUE(tabellfinns(s(), t, s().receptdatabasnamn)) << t.toStdString();
 }
