@@ -431,13 +431,12 @@ QString forberedReceptserver(const Session& s, const QString& recept) {
         }
         if (!finns()) {
             const QString anvandare = anvandaren(s);
-            return u"Receptdatabasen \"%1\" finns inte på databasservern, och databasanvändaren \"%2\" får "
-                   u"inte "
-                   "skapa den. Be serverns administratör skapa den åt användaren:\n\n"
-                   "CREATE DATABASE %3 OWNER %4;\n\n"
-                   "Starta sedan programmet igen, så skapas receptdatabasens tabeller. Till dess går recept "
-                   "och "
-                   "satser inte att använda."_s.arg(recept, anvandare, citerat(recept), citerat(anvandare));
+            const QString varfor = far ? u"kunde inte skapas"_s
+                                       : u"databasanvändaren \"%1\" får inte skapa den"_s.arg(anvandare);
+            return u"Receptdatabasen \"%1\" finns inte på databasservern, och %2. Be serverns administratör "
+                   "skapa den åt användaren:\n\nCREATE DATABASE %3 OWNER %4;\n\nStarta sedan programmet "
+                   "igen, så skapas receptdatabasens tabeller. Till dess går recept och satser inte att "
+                   "använda."_s.arg(recept, varfor, citerat(recept), citerat(anvandare));
         }
     }
     try {
