@@ -21,10 +21,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSet>
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -125,9 +127,19 @@ public:
 };
 
 // The database of the workstation file brought to this version, and the batch archive of the recipe database
-// beside it. An installation without a recipe database (a server where none was made) works on without.
+// beside it. An installation without a recipe database (a server where the database login may not make one)
+// works on without, and says what the administrator must make: once a run for each data source, though the
+// database is prepared at the start and again at each login.
 void forbered(Session& s) {
-    forberedDatabas(s);
+    const QString recept = forberedDatabas(s);
+    if (!recept.isEmpty()) {
+        static QSet<QString> sagt;
+        if (!sagt.contains(s.odbckalla + u'|' + s.receptdatabasnamn)) {
+            sagt.insert(s.odbckalla + u'|' + s.receptdatabasnamn);
+            dialog::meddelande(recept, u"Meddelande"_s, dialog::Ikon::Varning);
+        }
+        return;
+    }
     QStringList utan;
     try {
         utan = forberedSatsarkiv(s);
@@ -150,9 +162,34 @@ void avslutaVidInloggningen(const Session& s) {
     if (tabellfinns(s, u"lagerlogg"_s)) avslutaAvbrutnaSatser(s);
 }
 
+// The installation's command line ("--datakalla", "--hemlighet"): it is run where the server is set up, often
+// over ssh, so it needs no display and makes no window. Nothing when the command line names neither.
+std::optional<int> kommandorad(int& argc, char** argv) {
+    QStringList namn;
+    for (int i = 0; i < argc; ++i)
+        namn.append(QString::fromLocal8Bit(argv[i]));
+    const bool datakalla = namn.contains(u"--datakalla"_s);
+    if (!datakalla && !namn.contains(u"--hemlighet"_s)) return std::nullopt;
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Brisko"));
+    const QStringList arg = app.arguments();
+    const QString katalog = hamtaprogramkatalog(arg);
+    if (!skapaProgramkatalog(katalog)) {
+        std::fprintf(stderr, "Programmets mapp %s kan inte skapas.\n", qPrintable(katalog));
+        return 1;
+    }
+    try {
+        return datakalla ? definieraDatakalla(katalog, arg) : sparaHemlighet(katalog, arg);
+    } catch (const Installationsfel& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.text()));
+        return 1;
+    }
+}
+
 } // namespace
 
 int startaProgrammet(int& argc, char** argv) {
+    if (const std::optional<int> svar = kommandorad(argc, argv)) return *svar;
     Program app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brisko"));
     const QStringList arg = app.arguments();
@@ -161,22 +198,6 @@ int startaProgrammet(int& argc, char** argv) {
     if (!skapaProgramkatalog(session.programkatalog)) {
         std::fprintf(stderr, "Programmets mapp %s kan inte skapas.\n", qPrintable(session.programkatalog));
         return 1;
-    }
-    if (arg.contains(QStringLiteral("--datakalla"))) {
-        try {
-            return definieraDatakalla(session.programkatalog, arg);
-        } catch (const Installationsfel& e) {
-            std::fprintf(stderr, "%s\n", qPrintable(e.text()));
-            return 1;
-        }
-    }
-    if (arg.contains(QStringLiteral("--hemlighet"))) {
-        try {
-            return sparaHemlighet(session.programkatalog, arg);
-        } catch (const Installationsfel& e) {
-            std::fprintf(stderr, "%s\n", qPrintable(e.text()));
-            return 1;
-        }
     }
 
     installeraDialogrutor(session.programkatalog);

@@ -258,6 +258,14 @@ QSqlDatabase serveranslutning(const Session& s, const QString& databas) {
         const QString fel = db.lastError().text();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(namn);
+        // A database the server lacks is one the administrator has not made yet (a new shop, or a recipe
+        // database the database login may not make): said in the program's words.
+        if (kalla && kalla->typ == Backend::PostgreSQL &&
+            fel.contains(QStringLiteral("database \"%1\" does not exist").arg(dbnamn)))
+            throw DbFel(
+                QStringLiteral("Databasen \"%1\" finns inte på databasservern %2. Serverns administratör "
+                               "skapar den; programmet gör dess tabeller när det startar.")
+                    .arg(dbnamn, kalla->host));
         throw DbFel(QStringLiteral("Databasen kan inte nås: %1").arg(fel));
     }
     if (backendAv(db) == Backend::PostgreSQL)

@@ -3,6 +3,7 @@
 #include "core/radskrivning.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -21,8 +22,34 @@ namespace {
 // from many variants only pushes the least used ones out.
 constexpr size_t maxSatser = 128;
 
+// A statement on a table the database does not have (one dropped in the table maintenance, or a database
+// whose tables could not be made) is told in the program's words, naming the table and the database, for
+// the clerk who meets it; the server's own text says nothing to a clerk.
+QString saknadTabell(const QString& tabell, const QString& databas) {
+    return QStringLiteral("Tabellen \"%1\" finns inte i databasen \"%2\". En administratör skapar den i "
+                          "tabellunderhållet.")
+        .arg(tabell, databas);
+}
+
 QString sqlitefel(sqlite3* h, const char* steg) {
-    return QString::fromUtf8(sqlite3_errmsg(h)) + QLatin1Char(' ') + QLatin1String(steg);
+    const QString text = QString::fromUtf8(sqlite3_errmsg(h));
+    static const QLatin1String saknas("no such table: ");
+    // The work database in memory has no file: its tables are the program's own business.
+    const char* fil = sqlite3_db_filename(h, "main");
+    if (text.startsWith(saknas) && fil && *fil)
+        return saknadTabell(text.mid(saknas.size()), QFileInfo(QString::fromUtf8(fil)).completeBaseName());
+    return text + QLatin1Char(' ') + QLatin1String(steg);
+}
+
+// The error of a PostgreSQL statement; a table the database lacks (SQLSTATE 42P01) in the program's words.
+QString pgfel(const QSqlDatabase& db, const QSqlError& e) {
+    if (e.nativeErrorCode() != QLatin1String("42P01")) return e.text();
+    // The server names the table in double quotes, in whatever language it speaks.
+    const QString text = e.databaseText();
+    const qsizetype borjan = text.indexOf(QLatin1Char('"'));
+    const qsizetype slut = borjan < 0 ? -1 : text.indexOf(QLatin1Char('"'), borjan + 1);
+    return saknadTabell(slut > borjan ? text.mid(borjan + 1, slut - borjan - 1) : QString(),
+                        db.databaseName());
 }
 
 std::shared_ptr<const Kolumner> sqlitekolumner(sqlite3_stmt* stmt) {
@@ -304,7 +331,7 @@ std::unique_ptr<Satskorning> Satskorning::oppna(const QSqlDatabase& db, const QS
         l->q_ = l->egen_.get();
         if (arDefinition(sql)) reg.glomPg(db.connectionName());
         if (!l->q_->exec(sql)) {
-            fel = l->q_->lastError().text();
+            fel = pgfel(db, l->q_->lastError());
             return nullptr;
         }
         l->kolumner = qtkolumner(*l->q_);
@@ -321,7 +348,7 @@ std::unique_ptr<Satskorning> Satskorning::oppna(const QSqlDatabase& db, const QS
         // run on the connection while a read is still going through it.
         auto q = std::make_unique<QSqlQuery>(db);
         if (!q->prepare(sql)) {
-            fel = q->lastError().text();
+            fel = pgfel(db, q->lastError());
             return nullptr;
         }
         if (it == satser.end()) {
@@ -345,7 +372,7 @@ std::unique_ptr<Satskorning> Satskorning::oppna(const QSqlDatabase& db, const QS
     for (int i = 0; i < p.size(); ++i)
         l->q_->bindValue(i, bindbar(p[i], b));
     if (!l->q_->exec()) {
-        fel = l->q_->lastError().text();
+        fel = pgfel(db, l->q_->lastError());
         // Another workstation changed the table the statement reads: it is prepared anew next time.
         if (l->pg_ && fel.contains(QLatin1String("cached plan"))) {
             l->egen_ = std::move(l->pg_->q);
@@ -526,7 +553,7 @@ Radskrivning::Radskrivning(const QSqlDatabase& db, const QString& sql) : w_(new 
         return;
     }
     w_->q = std::make_unique<QSqlQuery>(db);
-    if (!w_->q->prepare(sql)) throw DbFel(w_->q->lastError().text());
+    if (!w_->q->prepare(sql)) throw DbFel(pgfel(db, w_->q->lastError()));
 }
 
 Radskrivning::~Radskrivning() = default;

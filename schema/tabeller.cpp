@@ -350,28 +350,122 @@ void skapaallaarbetstabeller(const Session& s) {
                 lokalskrivning(s, sql);
 }
 
-void forberedDatabas(Session& s) {
-    skapaallaarbetstabeller(s);
-    if (serverbackend(s) != Backend::SQLite) {
-        // A server's tables are made in the table maintenance; the indexes a later version added reach them
-        // here. An index only makes reads faster: a workstation whose user may not make one (or that meets
-        // another making it at the same moment) works on without it.
-        try {
-            skapaSaknadeIndex(s, defs(Tabelldatabas::Server));
-        } catch (const DbFel& f) {
-            qWarning("Index kunde inte skapas: %s", qPrintable(f.text()));
-        }
-        return;
+namespace {
+
+// A database that holds none of the tables of its kind is new: it was just made for the system. One that
+// holds some was set up before, and a table dropped on purpose in the table maintenance stays dropped; the
+// table maintenance is where a missing one is made again.
+bool arNy(const QSqlDatabase& db, Tabelldatabas vilken) {
+    const QStringList finns = db.tables();
+    for (const QString& t : namnen(vilken))
+        if (finns.contains(t, Qt::CaseInsensitive)) return false;
+    return true;
+}
+
+// A new database gets every table of its kind in one transaction: a set-up that fails leaves no table
+// behind, and the next start does it all again. Two workstations starting a new server at the same moment
+// take turns (the embedded database's write lock, a lock of the transaction on the server), and the second
+// finds the tables made. False when the database was not new.
+bool skapaOmNy(const Session& s, Tabelldatabas vilken, const QString& databas) {
+    const QSqlDatabase db = serveranslutning(s, databas);
+    Transaktion tr(db);
+    if (db.driverName() == "QPSQL"_L1)
+        serverskrivning(s, u"SELECT pg_advisory_xact_lock(1651663211)"_s, {}, databas);
+    if (!arNy(db, vilken)) return false; // nothing written: the rollback ends the transaction
+    skapaSaknade(s, defs(vilken), databas);
+    tr.commit();
+    return true;
+}
+
+// A name in a statement that the database makes or grants: always in double quotes, a quote inside
+// doubled, so no name can end it.
+QString citerat(const QString& namn) {
+    return u'"' + QString(namn).replace(u'"', u"\"\""_s) + u'"';
+}
+
+// The database login of a server connection, as the server names it.
+QString anvandaren(const Session& s, const QString& databas = {}) {
+    return serverlasning(s, u"SELECT current_user AS u"_s, {}, databas).text(0, u"u"_s);
+}
+
+// A new server database of that kind gets its tables; the failure in the program's words. The server's
+// reason is only added when it is not that the database login may not make tables there.
+void skapaPaServern(const Session& s, Tabelldatabas vilken, const QString& databas, const QString& vad) {
+    try {
+        skapaOmNy(s, vilken, databas);
+    } catch (const DbFel& f) {
+        qWarning("%s: %s", qPrintable(vad), qPrintable(f.text()));
+        const Resultat far = serverlasning(
+            s, u"SELECT 1 AS n WHERE has_schema_privilege(current_schema(), 'CREATE')"_s, {}, databas);
+        const QString namn = serveranslutning(s, databas).databaseName();
+        if (far.ok() && far.tom())
+            throw DbFel(
+                u"%1 \"%2\" har ännu inga av programmets tabeller, och databasanvändaren \"%3\" får "
+                "inte skapa dem. Ge användaren rätt att skapa tabeller i databasen och starta programmet "
+                "igen; inget har ändrats i databasen."_s.arg(vad, namn, anvandaren(s, databas)));
+        throw DbFel(u"%1 \"%2\" har ännu inga av programmets tabeller, och de kunde inte skapas; inget har "
+                    "ändrats i databasen. Orsak: %3"_s.arg(vad, namn, f.text()));
     }
-    // A new embedded database holds none of the system's tables; one that holds some was set up before,
-    // and a table dropped on purpose in the table maintenance stays dropped.
-    const auto arNy = [&](const QStringList& tabeller, const QString& databas) {
-        const QStringList finns = serveranslutning(s, databas).tables();
-        for (const QString& t : tabeller)
-            if (finns.contains(t, Qt::CaseInsensitive)) return false;
-        return true;
+}
+
+// The recipe database on a server, made when the database login may make databases, and given its tables
+// when it holds none. The message for the user when it is missing and cannot be made here.
+QString forberedReceptserver(const Session& s, const QString& recept) {
+    const auto finns = [&] {
+        return !serverlasningEllerFel(s, u"SELECT 1 AS n FROM pg_database WHERE datname = ?"_s, {recept})
+                    .tom();
     };
-    if (arNy(servertabeller(), {})) skapaallatabeller(s);
-    skapaSaknadeIndex(s, defs(Tabelldatabas::Server));
-    if (arNy(recepttabeller(), receptdatabas)) skapaallarecepttabeller(s);
+    if (!finns()) {
+        const bool far =
+            !serverlasningEllerFel(s, u"SELECT 1 AS n FROM pg_roles WHERE rolname = current_user "
+                                      "AND (rolcreatedb OR rolsuper)"_s)
+                 .tom();
+        if (far) {
+            try {
+                // A database is never made inside a transaction, so this stands alone; one that another
+                // workstation made at the same moment is made all the same.
+                serverskrivning(s, u"CREATE DATABASE "_s + citerat(recept));
+            } catch (const DbFel& f) {
+                if (!finns()) qWarning("Receptdatabasen kunde inte skapas: %s", qPrintable(f.text()));
+            }
+        }
+        if (!finns()) {
+            const QString anvandare = anvandaren(s);
+            const QString varfor = far ? u"kunde inte skapas"_s
+                                       : u"databasanvändaren \"%1\" får inte skapa den"_s.arg(anvandare);
+            return u"Receptdatabasen \"%1\" finns inte på databasservern, och %2. Be serverns administratör "
+                   "skapa den åt användaren:\n\nCREATE DATABASE %3 OWNER %4;\n\nStarta sedan programmet "
+                   "igen, så skapas receptdatabasens tabeller. Till dess går recept och satser inte att "
+                   "använda."_s.arg(recept, varfor, citerat(recept), citerat(anvandare));
+        }
+    }
+    try {
+        skapaPaServern(s, Tabelldatabas::Recept, recept, u"Receptdatabasen"_s);
+    } catch (const DbFel& f) {
+        return f.text() + u" Till dess går recept och satser inte att använda."_s;
+    }
+    return {};
+}
+
+} // namespace
+
+QString forberedDatabas(Session& s) {
+    skapaallaarbetstabeller(s);
+    const QString recept = s.receptdatabasnamn.isEmpty() ? receptdatabas : s.receptdatabasnamn;
+    if (serverbackend(s) == Backend::SQLite) {
+        skapaOmNy(s, Tabelldatabas::Server, {});
+        skapaSaknadeIndex(s, defs(Tabelldatabas::Server));
+        skapaOmNy(s, Tabelldatabas::Recept, recept);
+        return {};
+    }
+    skapaPaServern(s, Tabelldatabas::Server, {}, u"Databasen"_s);
+    // The indexes a later version added reach a server made before. An index only makes reads faster: a
+    // workstation whose user may not make one (or that meets another making it at the same moment) works
+    // on without it.
+    try {
+        skapaSaknadeIndex(s, defs(Tabelldatabas::Server));
+    } catch (const DbFel& f) {
+        qWarning("Index kunde inte skapas: %s", qPrintable(f.text()));
+    }
+    return forberedReceptserver(s, recept);
 }

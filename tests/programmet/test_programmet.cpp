@@ -12,6 +12,7 @@
 #include "core/databaskatalog.h"
 #include "core/foretagsinstallningar.h"
 #include "core/grunddata.h"
+#include "core/installation.h"
 #include "core/installningsfiler.h"
 #include "core/money.h"
 #include "core/nummerserie.h"
@@ -23,9 +24,11 @@
 #include "orders/kundvagn.h"
 #include "oskrivbarinstallation.h"
 #include "recipes/receptregister.h"
+#include "schema/tabeller.h"
 #include "testutskrift.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
@@ -40,6 +43,8 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,7 +109,26 @@ enum class Vag {
     GammalArbetsplatsSats,
     // the first start in a program folder where the master password cannot be stored, which the user gives up
     OskrivbarInstallation,
+    // a new shop's first start against an empty database on its PostgreSQL server, set up as the README says,
+    // and the company's basic information saved; the database login may make the recipe database
+    NyServer,
+    // the same with a database login that owns the company database but may not make databases
+    NyServerUtanReceptratt,
 };
+
+// The new shop's server database and its database login in the ways above.
+const QString serverdatabas = u"Brisko"_s;
+QString serverroll;
+
+// The message of the start when the recipe database is missing and the database login may not make it.
+QString receptdatabasSaknas() {
+    return u"Receptdatabasen \"recept\" finns inte på databasservern, och databasanvändaren \"%1\" får inte "
+           "skapa den. Be serverns administratör skapa den åt användaren:\n\nCREATE DATABASE \"recept\" "
+           "OWNER "
+           "\"%1\";\n\nStarta sedan programmet igen, så skapas receptdatabasens tabeller. Till dess går "
+           "recept "
+           "och satser inte att använda."_s.arg(serverroll);
+}
 
 // What the user does, step by step, and what the program wrote on the way.
 class Anvandare : public QObject {
@@ -129,7 +153,20 @@ public:
                 {"raderna i databasen", [this] { return bokfort(); }},
                 {"programmets slut", [this] { return avsluta(); }},
             };
-        else if (vag == Vag::GammalArbetsplatsSats)
+        else if (vag == Vag::NyServer || vag == Vag::NyServerUtanReceptratt) {
+            steg_ = {{"huvudlösenordet vid första starten", [this] { return forstaStart(); }}};
+            if (vag == Vag::NyServerUtanReceptratt)
+                steg_.append(
+                    {"meddelandet om receptdatabasen", [this] { return svaraOk(receptdatabasSaknas()); }});
+            steg_ += {
+                {"inloggningen med huvudlösenordet", [this] { return serverinloggning(); }},
+                {"huvudmenyn", [this] { return meny(u"Startmeny"_s, u"vaBtn1"_s); }},
+                {"inställningarna", [this] { return menyval(u"About"_s, u"Grundinfo"_s); }},
+                {"grundinformationen", [this] { return grundinfo(); }},
+                {"företagsuppgifterna sparade", [this] { return foretagetSparat(); }},
+                {"programmets slut", [this] { return avsluta(); }},
+            };
+        } else if (vag == Vag::GammalArbetsplatsSats)
             steg_ = {
                 {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
                 {"inloggningsfönstret", [this] { return inloggning(); }},
@@ -448,6 +485,55 @@ private:
         return gjord;
     }
 
+    // The login window shows and the program has made every table of the new server database right after
+    // it was painted; the shop's administrator logs in to the new company with the master password.
+    bool serverinloggning() {
+        QWidget* f = fonster(u"Foretag"_s);
+        if (!f || QApplication::activeModalWidget()) return false;
+        if (!las) {
+            las = std::make_unique<Session>();
+            las->programkatalog = katalog_;
+            laslocalcfg(*las);
+            las->klientid = klient;
+        }
+        const QStringList finns = serveranslutning(*las).tables();
+        for (const QString& t : servertabeller())
+            if (!finns.contains(t, Qt::CaseInsensitive)) return false;
+        skriv(del<QLineEdit>(f, u"ClientIDt"_s), klient, false);
+        skriv(del<QLineEdit>(f, u"lösent"_s), huvudlosen, false);
+        klicka(del<QAbstractButton>(f, u"Login"_s));
+        return true;
+    }
+
+    bool menyval(const QString& namn, const QString& val) {
+        QWidget* f = fonster(namn);
+        if (!f || QApplication::activeModalWidget()) return false;
+        auto* a = f->findChild<QAction*>(val);
+        EXPECT_NE(a, nullptr) << qPrintable(val);
+        if (!a || !a->isEnabled()) return false;
+        QMetaObject::invokeMethod(a, &QAction::trigger, Qt::QueuedConnection);
+        return true;
+    }
+
+    bool grundinfo() {
+        QWidget* f = fonster(u"grundinformation"_s);
+        if (!f || QApplication::activeModalWidget()) return false;
+        skriv(del<QLineEdit>(f, u"Firmanamnr"_s), u"Fargbutiken AB"_s, false);
+        klicka(del<QAbstractButton>(f, u"Spara"_s));
+        return true;
+    }
+
+    // The company row is stored in the new database, and the program said nothing but what it always says.
+    bool foretagetSparat() {
+        if (QApplication::activeModalWidget()) return false;
+        const Resultat r =
+            serverlasning(*las, u"SELECT Firmanamn FROM foretagreg WHERE ClientID = ?"_s, {klient});
+        EXPECT_TRUE(r.ok()) << qPrintable(r.fel());
+        if (r.tom()) return false;
+        EXPECT_EQ(r.text(0, u"Firmanamn"_s), u"Fargbutiken AB"_s);
+        return true;
+    }
+
     bool avsluta() {
         // The login window's Avsluta ends the program.
         QWidget* f = fonster(u"Foretag"_s);
@@ -513,8 +599,7 @@ bool iEgenProcess(const char* test) {
 // Starts the program against the empty program folder, with the same command line as ./run.sh gives it, and
 // lets the user take the way until the user has ended it. Gives the user when the program ended well after
 // every step of the way, else nothing (the failure said).
-std::unique_ptr<Anvandare> korProgrammet(const QTemporaryDir& mapp, Vag vag) {
-    QTemporaryDir nycklar;
+std::unique_ptr<Anvandare> korProgrammet(const QTemporaryDir& mapp, Vag vag, QTemporaryDir& nycklar) {
     const int svar = kor(mapp.path(), vag, nycklar);
     std::unique_ptr<Anvandare> a(std::exchange(anvandaren, nullptr));
     EXPECT_EQ(svar, 0);
@@ -526,6 +611,11 @@ std::unique_ptr<Anvandare> korProgrammet(const QTemporaryDir& mapp, Vag vag) {
     }
     stangAnslutningar();
     return a;
+}
+
+std::unique_ptr<Anvandare> korProgrammet(const QTemporaryDir& mapp, Vag vag) {
+    QTemporaryDir nycklar;
+    return korProgrammet(mapp, vag, nycklar);
 }
 
 TEST(Programmet, ForstaStartInloggningFakturaOchKontantforsaljning) {
@@ -582,6 +672,94 @@ TEST(Programmet, ForstaStartUtanSparatHuvudlosenordStannar) {
     EXPECT_EQ(a->fragor.size(), 1) << a->fragor.join(u" | "_s).toStdString();
     // The login window, which makes the database when it is painted, never came.
     EXPECT_FALSE(QFileInfo::exists(inbyggdDatabasfil(katalog.path(), databasnamnEllerStandard({}))));
+}
+
+// A statement run as the test server's superuser, on its maintenance database.
+void somAdministrator(const QString& sql) {
+    const QString namn = u"pgadmin"_s;
+    {
+        QSqlDatabase db = QSqlDatabase::contains(namn) ? QSqlDatabase::database(namn)
+                                                       : QSqlDatabase::addDatabase(u"QPSQL"_s, namn);
+        if (!db.isOpen()) {
+            const QString env = qEnvironmentVariable("BRISKO_TEST_PG");
+            db.setHostName(env.left(env.lastIndexOf(u':')));
+            db.setPort(env.mid(env.lastIndexOf(u':') + 1).toInt());
+            db.setUserName(u"postgres"_s);
+            db.setDatabaseName(u"postgres"_s);
+            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+            QSqlQuery(db).exec(u"SET client_min_messages TO warning"_s);
+        }
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    }
+}
+
+// The new shop's server as its README sets it up: an empty database "Brisko" (owned by the database login,
+// or by the server's superuser when the login is the superuser), the data source defined in the
+// installation and named in local.cfg; then the first start. The server's recipe database is made by the
+// start where the login may, so none is left from an earlier run; what the run made is dropped after it.
+std::unique_ptr<Anvandare> nyServer(const QTemporaryDir& katalog, Vag vag, QTemporaryDir& nycklar) {
+    const QString env = qEnvironmentVariable("BRISKO_TEST_PG");
+    const QString roll = vag == Vag::NyServerUtanReceptratt
+                             ? u"brisko_butik_%1"_s.arg(QCoreApplication::applicationPid())
+                             : u"postgres"_s;
+    serverroll = roll;
+    const auto stada = [&] {
+        somAdministrator(u"DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)"_s.arg(serverdatabas));
+        somAdministrator(u"DROP DATABASE IF EXISTS recept WITH (FORCE)"_s);
+        if (roll != u"postgres"_s) somAdministrator(u"DROP ROLE IF EXISTS %1"_s.arg(roll));
+    };
+    stada();
+    if (roll != u"postgres"_s) somAdministrator(u"CREATE ROLE %1 LOGIN NOCREATEDB"_s.arg(roll));
+    somAdministrator(
+        u"CREATE DATABASE \"%1\" OWNER %2 TEMPLATE template0 ENCODING 'UTF8'"_s.arg(serverdatabas, roll));
+    qputenv("BRISKO_NYCKELFIL", (nycklar.path() + u"/nyckel"_s).toLocal8Bit());
+    Datakalla k;
+    k.typ = Backend::PostgreSQL;
+    k.host = env.left(env.lastIndexOf(u':'));
+    k.port = env.mid(env.lastIndexOf(u':') + 1).toInt();
+    k.anvandare = roll;
+    Installation(katalog.path()).sparaDatakalla(u"Server"_s, k);
+    EXPECT_TRUE(skrivlocalcfg(katalog.path(), u"Server"_s, QString()));
+    std::unique_ptr<Anvandare> a = korProgrammet(katalog, vag, nycklar);
+    if (a && vag == Vag::NyServer) {
+        // The recipe database was made with its tables.
+        Session s;
+        s.programkatalog = katalog.path();
+        s.odbckalla = u"Server"_s;
+        for (const QString& t : recepttabeller())
+            EXPECT_TRUE(tabellfinns(s, t, u"recept"_s)) << t.toStdString();
+        stangAnslutningar();
+    }
+    stada();
+    return a;
+}
+
+// A new shop's first start against an empty database on its server: the program makes every table and the
+// recipe database, the administrator logs in with the master password and saves the company's basic
+// information, and nothing but the program's own questions is shown on the way.
+TEST(Programmet, NyServerdatabasFarSinaTabellerVidForstaStarten) {
+    if (qEnvironmentVariableIsEmpty("BRISKO_TEST_PG"))
+        GTEST_SKIP() << "ingen PostgreSQL-server (BRISKO_TEST_PG)";
+    if (iEgenProcess("NyServerdatabasFarSinaTabellerVidForstaStarten")) return;
+    QTemporaryDir katalog, nycklar;
+    ASSERT_TRUE(katalog.isValid());
+    const std::unique_ptr<Anvandare> a = nyServer(katalog, Vag::NyServer, nycklar);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->fragor.isEmpty()) << a->fragor.join(u" | "_s).toStdString();
+}
+
+// The same with a database login that may not make databases: the company's tables are made all the same,
+// and the start says once, in the program's words, which recipe database the administrator must make.
+TEST(Programmet, NyServerdatabasUtanRattAttGoraReceptdatabasen) {
+    if (qEnvironmentVariableIsEmpty("BRISKO_TEST_PG"))
+        GTEST_SKIP() << "ingen PostgreSQL-server (BRISKO_TEST_PG)";
+    if (iEgenProcess("NyServerdatabasUtanRattAttGoraReceptdatabasen")) return;
+    QTemporaryDir katalog, nycklar;
+    ASSERT_TRUE(katalog.isValid());
+    const std::unique_ptr<Anvandare> a = nyServer(katalog, Vag::NyServerUtanReceptratt, nycklar);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->fragor, QStringList{receptdatabasSaknas()});
 }
 
 } // namespace

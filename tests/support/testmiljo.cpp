@@ -71,6 +71,9 @@ TestMiljo::TestMiljo() : backend_(testbackend()) {
         Installation(s.programkatalog).sparaDatakalla(QStringLiteral("BriskoTest"), k);
         s.odbckalla = QStringLiteral("BriskoTest");
         s.databasnamn = pgdatabas_;
+        // A recipe database of the test's own, which the start-up makes on the server as it makes "recept":
+        // parallel runs never share recipes, and it goes with the test.
+        s.receptdatabasnamn = pgdatabas_ + QStringLiteral("_recept");
     } else {
         s.odbckalla = QStringLiteral("Brisko");
         s.databasnamn = QStringLiteral("test");
@@ -83,6 +86,7 @@ TestMiljo::~TestMiljo() {
     if (!pgdatabas_.isEmpty()) {
         try {
             admin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgdatabas_));
+            admin(QStringLiteral("DROP DATABASE IF EXISTS %1_recept WITH (FORCE)").arg(pgdatabas_));
         } catch (const DbFel&) {
         }
     }
