@@ -20,11 +20,15 @@
 #include <cstdint>
 #include <optional>
 
-// A stored order or delivery note fetched alone into the cart by its number.
+// A stored order or delivery note fetched alone into the cart by its number, or stored by this window.
 struct Hamtatdokument {
     bool foljesedel = false;
     QString nummer;
-    bool operator==(const Hamtatdokument&) const = default;
+    // The version the window fetched or last saved (orders/lagringsversion.h): the document is replaced or
+    // taken out only while it is stored in this one.
+    QString version = {};
+    // The same document, whatever version of it.
+    bool operator==(const Hamtatdokument& a) const { return foljesedel == a.foljesedel && nummer == a.nummer; }
 };
 
 // The sale type (frame Försäljningstyp).
@@ -96,8 +100,9 @@ struct Orderdokument {
     int antalorderrader = 0;  // rows of the document being printed
 };
 
-// Records a fetch: the document goes last in d.hamtade, once.
-void lagghamtat(Orderdokument& d, bool foljesedel, const QString& nummer);
+// Records a fetch, or a save of the window's document: the document goes last in d.hamtade, once, in the
+// version fetched or saved.
+void lagghamtat(Orderdokument& d, bool foljesedel, const QString& nummer, const QString& version = {});
 // The window shows the number of the stored delivery note it loaded.
 bool foljesedelLaddad(const Orderdokument& d);
 // The window shows the number of the stored order it loaded, and holds that order (no interest lines fetched

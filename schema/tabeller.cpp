@@ -352,6 +352,15 @@ void skapaallaarbetstabeller(const Session& s) {
 
 void forberedDatabas(Session& s) {
     skapaallaarbetstabeller(s);
+    // The stored documents' version mark came after their tables: an earlier version's tables get it before
+    // any window saves or finishes one.
+    for (const QString& t : {u"Ordrar"_s, u"Foljesedlar"_s}) {
+        try {
+            skapaSaknadeKolumner(s, t);
+        } catch (const DbFel& f) {
+            qWarning("Kolumnen Version kunde inte läggas till i %s: %s", qPrintable(t), qPrintable(f.text()));
+        }
+    }
     if (serverbackend(s) != Backend::SQLite) {
         // A server's tables are made in the table maintenance; the indexes a later version added reach them
         // here. An index only makes reads faster: a workstation whose user may not make one (or that meets
