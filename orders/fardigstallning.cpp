@@ -188,8 +188,8 @@ void aterstallEfterStation(Korning& k) {
 }
 
 // The other fetched documents whose rows the cart holds go with the document made from it; each must still
-// be stored as the window fetched it, or the posting is refused whole rather than sell or store its rows twice
-// or lose what another workstation saved.
+// be stored as the window fetched it, or the posting is refused whole rather than sell or store its rows
+// twice or lose what another workstation saved.
 void taUtOvriga(const Session& s, const Orderdokument& d) {
     for (const Hamtatdokument& h : ovrigaHamtade(d))
         tabortlagrat(s, h.foljesedel, h.nummer, true, h.version);
@@ -225,8 +225,8 @@ void tomSammanfogningslistan(const Session& s) {
 // document it replaces must still be stored as the window holds it (gone, another workstation has finished
 // it, and stored again it would be finished twice; saved there since, that save would be lost), and the other
 // fetched documents go, their rows now living in this one. Gives the version stored; none when nothing was.
-std::optional<QString> sparaIVag(Session& s, const Orderdokument& d, const Postningshuvud& h, const Vagn& vagn,
-                                 const std::optional<Handpenningrad>& hp, bool hamtade) {
+std::optional<QString> sparaIVag(Session& s, const Orderdokument& d, const Postningshuvud& h,
+                                 const Vagn& vagn, const std::optional<Handpenningrad>& hp, bool hamtade) {
     const bool folj = d.lagrattyp == Lagrattyp::Foljesedel;
     if (folj && s.ftgfaktfolj != 1) return std::nullopt;
     if (hamtade) {
@@ -605,7 +605,8 @@ void foljesedelvag(Korning& k) {
             // The fetched note stored again under its number must still be there: gone, it has been invoiced
             // on another workstation, and stored again it would be invoiced twice.
             const std::optional<Hamtatdokument> egen = egetHamtat(d);
-            const std::optional<QString> version = egen ? std::optional<QString>(egen->version) : std::nullopt;
+            const std::optional<QString> version =
+                egen ? std::optional<QString>(egen->version) : std::nullopt;
             if (folj && foljesedelLaddad(d) && QString::number(foljenr) == h.Ordernummer)
                 tabortlagrat(s, true, h.Ordernummer, true, version);
             sparafolje(s, QString::number(foljenr), h, vagn);

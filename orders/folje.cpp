@@ -2,8 +2,8 @@
 
 #include "core/databas.h"
 #include "core/postlas.h"
-#include "orders/lagringsversion.h"
 #include "core/talformat.h"
+#include "orders/lagringsversion.h"
 
 #include <QTime>
 
@@ -29,7 +29,8 @@ QString sparafolje(const Session& s, const QString& foljenr, const Postningshuvu
     for (const Kundvagnsrad& v : vagn) {
         if (v.produktnummer.isEmpty() && v.produktnamn.isEmpty() && v.antal == 0) continue;
         QList<QVariant> rad = QList<QVariant>{s.klientid, foljenr, ordernummer, s.arbetsdatum, tid} +
-                              huvudvarden(s, h) + radvarden(h, v, ++ordning, v.levdat) + QList<QVariant>{version};
+                              huvudvarden(s, h) + radvarden(h, v, ++ordning, v.levdat) +
+                              QList<QVariant>{version};
         anpassaTexter(u"Foljesedlar"_s, kolumner, rad, nycklar);
         rader.append(std::move(rad));
     }

@@ -390,7 +390,8 @@ Hamtat foljehamta(Session& s, Orderdokument& d, const QString& nummer, bool samm
     // Merged notes are the collective invoice's, deleted by its posting; a note loaded alone is the window's.
     // Either is taken out only in the version loaded.
     const QString version = lagringsversion(r);
-    if (sammanfogning || d.lagrattyp == Lagrattyp::Sammanstallning) d.sammanfogade.versioner.insert(nummer.trimmed(), version);
+    if (sammanfogning || d.lagrattyp == Lagrattyp::Sammanstallning)
+        d.sammanfogade.versioner.insert(nummer.trimmed(), version);
     if (!sammanfogning) lagghamtat(d, true, nummer, version);
     return h;
 }

@@ -26,19 +26,20 @@ QString lagringsversion(const Resultat& r) {
 }
 
 std::optional<QString> lasLagringsversion(const Session& s, bool foljesedel, const QString& nummer) {
-    const QString sql =
-        foljesedel ? u"SELECT Version FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ?"_s
-                   : u"SELECT Version FROM Ordrar WHERE Ordernummer = ? AND clientid = ?"_s;
+    const QString sql = foljesedel
+                            ? u"SELECT Version FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ?"_s
+                            : u"SELECT Version FROM Ordrar WHERE Ordernummer = ? AND clientid = ?"_s;
     const Resultat r = serverlasningEllerFel(s, sql, {nummer, s.klientid});
     if (r.tom()) return std::nullopt;
     return lagringsversion(r);
 }
 
 QString lagratAndrat(bool foljesedel, const QString& nummer) {
-    return (foljesedel ? u"Följesedel %1 har ändrats på en annan arbetsplats sedan den hämtades hit. Inget har "
-                         "sparats eller bokförts. Hämta följesedeln på nytt."_s
-                       : u"Order %1 har ändrats på en annan arbetsplats sedan den hämtades hit. Inget har "
-                         "sparats eller bokförts. Hämta ordern på nytt."_s)
+    return (foljesedel
+                ? u"Följesedel %1 har ändrats på en annan arbetsplats sedan den hämtades hit. Inget har "
+                  "sparats eller bokförts. Hämta följesedeln på nytt."_s
+                : u"Order %1 har ändrats på en annan arbetsplats sedan den hämtades hit. Inget har "
+                  "sparats eller bokförts. Hämta ordern på nytt."_s)
         .arg(nummer);
 }
 

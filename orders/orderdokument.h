@@ -28,7 +28,9 @@ struct Hamtatdokument {
     // taken out only while it is stored in this one.
     QString version = {};
     // The same document, whatever version of it.
-    bool operator==(const Hamtatdokument& a) const { return foljesedel == a.foljesedel && nummer == a.nummer; }
+    bool operator==(const Hamtatdokument& a) const {
+        return foljesedel == a.foljesedel && nummer == a.nummer;
+    }
 };
 
 // The sale type (frame Försäljningstyp).

@@ -64,7 +64,8 @@ bool forblirLagrad(const QString& ordertyp);
 // number (tabortlagrat). Gives the text for the order window's message label when a delivery note was
 // deleted. Throws DbFel.
 QString raderalagrat(const Session& s, const QString& nummer, const QString& ordertyp, bool foljesedel,
-                     bool tabortFolje, bool hamtad = false, const std::optional<QString>& version = std::nullopt);
+                     bool tabortFolje, bool hamtad = false,
+                     const std::optional<QString>& version = std::nullopt);
 // The stored documents merged into a collective invoice: delivery notes or stored orders, by number.
 struct Sammanfogat {
     bool foljesedlar = false;
@@ -74,9 +75,9 @@ struct Sammanfogat {
 };
 // Deletes each merged document by its own number, joining the caller's transaction; a document added since
 // the merge stays. A merged document that is gone already (invoiced from another workstation) throws DbFel
-// with a message for the user (tabortlagrat), so the posting is rolled back whole, and so does one stored again
-// since in another version than the one merged. Gives the text for the
-// order window's message label (the last "Raderar följesedel <nr>"), empty when no delivery note was deleted.
+// with a message for the user (tabortlagrat), so the posting is rolled back whole, and so does one stored
+// again since in another version than the one merged. Gives the text for the order window's message label
+// (the last "Raderar följesedel <nr>"), empty when no delivery note was deleted.
 QString tabortsamman(const Session& s, const Sammanfogat& f);
 
 // Empties the local list orderspec. Throws DbFel.

@@ -38,8 +38,8 @@ protected:
                    int ordning, const QString& typ = u"Standard"_s) {
         if (foljesedel)
             rad(u"Foljesedlar"_s,
-                {u"Foljesedelnummer"_s, u"Ordernummer"_s, u"Foljesedeldatum"_s, u"Kundnummer"_s, u"Kundnamn"_s,
-                 u"Produktnummer"_s, u"Antal"_s, u"apris"_s, u"Prisfaktor"_s, u"Kontonummer"_s,
+                {u"Foljesedelnummer"_s, u"Ordernummer"_s, u"Foljesedeldatum"_s, u"Kundnummer"_s,
+                 u"Kundnamn"_s, u"Produktnummer"_s, u"Antal"_s, u"apris"_s, u"Prisfaktor"_s, u"Kontonummer"_s,
                  u"Varreferens"_s, u"Momstyp"_s, u"Kreditdagar"_s, u"Ordertyp"_s, u"Ordning"_s},
                 {nr, u"1002"_s, u"2010-06-02"_s, u"10"_s, u"Färghuset AB"_s, produkt, antal, apris, 1,
                  u"3010"_s, u"Anna Ek"_s, 1, 30, typ, ordning});
@@ -119,7 +119,8 @@ protected:
         else
             klicka(barn<QRadioButton>(o, atgard));
         if (atgard == kvitto || atgard == handpenning) {
-            if (!barn<QCheckBox>(o, u"kontantbet"_s)->isChecked()) klicka(barn<QCheckBox>(o, u"kontantbet"_s));
+            if (!barn<QCheckBox>(o, u"kontantbet"_s)->isChecked())
+                klicka(barn<QCheckBox>(o, u"kontantbet"_s));
             skriv(barn<QLineEdit>(o, u"kontantbelopp"_s),
                   atgard == kvitto ? barn<QLabel>(o, u"Totaltfält"_s)->text() : u"100"_s);
         }
@@ -388,7 +389,8 @@ TEST_F(VersionerDb, ACollectiveInvoiceIsRefusedBeforeItPrintsWhenAMergedDocument
         SCOPED_TRACE(f.namn);
         nollstall();
         delete oppetFonster(u"Ordersamman"_s, s());
-        const QStringList nr = f.foljesedlar ? QStringList{u"3001"_s, u"3002"_s} : QStringList{u"77"_s, u"78"_s};
+        const QStringList nr =
+            f.foljesedlar ? QStringList{u"3001"_s, u"3002"_s} : QStringList{u"77"_s, u"78"_s};
         dokument77(f.foljesedlar);
         lagradrad(f.foljesedlar, nr[1], u"P4"_s, 1, 124, 1);
         const QString berord = nr[f.vilken];
