@@ -84,10 +84,12 @@ struct Orderdokument {
     // often it is saved or printed before New order.
     QString egetOrdernummer;
     double foljesedelnr = 0; // the order number stored on a loaded delivery note
-    // Every stored order and delivery note fetched alone into the cart since New order, the last fetched
-    // last: the cart holds their rows, so the sale or save made from it takes each of them out, and is
-    // refused when one is gone (another workstation has finished it). The window replaces a stored document
-    // as its own only while it shows the number of the one of that kind fetched last.
+    // Every stored order and delivery note fetched alone into the cart since New order, or stored by this
+    // window's save, the last fetched or saved last, each in the version fetched or saved: the cart holds
+    // their rows, so the sale or save made from it takes each of them out, and is refused when one is gone
+    // (another workstation has finished it) or stored in another version (saved there since). The window
+    // replaces a stored document as its own only while it shows the number of the one of that kind fetched
+    // last.
     QList<Hamtatdokument> hamtade;
     // The cart holds interest lines fetched by their number, not a stored order: interest orders take their
     // numbers from the order series, so an order of the same number may be stored, and it is not this one.

@@ -112,5 +112,6 @@ void skapaarbetstabell(const Session& s, const QString& tabell);
 void skapaallaarbetstabeller(const Session& s);
 
 // Start-up: a new embedded database gets every table of the company and recipe databases (one made by an
-// earlier version the indexes it lacks), and the local work database gets its work tables.
+// earlier version the indexes it lacks), the stored orders and delivery notes of an earlier version's
+// database their version column, and the local work database gets its work tables.
 void forberedDatabas(Session& s);
