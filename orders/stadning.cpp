@@ -85,10 +85,10 @@ bool finnsLagrat(const Session& s, bool foljesedel, const QString& nummer) {
 
 QString tabortlagrat(const Session& s, bool foljesedel, const QString& nummer, bool hamtad,
                      const std::optional<QString>& version) {
-    // The document's save lock first: a save of it that commits meanwhile is then seen whole by the delete,
-    // which takes the document as saved, rather than find its old rows gone and refuse. The delete locks the
-    // document's rows until the posting ends: of two workstations finishing it at once the second waits
-    // here, and then finds it gone.
+    // The document's save lock first: a save of it that commits meanwhile is then seen whole, by the version
+    // check of a fetched document (which then refuses the older cart) and by the delete, rather than its old
+    // rows found gone. The delete locks the document's rows until the posting ends: of two workstations
+    // finishing it at once the second waits here, and then finds it gone.
     lasposten(s, foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s, nummer);
     if (hamtad && version) provaLagrat(s, foljesedel, nummer, *version);
     int raderade = 0;
