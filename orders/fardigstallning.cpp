@@ -21,6 +21,7 @@
 #include "orders/kundres.h"
 #include "orders/kxr.h"
 #include "orders/lager.h"
+#include "orders/lagringsversion.h"
 #include "orders/lokalfiler.h"
 #include "orders/ombud.h"
 #include "orders/sparaorder.h"
@@ -189,10 +190,11 @@ void aterstallEfterStation(Korning& k) {
 }
 
 // The other fetched documents whose rows the cart holds go with the document made from it; each must still
-// be stored, or the posting is refused whole rather than sell or store its rows twice.
+// be stored as the window fetched it, or the posting is refused whole rather than sell or store its rows
+// twice or lose what another workstation saved.
 void taUtOvriga(const Session& s, const Orderdokument& d) {
     for (const Hamtatdokument& h : ovrigaHamtade(d))
-        tabortlagrat(s, h.foljesedel, h.nummer, true);
+        tabortlagrat(s, h.foljesedel, h.nummer, true, h.version);
 }
 
 // The removal of the stored documents the sale was made from. The window's own: a delivery note only when the
@@ -203,9 +205,11 @@ void raderaLagrat(Korning& k, const Postningshuvud& h, bool tabortFolje) {
     taUtOvriga(k.s, k.d);
     if (k.d.rantenummer) return;
     const bool folj = k.d.lagrattyp == Lagrattyp::Foljesedel;
+    const std::optional<Hamtatdokument> egen = egetHamtat(k.d);
     const QString text =
         raderalagrat(k.s, h.Ordernummer, h.Ordertyp, folj, tabortFolje && foljesedelLaddad(k.d),
-                     folj ? foljesedelLaddad(k.d) : orderLaddad(k.d));
+                     folj ? foljesedelLaddad(k.d) : orderLaddad(k.d),
+                     egen ? std::optional<QString>(egen->version) : std::nullopt);
     if (!text.isEmpty()) k.f.visaLagratMeddelande(text);
 }
 
@@ -219,29 +223,33 @@ void tomSammanfogningslistan(const Session& s) {
 }
 
 // The save as the button and the roads call it: the order number has been handled, and the save joins the
-// caller's transaction. hamtade: the save stores the cart the user fetched into; the fetched document it
-// replaces must still be stored (gone, another workstation has finished it, and stored again it would be
-// finished twice), and the other fetched documents go, their rows now living in this one.
-void sparaIVag(Session& s, const Orderdokument& d, const Postningshuvud& h, const Vagn& vagn,
-               const std::optional<Handpenningrad>& hp, bool hamtade) {
+// caller's transaction. hamtade: the save stores the cart the user fetched into; the fetched (or saved)
+// document it replaces must still be stored as the window holds it (gone, another workstation has finished
+// it, and stored again it would be finished twice; saved there since, that save would be lost), and the other
+// fetched documents go, their rows now living in this one. Gives the version stored; none when nothing was.
+std::optional<QString> sparaIVag(Session& s, const Orderdokument& d, const Postningshuvud& h,
+                                 const Vagn& vagn, const std::optional<Handpenningrad>& hp, bool hamtade) {
     const bool folj = d.lagrattyp == Lagrattyp::Foljesedel;
-    if (folj && s.ftgfaktfolj != 1) return;
+    if (folj && s.ftgfaktfolj != 1) return std::nullopt;
     if (hamtade) {
         if (const std::optional<Hamtatdokument> egen = egetHamtat(d))
-            tabortlagrat(s, egen->foljesedel, egen->nummer, true);
+            tabortlagrat(s, egen->foljesedel, egen->nummer, true, egen->version);
         taUtOvriga(s, d);
     }
-    if (folj)
-        sparafolje(s, h.Ordernummer, h, vagn);
-    else
-        sparaorder(s, h, vagn, hp);
+    if (folj) return sparafolje(s, h.Ordernummer, h, vagn);
+    return sparaorder(s, h, vagn, hp);
 }
 
-// After a save that took out the other fetched documents the cart holds only the window's own.
-void endastEgetHamtat(Orderdokument& d) {
+// After a save the cart's rows live in the document it stored, which the window holds from now on as its own
+// fetched document in the version saved: the other fetched documents are gone, and a later sale or save of
+// the window replaces or takes out this one, only while no other workstation has finished or saved it.
+void endastEgetHamtat(Orderdokument& d, const std::optional<QString>& sparad) {
     const std::optional<Hamtatdokument> egen = egetHamtat(d);
     d.hamtade.clear();
-    if (egen) d.hamtade.append(*egen);
+    if (sparad)
+        lagghamtat(d, d.lagrattyp == Lagrattyp::Foljesedel, d.Ordernummer, *sparad);
+    else if (egen)
+        d.hamtade.append(*egen);
 }
 
 // The fetched documents the sale or save of the print type chosen takes out, each refused when it is gone:
@@ -254,7 +262,9 @@ QList<Hamtatdokument> forbrukas(const Session& s, const Orderdokument& d) {
         egen = folj || !forblirLagrad(d.Ordertyp);
         break;
     case Utskriftstyp::Faktura:
-        egen = folj ? s.ftgfaktfolj == 1 : !forblirLagrad(d.Ordertyp);
+        // A fetched note goes with its invoice whatever the session read of the company's setting; a
+        // recurring order is stored again by it, replacing the version fetched.
+        egen = folj || !forblirLagrad(d.Ordertyp) || d.Ordertyp == u"Återkommande"_s;
         break;
     case Utskriftstyp::Foljesedel:
         egen = ovriga = s.ftgfaktfolj == 1;
@@ -276,14 +286,32 @@ QList<Hamtatdokument> forbrukas(const Session& s, const Orderdokument& d) {
     return ut;
 }
 
-// Before a number is taken or a copy printed: a fetched document the sale would take out that another
-// workstation has finished since is refused now, with the message its posting would give, so no paper goes
-// out under a number the posting then gives back. The posting checks again for two finishing it at once.
-bool hamtadeFinnsKvar(const Session& s, const Orderdokument& d) {
+// The documents merged into a collective invoice go with the invoice.
+bool sammanfogadeForbrukas(const Orderdokument& d) {
+    return d.lagrattyp == Lagrattyp::Sammanstallning && d.utskriftstyp == Utskriftstyp::Faktura;
+}
+
+// Before a number is taken or a copy printed: a fetched document the sale or save would take out or replace
+// that another workstation has finished or saved since is refused now, with the message its posting would
+// give, so no paper goes out under a number the posting then gives back. The posting checks again for two
+// finishing it at once.
+bool somHamtade(const Session& s, const Orderdokument& d, const QList<Hamtatdokument>& dokument) {
     try {
-        for (const Hamtatdokument& h : forbrukas(s, d)) {
-            if (finnsLagrat(s, h.foljesedel, h.nummer)) continue;
-            dialog::meddelande(lagratBorta(h.foljesedel, h.nummer), meddelandetitel, dialog::Ikon::Kritisk);
+        for (const Hamtatdokument& h : dokument) {
+            const QString fel = lagratSomHamtat(s, h.foljesedel, h.nummer, h.version);
+            if (fel.isEmpty()) continue;
+            dialog::meddelande(fel, meddelandetitel, dialog::Ikon::Kritisk);
+            return false;
+        }
+        if (!sammanfogadeForbrukas(d)) return true;
+        const Sammanfogat& f = d.sammanfogade;
+        for (const QString& nr : f.nummer) {
+            const auto v = f.versioner.constFind(nr.trimmed());
+            const QString fel = v != f.versioner.cend() ? lagratSomHamtat(s, f.foljesedlar, nr, *v)
+                                : finnsLagrat(s, f.foljesedlar, nr) ? QString()
+                                                                    : lagratBorta(f.foljesedlar, nr);
+            if (fel.isEmpty()) continue;
+            dialog::meddelande(fel + u" Gör om sammanställningen."_s, meddelandetitel, dialog::Ikon::Kritisk);
             return false;
         }
         return true;
@@ -329,6 +357,10 @@ void lagraSammanfogadeRestordrar(const Session& s, const Orderdokument& d, const
         const Vagn rest = restorder(rader);
         if (!rest.empty()) sparaorder(s, o, rest);
     }
+}
+
+bool hamtadeFinnsKvar(const Session& s, const Orderdokument& d) {
+    return somHamtade(s, d, forbrukas(s, d));
 }
 
 std::optional<Handpenningrad> handpenning(const Session& s, const Orderdokument& d) {
@@ -508,10 +540,16 @@ void fakturavag(Korning& k) {
         }
         lagerposta(s, Lagerdokument::Faktura, vagn, nr);
         arkiv(s, h, vagn);
-        raderaLagrat(k, h, s.ftgfaktfolj == 1);
+        // A fetched delivery note goes with its invoice whatever the session read of the company's setting at
+        // login: left stored, it would be invoiced again.
+        raderaLagrat(k, h, true);
         if (h.Ordertyp == u"Serie"_s) {
             Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
         } else if (aterkommande) {
+            // The recurring order stays for its next turn and is stored again: only while it is stored as the
+            // window fetched it, or it would be invoiced twice, or brought back after it was deleted.
+            if (const std::optional<Hamtatdokument> egen = egetHamtat(d); egen && !egen->foljesedel)
+                provaLagrat(s, false, egen->nummer, egen->version);
             if (!k.restfinns) sparaIVag(s, d, h, vagn, std::nullopt, false);
         } else if (d.lagrattyp == Lagrattyp::Order && !d.rantenummer && !rest.empty()) {
             // What was not delivered stays stored under the order's number, of its own type, until it is
@@ -610,10 +648,14 @@ void foljesedelvag(Korning& k) {
         if (s.ftgfaktfolj == 1) {
             // The fetched note stored again under its number must still be there: gone, it has been invoiced
             // on another workstation, and stored again it would be invoiced twice.
+            const std::optional<Hamtatdokument> egen = egetHamtat(d);
+            const std::optional<QString> version =
+                egen ? std::optional<QString>(egen->version) : std::nullopt;
             if (folj && foljesedelLaddad(d) && QString::number(foljenr) == h.Ordernummer)
-                tabortlagrat(s, true, h.Ordernummer, true);
+                tabortlagrat(s, true, h.Ordernummer, true, version);
             sparafolje(s, QString::number(foljenr), h, vagn);
-            if (d.lagrattyp == Lagrattyp::Order) tabortlagrat(s, false, h.Ordernummer, orderLaddad(d));
+            if (d.lagrattyp == Lagrattyp::Order)
+                tabortlagrat(s, false, h.Ordernummer, orderLaddad(d), version);
             taUtOvriga(s, d);
             lagraRestorder(k, h, vagn);
         }
@@ -648,11 +690,12 @@ bool sparaEfterUtskrift(Korning& k, const std::optional<Handpenningrad>& hp = st
                         const std::function<void()>& ocksa = {}) {
     const Vagn vagn = lasrader(k.s, k.d.efterOrdning);
     const Postningshuvud h = postningshuvud(k.s, k.d);
+    std::optional<QString> sparad;
     const bool ok = posta(k.s, [&] {
         if (ocksa) ocksa();
-        sparaIVag(k.s, k.d, h, vagn, hp, true);
+        sparad = sparaIVag(k.s, k.d, h, vagn, hp, true);
     });
-    if (ok) endastEgetHamtat(k.d);
+    if (ok) endastEgetHamtat(k.d, sparad);
     return ok;
 }
 
@@ -875,6 +918,14 @@ void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
         f.visaFramsteg(0);
         return;
     }
+    // Before a number is taken: the documents the save replaces and takes out are still stored as this
+    // window fetched or saved them. The save checks again under their save locks.
+    QList<Hamtatdokument> ersatts = ovrigaHamtade(d);
+    if (const std::optional<Hamtatdokument> egen = egetHamtat(d)) ersatts.prepend(*egen);
+    if (!somHamtade(s, d, ersatts)) {
+        f.visaFramsteg(0);
+        return;
+    }
     // Interest lines fetched by their number take a number of their own also after a print run that took none
     // (a refused invoice), rather than be stored over the order of their number.
     if (!folj && (!d.franutskrift || d.rantenummer)) {
@@ -884,9 +935,10 @@ void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
     f.visaFramsteg(20);
     try {
         Transaktion t(s);
-        sparaIVag(s, d, postningshuvud(s, d), lasrader(s, d.efterOrdning), handpenning(s, d), true);
+        const std::optional<QString> sparad =
+            sparaIVag(s, d, postningshuvud(s, d), lasrader(s, d.efterOrdning), handpenning(s, d), true);
         t.commit();
-        endastEgetHamtat(d);
+        endastEgetHamtat(d, sparad);
         f.visaFramsteg(100);
     } catch (const DbFel& e) {
         dialog::meddelande((folj ? u"Följesedeln kunde inte sparas: "_s : u"Ordern kunde inte sparas: "_s) +

@@ -12,5 +12,6 @@
 // column are cut to it; a number that does not fit refuses the store before anything is changed. The delete
 // and the inserts are one transaction (joining the caller's): a failure leaves the stored note as it was.
 // The caller that stores a loaded delivery note (search option FoljOption) sets utskriftsnummer to foljenr
-// itself. Throws DbFel.
-void sparafolje(const Session& s, const QString& foljenr, const Postningshuvud& h, const Vagn& vagn);
+// itself. Every row carries the save's own version mark (orders/lagringsversion.h), which is given back.
+// Throws DbFel.
+QString sparafolje(const Session& s, const QString& foljenr, const Postningshuvud& h, const Vagn& vagn);

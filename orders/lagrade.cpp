@@ -5,6 +5,7 @@
 #include "core/falt.h"
 #include "core/nummerserie.h"
 #include "orders/kundvagn.h"
+#include "orders/lagringsversion.h"
 #include "orders/orderhuvud.h"
 #include "orders/ordertal.h"
 #include "schema/tabeller.h"
@@ -341,8 +342,13 @@ Hamtat orderhamta(Session& s, Orderdokument& d, const QString& nummer, const Ham
     tagRantor(d, f);
     d.rantenummer = lage.rantor;
     // Merged orders are the collective invoice's; an order loaded alone is the window's, and the sale
-    // finished from it takes it out of the stored orders.
-    if (!lage.rantor && !lage.sammanfogning) lagghamtat(d, false, nummer);
+    // finished from it takes it out of the stored orders. Either is taken out only in the version loaded.
+    if (!lage.rantor) {
+        const QString version = lagringsversion(r);
+        if (lage.sammanfogning || d.lagrattyp == Lagrattyp::Sammanstallning)
+            d.sammanfogade.versioner.insert(nummer.trimmed(), version);
+        if (!lage.sammanfogning) lagghamtat(d, false, nummer, version);
+    }
     h.tl = str(41) + u' ' + str(d.senasteordning);
     return h;
 }
@@ -385,7 +391,11 @@ Hamtat foljehamta(Session& s, Orderdokument& d, const QString& nummer, bool samm
     });
     tagRantor(d, f);
     // Merged notes are the collective invoice's, deleted by its posting; a note loaded alone is the window's.
-    if (!sammanfogning) lagghamtat(d, true, nummer);
+    // Either is taken out only in the version loaded.
+    const QString version = lagringsversion(r);
+    if (sammanfogning || d.lagrattyp == Lagrattyp::Sammanstallning)
+        d.sammanfogade.versioner.insert(nummer.trimmed(), version);
+    if (!sammanfogning) lagghamtat(d, true, nummer, version);
     return h;
 }
 

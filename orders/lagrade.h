@@ -16,8 +16,9 @@
 // holds already, are left out, and the user told, so that no interest is charged twice or charged and left
 // open, and interest written since stays open. A row like no open line is an ordinary row.
 //
-// Each stored order or delivery note loaded alone is remembered in the document (d.hamtade): the sale or save
-// made from the cart takes it out of the stored documents.
+// Each stored order or delivery note loaded alone is remembered in the document (d.hamtade), and each merged
+// into a collective invoice in d.sammanfogade, with the version loaded (orders/lagringsversion.h): the sale
+// or save made from the cart takes it out of the stored documents while it is stored in that version.
 //
 //     const Hamtat h = orderhamta(s, dokument, u"1042"_s, {});
 //     if (h.hittad) ...   // the window shows the header and totals the cart

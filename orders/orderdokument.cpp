@@ -15,8 +15,8 @@ QString senastHamtad(const Orderdokument& d, bool foljesedel) {
 
 } // namespace
 
-void lagghamtat(Orderdokument& d, bool foljesedel, const QString& nummer) {
-    const Hamtatdokument h{foljesedel, nummer.trimmed()};
+void lagghamtat(Orderdokument& d, bool foljesedel, const QString& nummer, const QString& version) {
+    const Hamtatdokument h{foljesedel, nummer.trimmed(), version};
     d.hamtade.removeAll(h);
     d.hamtade.append(h);
 }
@@ -33,10 +33,10 @@ bool orderLaddad(const Orderdokument& d) {
 }
 
 std::optional<Hamtatdokument> egetHamtat(const Orderdokument& d) {
-    if (d.lagrattyp == Lagrattyp::Foljesedel && foljesedelLaddad(d))
-        return Hamtatdokument{true, d.Ordernummer.trimmed()};
-    if (orderLaddad(d)) return Hamtatdokument{false, d.Ordernummer.trimmed()};
-    return std::nullopt;
+    const bool folj = d.lagrattyp == Lagrattyp::Foljesedel && foljesedelLaddad(d);
+    if (!folj && !orderLaddad(d)) return std::nullopt;
+    const int i = d.hamtade.lastIndexOf(Hamtatdokument{folj, d.Ordernummer.trimmed()});
+    return d.hamtade.at(i);
 }
 
 QList<Hamtatdokument> ovrigaHamtade(const Orderdokument& d) {

@@ -20,11 +20,17 @@
 #include <cstdint>
 #include <optional>
 
-// A stored order or delivery note fetched alone into the cart by its number.
+// A stored order or delivery note fetched alone into the cart by its number, or stored by this window.
 struct Hamtatdokument {
     bool foljesedel = false;
     QString nummer;
-    bool operator==(const Hamtatdokument&) const = default;
+    // The version the window fetched or last saved (orders/lagringsversion.h): the document is replaced or
+    // taken out only while it is stored in this one.
+    QString version = {};
+    // The same document, whatever version of it.
+    bool operator==(const Hamtatdokument& a) const {
+        return foljesedel == a.foljesedel && nummer == a.nummer;
+    }
 };
 
 // The sale type (frame Försäljningstyp).
@@ -78,10 +84,12 @@ struct Orderdokument {
     // often it is saved or printed before New order.
     QString egetOrdernummer;
     double foljesedelnr = 0; // the order number stored on a loaded delivery note
-    // Every stored order and delivery note fetched alone into the cart since New order, the last fetched
-    // last: the cart holds their rows, so the sale or save made from it takes each of them out, and is
-    // refused when one is gone (another workstation has finished it). The window replaces a stored document
-    // as its own only while it shows the number of the one of that kind fetched last.
+    // Every stored order and delivery note fetched alone into the cart since New order, or stored by this
+    // window's save, the last fetched or saved last, each in the version fetched or saved: the cart holds
+    // their rows, so the sale or save made from it takes each of them out, and is refused when one is gone
+    // (another workstation has finished it) or stored in another version (saved there since). The window
+    // replaces a stored document as its own only while it shows the number of the one of that kind fetched
+    // last.
     QList<Hamtatdokument> hamtade;
     // The cart holds interest lines fetched by their number, not a stored order: interest orders take their
     // numbers from the order series, so an order of the same number may be stored, and it is not this one.
@@ -96,8 +104,9 @@ struct Orderdokument {
     int antalorderrader = 0;  // rows of the document being printed
 };
 
-// Records a fetch: the document goes last in d.hamtade, once.
-void lagghamtat(Orderdokument& d, bool foljesedel, const QString& nummer);
+// Records a fetch, or a save of the window's document: the document goes last in d.hamtade, once, in the
+// version fetched or saved.
+void lagghamtat(Orderdokument& d, bool foljesedel, const QString& nummer, const QString& version = {});
 // The window shows the number of the stored delivery note it loaded.
 bool foljesedelLaddad(const Orderdokument& d);
 // The window shows the number of the stored order it loaded, and holds that order (no interest lines fetched

@@ -2,6 +2,7 @@
 
 #include "core/databas.h"
 #include "core/postlas.h"
+#include "orders/lagringsversion.h"
 
 #include <QTime>
 
@@ -10,14 +11,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QStringList kolumner = QStringList{u"clientid"_s, u"Ordernummer"_s, u"Orderdatum"_s, u"Ordertid"_s} +
-                             huvudkolumner() + radkolumner();
+                             huvudkolumner() + radkolumner() + QStringList{u"Version"_s};
 
 const QStringList nycklar{u"Ordernummer"_s, u"Kundnummer"_s, u"Produktnummer"_s};
 
 } // namespace
 
-void sparaorder(const Session& s, const Postningshuvud& h, const Vagn& vagn,
-                const std::optional<Handpenningrad>& handpenning) {
+QString sparaorder(const Session& s, const Postningshuvud& h, const Vagn& vagn,
+                   const std::optional<Handpenningrad>& handpenning) {
+    const QString version = nyLagringsversion();
     const QString tid = QTime::currentTime().toString(u"hh:mm"_s);
     const QList<QVariant> borjan =
         QList<QVariant>{s.klientid, h.Ordernummer, s.arbetsdatum, tid} + huvudvarden(s, h);
@@ -25,7 +27,7 @@ void sparaorder(const Session& s, const Postningshuvud& h, const Vagn& vagn,
     QList<QList<QVariant>> rader;
     int ordning = 0;
     for (const Kundvagnsrad& v : vagn) {
-        QList<QVariant> rad = borjan + radvarden(h, v, ++ordning, h.levdatum);
+        QList<QVariant> rad = borjan + radvarden(h, v, ++ordning, h.levdatum) + QList<QVariant>{version};
         anpassaTexter(u"Ordrar"_s, kolumner, rad, nycklar);
         rader.append(std::move(rad));
     }
@@ -37,7 +39,7 @@ void sparaorder(const Session& s, const Postningshuvud& h, const Vagn& vagn,
         d.antal = -1;
         d.enhetspris = handpenning->hp - handpenning->moms;
         d.prisfaktor = 1;
-        QList<QVariant> rad = borjan + radvarden(h, d, ++ordning, h.levdatum);
+        QList<QVariant> rad = borjan + radvarden(h, d, ++ordning, h.levdatum) + QList<QVariant>{version};
         anpassaTexter(u"Ordrar"_s, kolumner, rad, nycklar);
         rader.append(std::move(rad));
     }
@@ -52,4 +54,5 @@ void sparaorder(const Session& s, const Postningshuvud& h, const Vagn& vagn,
     for (const QList<QVariant>& rad : rader)
         serverskrivning(s, sql, rad);
     t.commit();
+    return version;
 }

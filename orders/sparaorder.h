@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "orders/postning.h"
 
+#include <QString>
 #include <optional>
 
 // The deposit of a deposit receipt: the amount typed into HP, the VAT shown for it, and the payment way.
@@ -17,6 +18,7 @@ struct Handpenningrad {
 
 // Texts longer than their column are cut to it; an order, customer or product number that does not fit
 // refuses the save before anything is changed. The delete and the inserts are one transaction (joining the
-// caller's): a failure leaves the stored order as it was. Throws DbFel.
-void sparaorder(const Session& s, const Postningshuvud& h, const Vagn& vagn,
-                const std::optional<Handpenningrad>& handpenning = std::nullopt);
+// caller's): a failure leaves the stored order as it was. Every row carries the save's own version mark
+// (orders/lagringsversion.h), which is given back. Throws DbFel.
+QString sparaorder(const Session& s, const Postningshuvud& h, const Vagn& vagn,
+                   const std::optional<Handpenningrad>& handpenning = std::nullopt);

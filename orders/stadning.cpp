@@ -4,6 +4,7 @@
 #include "core/falt.h"
 #include "core/postlas.h"
 #include "orders/lagrade.h"
+#include "orders/lagringsversion.h"
 
 #include <algorithm>
 
@@ -82,12 +83,14 @@ bool finnsLagrat(const Session& s, bool foljesedel, const QString& nummer) {
     return !serverlasningEllerFel(s, sql, {nummer, s.klientid}).tom();
 }
 
-QString tabortlagrat(const Session& s, bool foljesedel, const QString& nummer, bool hamtad) {
-    // The document's save lock first: a save of it that commits meanwhile is then seen whole by the delete,
-    // which takes the document as saved, rather than find its old rows gone and refuse. The delete locks the
-    // document's rows until the posting ends: of two workstations finishing it at once the second waits
-    // here, and then finds it gone.
+QString tabortlagrat(const Session& s, bool foljesedel, const QString& nummer, bool hamtad,
+                     const std::optional<QString>& version) {
+    // The document's save lock first: a save of it that commits meanwhile is then seen whole, by the version
+    // check of a fetched document (which then refuses the older cart) and by the delete, rather than its old
+    // rows found gone. The delete locks the document's rows until the posting ends: of two workstations
+    // finishing it at once the second waits here, and then finds it gone.
     lasposten(s, foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s, nummer);
+    if (hamtad && version) provaLagrat(s, foljesedel, nummer, *version);
     int raderade = 0;
     QString text;
     if (foljesedel)
@@ -103,9 +106,9 @@ bool forblirLagrad(const QString& ordertyp) {
 }
 
 QString raderalagrat(const Session& s, const QString& nummer, const QString& ordertyp, bool foljesedel,
-                     bool tabortFolje, bool hamtad) {
-    if (foljesedel) return tabortFolje ? tabortlagrat(s, true, nummer, hamtad) : QString();
-    if (!forblirLagrad(ordertyp)) tabortlagrat(s, false, nummer, hamtad);
+                     bool tabortFolje, bool hamtad, const std::optional<QString>& version) {
+    if (foljesedel) return tabortFolje ? tabortlagrat(s, true, nummer, hamtad, version) : QString();
+    if (!forblirLagrad(ordertyp)) tabortlagrat(s, false, nummer, hamtad, version);
     return {};
 }
 
@@ -114,7 +117,9 @@ QString tabortsamman(const Session& s, const Sammanfogat& f) {
     Transaktion t(s);
     for (const QString& nr : f.nummer) {
         try {
-            meddelande = tabortlagrat(s, f.foljesedlar, nr, true);
+            const auto v = f.versioner.constFind(nr.trimmed());
+            meddelande = tabortlagrat(s, f.foljesedlar, nr, true,
+                                      v == f.versioner.cend() ? std::nullopt : std::optional<QString>(*v));
         } catch (const DbFel& e) {
             throw DbFel(e.text() + u" Gör om sammanställningen."_s);
         }

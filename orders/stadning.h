@@ -4,6 +4,7 @@
 #include "core/databas.h"
 #include "core/session.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,9 +40,12 @@ void raderarantor(const Session& s, const QString& Kundrr, const QList<Rantarad>
 // its number; when it is gone, another workstation has finished (or deleted) it since, and this sale would
 // post it a second time: DbFel is thrown with the program's message that the document is gone ("Ordern finns
 // inte kvar !!!", "Följesedel finns inte kvar !!!"), so that the posting is refused whole. Otherwise a
-// document that is not there is passed over. A save of the same document waits for the posting, and the
-// posting for the save. Throws DbFel.
-QString tabortlagrat(const Session& s, bool foljesedel, const QString& nummer, bool hamtad);
+// document that is not there is passed over. version: the version of the document the window fetched or last
+// saved (orders/lagringsversion.h); when another is stored, DbFel is thrown with the refusal that it was
+// changed at another workstation. A save of the same document waits for the posting, and the posting for the
+// save. Throws DbFel.
+QString tabortlagrat(const Session& s, bool foljesedel, const QString& nummer, bool hamtad,
+                     const std::optional<QString>& version = std::nullopt);
 
 // The refusal of a sale or save made from a fetched stored document that is gone since the fetch: the
 // program's message that it is gone, and why.
@@ -60,16 +64,20 @@ bool forblirLagrad(const QString& ordertyp);
 // number (tabortlagrat). Gives the text for the order window's message label when a delivery note was
 // deleted. Throws DbFel.
 QString raderalagrat(const Session& s, const QString& nummer, const QString& ordertyp, bool foljesedel,
-                     bool tabortFolje, bool hamtad = false);
+                     bool tabortFolje, bool hamtad = false,
+                     const std::optional<QString>& version = std::nullopt);
 // The stored documents merged into a collective invoice: delivery notes or stored orders, by number.
 struct Sammanfogat {
     bool foljesedlar = false;
     QStringList nummer;
+    // By number: the version each merged document was loaded in (orders/lagringsversion.h).
+    QHash<QString, QString> versioner = {};
 };
 // Deletes each merged document by its own number, joining the caller's transaction; a document added since
 // the merge stays. A merged document that is gone already (invoiced from another workstation) throws DbFel
-// with a message for the user (tabortlagrat), so the posting is rolled back whole. Gives the text for the
-// order window's message label (the last "Raderar följesedel <nr>"), empty when no delivery note was deleted.
+// with a message for the user (tabortlagrat), so the posting is rolled back whole, and so does one stored
+// again since in another version than the one merged. Gives the text for the order window's message label
+// (the last "Raderar följesedel <nr>"), empty when no delivery note was deleted.
 QString tabortsamman(const Session& s, const Sammanfogat& f);
 
 // Empties the local list orderspec. Throws DbFel.

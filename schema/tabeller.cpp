@@ -447,6 +447,18 @@ QString forberedReceptserver(const Session& s, const QString& recept) {
     return {};
 }
 
+// The stored documents' version mark came after their tables: an earlier version's tables get it before any
+// window saves or finishes one.
+void versionskolumner(const Session& s) {
+    for (const QString& t : {u"Ordrar"_s, u"Foljesedlar"_s}) {
+        try {
+            skapaSaknadeKolumner(s, t);
+        } catch (const DbFel& f) {
+            qWarning("Kolumnen Version kunde inte läggas till i %s: %s", qPrintable(t), qPrintable(f.text()));
+        }
+    }
+}
+
 } // namespace
 
 QString forberedDatabas(Session& s) {
@@ -454,11 +466,13 @@ QString forberedDatabas(Session& s) {
     const QString recept = s.receptdatabasnamn.isEmpty() ? receptdatabas : s.receptdatabasnamn;
     if (serverbackend(s) == Backend::SQLite) {
         skapaOmNy(s, Tabelldatabas::Server, {});
+        versionskolumner(s);
         skapaSaknadeIndex(s, defs(Tabelldatabas::Server));
         skapaOmNy(s, Tabelldatabas::Recept, recept);
         return {};
     }
     skapaPaServern(s, Tabelldatabas::Server, {}, u"Databasen"_s);
+    versionskolumner(s);
     // The indexes a later version added reach a server made before. An index only makes reads faster: a
     // workstation whose user may not make one (or that meets another making it at the same moment) works
     // on without it.

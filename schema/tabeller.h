@@ -113,7 +113,8 @@ void skapaallaarbetstabeller(const Session& s);
 
 // Start-up: a new company database, embedded or on a server, gets every table of the company database and
 // a new recipe database every recipe table (one made by an earlier version the indexes it lacks), and the
-// local work database gets its work tables. A database that holds some of its tables is left with those.
+// local work database gets its work tables. A database that holds some of its tables is left with those,
+// except that the stored orders and delivery notes of an earlier version get their version column.
 // On a server the recipe database (receptdatabasnamn) is made when it is missing and the database login may
 // make databases. Gives the message for the user when the recipe database is missing and cannot be made, or
 // has no tables and they cannot be made; empty when it is ready. Throws DbFel, in the program's words, when
