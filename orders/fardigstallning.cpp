@@ -297,6 +297,25 @@ std::optional<Handpenningrad> handpenning(const Session& s, const Orderdokument&
     return Handpenningrad{hp, hp * s.momssatser[4], d.kortoption};
 }
 
+// Before a number is taken or a copy printed: a serial order's receipt or invoice moves the customer's period
+// on from the one the window showed, so when another workstation has invoiced a period since, it is refused
+// now with the message its posting would give. A window that showed none takes the period as it stands now.
+// The posting checks again for two invoicing at once.
+bool serieperiodenKvar(const Session& s, Orderdokument& d) {
+    if (d.Ordertyp != u"Serie"_s) return true;
+    if (d.utskriftstyp != Utskriftstyp::Faktura && d.utskriftstyp != Utskriftstyp::Rakning) return true;
+    try {
+        const std::optional<double> nu = lasSeriesenast(s, d.Kundnummer);
+        if (!nu) return true;
+        if (!d.seriesenast) d.seriesenast = nu;
+        if (*d.seriesenast == *nu) return true;
+        dialog::meddelande(serieperiodenBytt(d.Kundnummer, *nu), meddelandetitel, dialog::Ikon::Kritisk);
+    } catch (const DbFel& e) {
+        dialog::meddelande(e.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+    }
+    return false;
+}
+
 // ------------------------------------------------------------------------------------------- roads
 
 // The payment way is checked before the receipt number is taken; gives the number taken.
@@ -780,6 +799,7 @@ void utskrift(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
         return;
     }
     if (!hamtadeFinnsKvar(s, d)) return;
+    if (!serieperiodenKvar(s, d)) return;
     Upptagen upptagen(d);
     Timglas timglas;
     f.avslutaRedigering();
