@@ -4,6 +4,7 @@
 #include "core/dialoger.h"
 #include "core/klientversion.h"
 #include "core/nummerserie.h"
+#include "core/postlas.h"
 #include "core/timglas.h"
 #include "documents/dokumentutskrift.h"
 #include "documents/faktura.h"
@@ -27,6 +28,10 @@
 #include "orders/stadning.h"
 #include "printing/skrivare.h"
 #include "printing/utskriftsenhet.h"
+
+#include <QRandomGenerator>
+#include <QThread>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -148,21 +153,54 @@ bool kopior(Korning& k, const Ordertryck::Tryck& tryck, int antal, const QString
     return true;
 }
 
+// The save locks of every stored document the posting or save may take out or store again (the fetched ones,
+// the merged ones and the order under the window's number), taken first and in one order: two workstations
+// whose carts share documents then wait for each other instead of taking them crosswise.
+void lasLagrade(const Session& s, const Orderdokument& d) {
+    QList<std::pair<bool, QString>> dokument;
+    for (const Hamtatdokument& h : d.hamtade)
+        dokument.append({h.foljesedel, lasordning(h.nummer.trimmed())});
+    for (const QString& nr : d.sammanfogade.nummer)
+        dokument.append({d.sammanfogade.foljesedlar, lasordning(nr.trimmed())});
+    if (!d.Ordernummer.trimmed().isEmpty()) dokument.append({false, lasordning(d.Ordernummer.trimmed())});
+    std::sort(dokument.begin(), dokument.end());
+    dokument.erase(std::unique(dokument.begin(), dokument.end()), dokument.end());
+    for (const auto& [foljesedel, nummer] : dokument)
+        lasposten(s, foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s, nummer);
+}
+
+// How many times a posting runs whole when the server broke it off for meeting another workstation's.
+constexpr int postningsforsok = 5;
+
 // Runs the road's postings in one transaction. A failure rolls every one of them back and tells the user.
-template <class F> bool posta(Session& s, F&& steg) {
-    try {
-        Transaktion t(s);
-        steg();
-        if (ipostning()) ipostning()();
-        t.commit();
-        return true;
-    } catch (const DbFel& e) {
-        dialog::meddelande(
-            u"Försäljningen kunde inte bokföras. Inget av den har sparats, och ordern finns kvar i "
-            "fönstret.\n\n"_s +
-                e.text(),
-            u"Fel"_s, dialog::Ikon::Kritisk);
-        return false;
+// When the server broke the transaction off for another workstation's posting on the same rows, nothing of it
+// was kept, and it runs again whole; the steps may therefore run more than once, and do nothing but write to
+// the database (and prepare files placed after the commit).
+template <class F> bool posta(Session& s, const Orderdokument& d, F&& steg) {
+    for (int forsok = 1;; ++forsok) {
+        try {
+            Transaktion t(s);
+            lasLagrade(s, d);
+            steg();
+            if (ipostning()) ipostning()();
+            t.commit();
+            return true;
+        } catch (const DbFel& e) {
+            const bool omkor = omkorbar(e);
+            if (omkor && forsok < postningsforsok) {
+                // A short and growing pause, so the two do not meet again at once.
+                QThread::msleep(unsigned(QRandomGenerator::global()->bounded(10, 40) * forsok));
+                continue;
+            }
+            dialog::meddelande(
+                u"Försäljningen kunde inte bokföras. Inget av den har sparats, och ordern finns kvar i "
+                "fönstret.\n\n"_s +
+                    (omkor ? u"Andra arbetsplatser bokförde samtidigt samma varor eller dokument, också vid "
+                             "%1 nya försök. Försök igen om en stund."_s.arg(postningsforsok - 1)
+                           : e.text()),
+                u"Fel"_s, dialog::Ikon::Kritisk);
+            return false;
+        }
     }
 }
 
@@ -386,7 +424,7 @@ void rakningsvag(Korning& k) {
         }
     }
 
-    const bool ok = posta(s, [&] {
+    const bool ok = posta(s, d, [&] {
         kassaboksrader(k, *nr, h.Varref);
         bokorderfakt(s, h, vagn);
         lagerposta(s, Lagerdokument::Rakning, vagn, *nr, d.lagrattyp == Lagrattyp::Foljesedel);
@@ -473,7 +511,7 @@ void fakturavag(Korning& k) {
     const bool samman = d.lagrattyp == Lagrattyp::Sammanstallning;
     const Vagn rest = restorder(vagn);
     Vantandefil ombudsfil, fakturafil;
-    const bool ok = posta(s, [&] {
+    const bool ok = posta(s, d, [&] {
         if (!ombud && !bjurmark) {
             if (dagar > 0) {
                 sparakundres(s, h);
@@ -581,7 +619,7 @@ void foljesedelvag(Korning& k) {
     const bool ombud = d.OmbFakt;
     const bool ombudsorder = specialversion::gloson(s) || ombud;
     Vantandefil ombudsfil;
-    const bool ok = posta(s, [&] {
+    const bool ok = posta(s, d, [&] {
         if (s.ftgfaktfolj == 1) {
             // The fetched note stored again under its number must still be there: gone, it has been invoiced
             // on another workstation, and stored again it would be invoiced twice.
@@ -622,7 +660,7 @@ bool sparaEfterUtskrift(Korning& k, const std::optional<Handpenningrad>& hp = st
                         const std::function<void()>& ocksa = {}) {
     const Vagn vagn = lasrader(k.s, k.d.efterOrdning);
     const Postningshuvud h = postningshuvud(k.s, k.d);
-    const bool ok = posta(k.s, [&] {
+    const bool ok = posta(k.s, k.d, [&] {
         if (ocksa) ocksa();
         sparaIVag(k.s, k.d, h, vagn, hp, true);
     });
@@ -859,6 +897,7 @@ void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
     f.visaFramsteg(20);
     try {
         Transaktion t(s);
+        lasLagrade(s, d);
         sparaIVag(s, d, postningshuvud(s, d), lasrader(s, d.efterOrdning), handpenning(s, d), true);
         t.commit();
         endastEgetHamtat(d);

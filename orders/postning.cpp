@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -119,6 +120,8 @@ Vantandefil::~Vantandefil() {
 Utlamning Vantandefil::skriv(const QString& mapp, const QString& bas, const QString& andelse,
                              const QByteArray& data) {
     Utlamning u;
+    // Written again (a posting run again whole): the earlier file goes, only the last is placed.
+    if (!temp_.isEmpty()) QFile::remove(std::exchange(temp_, QString()));
     mapp_ = mapp;
     bas_ = bas;
     andelse_ = andelse;
