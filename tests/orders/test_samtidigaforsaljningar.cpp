@@ -248,3 +248,54 @@ TEST_F(SamtidigaForsaljningarDb, ASaleTheServerBreaksOffForADeadlockIsPostedAgai
     EXPECT_EQ(lager(u"P4"_s), 1009);
     EXPECT_EQ(kopior, 2);
 }
+
+// The server breaks the posting off (as for a deadlock) once, or every time it runs. Once: the posting runs
+// again whole and is posted once, the clerk told nothing. Every time: after a few runs the clerk is told in
+// the program's words, nothing is posted and the number goes back.
+TEST_F(SamtidigaForsaljningarDb, APostingBrokenOffRunsAgainWholeAFewTimes) {
+    struct Fall {
+        const char* namn;
+        int brytningar;
+        bool bokford;
+    };
+    const Fall fall[] = {{"en gång", 1, true}, {"varje gång", 1000, false}};
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        for (const char* t : {"Kundres", "Bokorder", "lagerlogg", "Orderarkiv"})
+            miljo->kor(u"DELETE FROM %1"_s.arg(QLatin1String(t)));
+        serverskrivning(s(), u"UPDATE Produktreg SET Antal = 1000"_s);
+        serverskrivning(s(),
+                        u"UPDATE nummerserier SET Next1 = 5001 WHERE Serienamn = 'Nästa Fakturanummer'"_s);
+        int korningar = 0;
+        ipostning() = [&] {
+            if (++korningar <= f.brytningar)
+                throw DbFel(u"ERROR:  deadlock detected\nDETAIL:  Process 1 waits for ShareLock.\n(40P01) "
+                            "QPSQL: Unable to create query"_s);
+        };
+        delete w;
+        w = nullptr;
+        order(u"10"_s, {{u"P1"_s, u"1"_s}, {u"P4"_s, u"1"_s}});
+        dialogtest::rensaVisade();
+        dialogtest::svaraJa();
+        skrivut(barn<QRadioButton>(*w, u"Fakturaoption"_s));
+        ipostning() = {};
+        const QStringList visade = dialogtest::visadeTexter();
+        EXPECT_EQ(serverTexter(), QStringList());
+        EXPECT_EQ(antal(u"Kundres"_s), f.bokford ? 1 : 0);
+        EXPECT_EQ(antal(u"Orderarkiv"_s), f.bokford ? 2 : 0);
+        EXPECT_EQ(antal(u"lagerlogg"_s), f.bokford ? 2 : 0);
+        EXPECT_EQ(lager(u"P1"_s), f.bokford ? 999 : 1000);
+        EXPECT_EQ(lager(u"P4"_s), f.bokford ? 999 : 1000);
+        EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), f.bokford ? 5002 : 5001);
+        if (f.bokford) {
+            EXPECT_EQ(korningar, 2);
+            EXPECT_EQ(visade, QStringList{u"Godkänns fakturan ?"_s});
+        } else {
+            EXPECT_GT(korningar, 1);
+            EXPECT_LT(korningar, 10);
+            ASSERT_EQ(visade.size(), 2);
+            EXPECT_TRUE(visade[1].startsWith(u"Försäljningen kunde inte bokföras"_s))
+                << qPrintable(visade[1]);
+        }
+    }
+}
