@@ -23,6 +23,10 @@
 
 DbFel::DbFel(const QString& text, int kod) : std::runtime_error(text.toStdString()), text_(text), kod_(kod) {}
 
+bool omkorbar(const DbFel& e) {
+    return e.text().contains(QLatin1String("(40P01)")) || e.text().contains(QLatin1String("(40001)"));
+}
+
 // ---------------------------------------------------------------- SQLite: comparison as on the server
 
 namespace {

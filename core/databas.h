@@ -34,6 +34,11 @@ private:
     int kod_;
 };
 
+// The server broke the transaction off because it met another one on the same rows: a deadlock, or a
+// serialization failure (PostgreSQL's SQLSTATE 40P01 or 40001, which its driver writes after the server's
+// text). Nothing of the transaction was kept, and run again whole it may well succeed.
+bool omkorbar(const DbFel& e);
+
 // The columns of a read, found by name without regard to letter case. Every read of one prepared statement
 // shares them, so a name is resolved without building or lower-casing any text.
 class Kolumner {

@@ -2,13 +2,17 @@
 
 #include "core/dialogforlopp.h"
 
+#include <atomic>
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <mutex>
 
 namespace {
 
 struct Testlage {
+    // Two workstations of a test may run in two threads of one program.
+    std::recursive_mutex las;
     bool aktiv = false;
     std::deque<QString> svar; // "ja", "nej", "fil:<path>", "text:<text>"
     QList<dialogtest::Visat> visade;
@@ -21,6 +25,7 @@ Testlage& testlage() {
 
 std::optional<QString> nastaSvar(const QString& typ, const QString& titel, const QString& text) {
     Testlage& t = testlage();
+    const std::lock_guard<std::recursive_mutex> l(t.las);
     t.visade.append({typ, titel, text});
     if (t.svar.empty()) return std::nullopt;
     QString s = t.svar.front();
@@ -28,8 +33,8 @@ std::optional<QString> nastaSvar(const QString& typ, const QString& titel, const
     return s;
 }
 
-long& raknare() {
-    static long n = 0;
+std::atomic<long>& raknare() {
+    static std::atomic<long> n{0};
     return n;
 }
 
@@ -165,31 +170,38 @@ QString senasteKatalog() {
 }
 
 void aterstall() {
+    const std::lock_guard<std::recursive_mutex> l(testlage().las);
     testlage().svar.clear();
     testlage().visade.clear();
 }
 void svaraJa() {
+    const std::lock_guard<std::recursive_mutex> l(testlage().las);
     testlage().svar.push_back(QStringLiteral("ja"));
 }
 void svaraNej() {
+    const std::lock_guard<std::recursive_mutex> l(testlage().las);
     testlage().svar.push_back(QStringLiteral("nej"));
 }
 void svaraFil(const QString& vag) {
+    const std::lock_guard<std::recursive_mutex> l(testlage().las);
     testlage().svar.push_back(QStringLiteral("fil:") + vag);
 }
 void svaraText(const QString& text) {
+    const std::lock_guard<std::recursive_mutex> l(testlage().las);
     testlage().svar.push_back(QStringLiteral("text:") + text);
 }
 const QList<Visat>& visade() {
     return testlage().visade;
 }
 QStringList visadeTexter() {
+    const std::lock_guard<std::recursive_mutex> l(testlage().las);
     QStringList r;
     for (const auto& v : testlage().visade)
         r.append(v.text);
     return r;
 }
 void rensaVisade() {
+    const std::lock_guard<std::recursive_mutex> l(testlage().las);
     testlage().visade.clear();
 }
 

@@ -12,3 +12,8 @@ struct Session;
 // embedded database the whole database is locked for writing, which also keeps what the save reads next from
 // going stale. Throws DbFel.
 void lasposten(const Session& s, const QString& tabell, const QString& nyckel);
+
+// The key of a record as the server compares it (letter case and trailing blanks do not count), for writes
+// that take several records' locks: taken in the order of this key, two writers sharing records wait for
+// each other instead of locking them crosswise.
+QString lasordning(const QString& nyckel);

@@ -2,13 +2,20 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QThread>
+
+namespace {
+// The pointer belongs to the windows' thread; a routine run in another thread leaves it alone.
+bool harPekare() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return qobject_cast<const QGuiApplication*>(app) && QThread::currentThread() == app->thread();
+}
+} // namespace
 
 void visatimglas() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (harPekare()) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 void visapil() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
+    if (harPekare() && QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }

@@ -4,6 +4,7 @@
 #include "core/dialoger.h"
 #include "core/klientversion.h"
 #include "core/nummerserie.h"
+#include "core/postlas.h"
 #include "core/timglas.h"
 #include "documents/dokumentutskrift.h"
 #include "documents/faktura.h"
@@ -30,6 +31,9 @@
 #include "printing/utskriftsenhet.h"
 
 #include <QHash>
+#include <QRandomGenerator>
+#include <QThread>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -151,21 +155,54 @@ bool kopior(Korning& k, const Ordertryck::Tryck& tryck, int antal, const QString
     return true;
 }
 
+// The save locks of every stored document the posting or save may take out or store again (the fetched ones,
+// the merged ones and the order under the window's number), taken first and in one order: two workstations
+// whose carts share documents then wait for each other instead of taking them crosswise.
+void lasLagrade(const Session& s, const Orderdokument& d) {
+    QList<std::pair<bool, QString>> dokument;
+    for (const Hamtatdokument& h : d.hamtade)
+        dokument.append({h.foljesedel, lasordning(h.nummer.trimmed())});
+    for (const QString& nr : d.sammanfogade.nummer)
+        dokument.append({d.sammanfogade.foljesedlar, lasordning(nr.trimmed())});
+    if (!d.Ordernummer.trimmed().isEmpty()) dokument.append({false, lasordning(d.Ordernummer.trimmed())});
+    std::sort(dokument.begin(), dokument.end());
+    dokument.erase(std::unique(dokument.begin(), dokument.end()), dokument.end());
+    for (const auto& [foljesedel, nummer] : dokument)
+        lasposten(s, foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s, nummer);
+}
+
+// How many times a posting runs whole when the server broke it off for meeting another workstation's.
+constexpr int postningsforsok = 5;
+
 // Runs the road's postings in one transaction. A failure rolls every one of them back and tells the user.
-template <class F> bool posta(Session& s, F&& steg) {
-    try {
-        Transaktion t(s);
-        steg();
-        if (ipostning()) ipostning()();
-        t.commit();
-        return true;
-    } catch (const DbFel& e) {
-        dialog::meddelande(
-            u"Försäljningen kunde inte bokföras. Inget av den har sparats, och ordern finns kvar i "
-            "fönstret.\n\n"_s +
-                e.text(),
-            u"Fel"_s, dialog::Ikon::Kritisk);
-        return false;
+// When the server broke the transaction off for another workstation's posting on the same rows, nothing of it
+// was kept, and it runs again whole; the steps may therefore run more than once, and do nothing but write to
+// the database (and prepare files placed after the commit).
+template <class F> bool posta(Session& s, const Orderdokument& d, F&& steg) {
+    for (int forsok = 1;; ++forsok) {
+        try {
+            Transaktion t(s);
+            lasLagrade(s, d);
+            steg();
+            if (ipostning()) ipostning()();
+            t.commit();
+            return true;
+        } catch (const DbFel& e) {
+            const bool omkor = omkorbar(e);
+            if (omkor && forsok < postningsforsok) {
+                // A short and growing pause, so the two do not meet again at once.
+                QThread::msleep(unsigned(QRandomGenerator::global()->bounded(10, 40) * forsok));
+                continue;
+            }
+            dialog::meddelande(
+                u"Försäljningen kunde inte bokföras. Inget av den har sparats, och ordern finns kvar i "
+                "fönstret.\n\n"_s +
+                    (omkor ? u"Andra arbetsplatser bokförde samtidigt samma varor eller dokument, också vid "
+                             "%1 nya försök. Försök igen om en stund."_s.arg(postningsforsok - 1)
+                           : e.text()),
+                u"Fel"_s, dialog::Ikon::Kritisk);
+            return false;
+        }
     }
 }
 
@@ -369,6 +406,25 @@ std::optional<Handpenningrad> handpenning(const Session& s, const Orderdokument&
     return Handpenningrad{hp, hp * s.momssatser[4], d.kortoption};
 }
 
+// Before a number is taken or a copy printed: a serial order's receipt or invoice moves the customer's period
+// on from the one the window showed, so when another workstation has invoiced a period since, it is refused
+// now with the message its posting would give. A window that showed none takes the period as it stands now.
+// The posting checks again for two invoicing at once.
+bool serieperiodenKvar(const Session& s, Orderdokument& d) {
+    if (d.Ordertyp != u"Serie"_s) return true;
+    if (d.utskriftstyp != Utskriftstyp::Faktura && d.utskriftstyp != Utskriftstyp::Rakning) return true;
+    try {
+        const std::optional<double> nu = lasSeriesenast(s, d.Kundnummer);
+        if (!nu) return true;
+        if (!d.seriesenast) d.seriesenast = nu;
+        if (*d.seriesenast == *nu) return true;
+        dialog::meddelande(serieperiodenBytt(d.Kundnummer, *nu), meddelandetitel, dialog::Ikon::Kritisk);
+    } catch (const DbFel& e) {
+        dialog::meddelande(e.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+    }
+    return false;
+}
+
 // ------------------------------------------------------------------------------------------- roads
 
 // The payment way is checked before the receipt number is taken; gives the number taken.
@@ -439,7 +495,7 @@ void rakningsvag(Korning& k) {
         }
     }
 
-    const bool ok = posta(s, [&] {
+    const bool ok = posta(s, d, [&] {
         kassaboksrader(k, *nr, h.Varref);
         bokorderfakt(s, h, vagn);
         lagerposta(s, Lagerdokument::Rakning, vagn, *nr, d.lagrattyp == Lagrattyp::Foljesedel);
@@ -527,7 +583,7 @@ void fakturavag(Korning& k) {
     const bool samman = d.lagrattyp == Lagrattyp::Sammanstallning;
     const Vagn rest = restorder(vagn);
     Vantandefil ombudsfil, fakturafil;
-    const bool ok = posta(s, [&] {
+    const bool ok = posta(s, d, [&] {
         if (!ombud && !bjurmark) {
             if (dagar > 0) {
                 sparakundres(s, h);
@@ -644,7 +700,7 @@ void foljesedelvag(Korning& k) {
     const bool ombud = d.OmbFakt;
     const bool ombudsorder = specialversion::gloson(s) || ombud;
     Vantandefil ombudsfil;
-    const bool ok = posta(s, [&] {
+    const bool ok = posta(s, d, [&] {
         if (s.ftgfaktfolj == 1) {
             // The fetched note stored again under its number must still be there: gone, it has been invoiced
             // on another workstation, and stored again it would be invoiced twice.
@@ -691,7 +747,7 @@ bool sparaEfterUtskrift(Korning& k, const std::optional<Handpenningrad>& hp = st
     const Vagn vagn = lasrader(k.s, k.d.efterOrdning);
     const Postningshuvud h = postningshuvud(k.s, k.d);
     std::optional<QString> sparad;
-    const bool ok = posta(k.s, [&] {
+    const bool ok = posta(k.s, k.d, [&] {
         if (ocksa) ocksa();
         sparad = sparaIVag(k.s, k.d, h, vagn, hp, true);
     });
@@ -868,6 +924,7 @@ void utskrift(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
         return;
     }
     if (!hamtadeFinnsKvar(s, d)) return;
+    if (!serieperiodenKvar(s, d)) return;
     Upptagen upptagen(d);
     Timglas timglas;
     f.avslutaRedigering();
@@ -935,6 +992,7 @@ void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
     f.visaFramsteg(20);
     try {
         Transaktion t(s);
+        lasLagrade(s, d);
         const std::optional<QString> sparad =
             sparaIVag(s, d, postningshuvud(s, d), lasrader(s, d.efterOrdning), handpenning(s, d), true);
         t.commit();

@@ -20,6 +20,7 @@ Kundhuvud kundrubriker(Aktuellaposter& a) {
     h.valut = QStringLiteral("(") + a.aktkundvaluta + QStringLiteral(")");
     h.kundkontaktperson = a.aktkundkontaktperson;
     h.nsernr = taltext(a.aktkundseriesenast);
+    h.seriesenast = a.aktkundseriesenast;
     h.leveranssatt = a.aktkundleveranssatt;
     h.kreditdagar = QString::number(a.aktkundkreditdagar);
     h.exrabatt = taltext(a.aktkundrabatt);

@@ -16,6 +16,7 @@ struct Kundhuvud {
     int prislistanr = 0;
     QString valut;          // the currency in brackets: "(SEK)"
     QString nsernr, antser; // serial invoicing: the next period and the number of periods
+    double seriesenast = 0; // the period invoiced last, which nsernr was reckoned from
     QString leveranssatt;   // only when the box is empty
     QString kreditdagar, exrabatt;
     QString orderlevadress1, orderlevadress2, orderlevadress3;

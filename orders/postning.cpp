@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -125,6 +126,8 @@ Vantandefil::~Vantandefil() {
 Utlamning Vantandefil::skriv(const QString& mapp, const QString& bas, const QString& andelse,
                              const QByteArray& data) {
     Utlamning u;
+    // Written again (a posting run again whole): the earlier file goes, only the last is placed.
+    if (!temp_.isEmpty()) QFile::remove(std::exchange(temp_, QString()));
     mapp_ = mapp;
     bas_ = bas;
     andelse_ = andelse;

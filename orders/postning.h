@@ -111,7 +111,8 @@ public:
     Vantandefil(const Vantandefil&) = delete;
     Vantandefil& operator=(const Vantandefil&) = delete;
     ~Vantandefil();
-    // Writes data to a temporary file in mapp, to be named <bas>.<andelse> when placed.
+    // Writes data to a temporary file in mapp, to be named <bas>.<andelse> when placed; a file written before
+    // and not placed is removed.
     Utlamning skriv(const QString& mapp, const QString& bas, const QString& andelse, const QByteArray& data);
     // Gives the written file its name: <bas>.<andelse>, or when that exists the next free name
     // <bas>_2.<andelse>, <bas>_3.<andelse>, ... An earlier file is never replaced.

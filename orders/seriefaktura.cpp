@@ -80,11 +80,10 @@ std::optional<int> serieperiod(const QString& nsernr) {
 int seriefaktura(Session& s, Orderdokument& d) {
     laddarantor(s, d);
     d.Ordertyp = u"Serie"_s;
-    // What the posting checks before it records the period: the period invoiced last, as of now.
-    const Resultat kund =
-        serverlasningEllerFel(s, u"SELECT Seriesenast FROM Kundreg WHERE Kundnummer = ? AND clientid = ?"_s,
-                              {d.Kundnummer, s.klientid});
-    d.seriesenast = kund.tom() ? std::nullopt : std::optional<double>(kund.tal(0, u"Seriesenast"));
+    // What the posting checks before it records the period: the period invoiced last as the window showed
+    // it when it looked the customer up (a period invoiced elsewhere since is not invoiced again), else as
+    // of now.
+    if (!d.seriesenast) d.seriesenast = lasSeriesenast(s, d.Kundnummer);
     const std::optional<int> period = serieperiod(d.nsernr);
     if (!period) return 0;
     const Periodkolumner& kol = periodkolumner()[size_t(*period - 1)];

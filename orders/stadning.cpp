@@ -3,6 +3,7 @@
 #include "core/bokorder.h"
 #include "core/falt.h"
 #include "core/postlas.h"
+#include "core/taltext.h"
 #include "orders/lagrade.h"
 #include "orders/lagringsversion.h"
 
@@ -25,13 +26,22 @@ void Uppdateraserien(const Session& s, const QString& Kundnr, const QString& nse
         p.append(*forut);
     }
     if (serverskrivning(s, sql, p) > 0 || !forut) return;
-    const Resultat r = serverlasning(
+    const std::optional<double> nu = lasSeriesenast(s, Kundnr);
+    if (!nu) return;
+    throw DbFel(serieperiodenBytt(Kundnr, *nu));
+}
+
+std::optional<double> lasSeriesenast(const Session& s, const QString& Kundnr) {
+    const Resultat r = serverlasningEllerFel(
         s, u"SELECT Seriesenast FROM Kundreg WHERE Kundnummer = ? AND clientid = ?"_s, {Kundnr, s.klientid});
-    if (r.tom()) return;
-    throw DbFel(
-        u"Kund %1 har fått en seriefaktura för period %2 sedan fakturan sattes samman, troligen från en "
-        "annan arbetsplats. Hämta kunden på nytt innan nästa seriefaktura skrivs."_s.arg(
-            Kundnr, r.text(0, u"Seriesenast"_s)));
+    if (r.tom()) return std::nullopt;
+    return r.tal(0, u"Seriesenast"_s);
+}
+
+QString serieperiodenBytt(const QString& Kundnr, double seriesenast) {
+    return u"Kund %1 har fått en seriefaktura för period %2 sedan fakturan sattes samman, troligen från en "
+           "annan arbetsplats. Hämta kunden på nytt innan nästa seriefaktura skrivs."_s.arg(
+               Kundnr, taltext(seriesenast));
 }
 
 QList<Rantarad> rantarader(const Resultat& r) {

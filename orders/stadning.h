@@ -12,11 +12,17 @@
 
 // Records on customer Kundnr that the serial invoice of period nsernr has been made: Seriesenast = the
 // period, Senfakt = the work date. A period that is empty or no number changes nothing. forut: the period
-// invoiced last as the customer stood when the invoice was composed; when another workstation has recorded
-// a period since, DbFel is thrown with a message for the user, so the posting it is part of is rolled back
-// and the period is not invoiced twice. Throws DbFel when the server refuses the update.
+// invoiced last as the customer stood when the window showed the period; when another workstation has
+// recorded a period since, DbFel is thrown with a message for the user, so the posting it is part of is
+// rolled back and the period is not invoiced twice. Throws DbFel when the server refuses the update.
 void Uppdateraserien(const Session& s, const QString& Kundnr, const QString& nsernr,
                      std::optional<double> forut = std::nullopt);
+// The period customer Kundnr was invoiced for last, as stored now (an empty one reads 0); nothing when there
+// is no such customer. Throws DbFel.
+std::optional<double> lasSeriesenast(const Session& s, const QString& Kundnr);
+// The refusal of a serial invoice whose customer has been invoiced for another period (seriesenast, as stored
+// now) since this invoice's period was shown.
+QString serieperiodenBytt(const QString& Kundnr, double seriesenast);
 
 // One late-payment interest line of Drojsranta as it was loaded into the cart: what tells it apart from
 // lines written after the load.

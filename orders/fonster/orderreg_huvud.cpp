@@ -154,6 +154,9 @@ void Orderreg::kundrubriker() {
     dok_.orderlevadress.orderlevadress3 = h.orderlevadress3;
     antser->setText(h.antser);
     nsernr->setText(h.nsernr);
+    // The period shown is the one after this: a serial invoice of this window moves the customer on from
+    // it and from no later one.
+    dok_.seriesenast = h.seriesenast;
     if (Ertordernr->text().isEmpty()) Ertordernr->setText(h.ertordernr);
     Bladdra->setVisible(true);
     Erref->setFocus();
@@ -178,6 +181,7 @@ void Orderreg::tomHuvudVidSaknadKund() {
     // No customer answers the number: the header and the current customer are emptied, so that nothing of
     // the customer looked up before is priced, printed or posted under this number.
     nollakund(s_);
+    dok_.seriesenast.reset();
     for (QLineEdit* e : {Kundnamn, Adress1, Adress2, Postnummer, Ort, Land, nsernr})
         e->clear();
     for (QLabel* l : {v, valut, antser})
@@ -337,8 +341,10 @@ void Orderreg::Ordernummer_Enter() {
         kundrubriker();
         bladdertext->setText(QStringLiteral("Kundnummer"));
     } else if (svar != QStringLiteral("Fel")) {
-        // The header stays as the document has it, but no other customer's prices or terms are used.
+        // The header stays as the document has it, but no other customer's prices, terms or serial period
+        // are used.
         nollakund(s_);
+        dok_.seriesenast.reset();
         visaMeddelande(kundSaknas, QStringLiteral("Varning!"));
     }
 }
