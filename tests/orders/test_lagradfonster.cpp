@@ -1,7 +1,7 @@
 // Stored documents fetched into the order window as the user fetches them: a number typed into Ordernummer
 // with the search option chosen, the buttons ränta and Seriefakt; then saved, printed and posted.
 #include "orders/lagrade.h"
-#include "test_fardigmiljo.h"
+#include "test_lagradmiljo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,10 +10,10 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-class LagradfonsterDb : public FardigstallningDb {
+class LagradfonsterDb : public LagradMiljo {
 protected:
     void SetUp() override {
-        FardigstallningDb::SetUp();
+        LagradMiljo::SetUp();
         rad(u"varref"_s, {u"varref"_s, u"refkod"_s}, {u"Anna Ek"_s, u"ae"_s});
     }
     // A stored order line of customer 10.
@@ -79,48 +79,6 @@ protected:
             ut << u"O%1:%2"_s.arg(o.text(i, u"Ordernummer"_s), o.text(i, u"Produktnummer"_s));
         return ut;
     }
-    // Fetches a stored document by its number, as the user does: the search option, the number and Enter.
-    void hamta(Orderreg& o, bool foljesedel, const QString& nr) {
-        klicka(barn<QRadioButton>(o, foljesedel ? u"FoljOption"_s : u"OrdOption"_s));
-        skriv(barn<QLineEdit>(o, u"Ordernummer"_s), nr);
-    }
-    // Finishes or saves the document in the window as the user does: the print type (for a receipt or
-    // deposit the cash paid), Utskrift and the approval of an invoice; or Spara.
-    void avsluta(Orderreg& o, const QString& atgard) {
-        dialogtest::svaraJa();
-        if (atgard == spara) {
-            klicka(barn<QPushButton>(o, u"Spara"_s));
-            return;
-        }
-        if (atgard == handpenning)
-            skriv(barn<QLineEdit>(o, u"HP"_s), u"100"_s);
-        else
-            klicka(barn<QRadioButton>(o, atgard));
-        if (atgard == kvitto || atgard == handpenning) {
-            if (!barn<QCheckBox>(o, u"kontantbet"_s)->isChecked())
-                klicka(barn<QCheckBox>(o, u"kontantbet"_s));
-            skriv(barn<QLineEdit>(o, u"kontantbelopp"_s),
-                  atgard == kvitto ? barn<QLabel>(o, u"Totaltfält"_s)->text() : u"100"_s);
-        }
-        klicka(barn<QPushButton>(o, u"Utskrift"_s));
-    }
-    // Counts every copy any road prints from here on.
-    const int& raknaUtskrifter() {
-        Ordertryck& t = ordertryck();
-        for (Ordertryck::Tryck* tryck :
-             {&t.skrivfaktura, &t.skrivfoljesedel, &t.skrivkvittoremsa, &t.skrivkontantkvitto,
-              &t.skrivplocksedel, &t.skrivoffert, &t.skrivorderbekraftelse, &t.skrivfullorderbekraftelse})
-            if (*tryck)
-                *tryck = [this, f = *tryck](Session& s, Skrivare& p, const Dokumenthuvud& h) {
-                    ++utskrifter_;
-                    return f(s, p, h);
-                };
-        return utskrifter_;
-    }
-    const QString faktura = u"Fakturaoption"_s, kvitto = u"Räkningoption"_s, folje = u"Följesedeloption"_s;
-    const QString spara = u"Spara"_s, handpenning = u"Handpenning"_s;
-    int utskrifter_ = 0;
-
     QStringList lagrat(const QString& tabell, const QString& nyckel, const QString& nr) {
         return kolumn(u"SELECT Produktnummer FROM %1 WHERE clientid = ? AND %2 = ? ORDER BY Ordning"_s.arg(
                           tabell, nyckel),

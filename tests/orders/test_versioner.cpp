@@ -6,7 +6,7 @@
 #include "orders/fonster/ordersamman.h"
 #include "orders/lagrade.h"
 #include "orders/lagringsversion.h"
-#include "test_fardigmiljo.h"
+#include "test_lagradmiljo.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,10 +19,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class VersionerDb : public FardigstallningDb {
+class VersionerDb : public LagradMiljo {
 protected:
     void SetUp() override {
-        FardigstallningDb::SetUp();
+        LagradMiljo::SetUp();
         registreraOrderfonster();
         rad(u"varref"_s, {u"varref"_s, u"refkod"_s}, {u"Anna Ek"_s, u"ae"_s});
         produkt(u"P5"_s, u"Roller"_s, 60, 30, 1, {u"Antal"_s}, {10});
@@ -31,7 +31,7 @@ protected:
         b.reset();
         bSession.reset();
         delete oppetFonster(u"Ordersamman"_s, s());
-        FardigstallningDb::TearDown();
+        LagradMiljo::TearDown();
     }
     // A stored line of customer 10: an order line, or a delivery-note line of order 1002.
     void lagradrad(bool foljesedel, const QString& nr, const QString& produkt, double antal, double apris,
@@ -91,11 +91,10 @@ protected:
         QApplication::setActiveWindow(f);
         EXPECT_TRUE(QTest::qWaitForWindowActive(f));
     }
-    // Fetches a stored document by its number, as the user does: the search option, the number and Enter.
+    // Fetched and finished in the window made active first, as the user clicks in it.
     void hamta(Orderreg& o, bool foljesedel, const QString& nr) {
         aktivera(&o);
-        klicka(barn<QRadioButton>(o, foljesedel ? u"FoljOption"_s : u"OrdOption"_s));
-        skriv(barn<QLineEdit>(o, u"Ordernummer"_s), nr);
+        LagradMiljo::hamta(o, foljesedel, nr);
     }
     // A row typed into the window's grid as the user types it.
     void laggtill(Orderreg& o, const QString& produkt, const QString& antal) {
@@ -105,41 +104,9 @@ protected:
         skrivIRutnatet(g, rad, KolProduktnummer, produkt, true);
         skrivIRutnatet(g, rad, KolAntal, antal, true);
     }
-    // Finishes or saves the document in the window as the user does: the print type (for a receipt or
-    // deposit the cash paid), Utskrift and the approval of an invoice; or Spara.
     void avsluta(Orderreg& o, const QString& atgard) {
         aktivera(&o);
-        dialogtest::svaraJa();
-        if (atgard == spara) {
-            klicka(barn<QPushButton>(o, u"Spara"_s));
-            return;
-        }
-        if (atgard == handpenning)
-            skriv(barn<QLineEdit>(o, u"HP"_s), u"100"_s);
-        else
-            klicka(barn<QRadioButton>(o, atgard));
-        if (atgard == kvitto || atgard == handpenning) {
-            if (!barn<QCheckBox>(o, u"kontantbet"_s)->isChecked())
-                klicka(barn<QCheckBox>(o, u"kontantbet"_s));
-            skriv(barn<QLineEdit>(o, u"kontantbelopp"_s),
-                  atgard == kvitto ? barn<QLabel>(o, u"Totaltfält"_s)->text() : u"100"_s);
-        }
-        klicka(barn<QPushButton>(o, u"Utskrift"_s));
-    }
-    // Counts every copy any road prints from here on; efter runs once, after the first copy.
-    const int& raknaUtskrifter() {
-        Ordertryck& t = ordertryck();
-        for (Ordertryck::Tryck* tryck :
-             {&t.skrivfaktura, &t.skrivfoljesedel, &t.skrivkvittoremsa, &t.skrivkontantkvitto,
-              &t.skrivplocksedel, &t.skrivoffert, &t.skrivorderbekraftelse, &t.skrivfullorderbekraftelse})
-            if (*tryck)
-                *tryck = [this, f = *tryck](Session& s, Skrivare& p, const Dokumenthuvud& h) {
-                    ++utskrifter_;
-                    const Dokumentutfall u = f(s, p, h);
-                    if (efterForstaKopian) std::exchange(efterForstaKopian, {})();
-                    return u;
-                };
-        return utskrifter_;
+        LagradMiljo::avsluta(o, atgard);
     }
     // What is stored under the number, as "product quantity" per line.
     QStringList lagrat(bool foljesedel, const QString& nr) {
@@ -163,13 +130,9 @@ protected:
         EXPECT_TRUE(visade.value(visade.size() - 1).contains(text)) << qPrintable(visade.join(u'|'));
     }
 
-    const QString faktura = u"Fakturaoption"_s, kvitto = u"Räkningoption"_s, folje = u"Följesedeloption"_s;
     const QString plocklista = u"Plocklistaoption"_s, offert = u"Offertoption"_s,
                   bekraftelse = u"Orderbekräftelseoption"_s;
-    const QString spara = u"Spara"_s, handpenning = u"Handpenning"_s;
     const QStringList allaVagar{faktura, kvitto, folje, plocklista, offert, bekraftelse, handpenning, spara};
-    int utskrifter_ = 0;
-    std::function<void()> efterForstaKopian;
     std::unique_ptr<Session> bSession;
     std::unique_ptr<Orderreg> b;
 };
