@@ -989,6 +989,14 @@ void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
         Korning k{s, d, f};
         ordernummerregel(k, Variant::A);
     }
+    // An order stored under no number could never be fetched again: without the order series (a new
+    // installation) the user is told where it is made, and nothing is stored.
+    if (!folj && d.Ordernummer.trimmed().isEmpty()) {
+        dialog::meddelande(NummerserieSaknas(serie::ordernummer).text() + u"\n\nOrdern har inte sparats."_s,
+                           meddelandetitel, dialog::Ikon::Kritisk);
+        f.visaFramsteg(0);
+        return;
+    }
     f.visaFramsteg(20);
     try {
         Transaktion t(s);

@@ -134,6 +134,22 @@ TEST_F(LagradfonsterDb, MissingOrderLeavesANewOrder) {
     EXPECT_EQ(nasta(u"Nästa ordernummer"_s), 1002);
 }
 
+// A new installation has no order series yet: Spara of a new order says where the series is made and stores
+// nothing, rather than an order under no number that nobody can fetch again.
+TEST_F(LagradfonsterDb, SparaWithoutTheOrderSeriesStoresNothingAndSaysWhy) {
+    miljo->kor(u"DELETE FROM nummerserier WHERE Serienamn = ?"_s, {u"Nästa ordernummer"_s});
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
+    dialogtest::rensaVisade();
+    klicka(barn<QPushButton>(o, u"Spara"_s));
+    const QStringList visade = dialogtest::visadeTexter();
+    ASSERT_EQ(visade.size(), 1);
+    EXPECT_TRUE(visade.front().contains(u"Nummerserien \"Nästa ordernummer\" saknas"_s))
+        << qPrintable(visade.front());
+    EXPECT_TRUE(visade.front().endsWith(u"Ordern har inte sparats."_s));
+    EXPECT_TRUE(lagradeRader().isEmpty());
+    EXPECT_EQ(vagn().size(), 1u);
+}
+
 TEST_F(LagradfonsterDb, FetchedDeliveryNoteIsInvoicedAndRemovedByItsOwnNumber) {
     s().ftgfaktfolj = 1;
     foljesedelrad(u"3001"_s, u"P1"_s, 2, 200, 1);
