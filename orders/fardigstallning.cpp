@@ -613,7 +613,8 @@ void fakturavag(Korning& k) {
             sparaorder(s, h, rest);
         }
         // The merged documents are invoiced now and taken out whole, a row left as a back order too: a
-        // document left stored would be listed and invoiced again. A merged order's back order is stored anew.
+        // document left stored would be listed and invoiced again. A merged order's back order is stored
+        // anew.
         if (samman) {
             tabortsamman(s, d.sammanfogade);
             lagraSammanfogadeRestordrar(s, d, h, vagn);

@@ -47,9 +47,9 @@ struct Orderdokument {
     QString Ordertyp, levdatum, Kreditdagar, Momstyp;
     QString exrabatt; // the extra discount in per cent
     QString nsernr;   // serial invoicing: the period being invoiced
-    // Serial invoicing: the period the customer had been invoiced for last when the window looked the customer
-    // up and showed the next period in nsernr (without a look-up: when the invoice was composed or printed).
-    // The invoice moves the customer on only from this period.
+    // Serial invoicing: the period the customer had been invoiced for last when the window looked the
+    // customer up and showed the next period in nsernr (without a look-up: when the invoice was composed or
+    // printed). The invoice moves the customer on only from this period.
     std::optional<double> seriesenast;
 
     // ------------------------------------------------------------ payment, as typed and ticked
