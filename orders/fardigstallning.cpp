@@ -581,7 +581,6 @@ void fakturavag(Korning& k) {
     const bool rantor = d.rantor;
     const bool aterkommande = h.Ordertyp == u"Återkommande"_s;
     const bool samman = d.lagrattyp == Lagrattyp::Sammanstallning;
-    const Vagn rest = restorder(vagn);
     Vantandefil ombudsfil, fakturafil;
     const bool ok = posta(s, d, [&] {
         if (!ombud && !bjurmark) {
@@ -607,10 +606,8 @@ void fakturavag(Korning& k) {
             if (const std::optional<Hamtatdokument> egen = egetHamtat(d); egen && !egen->foljesedel)
                 provaLagrat(s, false, egen->nummer, egen->version);
             if (!k.restfinns) sparaIVag(s, d, h, vagn, std::nullopt, false);
-        } else if (d.lagrattyp == Lagrattyp::Order && !d.rantenummer && !rest.empty()) {
-            // What was not delivered stays stored under the order's number, of its own type, until it is
-            // fetched and invoiced in its turn; stored here, it stands or falls with the invoice.
-            sparaorder(s, h, rest);
+        } else {
+            lagraRestorder(k, h, vagn);
         }
         // The merged documents are invoiced now and taken out whole, a row left as a back order too: a
         // document left stored would be listed and invoiced again. A merged order's back order is stored

@@ -8,6 +8,7 @@
 #include "orders/lagringsversion.h"
 #include "orders/orderhuvud.h"
 #include "orders/ordertal.h"
+#include "orders/radberakning.h"
 #include "schema/tabeller.h"
 
 #include <QRegularExpression>
@@ -88,7 +89,7 @@ void vagnraderFran(const Session& s, Orderdokument& d, const Resultat& r, const 
         const Money pa = a * p;
         // The row's sums are those of what it delivers now, as row entry reckons them: a back order stored on
         // the row is no part of them.
-        const Money summa = pa * (antal - rest);
+        const Money summa = pa * levereradMangd(antal, rest);
         QList<std::pair<QString, QVariant>> k{
             {u"Ordernummer"_s, r.varde(i, g.nummer)},
             {u"Orderdatum"_s, r.varde(i, g.datum)},

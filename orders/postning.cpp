@@ -8,6 +8,7 @@
 #include "core/installation.h"
 #include "core/installningsfil.h"
 #include "core/klientversion.h"
+#include "orders/radberakning.h"
 #include "schema/tabeller.h"
 
 #include <QDir>
@@ -63,12 +64,11 @@ bool harProduktnummer(const QString& produktnummer) {
 }
 
 bool restrad(const Kundvagnsrad& r) {
-    return r.rest > 0 && r.rest <= r.antal && harProduktnummer(r.produktnummer);
+    return r.rest > 0 && restInomAntal(r.antal, r.rest) && harProduktnummer(r.produktnummer);
 }
 
 double levererat(const Kundvagnsrad& r) {
-    const bool rest = (r.rest > 0 && r.rest <= r.antal) || (r.rest < 0 && r.rest >= r.antal);
-    return rest ? r.antal - r.rest : r.antal;
+    return levereradMangd(r.antal, r.rest);
 }
 
 Vagn restorder(const Vagn& vagn) {

@@ -67,10 +67,9 @@ bool harProduktnummer(const QString& produktnummer);
 // A row left partly as a back order: its quantity Rest (the part of antal not delivered now) is above 0 and
 // not above antal, and it names a product (harProduktnummer).
 bool restrad(const Kundvagnsrad& r);
-// The quantity a finished sale delivers, charges and counts of the row: antal less its Rest when the Rest
-// lies between 0 and antal (on a credit row, of antal's sign and not larger), whether or not the rest is kept
-// as a back order; a Rest outside that, which the grid refuses, is no rest. The statistics count an archived
-// line by the same rule (levereratAntal of statistics/statistik.cpp).
+// The quantity a finished sale delivers, charges and counts of the row (levereradMangd of
+// orders/radberakning.h), whether or not the rest is kept as a back order. The statistics count an archived
+// line by the same rule in SQL (levereratAntal of statistics/statistik.cpp).
 double levererat(const Kundvagnsrad& r);
 // The back order of a cart: each back-order row with antal = its Rest and no back order left on it, in the
 // cart's order.

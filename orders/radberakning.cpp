@@ -33,9 +33,17 @@ bool raknarOm(int kolumn) {
     }
 }
 
+bool restInomAntal(double antal, double rest) {
+    return antal < 0 ? (rest <= 0 && rest >= antal) : (rest >= 0 && rest <= antal);
+}
+
+double levereradMangd(double antal, double rest) {
+    return restInomAntal(antal, rest) ? antal - rest : antal;
+}
+
 QString restfel(int radnummer, const QString& produktnummer, double antal, double rest) {
     const bool kredit = antal < 0;
-    if (kredit ? (rest <= 0 && rest >= antal) : (rest >= 0 && rest <= antal)) return {};
+    if (restInomAntal(antal, rest)) return {};
     QString rad = QStringLiteral("Rad %1").arg(radnummer);
     if (!produktnummer.trimmed().isEmpty()) rad += QStringLiteral(" (%1)").arg(produktnummer.trimmed());
     const QString r = taltext(rest), a = taltext(antal);
@@ -157,7 +165,8 @@ Radberakning radberakning(Kundvagnsrad& r, int kolumn, const Radvillkor& v) {
         r.rabatt = rabattMot(P, C);
         satt(KolRabatt);
     }
-    Money S = v.farg() ? P * (A - R) : E * ((A - R) * F);
+    const double L = levereradMangd(A, R);
+    Money S = v.farg() ? P * L : E * (L * F);
     avrundationdel(S, v.ejavrundning);
     r.summa = S;
     Money SM = S + S * v.moms1;

@@ -32,6 +32,13 @@ Radvillkor radvillkor(const Session& s);
 // does, so a row's sums are always those of what it delivers now.
 bool raknarOm(int kolumn);
 
+// Whether a back order can stand beside its quantity: rest is between 0 and antal, on a credit row (antal
+// below 0) between antal and 0.
+bool restInomAntal(double antal, double rest);
+// The quantity a row delivers now, which its sums charge and a sale draws and counts: antal less its back
+// order; a back order outside the quantity (restInomAntal), which the grid refuses, is none.
+double levereradMangd(double antal, double rest);
+
 // Why a row's back order cannot stand beside its quantity, for the user; empty when it can. The back order is
 // the part of the quantity not delivered now: between 0 and the quantity, on a credit row (a quantity below
 // 0) between the quantity and 0. radnummer counts the grid's rows from 1.

@@ -99,8 +99,10 @@ QString tabortlagrat(const Session& s, bool foljesedel, const QString& nummer, b
     // check of a fetched document (which then refuses the older cart) and by the delete, rather than its old
     // rows found gone. The delete locks the document's rows until the posting ends: of two workstations
     // finishing it at once the second waits here, and then finds it gone.
-    lasposten(s, foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s, nummer);
-    if (hamtad && version) provaLagrat(s, foljesedel, nummer, *version);
+    if (hamtad && version)
+        provaLagrat(s, foljesedel, nummer, *version);
+    else
+        lasposten(s, foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s, nummer);
     int raderade = 0;
     QString text;
     if (foljesedel)

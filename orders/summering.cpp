@@ -5,6 +5,7 @@
 #include "orders/betalning.h"
 #include "orders/kundvagn.h"
 #include "orders/ordertal.h"
+#include "orders/radberakning.h"
 #include "pricing/avrundning.h"
 
 #include <cmath>
@@ -196,7 +197,7 @@ Money vinst(const Session& s) {
     for (int i = 0; i < r.antal(); ++i) {
         summa += Money::franVariant(r.varde(i, 0));
         // The goods sold now, as the row's sum counts them: the back order is sold later.
-        const double levereras = celltal(r.varde(i, 2)) - celltal(r.varde(i, 4));
+        const double levereras = levereradMangd(celltal(r.varde(i, 2)), celltal(r.varde(i, 4)));
         kostnad += Money::franVariant(r.varde(i, 1)) * (levereras * celltal(r.varde(i, 3)));
     }
     return summa - kostnad;
