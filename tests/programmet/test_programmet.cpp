@@ -518,7 +518,10 @@ private:
     bool grundinfo() {
         QWidget* f = fonster(u"grundinformation"_s);
         if (!f || QApplication::activeModalWidget()) return false;
-        skriv(del<QLineEdit>(f, u"Firmanamnr"_s), u"Fargbutiken AB"_s, false);
+        auto* namn = del<QLineEdit>(f, u"Firmanamnr"_s);
+        skriv(namn, u"Fargbutiken AB"_s, false);
+        // Saved only once the box shows what was typed, as a user would look before pressing Spara.
+        if (!namn || namn->text() != u"Fargbutiken AB"_s) return false;
         klicka(del<QAbstractButton>(f, u"Spara"_s));
         return true;
     }
