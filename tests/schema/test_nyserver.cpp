@@ -9,8 +9,6 @@
 #include "testmiljo.h"
 
 #include <QCoreApplication>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <atomic>
 #include <latch>
 #include <thread>
@@ -22,24 +20,12 @@ namespace {
 
 std::atomic<int> nyserverraknare{0};
 
-// A statement run as the test server's superuser, on its maintenance database.
+// A statement run as the test server's superuser, that must succeed.
 void somAdministrator(const QString& sql) {
-    const QString namn = u"pgadmin-nyserver"_s;
-    {
-        QSqlDatabase db = QSqlDatabase::contains(namn) ? QSqlDatabase::database(namn)
-                                                       : QSqlDatabase::addDatabase(u"QPSQL"_s, namn);
-        if (!db.isOpen()) {
-            const QString env = qEnvironmentVariable("BRISKO_TEST_PG");
-            const qsizetype kolon = env.lastIndexOf(u':');
-            db.setHostName(env.left(kolon));
-            db.setPort(env.mid(kolon + 1).toInt());
-            db.setUserName(u"postgres"_s);
-            db.setDatabaseName(u"postgres"_s);
-            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-            QSqlQuery(db).exec(u"SET client_min_messages TO warning"_s);
-        }
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    try {
+        pgadmin(sql);
+    } catch (const DbFel& e) {
+        FAIL() << sql.toStdString() << ": " << e.text().toStdString();
     }
 }
 

@@ -23,7 +23,9 @@ PgAdress pgadress() {
     return {env.left(kolon), env.mid(kolon + 1).toInt()};
 }
 
-void admin(const QString& sql) {
+} // namespace
+
+void pgadmin(const QString& sql) {
     const QString namn = QStringLiteral("pgadmin");
     {
         QSqlDatabase db = QSqlDatabase::contains(namn)
@@ -36,13 +38,13 @@ void admin(const QString& sql) {
             db.setUserName(QStringLiteral("postgres"));
             db.setDatabaseName(QStringLiteral("postgres"));
             if (!db.open()) throw DbFel(db.lastError().text());
+            QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO warning"));
         }
         QSqlQuery q(db);
         if (!q.exec(sql)) throw DbFel(q.lastError().text());
     }
 }
 
-} // namespace
 
 QString fixturfil(const QString& namn) {
     return QDir(QStringLiteral(BRISKO_FIXTURER)).filePath(namn);
@@ -61,7 +63,7 @@ TestMiljo::TestMiljo() : backend_(testbackend()) {
     s.momssatser[4] = 0.2;
     if (backend_ == Backend::PostgreSQL) {
         pgdatabas_ = QStringLiteral("brisko_t%1_%2").arg(QCoreApplication::applicationPid()).arg(++raknare);
-        admin(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(pgdatabas_));
+        pgadmin(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(pgdatabas_));
         const PgAdress a = pgadress();
         Datakalla k;
         k.typ = Backend::PostgreSQL;
@@ -85,8 +87,8 @@ TestMiljo::~TestMiljo() {
     QSqlDatabase::removeDatabase(s.lokalanslutning());
     if (!pgdatabas_.isEmpty()) {
         try {
-            admin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgdatabas_));
-            admin(QStringLiteral("DROP DATABASE IF EXISTS %1_recept WITH (FORCE)").arg(pgdatabas_));
+            pgadmin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgdatabas_));
+            pgadmin(QStringLiteral("DROP DATABASE IF EXISTS %1_recept WITH (FORCE)").arg(pgdatabas_));
         } catch (const DbFel&) {
         }
     }

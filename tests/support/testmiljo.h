@@ -30,6 +30,10 @@ private:
 // The backend of this test run.
 Backend testbackend();
 
+// Runs a statement as the test server's superuser on its maintenance database (making and dropping
+// databases and roles). Throws DbFel.
+void pgadmin(const QString& sql);
+
 // A file of tests/fixtures (namn may name a subfolder too).
 QString fixturfil(const QString& namn);
 
