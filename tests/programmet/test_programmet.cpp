@@ -518,10 +518,12 @@ private:
     bool grundinfo() {
         QWidget* f = fonster(u"grundinformation"_s);
         if (!f || QApplication::activeModalWidget()) return false;
+        // The user types in the window in front: the box takes what is typed when it is left, or when Spara
+        // is pressed while the typing cursor stands in it.
+        QApplication::setActiveWindow(f->window());
         auto* namn = del<QLineEdit>(f, u"Firmanamnr"_s);
         skriv(namn, u"Fargbutiken AB"_s, false);
-        // Saved only once the box shows what was typed, as a user would look before pressing Spara.
-        if (!namn || namn->text() != u"Fargbutiken AB"_s) return false;
+        if (!namn || !namn->hasFocus() || namn->text() != u"Fargbutiken AB"_s) return false;
         klicka(del<QAbstractButton>(f, u"Spara"_s));
         return true;
     }
