@@ -18,6 +18,7 @@
 #include "orders/bokorderfakt.h"
 #include "orders/edifact.h"
 #include "orders/folje.h"
+#include "orders/innehav.h"
 #include "orders/kassalada.h"
 #include "orders/kundres.h"
 #include "orders/kxr.h"
@@ -90,17 +91,21 @@ enum class Variant { A, B };
 // already took a number in this window keeps that one. Interest lines fetched by their number are no stored
 // order: where the rule of a new order applies (Variant A), they take a number of their own, so that storing
 // them never replaces the stored order that shares their number. Gives the number taken, if one was.
-std::optional<int64_t> ordernummerregel(Korning& k, Variant v) {
-    Orderdokument& d = k.d;
+// Whether the rule takes a number for the document as it stands, the series standing at nasta.
+bool tarOrdernummer(const Orderdokument& d, Variant v, const std::optional<int64_t>& nasta) {
     const QString visad = d.Ordernummer.trimmed();
-    if (!d.egetOrdernummer.isEmpty() && visad == d.egetOrdernummer) return std::nullopt;
-    const std::optional<int64_t> nasta = hamtanummerserie(k.s, serie::ordernummer);
-    if (!nasta) return std::nullopt;
+    if (!d.egetOrdernummer.isEmpty() && visad == d.egetOrdernummer) return false;
+    if (!nasta) return false;
     const double visat = textTal(visad);
     const bool ny = d.nyorder;
-    const bool ta =
-        v == Variant::A ? (ny && double(*nasta) >= visat) || d.rantenummer : ny || double(*nasta) <= visat;
-    if (!ta) return std::nullopt;
+    // An order without a number could never be fetched again: a cleared box takes one.
+    return visad.isEmpty() || (v == Variant::A ? (ny && double(*nasta) >= visat) || d.rantenummer
+                                               : ny || double(*nasta) <= visat);
+}
+
+std::optional<int64_t> ordernummerregel(Korning& k, Variant v) {
+    Orderdokument& d = k.d;
+    if (!tarOrdernummer(d, v, hamtanummerserie(k.s, serie::ordernummer))) return std::nullopt;
     std::optional<int64_t> nr = tanummer(k.s, serie::ordernummer);
     if (!nr) return std::nullopt;
     d.Ordernummer = QString::number(*nr);
@@ -155,37 +160,27 @@ bool kopior(Korning& k, const Ordertryck::Tryck& tryck, int antal, const QString
     return true;
 }
 
-// The save locks of every stored document the posting or save may take out or store again (the fetched ones,
-// the merged ones and the order under the window's number), taken first and in one order: two workstations
-// whose carts share documents then wait for each other instead of taking them crosswise.
-void lasLagrade(const Session& s, const Orderdokument& d) {
-    QList<std::pair<bool, QString>> dokument;
-    for (const Hamtatdokument& h : d.hamtade)
-        dokument.append({h.foljesedel, lasordning(h.nummer.trimmed())});
-    for (const QString& nr : d.sammanfogade.nummer)
-        dokument.append({d.sammanfogade.foljesedlar, lasordning(nr.trimmed())});
-    if (!d.Ordernummer.trimmed().isEmpty()) dokument.append({false, lasordning(d.Ordernummer.trimmed())});
-    std::sort(dokument.begin(), dokument.end());
-    dokument.erase(std::unique(dokument.begin(), dokument.end()), dokument.end());
-    for (const auto& [foljesedel, nummer] : dokument)
-        lasposten(s, foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s, nummer);
-}
-
 // How many times a posting runs whole when the server broke it off for meeting another workstation's.
 constexpr int postningsforsok = 5;
 
-// Runs the road's postings in one transaction. A failure rolls every one of them back and tells the user.
-// When the server broke the transaction off for another workstation's posting on the same rows, nothing of it
-// was kept, and it runs again whole; the steps may therefore run more than once, and do nothing but write to
-// the database (and prepare files placed after the commit).
-template <class F> bool posta(Session& s, const Orderdokument& d, F&& steg) {
+// Runs the road's postings in one transaction, the stored documents' step first (orders/innehav.h), decided
+// again from the document as it stands now, its number taken. A failure rolls every one of them back and
+// tells the user (rubrik: the start of that message; empty: the sale's). When the server broke the
+// transaction off for another workstation's posting on the same rows, nothing of it was kept, and it runs
+// again whole; the steps may therefore run more than once, and do nothing but write to the database (and
+// prepare files placed after the commit).
+template <class F>
+bool posta(Korning& k, Vag vag, const Postningshuvud& h, const Vagn& vagn, F&& steg,
+           const QString& rubrik = {}) {
     for (int forsok = 1;; ++forsok) {
         try {
-            Transaktion t(s);
-            lasLagrade(s, d);
+            Transaktion t(k.s);
+            const QString text =
+                genomfor(k.s, forbrukning(k.d.innehav, vagval(k.d, vag), foretagsval(k.s)), h, vagn);
             steg();
             if (ipostning()) ipostning()();
             t.commit();
+            if (!text.isEmpty()) k.f.visaLagratMeddelande(text);
             return true;
         } catch (const DbFel& e) {
             const bool omkor = omkorbar(e);
@@ -194,16 +189,24 @@ template <class F> bool posta(Session& s, const Orderdokument& d, F&& steg) {
                 QThread::msleep(unsigned(QRandomGenerator::global()->bounded(10, 40) * forsok));
                 continue;
             }
-            dialog::meddelande(
-                u"Försäljningen kunde inte bokföras. Inget av den har sparats, och ordern finns kvar i "
-                "fönstret.\n\n"_s +
-                    (omkor ? u"Andra arbetsplatser bokförde samtidigt samma varor eller dokument, också vid "
-                             "%1 nya försök. Försök igen om en stund."_s.arg(postningsforsok - 1)
-                           : e.text()),
-                u"Fel"_s, dialog::Ikon::Kritisk);
+            const QString orsak =
+                omkor
+                    ? u"Andra arbetsplatser bokförde samtidigt samma varor eller dokument, också vid %1 nya "
+                      "försök. Försök igen om en stund."_s.arg(postningsforsok - 1)
+                    : e.text();
+            dialog::meddelande(rubrik.isEmpty()
+                                   ? u"Försäljningen kunde inte bokföras. Inget av den har sparats, "
+                                     "och ordern finns kvar i fönstret.\n\n"_s +
+                                         orsak
+                                   : rubrik + orsak,
+                               u"Fel"_s, dialog::Ikon::Kritisk);
             return false;
         }
     }
+}
+
+template <class F> bool posta(Korning& k, const Postningshuvud& h, const Vagn& vagn, F&& steg) {
+    return posta(k, vagFor(k.d.utskriftstyp), h, vagn, std::forward<F>(steg));
 }
 
 void visafel(const QString& fel) {
@@ -226,30 +229,6 @@ void aterstallEfterStation(Korning& k) {
     k.f.nyOrder();
 }
 
-// The other fetched documents whose rows the cart holds go with the document made from it; each must still
-// be stored as the window fetched it, or the posting is refused whole rather than sell or store its rows
-// twice or lose what another workstation saved.
-void taUtOvriga(const Session& s, const Orderdokument& d) {
-    for (const Hamtatdokument& h : ovrigaHamtade(d))
-        tabortlagrat(s, h.foljesedel, h.nummer, true, h.version);
-}
-
-// The removal of the stored documents the sale was made from. The window's own: a delivery note only when the
-// window loaded it, and no stored order when the cart holds interest lines fetched by their number, which
-// share the order series. The document the window fetched must still be there: when another workstation has
-// finished it since, the posting is refused whole rather than post it twice.
-void raderaLagrat(Korning& k, const Postningshuvud& h, bool tabortFolje) {
-    taUtOvriga(k.s, k.d);
-    if (k.d.rantenummer) return;
-    const bool folj = k.d.lagrattyp == Lagrattyp::Foljesedel;
-    const std::optional<Hamtatdokument> egen = egetHamtat(k.d);
-    const QString text =
-        raderalagrat(k.s, h.Ordernummer, h.Ordertyp, folj, tabortFolje && foljesedelLaddad(k.d),
-                     folj ? foljesedelLaddad(k.d) : orderLaddad(k.d),
-                     egen ? std::optional<QString>(egen->version) : std::nullopt);
-    if (!text.isEmpty()) k.f.visaLagratMeddelande(text);
-}
-
 // After a collective invoice the merge list's marks go; the invoice is done whatever happens here.
 void tomSammanfogningslistan(const Session& s) {
     try {
@@ -259,145 +238,79 @@ void tomSammanfogningslistan(const Session& s) {
     }
 }
 
-// The save as the button and the roads call it: the order number has been handled, and the save joins the
-// caller's transaction. hamtade: the save stores the cart the user fetched into; the fetched (or saved)
-// document it replaces must still be stored as the window holds it (gone, another workstation has finished
-// it, and stored again it would be finished twice; saved there since, that save would be lost), and the other
-// fetched documents go, their rows now living in this one. Gives the version stored; none when nothing was.
+// The cart stored as the window's document: a delivery note under its number, or the order; the documents it
+// replaces or takes out were taken out by the posting's first step. A company that does not invoice from
+// delivery notes stores none. Gives the version stored; none when nothing was. Joins the caller's
+// transaction.
 std::optional<QString> sparaIVag(Session& s, const Orderdokument& d, const Postningshuvud& h,
-                                 const Vagn& vagn, const std::optional<Handpenningrad>& hp, bool hamtade) {
+                                 const Vagn& vagn, const std::optional<Handpenningrad>& hp) {
     const bool folj = d.lagrattyp == Lagrattyp::Foljesedel;
     if (folj && s.ftgfaktfolj != 1) return std::nullopt;
-    if (hamtade) {
-        if (const std::optional<Hamtatdokument> egen = egetHamtat(d))
-            tabortlagrat(s, egen->foljesedel, egen->nummer, true, egen->version);
-        taUtOvriga(s, d);
-    }
     if (folj) return sparafolje(s, h.Ordernummer, h, vagn);
     return sparaorder(s, h, vagn, hp);
 }
 
 // After a save the cart's rows live in the document it stored, which the window holds from now on as its own
-// fetched document in the version saved: the other fetched documents are gone, and a later sale or save of
-// the window replaces or takes out this one, only while no other workstation has finished or saved it.
+// in the version saved: a later sale or save of the window replaces or takes out this one, only while no
+// other workstation has finished or saved it.
 void endastEgetHamtat(Orderdokument& d, const std::optional<QString>& sparad) {
-    const std::optional<Hamtatdokument> egen = egetHamtat(d);
-    d.hamtade.clear();
-    if (sparad)
-        lagghamtat(d, d.lagrattyp == Lagrattyp::Foljesedel, d.Ordernummer, *sparad);
-    else if (egen)
-        d.hamtade.append(*egen);
+    if (sparad) sparatEget(d.innehav, Lagrat{d.lagrattyp == Lagrattyp::Foljesedel, d.Ordernummer, *sparad});
 }
 
-// The fetched documents the sale or save of the print type chosen takes out, each refused when it is gone:
-// the window's own by the road's rule, and the others whenever the road stores or sells the cart.
-QList<Hamtatdokument> forbrukas(const Session& s, const Orderdokument& d) {
-    const bool folj = d.lagrattyp == Lagrattyp::Foljesedel;
-    bool egen = false, ovriga = true;
-    switch (d.utskriftstyp) {
-    case Utskriftstyp::Rakning:
-        egen = folj || !forblirLagrad(d.Ordertyp);
-        break;
-    case Utskriftstyp::Faktura:
-        // A fetched note goes with its invoice whatever the session read of the company's setting; a
-        // recurring order is stored again by it, replacing the version fetched.
-        egen = folj || !forblirLagrad(d.Ordertyp) || d.Ordertyp == u"Återkommande"_s;
-        break;
-    case Utskriftstyp::Foljesedel:
-        egen = ovriga = s.ftgfaktfolj == 1;
-        break;
-    case Utskriftstyp::Offert:
-        if (specialversion::gloson(s) && d.Ordertyp != u"Offert"_s) return {};
-        [[fallthrough]];
-    case Utskriftstyp::Plocklista:
-    case Utskriftstyp::Orderbekraftelse:
-    case Utskriftstyp::Handpenning:
-        egen = ovriga = !folj || s.ftgfaktfolj == 1;
-        break;
-    case Utskriftstyp::Ingen:
-        return {};
-    }
-    QList<Hamtatdokument> ut;
-    if (const std::optional<Hamtatdokument> e = egetHamtat(d); e && egen) ut.append(*e);
-    if (ovriga) ut += ovrigaHamtade(d);
-    return ut;
-}
-
-// The documents merged into a collective invoice go with the invoice.
-bool sammanfogadeForbrukas(const Orderdokument& d) {
-    return d.lagrattyp == Lagrattyp::Sammanstallning && d.utskriftstyp == Utskriftstyp::Faktura;
-}
-
-// Before a number is taken or a copy printed: a fetched document the sale or save would take out or replace
-// that another workstation has finished or saved since is refused now, with the message its posting would
-// give, so no paper goes out under a number the posting then gives back. The posting checks again for two
-// finishing it at once.
-bool somHamtade(const Session& s, const Orderdokument& d, const QList<Hamtatdokument>& dokument) {
-    try {
-        for (const Hamtatdokument& h : dokument) {
-            const QString fel = lagratSomHamtat(s, h.foljesedel, h.nummer, h.version);
-            if (fel.isEmpty()) continue;
-            dialog::meddelande(fel, meddelandetitel, dialog::Ikon::Kritisk);
-            return false;
-        }
-        if (!sammanfogadeForbrukas(d)) return true;
-        const Sammanfogat& f = d.sammanfogade;
-        for (const QString& nr : f.nummer) {
-            const auto v = f.versioner.constFind(nr.trimmed());
-            const QString fel = v != f.versioner.cend() ? lagratSomHamtat(s, f.foljesedlar, nr, *v)
-                                : finnsLagrat(s, f.foljesedlar, nr) ? QString()
-                                                                    : lagratBorta(f.foljesedlar, nr);
-            if (fel.isEmpty()) continue;
-            dialog::meddelande(fel + u" Gör om sammanställningen."_s, meddelandetitel, dialog::Ikon::Kritisk);
-            return false;
-        }
-        return true;
-    } catch (const DbFel& e) {
-        dialog::meddelande(e.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+// Before a number is taken or a copy printed: a road that may not be made from what the window holds is
+// refused, and so is one whose stored documents another workstation has finished or saved since, or whose
+// number is another's stored document, with the message its posting would give, so no paper goes out under a
+// number the posting then gives back. The posting checks again for two finishing at once.
+bool provat(const Session& s, const Forbrukning& f) {
+    if (!f.vagran.isEmpty()) {
+        dialog::meddelande(f.vagran, meddelandetitel, dialog::Ikon::Kritisk);
         return false;
     }
-}
-
-// What a sale made from an order does not deliver now stays stored as the back order under the order's
-// number, of its own type, until it is fetched and sold in its turn; stored inside the sale's posting, after
-// the order it came from was taken out, it stands or falls with the sale. A delivery note's back order was
-// stored when the note was made, so the note's own sale stores none; a serial or recurring order stays
-// stored as it is.
-void lagraRestorder(const Korning& k, const Postningshuvud& h, const Vagn& vagn) {
-    if (k.d.lagrattyp != Lagrattyp::Order || k.d.rantenummer || forblirLagrad(h.Ordertyp)) return;
-    const Vagn rest = restorder(vagn);
-    if (!rest.empty()) sparaorder(k.s, h, rest);
-}
-
-// A collective invoice of stored orders takes each merged order out whole; what it does not deliver now stays
-// stored as the back order of the order it came from, under that order's number and type (the cart row
-// carries both from the fetch). Merged delivery notes stored their back orders when they were made.
-void lagraSammanfogadeRestordrar(const Session& s, const Orderdokument& d, const Postningshuvud& h,
-                                 const Vagn& vagn) {
-    if (d.sammanfogade.foljesedlar) return;
-    const Resultat r = lokallasning(s, u"SELECT rowid AS id, Ordernummer, Ordertyp FROM kundvagn"_s);
-    if (!r.ok()) throw DbFel(r.fel());
-    QHash<qint64, std::pair<QString, QString>> fran;
-    for (int i = 0; i < r.antal(); ++i)
-        fran.insert(r.varde(i, 0).toLongLong(),
-                    {r.text(i, u"Ordernummer"_s).trimmed(), r.text(i, u"Ordertyp"_s)});
-    for (const QString& nr : d.sammanfogade.nummer) {
-        Vagn rader;
-        Postningshuvud o = h;
-        o.Ordernummer = nr.trimmed();
-        for (const Kundvagnsrad& v : vagn) {
-            const auto f = fran.value(v.id);
-            if (f.first != o.Ordernummer) continue;
-            if (rader.empty() && !f.second.isEmpty()) o.Ordertyp = f.second;
-            rader.push_back(v);
-        }
-        const Vagn rest = restorder(rader);
-        if (!rest.empty()) sparaorder(s, o, rest);
+    try {
+        const QString fel = provaFore(s, f);
+        if (fel.isEmpty()) return true;
+        dialog::meddelande(fel, meddelandetitel, dialog::Ikon::Kritisk);
+    } catch (const DbFel& e) {
+        dialog::meddelande(e.text(), u"Fel"_s, dialog::Ikon::Kritisk);
     }
+    return false;
 }
 
-bool hamtadeFinnsKvar(const Session& s, const Orderdokument& d) {
-    return somHamtade(s, d, forbrukas(s, d));
+// The order-number rule the road runs before its posting; none when it runs none.
+std::optional<Variant> nummerregel(const Session& s, const Orderdokument& d, Vag vag) {
+    const bool folj = d.lagrattyp == Lagrattyp::Foljesedel;
+    switch (vag) {
+    case Vag::Rakning:
+    case Vag::Plocklista:
+    case Vag::Offert:
+    case Vag::Orderbekraftelse:
+    case Vag::Handpenning:
+        return Variant::A;
+    case Vag::Faktura:
+        return folj ? std::nullopt : std::optional(Variant::B);
+    case Vag::Foljesedel:
+        return (!folj && d.nyorder) || s.ftgfaktfolj == 1 ? Variant::A : Variant::B;
+    case Vag::Spara:
+        return !folj && (!d.franutskrift || d.rantenummer || d.Ordernummer.trimmed().isEmpty())
+                   ? std::optional(Variant::A)
+                   : std::nullopt;
+    case Vag::Ingen:
+    case Vag::Radera:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool provat(Session& s, const Orderdokument& d, Vag vag) {
+    Forbrukning f = forbrukning(d.innehav, vagval(d, vag), foretagsval(s));
+    // The number shown may be only the series' next one, or one another workstation took meanwhile: where the
+    // road's rule takes a number of its own instead, the number shown is not used, and the posting checks the
+    // one taken.
+    if (f.ledigt && !f.ledigt->foljesedel)
+        if (const std::optional<Variant> v = nummerregel(s, d, vag);
+            v && tarOrdernummer(d, *v, hamtanummerserie(s, serie::ordernummer)))
+            f.ledigt.reset();
+    return provat(s, f);
 }
 
 std::optional<Handpenningrad> handpenning(const Session& s, const Orderdokument& d) {
@@ -495,13 +408,12 @@ void rakningsvag(Korning& k) {
         }
     }
 
-    const bool ok = posta(s, d, [&] {
+    const bool samman = d.lagrattyp == Lagrattyp::Sammanstallning;
+    const bool ok = posta(k, h, vagn, [&] {
         kassaboksrader(k, *nr, h.Varref);
         bokorderfakt(s, h, vagn);
         lagerposta(s, Lagerdokument::Rakning, vagn, *nr, d.lagrattyp == Lagrattyp::Foljesedel);
         arkiv(s, h, vagn);
-        raderaLagrat(k, h, true);
-        lagraRestorder(k, h, vagn);
         if (h.Ordertyp == u"Serie"_s) Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
     });
     if (!ok) {
@@ -509,10 +421,12 @@ void rakningsvag(Korning& k) {
         return;
     }
     visafel(sparaservicereg(s, h, vagn).fel);
-    if (h.Ordertyp == u"Serie"_s)
+    if (h.Ordertyp == u"Serie"_s) {
         k.f.nyttKlick();
-    else
-        aterstallEfterStation(k);
+        return;
+    }
+    aterstallEfterStation(k);
+    if (samman) tomSammanfogningslistan(s);
 }
 
 // The second question's answer approves the rest of a serial run; a refusal ends the run.
@@ -582,7 +496,7 @@ void fakturavag(Korning& k) {
     const bool aterkommande = h.Ordertyp == u"Återkommande"_s;
     const bool samman = d.lagrattyp == Lagrattyp::Sammanstallning;
     Vantandefil ombudsfil, fakturafil;
-    const bool ok = posta(s, d, [&] {
+    const bool ok = posta(k, h, vagn, [&] {
         if (!ombud && !bjurmark) {
             if (dagar > 0) {
                 sparakundres(s, h);
@@ -595,26 +509,12 @@ void fakturavag(Korning& k) {
         }
         lagerposta(s, Lagerdokument::Faktura, vagn, nr);
         arkiv(s, h, vagn);
-        // A fetched delivery note goes with its invoice whatever the session read of the company's setting at
-        // login: left stored, it would be invoiced again.
-        raderaLagrat(k, h, true);
         if (h.Ordertyp == u"Serie"_s) {
             Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
-        } else if (aterkommande) {
-            // The recurring order stays for its next turn and is stored again: only while it is stored as the
-            // window fetched it, or it would be invoiced twice, or brought back after it was deleted.
-            if (const std::optional<Hamtatdokument> egen = egetHamtat(d); egen && !egen->foljesedel)
-                provaLagrat(s, false, egen->nummer, egen->version);
-            if (!k.restfinns) sparaIVag(s, d, h, vagn, std::nullopt, false);
-        } else {
-            lagraRestorder(k, h, vagn);
-        }
-        // The merged documents are invoiced now and taken out whole, a row left as a back order too: a
-        // document left stored would be listed and invoiced again. A merged order's back order is stored
-        // anew.
-        if (samman) {
-            tabortsamman(s, d.sammanfogade);
-            lagraSammanfogadeRestordrar(s, d, h, vagn);
+        } else if (aterkommande && !k.restfinns) {
+            // The recurring order stays for its next turn and is stored again; the posting's first step has
+            // checked that it is stored as the window fetched it.
+            sparaIVag(s, d, h, vagn, std::nullopt);
         }
         // An agent or EDIFACT invoice has no receivable: its file is the invoice, written before the commit.
         if (ombud) kravfil(forberedombudsfil(s, h, vagn, ombudsfil));
@@ -698,21 +598,8 @@ void foljesedelvag(Korning& k) {
     const bool ombud = d.OmbFakt;
     const bool ombudsorder = specialversion::gloson(s) || ombud;
     Vantandefil ombudsfil;
-    const bool ok = posta(s, d, [&] {
-        if (s.ftgfaktfolj == 1) {
-            // The fetched note stored again under its number must still be there: gone, it has been invoiced
-            // on another workstation, and stored again it would be invoiced twice.
-            const std::optional<Hamtatdokument> egen = egetHamtat(d);
-            const std::optional<QString> version =
-                egen ? std::optional<QString>(egen->version) : std::nullopt;
-            if (folj && foljesedelLaddad(d) && QString::number(foljenr) == h.Ordernummer)
-                tabortlagrat(s, true, h.Ordernummer, true, version);
-            sparafolje(s, QString::number(foljenr), h, vagn);
-            if (d.lagrattyp == Lagrattyp::Order)
-                tabortlagrat(s, false, h.Ordernummer, orderLaddad(d), version);
-            taUtOvriga(s, d);
-            lagraRestorder(k, h, vagn);
-        }
+    const bool ok = posta(k, h, vagn, [&] {
+        if (s.ftgfaktfolj == 1) sparafolje(s, QString::number(foljenr), h, vagn);
         lagerposta(s, Lagerdokument::Foljesedel, vagn, foljenr, folj);
         if (ombudsorder) kravfil(forberedombudsfil(s, h, vagn, ombudsfil));
     });
@@ -745,9 +632,9 @@ bool sparaEfterUtskrift(Korning& k, const std::optional<Handpenningrad>& hp = st
     const Vagn vagn = lasrader(k.s, k.d.efterOrdning);
     const Postningshuvud h = postningshuvud(k.s, k.d);
     std::optional<QString> sparad;
-    const bool ok = posta(k.s, k.d, [&] {
+    const bool ok = posta(k, h, vagn, [&] {
         if (ocksa) ocksa();
-        sparad = sparaIVag(k.s, k.d, h, vagn, hp, true);
+        sparad = sparaIVag(k.s, k.d, h, vagn, hp);
     });
     if (ok) endastEgetHamtat(k.d, sparad);
     return ok;
@@ -921,7 +808,7 @@ void utskrift(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
                            meddelandetitel, dialog::Ikon::Kritisk);
         return;
     }
-    if (!hamtadeFinnsKvar(s, d)) return;
+    if (!provat(s, d, vagFor(d.utskriftstyp))) return;
     if (!serieperiodenKvar(s, d)) return;
     Upptagen upptagen(d);
     Timglas timglas;
@@ -960,11 +847,10 @@ void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
     Upptagen upptagen(d);
     f.visaFramsteg(5);
     const bool folj = d.lagrattyp == Lagrattyp::Foljesedel;
-    if (folj && s.ftgfaktfolj == 1 && !foljesedelLaddad(d)) {
-        dialog::meddelande(
-            u"Följesedel %1 är inte hämtad i fönstret och har inte sparats. Hämta följesedeln med "
-            "Enter i rutan Ordernummer innan du ändrar och sparar den."_s.arg(d.Ordernummer.trimmed()),
-            meddelandetitel, dialog::Ikon::Kritisk);
+    // Before a number is taken: the save may be made from what the window holds, the documents it replaces
+    // and takes out are still stored as this window fetched or saved them, and the number shown is no other
+    // stored document. The save checks again under their save locks.
+    if (!provat(s, d, Vag::Spara)) {
         f.visaFramsteg(0);
         return;
     }
@@ -973,17 +859,10 @@ void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
         f.visaFramsteg(0);
         return;
     }
-    // Before a number is taken: the documents the save replaces and takes out are still stored as this
-    // window fetched or saved them. The save checks again under their save locks.
-    QList<Hamtatdokument> ersatts = ovrigaHamtade(d);
-    if (const std::optional<Hamtatdokument> egen = egetHamtat(d)) ersatts.prepend(*egen);
-    if (!somHamtade(s, d, ersatts)) {
-        f.visaFramsteg(0);
-        return;
-    }
     // Interest lines fetched by their number take a number of their own also after a print run that took none
-    // (a refused invoice), rather than be stored over the order of their number.
-    if (!folj && (!d.franutskrift || d.rantenummer)) {
+    // (a refused invoice), rather than be stored over the order of their number; so does an order whose
+    // number was cleared.
+    if (!folj && (!d.franutskrift || d.rantenummer || d.Ordernummer.trimmed().isEmpty())) {
         Korning k{s, d, f};
         ordernummerregel(k, Variant::A);
     }
@@ -996,18 +875,33 @@ void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
         return;
     }
     f.visaFramsteg(20);
-    try {
-        Transaktion t(s);
-        lasLagrade(s, d);
-        const std::optional<QString> sparad =
-            sparaIVag(s, d, postningshuvud(s, d), lasrader(s, d.efterOrdning), handpenning(s, d), true);
-        t.commit();
+    Korning k{s, d, f};
+    const Vagn vagn = lasrader(s, d.efterOrdning);
+    const Postningshuvud h = postningshuvud(s, d);
+    const std::optional<Handpenningrad> hp = handpenning(s, d);
+    std::optional<QString> sparad;
+    const bool ok = posta(
+        k, Vag::Spara, h, vagn, [&] { sparad = sparaIVag(s, d, h, vagn, hp); },
+        folj ? u"Följesedeln kunde inte sparas: "_s : u"Ordern kunde inte sparas: "_s);
+    if (ok) {
         endastEgetHamtat(d, sparad);
         f.visaFramsteg(100);
-    } catch (const DbFel& e) {
-        dialog::meddelande((folj ? u"Följesedeln kunde inte sparas: "_s : u"Ordern kunde inte sparas: "_s) +
-                               e.text(),
-                           u"Fel"_s, dialog::Ikon::Kritisk);
     }
     f.visaFramsteg(0);
+}
+
+bool radera(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
+    if (d.fardigstalls) return false;
+    const Forbrukning fore = forbrukning(d.innehav, vagval(d, Vag::Radera), foretagsval(s));
+    if (!provat(s, fore)) return false;
+    const bool folj = fore.tasUt.front().foljesedel;
+    if (!dialog::bekrafta(folj ? u"Vill du verkligen ta bort följesedeln ?"_s
+                               : u"Vill du verkligen ta bort ordern ?"_s,
+                          u"Varning!"_s))
+        return false;
+    Upptagen upptagen(d);
+    Korning k{s, d, f};
+    return posta(
+        k, Vag::Radera, postningshuvud(s, d), Vagn{}, [] {},
+        folj ? u"Följesedeln kunde inte tas bort: "_s : u"Ordern kunde inte tas bort: "_s);
 }

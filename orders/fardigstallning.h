@@ -60,6 +60,10 @@ public:
 void utskrift(Session& s, Orderdokument& d, Fardigstallningsfonster& f);
 // The button Spara.
 void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f);
+// The button Radera: after the user's yes, takes out the stored order or delivery note the window holds under
+// the number shown, in the version it holds, as a posting does. A number the window does not hold is refused
+// with a message. True when the document was taken out.
+bool radera(Session& s, Orderdokument& d, Fardigstallningsfonster& f);
 
 // The copy label of copy n (from 1): copy 1 is forsta, copy n after it senare, followed, when the later
 // copies are numbered, by n - 1 with a blank in front ("Kopia " gives "Kopia  1").

@@ -4,6 +4,7 @@
 #include "core/dialoger.h"
 #include "core/falt.h"
 #include "core/nummerserie.h"
+#include "core/postlas.h"
 #include "orders/kundvagn.h"
 #include "orders/lagringsversion.h"
 #include "orders/orderhuvud.h"
@@ -61,6 +62,59 @@ void lashuvud(Orderdokument& d, const Resultat& r, const Huvudregler& h) {
     d.exrabatt = taltext(r.tal(0, u"Extrarab"));
     d.Ordertyp = r.text(0, u"Ordertyp");
     if (h.levdatum) d.levdatum = r.text(0, u"Levdat");
+}
+
+// The document's own header, from its first line.
+Lagrathuvud lagrathuvud(const Resultat& r) {
+    Lagrathuvud h;
+    h.Kundnummer = r.text(0, u"Kundnummer");
+    h.Kundnamn = r.text(0, u"Kundnamn");
+    h.Adress1 = r.text(0, u"Adress1");
+    h.Adress2 = r.text(0, u"Adress2");
+    h.Postnummer = r.text(0, u"Postnummer");
+    h.Ort = r.text(0, u"Ort");
+    h.Land = r.text(0, u"Land");
+    h.Erref = r.text(0, u"Erreferens");
+    h.Ertordernr = r.text(0, u"Erordernummer");
+    h.Markning = r.text(0, u"Markning");
+    h.Varref = r.text(0, u"Varreferens");
+    h.Leveransvilkor = r.text(0, u"Levvilkor");
+    h.Leveranssatt = r.text(0, u"Leveranssatt");
+    h.Ordertyp = r.text(0, u"Ordertyp");
+    h.levdatum = r.text(0, u"Levdat");
+    h.Kreditdagar = int(r.tal(0, u"Kreditdagar"));
+    h.Momstyp = int(r.tal(0, u"Momstyp"));
+    h.exrabatt = r.tal(0, u"Extrarab");
+    return h;
+}
+
+// Reads a stored order or delivery note to load it. A document an earlier release saved carries no version
+// mark; it is given one first, under its save lock, and read after: a later save by a workstation still on
+// that release writes rows without the mark, which then counts as another version, so this window's older
+// cart is refused rather than store over or take out what that save stored.
+Resultat lasForHamtning(const Session& s, bool foljesedel, const QString& nummer, const QString& sql) {
+    const QString tabell = foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s;
+    const QString nyckel = foljesedel ? u"Foljesedelnummer"_s : u"Ordernummer"_s;
+    Transaktion t(s);
+    lasposten(s, tabell, nummer.trimmed());
+    serverskrivning(
+        s,
+        u"UPDATE %1 SET Version = ? WHERE %2 = ? AND clientid = ? AND COALESCE(Version, '') = ''"_s.arg(
+            tabell, nyckel),
+        {nyLagringsversion(), nummer.trimmed(), s.klientid});
+    Resultat r = serverlasningEllerFel(s, sql, {nummer.trimmed(), s.klientid});
+    t.commit();
+    return r;
+}
+
+// The loaded document as the window holds it from now: merged into the collective cart, or its own.
+void hallLagrat(Orderdokument& d, bool foljesedel, const QString& nummer, const Resultat& r,
+                bool sammanfogning) {
+    Lagrat l{foljesedel, nummer, lagringsversion(r), lagrathuvud(r)};
+    if (sammanfogning || d.lagrattyp == Lagrattyp::Sammanstallning)
+        sammanfogat(d.innehav, std::move(l));
+    else
+        hamtatEget(d.innehav, std::move(l));
 }
 
 // How a stored line becomes a cart row.
@@ -311,14 +365,11 @@ void laggtillvagnrad(const Session& s, Orderdokument& d, QList<std::pair<QString
 Hamtat orderhamta(Session& s, Orderdokument& d, const QString& nummer, const Hamtningslage& lage) {
     Hamtat h;
     const QString tabell = lage.rantor ? u"Drojsranta"_s : u"Ordrar"_s;
-    const Resultat r =
-        arDokumentnummer(nummer)
-            ? serverlasningEllerFel(
-                  s,
-                  u"SELECT * FROM %1 WHERE Ordernummer = ? AND clientid = ? ORDER BY Ordning NULLS FIRST"_s
-                      .arg(tabell),
-                  {nummer.trimmed(), s.klientid})
-            : Resultat{};
+    const QString sql =
+        u"SELECT * FROM %1 WHERE Ordernummer = ? AND clientid = ? ORDER BY Ordning NULLS FIRST"_s.arg(tabell);
+    const Resultat r = !arDokumentnummer(nummer) ? Resultat{}
+                       : lage.rantor ? serverlasningEllerFel(s, sql, {nummer.trimmed(), s.klientid})
+                                     : lasForHamtning(s, false, nummer, sql);
     if (r.tom()) {
         saknas(s, d, ordernFinnsInte, true);
         return h;
@@ -344,12 +395,10 @@ Hamtat orderhamta(Session& s, Orderdokument& d, const QString& nummer, const Ham
     d.rantenummer = lage.rantor;
     // Merged orders are the collective invoice's; an order loaded alone is the window's, and the sale
     // finished from it takes it out of the stored orders. Either is taken out only in the version loaded.
-    if (!lage.rantor) {
-        const QString version = lagringsversion(r);
-        if (lage.sammanfogning || d.lagrattyp == Lagrattyp::Sammanstallning)
-            d.sammanfogade.versioner.insert(nummer.trimmed(), version);
-        if (!lage.sammanfogning) lagghamtat(d, false, nummer, version);
-    }
+    if (lage.rantor)
+        hamtatAnnat(d.innehav);
+    else
+        hallLagrat(d, false, nummer, r, lage.sammanfogning);
     h.tl = str(41) + u' ' + str(d.senasteordning);
     return h;
 }
@@ -358,10 +407,9 @@ Hamtat foljehamta(Session& s, Orderdokument& d, const QString& nummer, bool samm
     Hamtat h;
     const Resultat r =
         arDokumentnummer(nummer)
-            ? serverlasningEllerFel(
-                  s,
-                  u"SELECT * FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ? ORDER BY Ordning NULLS FIRST"_s,
-                  {nummer.trimmed(), s.klientid})
+            ? lasForHamtning(
+                  s, true, nummer,
+                  u"SELECT * FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ? ORDER BY Ordning NULLS FIRST"_s)
             : Resultat{};
     if (r.tom()) {
         saknas(s, d, foljesedelnFinnsInte, true);
@@ -393,10 +441,7 @@ Hamtat foljehamta(Session& s, Orderdokument& d, const QString& nummer, bool samm
     tagRantor(d, f);
     // Merged notes are the collective invoice's, deleted by its posting; a note loaded alone is the window's.
     // Either is taken out only in the version loaded.
-    const QString version = lagringsversion(r);
-    if (sammanfogning || d.lagrattyp == Lagrattyp::Sammanstallning)
-        d.sammanfogade.versioner.insert(nummer.trimmed(), version);
-    if (!sammanfogning) lagghamtat(d, true, nummer, version);
+    hallLagrat(d, true, nummer, r, sammanfogning);
     return h;
 }
 

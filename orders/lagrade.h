@@ -16,9 +16,11 @@
 // holds already, are left out, and the user told, so that no interest is charged twice or charged and left
 // open, and interest written since stays open. A row like no open line is an ordinary row.
 //
-// Each stored order or delivery note loaded alone is remembered in the document (d.hamtade), and each merged
-// into a collective invoice in d.sammanfogade, with the version loaded (orders/lagringsversion.h): the sale
-// or save made from the cart takes it out of the stored documents while it is stored in that version.
+// Each stored order or delivery note loaded is recorded in what the window holds (d.innehav,
+// orders/innehav.h): loaded alone it becomes the window's own, merged into a collective cart one of its
+// merged documents, each with its own header and the version loaded (orders/lagringsversion.h), which a
+// document an earlier release saved gets at the load. The sale or save made from the cart takes it out while
+// it is stored in that version.
 //
 //     const Hamtat h = orderhamta(s, dokument, u"1042"_s, {});
 //     if (h.hittad) ...   // the window shows the header and totals the cart

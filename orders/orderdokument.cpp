@@ -4,50 +4,17 @@
 
 #include "documents/dokumentutskrift.h"
 
-namespace {
-
-// The number of the document of that kind fetched last; empty when none was.
-QString senastHamtad(const Orderdokument& d, bool foljesedel) {
-    for (auto it = d.hamtade.crbegin(); it != d.hamtade.crend(); ++it)
-        if (it->foljesedel == foljesedel) return it->nummer;
-    return {};
+Vagval vagval(const Orderdokument& d, Vag vag) {
+    return {vag, d.lagrattyp, d.Ordernummer, d.Ordertyp, d.rantenummer};
 }
 
-} // namespace
-
-void lagghamtat(Orderdokument& d, bool foljesedel, const QString& nummer, const QString& version) {
-    const Hamtatdokument h{foljesedel, nummer.trimmed(), version};
-    d.hamtade.removeAll(h);
-    d.hamtade.append(h);
+std::optional<Lagrat> egetHamtat(const Orderdokument& d) {
+    return egetDokument(d.innehav, vagval(d, vagFor(d.utskriftstyp)));
 }
 
 bool foljesedelLaddad(const Orderdokument& d) {
-    const QString nr = senastHamtad(d, true);
-    return !nr.isEmpty() && nr == d.Ordernummer.trimmed();
-}
-
-bool orderLaddad(const Orderdokument& d) {
-    const QString nr = senastHamtad(d, false);
-    return d.lagrattyp == Lagrattyp::Order && !d.rantenummer && !nr.isEmpty() &&
-           nr == d.Ordernummer.trimmed();
-}
-
-std::optional<Hamtatdokument> egetHamtat(const Orderdokument& d) {
-    const bool folj = d.lagrattyp == Lagrattyp::Foljesedel && foljesedelLaddad(d);
-    if (!folj && !orderLaddad(d)) return std::nullopt;
-    const int i = d.hamtade.lastIndexOf(Hamtatdokument{folj, d.Ordernummer.trimmed()});
-    return d.hamtade.at(i);
-}
-
-QList<Hamtatdokument> ovrigaHamtade(const Orderdokument& d) {
-    const std::optional<Hamtatdokument> egen = egetHamtat(d);
-    QList<Hamtatdokument> ut;
-    for (const Hamtatdokument& h : d.hamtade) {
-        const bool sammanfogad =
-            h.foljesedel == d.sammanfogade.foljesedlar && d.sammanfogade.nummer.contains(h.nummer);
-        if (h != egen && !sammanfogad) ut.append(h);
-    }
-    return ut;
+    const std::optional<Lagrat> egen = egetHamtat(d);
+    return egen && egen->foljesedel;
 }
 
 Postningshuvud postningshuvud(const Session& s, const Orderdokument& d) {

@@ -12,6 +12,7 @@
 #include "customers/levadress.h"
 #include "documents/dokumenthuvud.h"
 #include "orders/betalning.h"
+#include "orders/innehav.h"
 #include "orders/postning.h"
 #include "orders/stadning.h"
 
@@ -20,23 +21,8 @@
 #include <cstdint>
 #include <optional>
 
-// A stored order or delivery note fetched alone into the cart by its number, or stored by this window.
-struct Hamtatdokument {
-    bool foljesedel = false;
-    QString nummer;
-    // The version the window fetched or last saved (orders/lagringsversion.h): the document is replaced or
-    // taken out only while it is stored in this one.
-    QString version = {};
-    // The same document, whatever version of it.
-    bool operator==(const Hamtatdokument& a) const {
-        return foljesedel == a.foljesedel && nummer == a.nummer;
-    }
-};
-
 // The sale type (frame Försäljningstyp).
 enum class Forsaljningstyp { Kontant, Kredit };
-// The kind of stored document the number box fetches (frame Sök: OrdOption, FoljOption, SammanOption).
-enum class Lagrattyp { Order, Foljesedel, Sammanstallning };
 
 struct Orderdokument {
     // ------------------------------------------------------------ header boxes, as typed
@@ -86,13 +72,9 @@ struct Orderdokument {
     // often it is saved or printed before New order.
     QString egetOrdernummer;
     double foljesedelnr = 0; // the order number stored on a loaded delivery note
-    // Every stored order and delivery note fetched alone into the cart since New order, or stored by this
-    // window's save, the last fetched or saved last, each in the version fetched or saved: the cart holds
-    // their rows, so the sale or save made from it takes each of them out, and is refused when one is gone
-    // (another workstation has finished it) or stored in another version (saved there since). The window
-    // replaces a stored document as its own only while it shows the number of the one of that kind fetched
-    // last.
-    QList<Hamtatdokument> hamtade;
+    // What the window holds of the stored documents (orders/innehav.h): built by the fetches, the merge and
+    // the save, never by the window.
+    Innehav innehav;
     // The cart holds interest lines fetched by their number, not a stored order: interest orders take their
     // numbers from the order series, so an order of the same number may be stored, and it is not this one.
     bool rantenummer = false;
@@ -101,26 +83,16 @@ struct Orderdokument {
     // new order starts it again.
     int32_t senasteordning = 0;
     bool ejprismarkt = false; // a loaded row of a product group had no price
-    Sammanfogat sammanfogade; // the stored documents merged into this collective invoice
     QString ipnummer;         // the workstation's IPv4 address
     int antalorderrader = 0;  // rows of the document being printed
 };
 
-// Records a fetch, or a save of the window's document: the document goes last in d.hamtade, once, in the
-// version fetched or saved.
-void lagghamtat(Orderdokument& d, bool foljesedel, const QString& nummer, const QString& version = {});
-// The window shows the number of the stored delivery note it loaded.
+// What the road is asked to do, as the window shows it (orders/innehav.h).
+Vagval vagval(const Orderdokument& d, Vag vag);
+// The window's own stored document for the print type chosen: the one it holds under the number shown.
+std::optional<Lagrat> egetHamtat(const Orderdokument& d);
+// The window holds the stored delivery note whose number it shows.
 bool foljesedelLaddad(const Orderdokument& d);
-// The window shows the number of the stored order it loaded, and holds that order (no interest lines fetched
-// by their number, no collective invoice).
-bool orderLaddad(const Orderdokument& d);
-
-// The fetched document the window holds as its own (the kind searched for and the number shown), which the
-// roads replace or take out by their own rules; none when the window shows another number.
-std::optional<Hamtatdokument> egetHamtat(const Orderdokument& d);
-// The fetched documents besides the window's own whose rows the cart holds: a sale or save made from the
-// cart takes them out (a collective invoice takes out its merged documents itself).
-QList<Hamtatdokument> ovrigaHamtade(const Orderdokument& d);
 
 // The header and totals as the postings read them.
 Postningshuvud postningshuvud(const Session& s, const Orderdokument& d);

@@ -93,51 +93,8 @@ bool finnsLagrat(const Session& s, bool foljesedel, const QString& nummer) {
     return !serverlasningEllerFel(s, sql, {nummer, s.klientid}).tom();
 }
 
-QString tabortlagrat(const Session& s, bool foljesedel, const QString& nummer, bool hamtad,
-                     const std::optional<QString>& version) {
-    // The document's save lock first: a save of it that commits meanwhile is then seen whole, by the version
-    // check of a fetched document (which then refuses the older cart) and by the delete, rather than its old
-    // rows found gone. The delete locks the document's rows until the posting ends: of two workstations
-    // finishing it at once the second waits here, and then finds it gone.
-    if (hamtad && version)
-        provaLagrat(s, foljesedel, nummer, *version);
-    else
-        lasposten(s, foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s, nummer);
-    int raderade = 0;
-    QString text;
-    if (foljesedel)
-        text = raderafoljesedel(s, nummer, &raderade);
-    else
-        raderade = raderaorder(s, nummer);
-    if (hamtad && raderade == 0) throw DbFel(lagratBorta(foljesedel, nummer));
-    return text;
-}
-
 bool forblirLagrad(const QString& ordertyp) {
     return ordertyp == u"Serie" || ordertyp == u"Återkommande";
-}
-
-QString raderalagrat(const Session& s, const QString& nummer, const QString& ordertyp, bool foljesedel,
-                     bool tabortFolje, bool hamtad, const std::optional<QString>& version) {
-    if (foljesedel) return tabortFolje ? tabortlagrat(s, true, nummer, hamtad, version) : QString();
-    if (!forblirLagrad(ordertyp)) tabortlagrat(s, false, nummer, hamtad, version);
-    return {};
-}
-
-QString tabortsamman(const Session& s, const Sammanfogat& f) {
-    QString meddelande;
-    Transaktion t(s);
-    for (const QString& nr : f.nummer) {
-        try {
-            const auto v = f.versioner.constFind(nr.trimmed());
-            meddelande = tabortlagrat(s, f.foljesedlar, nr, true,
-                                      v == f.versioner.cend() ? std::nullopt : std::optional<QString>(*v));
-        } catch (const DbFel& e) {
-            throw DbFel(e.text() + u" Gör om sammanställningen."_s);
-        }
-    }
-    t.commit();
-    return meddelande;
 }
 
 void raderaspec(const Session& s) {

@@ -1,6 +1,7 @@
 #pragma once
 // Clean-up after particular invoices: the customer's serial-invoice counter, the interest lines an invoice
-// charged, the documents merged into a collective invoice, and the local list of those documents.
+// charged, and the local list of a collective invoice's documents. What a sale takes out of the stored
+// documents is decided in orders/innehav.h.
 #include "core/databas.h"
 #include "core/session.h"
 
@@ -40,19 +41,6 @@ QList<Rantarad> rantarader(const Resultat& r);
 // invoice's posting is rolled back whole. Throws DbFel.
 void raderarantor(const Session& s, const QString& Kundrr, const QList<Rantarad>& laddade);
 
-// Takes out a stored delivery note (foljesedel) or stored order by its own number, joining the caller's
-// transaction, and gives the text for the order window's message label: "Raderar följesedel <nr>" for a
-// delivery note, empty for an order. hamtad: the finished sale was made from this very document, fetched by
-// its number; when it is gone, another workstation has finished (or deleted) it since, and this sale would
-// post it a second time: DbFel is thrown with the program's message that the document is gone ("Ordern finns
-// inte kvar !!!", "Följesedel finns inte kvar !!!"), so that the posting is refused whole. Otherwise a
-// document that is not there is passed over. version: the version of the document the window fetched or last
-// saved (orders/lagringsversion.h); when another is stored, DbFel is thrown with the refusal that it was
-// changed at another workstation. A save of the same document waits for the posting, and the posting for the
-// save. Throws DbFel.
-QString tabortlagrat(const Session& s, bool foljesedel, const QString& nummer, bool hamtad,
-                     const std::optional<QString>& version = std::nullopt);
-
 // The refusal of a sale or save made from a fetched stored document that is gone since the fetch: the
 // program's message that it is gone, and why.
 QString lagratBorta(bool foljesedel, const QString& nummer);
@@ -62,29 +50,6 @@ bool finnsLagrat(const Session& s, bool foljesedel, const QString& nummer);
 // A serial ("Serie") or recurring ("Återkommande") order stays stored for its next turn; a stored order of
 // any other type, chosen or typed into the box, is finished by the invoice or receipt made from it.
 bool forblirLagrad(const QString& ordertyp);
-
-// Removes the stored document that a finished sale came from, by the document itself: a stored delivery note
-// (foljesedel: the window holds one fetched by its number) by its own number when tabortFolje, else the
-// stored order of any type but a serial or recurring one (forblirLagrad). A delivery-note number never
-// deletes an order, nor an order number a delivery note. hamtad: the window fetched the document of that
-// number (tabortlagrat). Gives the text for the order window's message label when a delivery note was
-// deleted. Throws DbFel.
-QString raderalagrat(const Session& s, const QString& nummer, const QString& ordertyp, bool foljesedel,
-                     bool tabortFolje, bool hamtad = false,
-                     const std::optional<QString>& version = std::nullopt);
-// The stored documents merged into a collective invoice: delivery notes or stored orders, by number.
-struct Sammanfogat {
-    bool foljesedlar = false;
-    QStringList nummer;
-    // By number: the version each merged document was loaded in (orders/lagringsversion.h).
-    QHash<QString, QString> versioner = {};
-};
-// Deletes each merged document by its own number, joining the caller's transaction; a document added since
-// the merge stays. A merged document that is gone already (invoiced from another workstation) throws DbFel
-// with a message for the user (tabortlagrat), so the posting is rolled back whole, and so does one stored
-// again since in another version than the one merged. Gives the text for the order window's message label
-// (the last "Raderar följesedel <nr>"), empty when no delivery note was deleted.
-QString tabortsamman(const Session& s, const Sammanfogat& f);
 
 // Empties the local list orderspec. Throws DbFel.
 void raderaspec(const Session& s);

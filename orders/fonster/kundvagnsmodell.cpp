@@ -174,7 +174,14 @@ bool Kundvagnsmodell::restenKanStaEfter(int rad, int kolumn, const QString& text
     double rest = r ? celltal(r->varden[KolRest]) : 0;
     (kolumn == KolRest ? rest : antal) = celltal(*v);
     const QString nummer = r ? r->varden[KolProduktnummer].toString() : QString();
-    const QString fel = restfel(rad + 1, nummer, antal, rest);
+    QString fel = restfel(rad + 1, nummer, antal, rest);
+    if (fel.isEmpty() && kolumn == KolRest && rest != 0 && restprov_) {
+        try {
+            fel = restprov_(r ? r->id : 0, rad + 1, nummer);
+        } catch (const DbFel& e) {
+            fel = e.text();
+        }
+    }
     if (fel.isEmpty()) return true;
     dialog::meddelande(fel, QStringLiteral("Varning!"), dialog::Ikon::Varning);
     return false;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <QLineEdit>
+#include <functional>
 
 class Kundvagnsmodell : public QAbstractTableModel {
     Q_OBJECT
@@ -31,6 +32,11 @@ public:
     // The grid after a routine added the cart row id: it is read and placed where a re-read would place
     // it. Gives its grid row (-1 when it cannot be read).
     int laggTillRad(int64_t id);
+
+    // A further test of a typed back order: given the row's key (0 for the empty last line), its number in
+    // the grid and its product number, the refusal to show, or empty when the back order may stand.
+    using Restprov = std::function<QString(int64_t id, int radnummer, const QString& produktnummer)>;
+    void sattRestprov(Restprov prov) { restprov_ = std::move(prov); }
 
     // The cart row of a grid row; nothing for the empty last line.
     std::optional<int64_t> radid(int rad) const;
@@ -57,6 +63,7 @@ private:
 
     const Session& s_;
     bool efterOrdning_ = false;
+    Restprov restprov_;
     // Each row on its own: a row inserted or deleted in the middle moves pointers, not every later row's
     // columns.
     std::vector<std::unique_ptr<Vagnrad>> rader_;

@@ -270,12 +270,16 @@ void Orderreg::Form_Activate() {
             Spara->setEnabled(false);
             Data1->sattOrdning(true);
             dok_.efterOrdning = true;
-            // Each marked document once, and only those found become part of the invoice: its posting deletes
-            // exactly them.
+            // Each marked document once; the fetch records each one found as merged, and the invoice's
+            // posting takes out exactly those.
             const bool foljesedlar = sammanfogning == Orderhamtning::InneliggandeFoljesedlar;
-            dok_.sammanfogade = Sammanfogat{foljesedlar, {}};
-            for (const QString& id : markeradedokument(s_))
-                if (foljesedlar ? foljehamta(id) : orderhamta(id)) dok_.sammanfogade.nummer.append(id);
+            nySammanfogning(dok_.innehav, foljesedlar);
+            for (const QString& id : markeradedokument(s_)) {
+                if (foljesedlar)
+                    foljehamta(id);
+                else
+                    orderhamta(id);
+            }
             Data1->select();
         }
         if (dok_.ejprismarkt)

@@ -33,7 +33,7 @@ void Orderreg::nollaorder() {
         Foljesedeloption->setVisible(!foljesedeloptionDold_);
         sammanlage_ = false;
     }
-    dok_.sammanfogade = {};
+    dok_.innehav = {};
     dok_.efterOrdning = false;
     Data1->sattOrdning(false);
     dok_.nyorder = true;
@@ -46,7 +46,6 @@ void Orderreg::nollaorder() {
     dok_.ejprismarkt = false;
     dok_.senasteordning = 0;
     dok_.laddadeRantor.clear();
-    dok_.hamtade.clear();
     dok_.rantenummer = false;
     dok_.seriesenast.reset();
     valj(OrdOption);
@@ -350,19 +349,5 @@ void Orderreg::Ordernummer_Enter() {
 }
 
 void Orderreg::raderaordern_Click() {
-    const bool order = OrdOption->isChecked();
-    if (!dialog::bekrafta(order ? QStringLiteral("Vill du verkligen ta bort ordern ?")
-                                : QStringLiteral("Vill du verkligen ta bort följesedeln ?"),
-                          QStringLiteral("Varning!")))
-        return;
-    try {
-        if (order)
-            raderaorder(s_, Ordernummer->text());
-        else
-            felmed->setText(raderafoljesedel(s_, Ordernummer->text()));
-    } catch (const DbFel& e) {
-        visaMeddelande(e.text(), QStringLiteral("Fel"));
-        return;
-    }
-    nollaorder();
+    if (::radera(s_, dok_, *this)) nollaorder();
 }

@@ -1,5 +1,6 @@
 // The order window's controls, their layout and their captions in the session's language.
 #include "orders/fonster/orderreg.h"
+#include "orders/innehav.h"
 
 #include "core/dialoger.h"
 
@@ -197,6 +198,9 @@ void Orderreg::byggKontroller() {
         }
     }
     Data1 = namngiven(new Kundvagnsmodell(s_, this), QStringLiteral("Data1"));
+    Data1->sattRestprov([this](int64_t id, int radnummer, const QString& produktnummer) {
+        return restUtanOrder(s_, dok_.innehav, dok_.lagrattyp, id, radnummer, produktnummer);
+    });
     orderrader = namngiven(new QTableView(this), QStringLiteral("orderrader"));
     orderrader->setVerticalHeader(new Kundvagnsradhuvud(orderrader));
     orderrader->setModel(Data1);

@@ -725,8 +725,11 @@ TEST_F(OrderregDb, LagradOrderErsattsUnderSittEgetNummer) {
 TEST_F(OrderregDb, RaderaordernFragarForst) {
     rad(u"Ordrar"_s, {u"Ordernummer"_s, u"Produktnummer"_s}, {u"900"_s, u"P1"_s});
     rad(u"Ordrar"_s, {u"Ordernummer"_s, u"Produktnummer"_s}, {u"900"_s, u"P2"_s});
+    // Radera takes out the order the window fetched: the program's own loader fetches it.
+    registreraOrderfonster();
     Orderreg& o = oppna();
-    barn<QLineEdit>(o, u"Ordernummer"_s)->setText(u"900"_s);
+    skriv(barn<QLineEdit>(o, u"Ordernummer"_s), u"900"_s);
+    dialogtest::rensaVisade();
     klicka(barn<QPushButton>(o, u"raderaordern"_s));
     EXPECT_EQ(dialogtest::visade()[0].text, u"Vill du verkligen ta bort ordern ?"_s);
     EXPECT_EQ(antal(u"Ordrar"_s), 2);

@@ -177,67 +177,8 @@ TEST_F(StadningDb, InterestLinesInvoicedByTwoWorkstationsAreDeletedByOne) {
 
 // A finished sale removes the stored document it came from, and never a document of the other series that
 // happens to carry the same number.
-TEST_F(StadningDb, TheFinishedDocumentRemovesOnlyItsOwnStoredDocument) {
-    struct Fall {
-        QString ordertyp;
-        bool foljesedel, tabortFolje;
-        int ordrarKvar, foljeKvar;
-        QString meddelande;
-    };
-    const QList<Fall> fall{{u"Standard"_s, false, true, 0, 1, u""_s},
-                           {u"Offert"_s, false, true, 0, 1, u""_s},
-                           {u"Återkommande"_s, false, true, 1, 1, u""_s},
-                           {u"Standard"_s, true, true, 1, 0, u"Raderar följesedel 1001"_s},
-                           {u"Standard"_s, true, false, 1, 1, u""_s}};
-    for (const Fall& f : fall) {
-        SCOPED_TRACE(
-            qPrintable(u"%1 följesedel %2 %3"_s.arg(f.ordertyp).arg(f.foljesedel).arg(f.tabortFolje)));
-        miljo->kor(u"DELETE FROM Ordrar"_s);
-        miljo->kor(u"DELETE FROM Foljesedlar"_s);
-        rad(u"Ordrar"_s, {u"Ordernummer"_s}, {u"1001"_s});
-        rad(u"Foljesedlar"_s, {u"Foljesedelnummer"_s}, {u"1001"_s});
-        EXPECT_EQ(raderalagrat(s(), u"1001"_s, f.ordertyp, f.foljesedel, f.tabortFolje), f.meddelande);
-        EXPECT_EQ(antal(u"Ordrar"_s), f.ordrarKvar);
-        EXPECT_EQ(antal(u"Foljesedlar"_s), f.foljeKvar);
-    }
-}
-
-TEST_F(StadningDb, CollectiveInvoiceDeletesEachMergedDocumentByItsOwnNumber) {
-    struct Fall {
-        bool foljesedlar;
-        int ordrarKvar, foljeKvar;
-        QString meddelande;
-    };
-    const QList<Fall> fall{{true, 3, 1, u"Raderar följesedel 1003"_s}, {false, 1, 3, u""_s}};
-    for (const Fall& f : fall) {
-        SCOPED_TRACE(f.foljesedlar);
-        miljo->kor(u"DELETE FROM Ordrar"_s);
-        miljo->kor(u"DELETE FROM Foljesedlar"_s);
-        for (const QString& nr : {u"1001"_s, u"1002"_s, u"1003"_s}) {
-            rad(u"Ordrar"_s, {u"Ordernummer"_s}, {nr});
-            rad(u"Foljesedlar"_s, {u"Foljesedelnummer"_s}, {nr});
-        }
-        rad(u"Foljesedlar"_s, {u"Foljesedelnummer"_s}, {u"1001"_s}, u"ANNAN"_s);
-        EXPECT_EQ(tabortsamman(s(), Sammanfogat{f.foljesedlar, {u"1001"_s, u"1003"_s}}), f.meddelande);
-        EXPECT_EQ(antal(u"Ordrar"_s), f.ordrarKvar);
-        EXPECT_EQ(antal(u"Foljesedlar"_s, u"clientid = ?"_s, {s().klientid}), f.foljeKvar);
-        EXPECT_EQ(antal(u"Foljesedlar"_s, u"clientid = 'ANNAN'"_s), 1);
-    }
+TEST_F(StadningDb, TheMergeListIsEmptiedAfterTheCollectiveInvoice) {
     markera(u"1001"_s, u"X"_s);
     raderaspec(s());
     EXPECT_EQ(lokallasning(s(), u"SELECT * FROM orderspec"_s).antal(), 0);
-}
-
-// A merged document that is gone already was invoiced elsewhere: nothing of this invoice's deletes stays.
-TEST_F(StadningDb, CollectiveInvoiceOfADocumentAlreadyGoneIsRefusedWhole) {
-    rad(u"Foljesedlar"_s, {u"Foljesedelnummer"_s}, {u"1001"_s});
-    try {
-        Transaktion t(s());
-        tabortsamman(s(), Sammanfogat{true, {u"1001"_s, u"1002"_s}});
-        t.commit();
-        ADD_FAILURE() << "the missing delivery note was not noticed";
-    } catch (const DbFel& e) {
-        EXPECT_TRUE(e.text().contains(u"1002"_s)) << e.text().toStdString();
-    }
-    EXPECT_EQ(antal(u"Foljesedlar"_s), 1);
 }

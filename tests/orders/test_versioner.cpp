@@ -3,6 +3,7 @@
 // workstations; what one of them does to a stored document refuses the other's older cart before anything is
 // numbered, printed, posted or stored.
 #include "core/fonster/fonster.h"
+#include "lagradeprov.h"
 #include "orders/fonster/ordersamman.h"
 #include "orders/lagrade.h"
 #include "orders/lagringsversion.h"
@@ -109,25 +110,55 @@ protected:
         LagradMiljo::avsluta(o, atgard);
     }
     // What is stored under the number, as "product quantity" per line.
-    QStringList lagrat(bool foljesedel, const QString& nr) {
-        const Resultat r = serverlasning(
-            s(),
-            foljesedel
-                ? u"SELECT Produktnummer, Antal FROM Foljesedlar WHERE clientid = ? AND Foljesedelnummer = ? "
-                  "ORDER BY Ordning"_s
-                : u"SELECT Produktnummer, Antal FROM Ordrar WHERE clientid = ? AND Ordernummer = ? "
-                  "ORDER BY Ordning"_s,
-            {s().klientid, nr});
-        QStringList ut;
-        for (int i = 0; i < r.antal(); ++i)
-            ut << u"%1 %2"_s.arg(r.text(i, u"Produktnummer"_s)).arg(r.tal(i, u"Antal"_s));
-        return ut;
-    }
+    QStringList lagrat(bool foljesedel, const QString& nr) { return lagratInnehall(s(), foljesedel, nr); }
     // The refusal: the last message shown contains the text.
     static void vagrat(const QString& text) {
         const QStringList visade = dialogtest::visadeTexter();
         EXPECT_FALSE(visade.contains(u"Godkänns fakturan ?"_s)) << qPrintable(visade.join(u'|'));
         EXPECT_TRUE(visade.value(visade.size() - 1).contains(text)) << qPrintable(visade.join(u'|'));
+    }
+
+    // Customer 10's stored orders 77 and 78 (or delivery notes 3001 and 3002) on a fresh database: 77 as
+    // dokument77, 78 P4 × 1 at 124. Gives their numbers.
+    QStringList tvaDokument(bool foljesedlar) {
+        nollstall();
+        delete oppetFonster(u"Ordersamman"_s, s());
+        const QStringList nr =
+            foljesedlar ? QStringList{u"3001"_s, u"3002"_s} : QStringList{u"77"_s, u"78"_s};
+        dokument77(foljesedlar);
+        lagradrad(foljesedlar, nr[1], u"P4"_s, 1, 124, 1);
+        return nr;
+    }
+    // A: the summary of the documents of the kind, the customer's all marked, handed to the order window,
+    // which then holds them merged into one collective cart.
+    int sammanfattade(bool foljesedlar) {
+        if (!w) w = qobject_cast<Orderreg*>(oppnaFonster(u"Orderreg"_s, s()));
+        aktivera(w);
+        w->findChild<QAction*>(u"samman"_s)->trigger();
+        auto* sf = qobject_cast<Ordersamman*>(oppetFonster(u"Ordersamman"_s, s()));
+        EXPECT_NE(sf, nullptr);
+        if (!sf) return -1;
+        aktivera(sf);
+        klicka(barn<QRadioButton>(*sf, foljesedlar ? u"STDfoljesedeloption"_s : u"Stdorderoption"_s));
+        return barn<QTableView>(*sf, u"sammgrid"_s)->model()->rowCount();
+    }
+    void sammanstall(bool foljesedlar) {
+        ASSERT_EQ(sammanfattade(foljesedlar), 1);
+        auto* sf = qobject_cast<Ordersamman*>(oppetFonster(u"Ordersamman"_s, s()));
+        auto* sammgrid = barn<QTableView>(*sf, u"sammgrid"_s);
+        QTest::mouseClick(sammgrid->viewport(), Qt::LeftButton, {},
+                          sammgrid->visualRect(sammgrid->model()->index(0, 0)).center());
+        klicka(barn<QPushButton>(*sf, u"tillfakt"_s));
+        aktivera(w);
+        ASSERT_TRUE(barn<QRadioButton>(a(), u"SammanOption"_s)->isChecked());
+        ASSERT_GE(vagn().size(), 3u);
+        skriv(barn<QLineEdit>(a(), u"Vårref"_s), u"Anna Ek"_s, false);
+    }
+    // The grid row of the cart's first row of that product.
+    int radMed(const QString& produkt) const {
+        for (int i = 0; i < modell()->antalVagnrader(); ++i)
+            if (visad(i, KolProduktnummer) == produkt) return i;
+        return -1;
     }
 
     const QString plocklista = u"Plocklistaoption"_s, offert = u"Offertoption"_s,
@@ -350,31 +381,10 @@ TEST_F(VersionerDb, ACollectiveInvoiceIsRefusedBeforeItPrintsWhenAMergedDocument
     };
     for (const Fall& f : fall) {
         SCOPED_TRACE(f.namn);
-        nollstall();
-        delete oppetFonster(u"Ordersamman"_s, s());
-        const QStringList nr =
-            f.foljesedlar ? QStringList{u"3001"_s, u"3002"_s} : QStringList{u"77"_s, u"78"_s};
-        dokument77(f.foljesedlar);
-        lagradrad(f.foljesedlar, nr[1], u"P4"_s, 1, 124, 1);
+        const QStringList nr = tvaDokument(f.foljesedlar);
         const QString berord = nr[f.vilken];
 
-        // A: the summary, the customer's documents all marked, handed to the order window.
-        w = qobject_cast<Orderreg*>(oppnaFonster(u"Orderreg"_s, s()));
-        aktivera(w);
-        w->findChild<QAction*>(u"samman"_s)->trigger();
-        auto* sf = qobject_cast<Ordersamman*>(oppetFonster(u"Ordersamman"_s, s()));
-        ASSERT_NE(sf, nullptr);
-        aktivera(sf);
-        klicka(barn<QRadioButton>(*sf, f.foljesedlar ? u"STDfoljesedeloption"_s : u"Stdorderoption"_s));
-        auto* sammgrid = barn<QTableView>(*sf, u"sammgrid"_s);
-        ASSERT_EQ(sammgrid->model()->rowCount(), 1);
-        QTest::mouseClick(sammgrid->viewport(), Qt::LeftButton, {},
-                          sammgrid->visualRect(sammgrid->model()->index(0, 0)).center());
-        klicka(barn<QPushButton>(*sf, u"tillfakt"_s));
-        aktivera(w);
-        ASSERT_TRUE(barn<QRadioButton>(a(), u"SammanOption"_s)->isChecked());
-        ASSERT_GE(vagn().size(), 3u);
-        skriv(barn<QLineEdit>(a(), u"Vårref"_s), u"Anna Ek"_s, false);
+        ASSERT_NO_FATAL_FAILURE(sammanstall(f.foljesedlar));
 
         // B, on the other workstation.
         QStringList efter;
@@ -442,5 +452,218 @@ TEST_F(VersionerDb, ACollectiveInvoiceIsRefusedBeforeItPrintsWhenAMergedDocument
         delete oppetFonster(u"Ordersamman"_s, s());
         delete w;
         w = nullptr;
+    }
+}
+
+// A collective cart of customer 10's orders 77 and 78 (or delivery notes 3001 and 3002) is sold once: the
+// receipt takes the merged documents out in its posting as the invoice does, a merged order's back order
+// stays under that order's number and header, and a new summary finds nothing left to sell again.
+TEST_F(VersionerDb, ACollectiveCartIsSoldOnceOnEveryRoadThatSellsIt) {
+    s().ftgfaktfolj = 1;
+    struct Fall {
+        const char* namn;
+        bool foljesedlar;
+        QString vag;
+        QString rest; // a Rest typed on the P1 row of 77 (or 3001)
+        QStringList kvar77;
+    };
+    const QList<Fall> fall{
+        {"ordrar, kvitto", false, kvitto, {}, {}},
+        {"följesedlar, kvitto", true, kvitto, {}, {}},
+        {"ordrar, kvitto med rest", false, kvitto, u"2"_s, {u"P1 2"_s}},
+        {"ordrar, faktura med rest", false, faktura, u"1"_s, {u"P1 1"_s}},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        const QStringList nr = tvaDokument(f.foljesedlar);
+        ASSERT_NO_FATAL_FAILURE(sammanstall(f.foljesedlar));
+        if (!f.rest.isEmpty()) {
+            const int p1 = radMed(u"P1"_s);
+            ASSERT_GE(p1, 0);
+            dialogtest::rensaVisade();
+            cell(p1, KolRest, f.rest);
+            ASSERT_TRUE(dialogtest::visadeTexter().isEmpty())
+                << qPrintable(dialogtest::visadeTexter().join(u'|'));
+        }
+        dialogtest::rensaVisade();
+        avsluta(a(), f.vag);
+        EXPECT_EQ(antal(f.vag == kvitto ? u"Kassabok"_s : u"Kundres"_s), 1)
+            << qPrintable(dialogtest::visadeTexter().join(u'|'));
+        EXPECT_EQ(lagrat(f.foljesedlar, nr[0]), f.foljesedlar ? QStringList{} : f.kvar77);
+        EXPECT_TRUE(lagrat(f.foljesedlar, nr[1]).isEmpty());
+        if (!f.kvar77.isEmpty()) {
+            EXPECT_EQ(
+                kolumn(u"SELECT DISTINCT Erreferens FROM Ordrar WHERE Ordernummer = '77'"_s, u"Erreferens"_s),
+                QStringList{u"Per Berg"_s});
+        }
+        // Nothing is left to merge and sell a second time.
+        delete oppetFonster(u"Ordersamman"_s, s());
+        EXPECT_EQ(sammanfattade(f.foljesedlar), f.kvar77.isEmpty() ? 0 : 1);
+        delete oppetFonster(u"Ordersamman"_s, s());
+    }
+}
+
+// A print that stores the cart as an order of its own is refused on a collective cart before anything is
+// numbered or printed: the merged orders' rows would be stored twice, and both could be invoiced.
+TEST_F(VersionerDb, ACollectiveCartIsNotStoredAgainAsAnOrderOfItsOwn) {
+    const int& utskrifter = raknaUtskrifter();
+    for (const QString& vag : {plocklista, offert, bekraftelse, handpenning}) {
+        SCOPED_TRACE(qPrintable(vag));
+        tvaDokument(false);
+        ASSERT_NO_FATAL_FAILURE(sammanstall(false));
+        if (vag == handpenning) {
+            // The deposit receipt is offered for a cash sale.
+            barn<QRadioButton>(a(), u"Handpenningoption"_s)->setVisible(true);
+            klicka(barn<QRadioButton>(a(), u"Handpenningoption"_s));
+        }
+        const QString fore = allaTabeller();
+        const int utskrivna = utskrifter;
+        const size_t rader = vagn().size();
+        dialogtest::rensaVisade();
+        avsluta(a(), vag);
+        EXPECT_EQ(allaTabeller(), fore);
+        EXPECT_EQ(utskrifter, utskrivna);
+        vagrat(u"görs inte av en sammanställning"_s);
+        EXPECT_EQ(vagn().size(), rader);
+        delete oppetFonster(u"Ordersamman"_s, s());
+    }
+}
+
+// Workstation B has stored order 2000 (P4 × 3). A starts a new order and types 2000 into Ordernummer
+// without Enter: whatever road would store, sell or delete under that number is refused before anything is
+// numbered or printed, naming the number, and B's order stands. The invoice of a new order takes a number of
+// its own and leaves 2000 alone; a free number typed is used as before.
+TEST_F(VersionerDb, ATypedNumberNeverReplacesOrDeletesAnotherWorkstationsStoredOrder) {
+    s().ftgfaktfolj = 1;
+    const int& utskrifter = raknaUtskrifter();
+    const QStringList bs{u"P4 3"_s};
+    for (const QString& vag :
+         {spara, kvitto, folje, plocklista, offert, bekraftelse, handpenning, u"raderaordern"_s}) {
+        SCOPED_TRACE(qPrintable(vag));
+        nollstall();
+        lagradrad(false, u"2000"_s, u"P4"_s, 3, 124, 1);
+        order(u"10"_s, {{u"P1"_s, u"1"_s}});
+        skriv(barn<QLineEdit>(a(), u"Ordernummer"_s), u"2000"_s, false);
+        const QString fore = allaTabeller();
+        const int utskrivna = utskrifter;
+        dialogtest::rensaVisade();
+        if (vag == u"raderaordern"_s) {
+            dialogtest::svaraJa();
+            klicka(barn<QPushButton>(a(), vag));
+            vagrat(u"Order 2000 är inte hämtad i fönstret och har inte tagits bort."_s);
+        } else {
+            avsluta(a(), vag);
+            vagrat(nummerInteHamtat(false, u"2000"_s));
+        }
+        EXPECT_EQ(allaTabeller(), fore);
+        EXPECT_EQ(utskrifter, utskrivna);
+        EXPECT_EQ(lagrat(false, u"2000"_s), bs);
+        EXPECT_EQ(vagn().size(), 1u);
+    }
+
+    // The invoice of a new order takes the next number, whatever was typed.
+    nollstall();
+    lagradrad(false, u"2000"_s, u"P4"_s, 3, 124, 1);
+    order(u"10"_s, {{u"P1"_s, u"1"_s}});
+    skriv(barn<QLineEdit>(a(), u"Ordernummer"_s), u"2000"_s, false);
+    avsluta(a(), faktura);
+    EXPECT_EQ(antal(u"Kundres"_s), 1);
+    EXPECT_EQ(lagrat(false, u"2000"_s), bs);
+
+    // A free number typed is the order's number, as before.
+    nollstall();
+    order(u"10"_s, {{u"P1"_s, u"1"_s}});
+    skriv(barn<QLineEdit>(a(), u"Ordernummer"_s), u"2500"_s, false);
+    avsluta(a(), spara);
+    EXPECT_EQ(lagrat(false, u"2500"_s), QStringList{u"P1 1"_s});
+    EXPECT_EQ(nasta(u"Nästa ordernummer"_s), 1001);
+}
+
+// A fetches 77 and types 78, stored and never fetched, without Enter: its invoice would take out 78 and store
+// 77's back order under it. It is refused, and both stay. The delete button takes out only what the window
+// holds, in the version it holds.
+TEST_F(VersionerDb, AFetchedOrderShownUnderAnotherStoredNumberIsRefused) {
+    const int& utskrifter = raknaUtskrifter();
+    dokument77(false);
+    lagradrad(false, u"78"_s, u"P4"_s, 1, 124, 1);
+    oppna();
+    hamta(a(), false, u"77"_s);
+    skriv(barn<QLineEdit>(a(), u"Ordernummer"_s), u"78"_s, false);
+    const QString fore = allaTabeller();
+    dialogtest::rensaVisade();
+    avsluta(a(), faktura);
+    vagrat(nummerInteHamtat(false, u"78"_s));
+    EXPECT_EQ(allaTabeller(), fore);
+    EXPECT_EQ(utskrifter, 0);
+
+    // Back to 77, changed at B since: Radera is refused as a sale would be.
+    skriv(barn<QLineEdit>(a(), u"Ordernummer"_s), u"77"_s, false);
+    Orderreg& andra = oppnaB();
+    hamta(andra, false, u"77"_s);
+    laggtill(andra, u"P5"_s, u"2"_s);
+    avsluta(andra, spara);
+    aktivera(&a());
+    dialogtest::rensaVisade();
+    dialogtest::svaraJa();
+    klicka(barn<QPushButton>(a(), u"raderaordern"_s));
+    vagrat(lagratAndrat(false, u"77"_s));
+    EXPECT_EQ(lagrat(false, u"77"_s), (QStringList{u"P1 3"_s, u"P2 1"_s, u"P5 2"_s}));
+
+    // B, which holds the version stored, deletes it.
+    aktivera(&andra);
+    dialogtest::svaraJa();
+    klicka(barn<QPushButton>(andra, u"raderaordern"_s));
+    EXPECT_TRUE(lagrat(false, u"77"_s).isEmpty());
+    EXPECT_EQ(lagrat(false, u"78"_s), QStringList{u"P4 1"_s});
+}
+
+// A serial order deleted at another workstation after A fetched it is not sold: refused before anything is
+// printed, as a deleted recurring order is.
+TEST_F(VersionerDb, ADeletedSerialOrderIsNotSold) {
+    const int& utskrifter = raknaUtskrifter();
+    for (const QString& vag : {faktura, kvitto}) {
+        SCOPED_TRACE(qPrintable(vag));
+        nollstall();
+        const QString nr = dokument77(false, u"Serie"_s);
+        oppna();
+        hamta(a(), false, nr);
+        Orderreg& andra = oppnaB();
+        hamta(andra, false, nr);
+        dialogtest::svaraJa();
+        klicka(barn<QPushButton>(andra, u"raderaordern"_s));
+        ASSERT_TRUE(lagrat(false, nr).isEmpty());
+        const QString fore = allaTabeller();
+        const int utskrivna = utskrifter;
+        dialogtest::rensaVisade();
+        avsluta(a(), vag);
+        EXPECT_EQ(allaTabeller(), fore);
+        EXPECT_EQ(utskrifter, utskrivna);
+        vagrat(lagratBorta(false, nr));
+    }
+}
+
+// A Rest typed on a row of a collective cart that belongs to no merged order (typed into the cart) would go
+// with no back order: it is refused at entry and the row keeps its quantity. So is any Rest in a collective
+// cart of delivery notes, whose back orders were stored with the notes.
+TEST_F(VersionerDb, ARestOnARowOfNoMergedOrderIsRefusedAtEntry) {
+    s().ftgfaktfolj = 1;
+    for (const bool foljesedlar : {false, true}) {
+        SCOPED_TRACE(foljesedlar ? "följesedlar" : "ordrar");
+        tvaDokument(foljesedlar);
+        ASSERT_NO_FATAL_FAILURE(sammanstall(foljesedlar));
+        laggtill(a(), u"P5"_s, u"2"_s);
+        const int p5 = radMed(u"P5"_s), p1 = radMed(u"P1"_s);
+        ASSERT_GE(p5, 0);
+        dialogtest::rensaVisade();
+        cell(p5, KolRest, u"1"_s);
+        const QStringList visade = dialogtest::visadeTexter();
+        ASSERT_EQ(visade.size(), 1);
+        EXPECT_TRUE(visade.front().startsWith(u"Rad %1 (P5)"_s.arg(p5 + 1))) << qPrintable(visade.front());
+        EXPECT_TRUE(visade.front().endsWith(u"Raden har inte ändrats."_s));
+        EXPECT_EQ(celltext(p5, KolRest), u"0"_s);
+        dialogtest::rensaVisade();
+        cell(p1, KolRest, u"1"_s);
+        EXPECT_EQ(dialogtest::visadeTexter().size(), foljesedlar ? 1 : 0);
+        delete oppetFonster(u"Ordersamman"_s, s());
     }
 }

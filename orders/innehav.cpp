@@ -1,0 +1,382 @@
+#include "orders/innehav.h"
+
+#include "core/bokorder.h"
+#include "core/databas.h"
+#include "core/klientversion.h"
+#include "core/postlas.h"
+#include "core/session.h"
+#include "orders/lagringsversion.h"
+#include "orders/sparaorder.h"
+#include "orders/stadning.h"
+
+#include <QHash>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Removes every version of the document from the list.
+void taBort(QList<Lagrat>& lista, const Lagrat& l) {
+    lista.removeIf([&l](const Lagrat& a) { return a.sammaSom(l); });
+}
+
+bool innehaller(const QList<Lagrat>& lista, const Lagrat& l) {
+    return std::any_of(lista.begin(), lista.end(), [&l](const Lagrat& a) { return a.sammaSom(l); });
+}
+
+QString vagranForSammanstallning(Vag v) {
+    if (v == Vag::Spara)
+        return u"Sammanställningen sparas inte, eftersom de sammanfogade dokumentens rader då skulle sparas "
+               u"en "
+               "gång till som en egen order. Skriv ut sammanställningen som faktura eller kvitto."_s;
+    QString vad;
+    switch (v) {
+    case Vag::Foljesedel:
+        vad = u"En följesedel"_s;
+        break;
+    case Vag::Plocklista:
+        vad = u"En plocklista"_s;
+        break;
+    case Vag::Offert:
+        vad = u"En offert"_s;
+        break;
+    case Vag::Orderbekraftelse:
+        vad = u"En orderbekräftelse"_s;
+        break;
+    default:
+        vad = u"Ett handpenningskvitto"_s;
+        break;
+    }
+    return vad +
+           u" görs inte av en sammanställning, eftersom de sammanfogade dokumentens rader då skulle "
+           "sparas en gång till som en egen order. Skriv ut sammanställningen som faktura eller kvitto. "
+           "Inget har numrerats, skrivits ut eller sparats."_s;
+}
+
+QString inteHamtadForRadering(bool foljesedel, const QString& nummer) {
+    return (foljesedel
+                ? u"Följesedel %1 är inte hämtad i fönstret och har inte tagits bort. Hämta följesedeln "
+                  "med Enter i rutan Ordernummer innan du tar bort den."_s
+                : u"Order %1 är inte hämtad i fönstret och har inte tagits bort. Hämta ordern med "
+                  "Enter i rutan Ordernummer innan du tar bort den."_s)
+        .arg(nummer);
+}
+
+// Whether the document is still stored as the window holds it: empty, or the refusal.
+QString somHallet(const Session& s, const Lagrat& l) {
+    QString fel = l.version ? lagratSomHamtat(s, l.foljesedel, l.nummer, *l.version)
+                  : finnsLagrat(s, l.foljesedel, l.nummer) ? QString()
+                                                           : lagratBorta(l.foljesedel, l.nummer);
+    if (!fel.isEmpty() && l.sammanfogad) fel += u" Gör om sammanställningen."_s;
+    return fel;
+}
+
+QList<const Lagrat*> provade(const Forbrukning& f) {
+    QList<const Lagrat*> ut;
+    for (const QList<Lagrat>* lista : {&f.tasUt, &f.ersatts, &f.behalls})
+        for (const Lagrat& l : *lista)
+            ut.append(&l);
+    return ut;
+}
+
+// The merged order's back order goes under its own header; the customer's payment terms and the totals of
+// the sale are the window's.
+Postningshuvud medHuvud(Postningshuvud h, const Lagrat& l) {
+    const Lagrathuvud& o = l.huvud;
+    h.Ordernummer = l.nummer.trimmed();
+    h.Kundnummer = o.Kundnummer;
+    h.Kundnamn = o.Kundnamn;
+    h.Adress1 = o.Adress1;
+    h.Adress2 = o.Adress2;
+    h.Postnummer = o.Postnummer;
+    h.Ort = o.Ort;
+    h.Land = o.Land;
+    h.Erref = o.Erref;
+    h.Ertordernr = o.Ertordernr;
+    h.Markning = o.Markning;
+    h.Varref = o.Varref;
+    h.Leveransvilkor = o.Leveransvilkor;
+    h.Leveranssatt = o.Leveranssatt;
+    if (!o.Ordertyp.isEmpty()) h.Ordertyp = o.Ordertyp;
+    h.levdatum = o.levdatum;
+    h.Kreditdagar = o.Kreditdagar;
+    h.Momstyp = o.Momstyp;
+    h.exrabatt = o.exrabatt;
+    return h;
+}
+
+// The number of the merged document each cart row came from, by the row's key.
+QHash<qint64, QString> radernasDokument(const Session& s) {
+    const Resultat r = lokallasning(s, u"SELECT rowid AS id, Ordernummer FROM %1"_s.arg(kundvagnstabell));
+    if (!r.ok()) throw DbFel(r.fel());
+    QHash<qint64, QString> ut;
+    for (int i = 0; i < r.antal(); ++i)
+        ut.insert(r.varde(i, 0).toLongLong(), r.text(i, u"Ordernummer"_s).trimmed());
+    return ut;
+}
+
+} // namespace
+
+void hamtatEget(Innehav& i, Lagrat l) {
+    l.nummer = l.nummer.trimmed();
+    l.sammanfogad = false;
+    if (i.eget && !i.eget->sammaSom(l)) {
+        taBort(i.ovriga, *i.eget);
+        i.ovriga.append(*i.eget);
+    }
+    taBort(i.ovriga, l);
+    i.eget = std::move(l);
+}
+
+void hamtatAnnat(Innehav& i) {
+    if (!i.eget) return;
+    taBort(i.ovriga, *i.eget);
+    i.ovriga.append(*i.eget);
+    i.eget.reset();
+}
+
+void nySammanfogning(Innehav& i, bool foljesedlar) {
+    i.sammanfogade.clear();
+    i.sammanfogadeFoljesedlar = foljesedlar;
+}
+
+void sammanfogat(Innehav& i, Lagrat l) {
+    l.nummer = l.nummer.trimmed();
+    l.sammanfogad = true;
+    taBort(i.sammanfogade, l);
+    i.sammanfogade.append(std::move(l));
+}
+
+void sparatEget(Innehav& i, Lagrat l) {
+    i.ovriga.clear();
+    i.sammanfogade.clear();
+    i.eget.reset();
+    hamtatEget(i, std::move(l));
+}
+
+Vag vagFor(Utskriftstyp t) {
+    switch (t) {
+    case Utskriftstyp::Rakning:
+        return Vag::Rakning;
+    case Utskriftstyp::Faktura:
+        return Vag::Faktura;
+    case Utskriftstyp::Foljesedel:
+        return Vag::Foljesedel;
+    case Utskriftstyp::Plocklista:
+        return Vag::Plocklista;
+    case Utskriftstyp::Offert:
+        return Vag::Offert;
+    case Utskriftstyp::Orderbekraftelse:
+        return Vag::Orderbekraftelse;
+    case Utskriftstyp::Handpenning:
+        return Vag::Handpenning;
+    case Utskriftstyp::Ingen:
+        break;
+    }
+    return Vag::Ingen;
+}
+
+Foretagsval foretagsval(const Session& s) {
+    return {s.ftgfaktfolj == 1, specialversion::gloson(s)};
+}
+
+std::optional<Lagrat> egetDokument(const Innehav& i, const Vagval& v) {
+    if (v.lagrattyp == Lagrattyp::Sammanstallning) return std::nullopt;
+    const bool folj = v.lagrattyp == Lagrattyp::Foljesedel;
+    // Interest lines fetched by their number share the order series: an order of that number is not the cart.
+    if (!folj && v.rantenummer) return std::nullopt;
+    const Lagrat visat{folj, v.visat.trimmed()};
+    if (visat.nummer.isEmpty()) return std::nullopt;
+    if (i.eget && i.eget->sammaSom(visat)) return i.eget;
+    for (auto it = i.ovriga.crbegin(); it != i.ovriga.crend(); ++it)
+        if (it->sammaSom(visat)) return *it;
+    return std::nullopt;
+}
+
+Forbrukning forbrukning(const Innehav& i, const Vagval& v, const Foretagsval& f) {
+    Forbrukning ut;
+    const bool folj = v.lagrattyp == Lagrattyp::Foljesedel;
+    const bool samman = v.lagrattyp == Lagrattyp::Sammanstallning;
+    const QString visat = v.visat.trimmed();
+    const std::optional<Lagrat> egen = egetDokument(i, v);
+
+    // Every document fetched alone into the cart besides the window's own.
+    QList<Lagrat> ovriga;
+    auto ovrigt = [&](const Lagrat& l) {
+        if ((egen && l.sammaSom(*egen)) || innehaller(i.sammanfogade, l) || innehaller(ovriga, l)) return;
+        ovriga.append(l);
+    };
+    if (i.eget) ovrigt(*i.eget);
+    for (const Lagrat& l : i.ovriga)
+        ovrigt(l);
+
+    // The number shown, when the road sells or stores the cart under it and it is no document held.
+    auto ledigt = [&](bool foljesedel) {
+        if (!egen && !visat.isEmpty() && (foljesedel || !v.rantenummer))
+            ut.ledigt = Lagrat{foljesedel, visat};
+    };
+
+    if (v.vag == Vag::Ingen) return ut;
+    if (v.vag == Vag::Radera) {
+        if (samman)
+            ut.vagran =
+                u"En sammanställning tas inte bort: de sammanfogade dokumenten ligger kvar. Hämta ett "
+                "dokument för sig för att ta bort det."_s;
+        else if (!egen)
+            ut.vagran = inteHamtadForRadering(folj, visat);
+        else
+            ut.tasUt.append(*egen);
+        return ut;
+    }
+
+    const bool saljer = v.vag == Vag::Rakning || v.vag == Vag::Faktura;
+    if (samman) {
+        // A collective cart is sold once, and its merged documents go with that sale.
+        if (!saljer) {
+            ut.vagran = vagranForSammanstallning(v.vag);
+            return ut;
+        }
+        ut.tasUt = i.sammanfogade + ovriga;
+        // Delivery notes stored their back orders when they were made.
+        if (!i.sammanfogadeFoljesedlar) ut.restordrar = i.sammanfogade;
+        ledigt(false);
+        return ut;
+    }
+
+    // What a sale from an order does not deliver now stays as the back order under the order's number; a
+    // serial or recurring order stays stored as it is, and interest lines are no order.
+    auto restorder = [&] {
+        if (!folj && !v.rantenummer && !forblirLagrad(v.ordertyp) && !visat.isEmpty())
+            ut.egenRestorder = visat;
+    };
+
+    if (saljer) {
+        if (egen) (!egen->foljesedel && forblirLagrad(v.ordertyp) ? ut.behalls : ut.tasUt).append(*egen);
+        ut.tasUt += ovriga;
+        if (!folj) ledigt(false);
+        restorder();
+        return ut;
+    }
+
+    if (v.vag == Vag::Foljesedel) {
+        // A company that does not invoice from delivery notes stores none: the note only moves the stock.
+        if (!f.faktfolj) return ut;
+        if (egen) (folj ? ut.ersatts : ut.tasUt).append(*egen);
+        ut.tasUt += ovriga;
+        if (!folj) ledigt(false);
+        restorder();
+        return ut;
+    }
+
+    // Spara and the prints that store the cart as it stands.
+    if (folj && !f.faktfolj) return ut;
+    if (v.vag == Vag::Offert && f.gloson && v.ordertyp != u"Offert"_s) return ut;
+    if (v.vag == Vag::Spara && folj && !egen) {
+        ut.vagran = u"Följesedel %1 är inte hämtad i fönstret och har inte sparats. Hämta följesedeln med "
+                    "Enter i rutan Ordernummer innan du ändrar och sparar den."_s.arg(visat);
+        return ut;
+    }
+    if (egen) ut.ersatts.append(*egen);
+    ut.tasUt += ovriga;
+    ledigt(folj);
+    return ut;
+}
+
+QString nummerInteHamtat(bool foljesedel, const QString& nummer) {
+    return (foljesedel
+                ? u"Följesedel %1 finns sparad men är inte hämtad i det här fönstret, och den skulle "
+                  u"ersättas "
+                  "eller tas bort. Hämta följesedeln med Enter i rutan Ordernummer, eller töm rutan så att "
+                  "dokumentet får ett eget nummer. Inget har sparats eller bokförts."_s
+                : u"Order %1 finns sparad men är inte hämtad i det här fönstret, och den skulle ersättas "
+                  u"eller "
+                  "tas bort. Hämta ordern med Enter i rutan Ordernummer, eller töm rutan så att ordern får "
+                  "ett "
+                  "eget nummer. Inget har sparats eller bokförts."_s)
+        .arg(nummer.trimmed());
+}
+
+QString provaFore(const Session& s, const Forbrukning& f) {
+    for (const Lagrat* l : provade(f))
+        if (QString fel = somHallet(s, *l); !fel.isEmpty()) return fel;
+    if (f.ledigt && finnsLagrat(s, f.ledigt->foljesedel, f.ledigt->nummer))
+        return nummerInteHamtat(f.ledigt->foljesedel, f.ledigt->nummer);
+    return {};
+}
+
+QString genomfor(const Session& s, const Forbrukning& f, const Postningshuvud& h, const Vagn& vagn) {
+    Transaktion t(s);
+    // Every save lock first, in one order: two workstations whose carts share documents wait for each other
+    // instead of taking them crosswise, and a save that commits meanwhile is seen whole by the checks below.
+    QList<std::pair<bool, QString>> las;
+    for (const Lagrat* l : provade(f))
+        las.append({l->foljesedel, lasordning(l->nummer.trimmed())});
+    if (f.ledigt) las.append({f.ledigt->foljesedel, lasordning(f.ledigt->nummer.trimmed())});
+    if (f.egenRestorder) las.append({false, lasordning(f.egenRestorder->trimmed())});
+    std::sort(las.begin(), las.end());
+    las.erase(std::unique(las.begin(), las.end()), las.end());
+    for (const auto& [foljesedel, nummer] : las)
+        lasposten(s, foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s, nummer);
+
+    for (const Lagrat* l : provade(f))
+        if (QString fel = somHallet(s, *l); !fel.isEmpty()) throw DbFel(fel);
+    if (f.ledigt && finnsLagrat(s, f.ledigt->foljesedel, f.ledigt->nummer))
+        throw DbFel(nummerInteHamtat(f.ledigt->foljesedel, f.ledigt->nummer));
+
+    QString meddelande;
+    auto taUt = [&](const Lagrat& l, bool visas) {
+        int raderade = 0;
+        if (l.foljesedel) {
+            const QString text = raderafoljesedel(s, l.nummer, &raderade);
+            if (visas) meddelande = text;
+        } else {
+            raderade = raderaorder(s, l.nummer);
+        }
+        if (raderade == 0) throw DbFel(lagratBorta(l.foljesedel, l.nummer));
+    };
+    for (const Lagrat& l : f.tasUt)
+        taUt(l, true);
+    for (const Lagrat& l : f.ersatts)
+        taUt(l, false);
+
+    if (f.egenRestorder) {
+        Postningshuvud o = h;
+        o.Ordernummer = f.egenRestorder->trimmed();
+        if (const Vagn rest = restorder(vagn); !rest.empty()) sparaorder(s, o, rest);
+    }
+    if (!f.restordrar.isEmpty()) {
+        const QHash<qint64, QString> fran = radernasDokument(s);
+        for (const Lagrat& l : f.restordrar) {
+            Vagn rader;
+            for (const Kundvagnsrad& v : vagn)
+                if (fran.value(v.id) == l.nummer.trimmed()) rader.push_back(v);
+            if (const Vagn rest = restorder(rader); !rest.empty()) sparaorder(s, medHuvud(h, l), rest);
+        }
+    }
+    t.commit();
+    return meddelande;
+}
+
+QString restUtanOrder(const Session& s, const Innehav& i, Lagrattyp t, int64_t radid, int radnummer,
+                      const QString& produktnummer) {
+    if (t != Lagrattyp::Sammanstallning) return {};
+    QString rad = u"Rad %1"_s.arg(radnummer);
+    if (!produktnummer.trimmed().isEmpty()) rad += u" (%1)"_s.arg(produktnummer.trimmed());
+    if (i.sammanfogadeFoljesedlar)
+        return rad +
+               u": en rest kan inte anges i en sammanställning av följesedlar. Följesedelns restorder "
+               "sparades när följesedeln skrevs, och en ny rest skulle inte sparas någonstans. Skriv det "
+               "antal som levereras nu. Raden har inte ändrats."_s;
+    if (radid > 0) {
+        const Resultat r = lokallasning(
+            s, u"SELECT Ordernummer FROM %1 WHERE rowid = ?"_s.arg(kundvagnstabell), {qlonglong(radid)});
+        if (!r.ok()) throw DbFel(r.fel());
+        const Lagrat fran{false, r.tom() ? QString() : r.text(0, u"Ordernummer"_s).trimmed()};
+        if (!fran.nummer.isEmpty() && innehaller(i.sammanfogade, fran)) return {};
+    }
+    return rad +
+           u" hör inte till någon av de sammanfogade ordrarna, så en rest på den skulle inte sparas "
+           "som restorder. Skriv det antal som levereras nu, och gör en egen order av resten. Raden har "
+           "inte ändrats."_s;
+}
