@@ -577,6 +577,19 @@ TEST_F(VersionerDb, ATypedNumberNeverReplacesOrDeletesAnotherWorkstationsStoredO
     avsluta(a(), spara);
     EXPECT_EQ(lagrat(false, u"2500"_s), QStringList{u"P1 1"_s});
     EXPECT_EQ(nasta(u"Nästa ordernummer"_s), 1001);
+
+    // Two clerks typing the same free number: the other stores it while this one prints, and this posting,
+    // under the number's save lock, is refused whole.
+    nollstall();
+    order(u"10"_s, {{u"P1"_s, u"1"_s}});
+    skriv(barn<QLineEdit>(a(), u"Ordernummer"_s), u"2600"_s, false);
+    efterForstaKopian = [&] { lagradrad(false, u"2600"_s, u"P4"_s, 3, 124, 1); };
+    dialogtest::rensaVisade();
+    avsluta(a(), plocklista);
+    efterForstaKopian = {};
+    EXPECT_EQ(lagrat(false, u"2600"_s), bs);
+    vagrat(nummerInteHamtat(false, u"2600"_s));
+    EXPECT_EQ(vagn().size(), 1u);
 }
 
 // A fetches 77 and types 78, stored and never fetched, without Enter: its invoice would take out 78 and store
