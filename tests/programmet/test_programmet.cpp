@@ -21,6 +21,7 @@
 #include "core/stationsinstallningar.h"
 #include "core/textregister.h"
 #include "fonsterprov.h"
+#include "lagradeprov.h"
 #include "orders/kundvagn.h"
 #include "oskrivbarinstallation.h"
 #include "recipes/receptregister.h"
@@ -114,7 +115,14 @@ enum class Vag {
     NyServer,
     // the same with a database login that owns the company database but may not make databases
     NyServerUtanReceptratt,
+    // customer 10's stored orders 77 and 78 merged in the summary and sold as one cash receipt
+    Samlingskvitto,
+    // a new order typed under the number of order 2000, which another workstation stored, saved and sold
+    SkrivetOrdernummer,
 };
+
+const QString kund10 = u"Färghuset AB"_s;
+const QString nummer2000 = u"Order 2000 finns sparad men är inte hämtad i det här fönstret"_s;
 
 // The new shop's server database and its database login in the ways above.
 const QString serverdatabas = u"Brisko"_s;
@@ -166,7 +174,34 @@ public:
                 {"företagsuppgifterna sparade", [this] { return foretagetSparat(); }},
                 {"programmets slut", [this] { return avsluta(); }},
             };
-        } else if (vag == Vag::GammalArbetsplatsSats)
+        } else if (vag == Vag::Samlingskvitto)
+            steg_ = {
+                {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
+                {"inloggningsfönstret", [this] { return inloggning(); }},
+                {"huvudmenyn", [this] { return meny(u"Startmeny"_s, u"Orderfakt"_s); }},
+                {"ordermenyn", [this] { return meny(u"Ordermen"_s, u"Order"_s); }},
+                {"sammanställningen", [this] { return oppnaSammanstallningen(); }},
+                {"kunden i sammanställningen", [this] { return sammanstall(); }},
+                {"kvittot på samlingskorgen", [this] { return samlingskvitto(); }},
+                {"ordrarna sålda", [this] { return samlingenSald(); }},
+                {"sammanställningen igen", [this] { return oppnaSammanstallningen(); }},
+                {"inget kvar att sälja", [this] { return ingetKvar(); }},
+                {"programmets slut", [this] { return avsluta(); }},
+            };
+        else if (vag == Vag::SkrivetOrdernummer)
+            steg_ = {
+                {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
+                {"inloggningsfönstret", [this] { return inloggning(); }},
+                {"huvudmenyn", [this] { return meny(u"Startmeny"_s, u"Orderfakt"_s); }},
+                {"ordermenyn", [this] { return meny(u"Ordermen"_s, u"Order"_s); }},
+                {"ordern under 2000 sparad", [this] { return sparaUnder2000(); }},
+                {"meddelandet om order 2000", [this] { return nummerVagrat(); }},
+                {"kvittot under 2000", [this] { return kvittoUnder2000(); }},
+                {"meddelandet om order 2000 vid kvittot", [this] { return nummerVagrat(); }},
+                {"order 2000 orörd", [this] { return orord2000(); }},
+                {"programmets slut", [this] { return avsluta(); }},
+            };
+        else if (vag == Vag::GammalArbetsplatsSats)
             steg_ = {
                 {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
                 {"inloggningsfönstret", [this] { return inloggning(); }},
@@ -291,14 +326,33 @@ private:
         s.ftglagerred = 1;
         sparaforetag(s);
         skapastandardserier(s, standardserier(s.rakenskapsid));
-        serverskrivning(s,
-                        u"INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn, Adress1, Ort, Kreditdagar) "
-                        "VALUES (?, ?, ?, ?, ?, ?)"_s,
-                        {klient, u"10"_s, u"Måleri Berg"_s, u"Storgatan 1"_s, u"Umeå"_s, 30});
-        serverskrivning(s,
-                        u"INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Utpris1, Inpris, "
-                        "Prisfaktor, Konto, Enhet, Antal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+        const bool lagrade = vag_ == Vag::Samlingskvitto || vag_ == Vag::SkrivetOrdernummer;
+        serverskrivning(
+            s,
+            u"INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn, Adress1, Ort, Kreditdagar) "
+            "VALUES (?, ?, ?, ?, ?, ?)"_s,
+            {klient, u"10"_s, lagrade ? kund10 : u"Måleri Berg"_s, u"Storgatan 1"_s, u"Umeå"_s, 30});
+        const QString produkt = u"INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Utpris1, Inpris, "
+                                "Prisfaktor, Konto, Enhet, Antal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
+        serverskrivning(s, produkt,
                         {klient, u"P1"_s, u"Täckfärg vit 3L"_s, 200, 120, 1, u"3010"_s, u"st"_s, 50});
+        if (lagrade) {
+            serverskrivning(s, produkt,
+                            {klient, u"P2"_s, u"Pensel 50 mm"_s, 25, 10, 1, u"3010"_s, u"st"_s, 40});
+            serverskrivning(s, produkt, {klient, u"P4"_s, u"Spackel"_s, 124, 60, 1, u"3010"_s, u"st"_s, 10});
+        }
+        if (vag_ == Vag::Samlingskvitto) {
+            lagradrad(u"77"_s, u"P1"_s, 2, 200, 1);
+            lagradrad(u"77"_s, u"P2"_s, 1, 25, 2);
+            lagradrad(u"78"_s, u"P4"_s, 1, 124, 1);
+        }
+        if (vag_ == Vag::SkrivetOrdernummer) {
+            // The shop's orders are numbered from 1001 on, so 2000 is a number the series has not reached: a
+            // number typed below the series' next one is not kept by a new order, which takes its own.
+            serverskrivning(s, u"UPDATE nummerserier SET Next1 = 1001 WHERE clientid = ? AND Serienamn = ?"_s,
+                            {klient, serie::ordernummer});
+            lagradrad(u"2000"_s, u"P4"_s, 3, 124, 1);
+        }
         if (vag_ == Vag::AvbrutenSats) {
             // Batch 3 drew 5 of P1 and the program stopped before its archive committed: the stock-log row
             // still has its pending id, and the archive has no batch 3.
@@ -467,6 +521,154 @@ private:
                   fakturatotal);
         EXPECT_EQ(antal(u"Orderarkiv"_s), 2);
         EXPECT_EQ(lager(), 46);
+        return true;
+    }
+
+    // A line of an order another workstation stored for customer 10, as its Spara stores it.
+    void lagradrad(const QString& nr, const QString& produkt, double antal, double apris, int ordning) {
+        serverskrivning(
+            *las,
+            u"INSERT INTO Ordrar (clientid, Ordernummer, Orderdatum, Kundnummer, Kundnamn, "
+            "Produktnummer, Antal, apris, Prisfaktor, Kontonummer, Varreferens, Erreferens, Momstyp, "
+            "Kreditdagar, Ordertyp, Ordning) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {klient, nr, las->arbetsdatum, u"10"_s, kund10, produkt, antal, apris, 1, u"3010"_s, u"Anna Ek"_s,
+             u"Per Berg"_s, 1, 30, u"Standard"_s, ordning});
+    }
+    // What is stored under the order number, as "product quantity" per line.
+    QStringList lagrat(const QString& nr) { return lagratInnehall(*las, false, nr); }
+
+    // The summary from the order window's menu, unless it is open already.
+    bool oppnaSammanstallningen() {
+        if (fonster(u"Ordersamman"_s) && !QApplication::activeModalWidget()) return true;
+        return orderfonster() && menyval(u"Orderreg"_s, u"samman"_s);
+    }
+
+    // The summary of the stored orders, in front: it lists them anew each time it comes to the front.
+    QWidget* sammanstallningen() {
+        QWidget* f = fonster(u"Ordersamman"_s);
+        if (!f || QApplication::activeModalWidget()) return nullptr;
+        if (!f->isActiveWindow()) {
+            f->activateWindow();
+            return nullptr;
+        }
+        auto* ordrar = del<QRadioButton>(f, u"Stdorderoption"_s);
+        if (!ordrar->isChecked()) {
+            QTest::mouseClick(ordrar, Qt::LeftButton, {}, QPoint(6, 6));
+            return nullptr;
+        }
+        return f;
+    }
+
+    // Customer 10's row clicked, which lists and marks both orders; then to the order window with them.
+    bool sammanstall() {
+        QWidget* f = sammanstallningen();
+        if (!f) return false;
+        auto* kunder = del<QTableView>(f, u"sammgrid"_s);
+        if (kunder->model()->rowCount() != 1) return false;
+        EXPECT_EQ(kunder->model()->index(0, 0).data().toString(), u"10"_s);
+        auto* till = del<QAbstractButton>(f, u"tillfakt"_s);
+        if (!till->isEnabled()) {
+            QTest::mouseClick(kunder->viewport(), Qt::LeftButton, {},
+                              kunder->visualRect(kunder->model()->index(0, 0)).center());
+            return false;
+        }
+        EXPECT_EQ(del<QTableView>(f, u"SPECGRID"_s)->model()->rowCount(), 2);
+        klicka(till);
+        return true;
+    }
+
+    // The order window merges the marked orders when it comes to the front: one collective cart of 77 and 78,
+    // sold as a receipt paid in cash.
+    bool samlingskvitto() {
+        QWidget* f = orderfonster();
+        if (!f || !del<QRadioButton>(f, u"SammanOption"_s)->isChecked()) return false;
+        EXPECT_EQ(Money::franText(del<QLabel>(f, u"Totaltfält"_s)->text()), Money::kronor(686));
+        kvitto(f);
+        return true;
+    }
+
+    // The receipt road as the user takes it: our reference, the receipt, the cash box holding the total.
+    static void kvitto(QWidget* f) {
+        skriv(del<QLineEdit>(f, u"Vårref"_s), u"Anna Ek"_s, false);
+        QTest::mouseClick(del<QRadioButton>(f, u"Räkningoption"_s), Qt::LeftButton, {}, QPoint(6, 6));
+        if (!del<QCheckBox>(f, u"kontantbet"_s)->isChecked())
+            QTest::mouseClick(del<QCheckBox>(f, u"kontantbet"_s), Qt::LeftButton, {}, QPoint(6, 6));
+        skriv(del<QLineEdit>(f, u"kontantbelopp"_s), del<QLabel>(f, u"Totaltfält"_s)->text());
+        klicka(del<QAbstractButton>(f, u"Utskrift"_s));
+    }
+
+    // The receipt took both orders out in its posting and booked them once.
+    bool samlingenSald() {
+        if (QApplication::activeModalWidget() || antal(u"Kassabok"_s) == 0) return false;
+        EXPECT_TRUE(lagrat(u"77"_s).isEmpty());
+        EXPECT_TRUE(lagrat(u"78"_s).isEmpty());
+        EXPECT_EQ(summa(u"SELECT SUM(Belopp) AS b FROM Kassabok WHERE clientid = ?"_s, {klient}),
+                  Money::kronor(686));
+        EXPECT_EQ(antal(u"Orderarkiv"_s), 3);
+        EXPECT_EQ(lager(), 48);
+        return true;
+    }
+
+    // The summary, listed again, has no stored order of the customer left to sell a second time.
+    bool ingetKvar() {
+        QWidget* f = sammanstallningen();
+        if (!f) return false;
+        EXPECT_EQ(del<QTableView>(f, u"sammgrid"_s)->model()->rowCount(), 0);
+        klicka(del<QAbstractButton>(f, u"Avsluta"_s));
+        return true;
+    }
+
+    // A new order of customer 10, its number typed as 2000 without Enter (which would fetch order 2000), and
+    // saved.
+    bool sparaUnder2000() {
+        QWidget* f = orderfonster();
+        if (!f) return false;
+        skriv(del<QLineEdit>(f, u"Kundnummer"_s), u"10"_s);
+        skriv(del<QLineEdit>(f, u"Ordernummer"_s), u"2000"_s, false);
+        cell(f, 0, KolProduktnummer, u"P1"_s);
+        cell(f, 0, KolAntal, u"1"_s);
+        EXPECT_EQ(del<QLineEdit>(f, u"Ordernummer"_s)->text(), u"2000"_s);
+        klicka(del<QAbstractButton>(f, u"Spara"_s));
+        return true;
+    }
+
+    // The refusal naming order 2000, before anything is printed. A road that went on without it and stored
+    // over order 2000 or booked the sale is failed at once rather than waited for.
+    bool nummerVagrat() {
+        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (m && m->isVisible() && m->text().startsWith(nummer2000)) {
+            EXPECT_TRUE(filer.isEmpty()) << qPrintable(filer.join(u' '));
+            klicka(m->button(QMessageBox::Ok));
+            return true;
+        }
+        if (m || (lagrat(u"2000"_s) == QStringList{u"P4 3"_s} && antal(u"Kassabok"_s) == 0)) return false;
+        ADD_FAILURE() << "ingen vägran; order 2000: " << lagrat(u"2000"_s).join(u", "_s).toStdString()
+                      << "; kassaboken: " << antal(u"Kassabok"_s);
+        return true;
+    }
+
+    // Order 2000 holds the other workstation's lines only, and nothing of this window's order is stored.
+    void orord() {
+        EXPECT_EQ(lagrat(u"2000"_s), QStringList{u"P4 3"_s});
+        EXPECT_EQ(antal(u"Ordrar"_s), 1);
+        EXPECT_EQ(antal(u"Kassabok"_s), 0);
+        EXPECT_EQ(antal(u"Orderarkiv"_s), 0);
+        EXPECT_EQ(lager(), 50);
+    }
+
+    // After the refused save the same order, its number still 2000, sold as a receipt.
+    bool kvittoUnder2000() {
+        QWidget* f = orderfonster();
+        if (!f) return false;
+        orord();
+        EXPECT_EQ(del<QLineEdit>(f, u"Ordernummer"_s)->text(), u"2000"_s);
+        kvitto(f);
+        return true;
+    }
+
+    bool orord2000() {
+        if (!orderfonster()) return false;
+        orord();
         return true;
     }
 
@@ -658,6 +860,35 @@ TEST(Programmet, SatsFranTidigareVersionGorsKlarVidInloggningen) {
     const std::unique_ptr<Anvandare> a = korProgrammet(katalog, Vag::GammalArbetsplatsSats);
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->fragor.isEmpty()) << a->fragor.join(u" | "_s).toStdString();
+}
+
+// Customer 10's stored orders 77 and 78, merged in the summary into one collective cart and sold as a cash
+// receipt: the receipt takes both out as it books them, once, and the summary listed again has nothing of
+// the customer's left to sell a second time.
+TEST(Programmet, SamlingskorgenSaljsEnGangAvKvittot) {
+    if (iEgenProcess("SamlingskorgenSaljsEnGangAvKvittot")) return;
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const std::unique_ptr<Anvandare> a = korProgrammet(katalog, Vag::Samlingskvitto);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->fragor.isEmpty()) << a->fragor.join(u" | "_s).toStdString();
+    ASSERT_FALSE(a->filer.isEmpty());
+    for (const QString& fil : a->filer)
+        EXPECT_GT(QFileInfo(fil).size(), 1000) << qPrintable(fil);
+}
+
+// Another workstation has stored order 2000. A new order typed under that number without fetching it is
+// neither saved over it nor sold as a receipt: each is refused, naming the order, before anything is printed,
+// and order 2000 stands as stored.
+TEST(Programmet, EttSkrivetOrdernummerErsatterInteEnAnnanArbetsplatsSparadeOrder) {
+    if (iEgenProcess("EttSkrivetOrdernummerErsatterInteEnAnnanArbetsplatsSparadeOrder")) return;
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const std::unique_ptr<Anvandare> a = korProgrammet(katalog, Vag::SkrivetOrdernummer);
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->fragor.size(), 1) << a->fragor.join(u" | "_s).toStdString();
+    EXPECT_TRUE(a->fragor[0].startsWith(nummer2000)) << a->fragor[0].toStdString();
+    EXPECT_TRUE(a->filer.isEmpty()) << a->filer.join(u' ').toStdString();
 }
 
 // A master password that cannot be stored is told and asked again, and the program does not go on without
