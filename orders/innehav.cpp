@@ -239,7 +239,8 @@ Forbrukning forbrukning(const Innehav& i, const Vagval& v, const Foretagsval& f)
         }
         ut.tasUt = i.sammanfogade + ovriga;
         // Delivery notes stored their back orders when they were made.
-        if (!i.sammanfogadeFoljesedlar) ut.restordrar = i.sammanfogade;
+        for (const Lagrat& l : i.sammanfogade)
+            if (!l.foljesedel) ut.restordrar.append(l);
         ledigt(false);
         return ut;
     }
@@ -363,7 +364,9 @@ QString restUtanOrder(const Session& s, const Innehav& i, Lagrattyp t, int64_t r
     if (t != Lagrattyp::Sammanstallning) return {};
     QString rad = u"Rad %1"_s.arg(radnummer);
     if (!produktnummer.trimmed().isEmpty()) rad += u" (%1)"_s.arg(produktnummer.trimmed());
-    if (i.sammanfogadeFoljesedlar)
+    const bool noter = i.sammanfogadeFoljesedlar || std::any_of(i.sammanfogade.begin(), i.sammanfogade.end(),
+                                                                [](const Lagrat& l) { return l.foljesedel; });
+    if (noter)
         return rad +
                u": en rest kan inte anges i en sammanställning av följesedlar. Följesedelns restorder "
                "sparades när följesedeln skrevs, och en ny rest skulle inte sparas någonstans. Skriv det "

@@ -53,9 +53,10 @@ Innehav hamtade(const QStringList& namnen) {
     return i;
 }
 
-Innehav samman(const QStringList& namnen) {
+// Merged in the summary, or (narSokning) fetched one by one with the search option Sammanst. chosen.
+Innehav samman(const QStringList& namnen, bool narSokning = false) {
     Innehav i;
-    nySammanfogning(i, namnen.value(0).startsWith(u'F'));
+    if (!narSokning) nySammanfogning(i, namnen.value(0).startsWith(u'F'));
     for (const QString& n : namnen)
         sammanfogat(i, dok(n));
     return i;
@@ -319,6 +320,16 @@ TEST(Innehav, EachRoadTakesOutReplacesKeepsOrRefusesWhatTheWindowHolds) {
         {"sammanställning av följesedlar faktureras",
          samman({u"F3001"_s, u"F3002"_s}),
          Vag::Faktura,
+         S,
+         u"1001"_s,
+         {},
+         true,
+         false,
+         false,
+         u"ut:F3001,F3002 ledigt:O1001"_s},
+        {"följesedlar hämtade med Sammanst. valt",
+         samman({u"F3001"_s, u"F3002"_s}, true),
+         Vag::Rakning,
          S,
          u"1001"_s,
          {},
