@@ -90,8 +90,8 @@ enum class Variant { A, B };
 // A new order gets its number at print time; an order fetched by its number keeps it, and an order that
 // already took a number in this window keeps that one. Interest lines fetched by their number are no stored
 // order: where the rule of a new order applies (Variant A), they take a number of their own, so that storing
-// them never replaces the stored order that shares their number. Gives the number taken, if one was.
-// Whether the rule takes a number for the document as it stands, the series standing at nasta.
+// them never replaces the stored order that shares their number. Whether the rule takes a number for the
+// document as it stands, the series standing at nasta:
 bool tarOrdernummer(const Orderdokument& d, Variant v, const std::optional<int64_t>& nasta) {
     const QString visad = d.Ordernummer.trimmed();
     if (!d.egetOrdernummer.isEmpty() && visad == d.egetOrdernummer) return false;
@@ -103,6 +103,7 @@ bool tarOrdernummer(const Orderdokument& d, Variant v, const std::optional<int64
                                                : ny || double(*nasta) <= visat);
 }
 
+// The rule applied: gives the number taken, if one was.
 std::optional<int64_t> ordernummerregel(Korning& k, Variant v) {
     Orderdokument& d = k.d;
     if (!tarOrdernummer(d, v, hamtanummerserie(k.s, serie::ordernummer))) return std::nullopt;
@@ -125,9 +126,43 @@ std::optional<int64_t> ordernummerregel(Korning& k, Variant v) {
     return nr;
 }
 
+// The order-number rule the road runs before its posting; none when it runs none.
+std::optional<Variant> nummerregel(const Session& s, const Orderdokument& d, Vag vag) {
+    const bool folj = d.lagrattyp == Lagrattyp::Foljesedel;
+    switch (vag) {
+    case Vag::Rakning:
+    case Vag::Plocklista:
+    case Vag::Offert:
+    case Vag::Orderbekraftelse:
+    case Vag::Handpenning:
+        return Variant::A;
+    case Vag::Faktura:
+        return folj ? std::nullopt : std::optional(Variant::B);
+    case Vag::Foljesedel:
+        return (!folj && d.nyorder) || s.ftgfaktfolj == 1 ? Variant::A : Variant::B;
+    case Vag::Spara:
+        // Interest lines fetched by their number take a number of their own also after a print run that took
+        // none (a refused invoice), rather than be stored over the order of their number; so does an order
+        // whose number was cleared.
+        return !folj && (!d.franutskrift || d.rantenummer || d.Ordernummer.trimmed().isEmpty())
+                   ? std::optional(Variant::A)
+                   : std::nullopt;
+    case Vag::Ingen:
+    case Vag::Radera:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The road's order-number rule applied; gives the number taken, if one was.
+std::optional<int64_t> ordernummerregel(Korning& k, Vag vag) {
+    const std::optional<Variant> v = nummerregel(k.s, k.d, vag);
+    return v ? ordernummerregel(k, *v) : std::nullopt;
+}
+
 // The order's own number on the print: the order-number rule first, so a new order has one.
 void ordernummerPaUtskrift(Korning& k) {
-    ordernummerregel(k, Variant::A);
+    ordernummerregel(k, vagFor(k.d.utskriftstyp));
     k.d.utskriftsnummer = visatOrdernummer(k.d);
 }
 
@@ -276,31 +311,6 @@ bool provat(const Session& s, const Forbrukning& f) {
     return false;
 }
 
-// The order-number rule the road runs before its posting; none when it runs none.
-std::optional<Variant> nummerregel(const Session& s, const Orderdokument& d, Vag vag) {
-    const bool folj = d.lagrattyp == Lagrattyp::Foljesedel;
-    switch (vag) {
-    case Vag::Rakning:
-    case Vag::Plocklista:
-    case Vag::Offert:
-    case Vag::Orderbekraftelse:
-    case Vag::Handpenning:
-        return Variant::A;
-    case Vag::Faktura:
-        return folj ? std::nullopt : std::optional(Variant::B);
-    case Vag::Foljesedel:
-        return (!folj && d.nyorder) || s.ftgfaktfolj == 1 ? Variant::A : Variant::B;
-    case Vag::Spara:
-        return !folj && (!d.franutskrift || d.rantenummer || d.Ordernummer.trimmed().isEmpty())
-                   ? std::optional(Variant::A)
-                   : std::nullopt;
-    case Vag::Ingen:
-    case Vag::Radera:
-        break;
-    }
-    return std::nullopt;
-}
-
 bool provat(Session& s, const Orderdokument& d, Vag vag) {
     Forbrukning f = forbrukning(d.innehav, vagval(d, vag), foretagsval(s));
     // The number shown may be only the series' next one, or one another workstation took meanwhile: where the
@@ -369,7 +379,7 @@ void kassaboksrader(Korning& k, int64_t nr, const QString& varref) {
 void rakningsvag(Korning& k) {
     Orderdokument& d = k.d;
     Session& s = k.s;
-    ordernummerregel(k, Variant::A);
+    ordernummerregel(k, Vag::Rakning);
     const std::optional<int64_t> nr = betalningOchKvittonummer(k);
     if (!nr) return;
 
@@ -469,8 +479,7 @@ void fakturavag(Korning& k) {
     d.utskriftsnummer = nr;
     const QString tidigareOrdernummer = d.Ordernummer;
     const bool tidigareRantenummer = d.rantenummer;
-    std::optional<int64_t> ordernr;
-    if (d.lagrattyp != Lagrattyp::Foljesedel) ordernr = ordernummerregel(k, Variant::B);
+    const std::optional<int64_t> ordernr = ordernummerregel(k, Vag::Faktura);
 
     const bool utskriven =
         specialversion::postgiro(s) ||
@@ -569,7 +578,7 @@ void foljesedelvag(Korning& k) {
         return true;
     };
     if (!folj && ny) {
-        ordernummerregel(k, Variant::A);
+        ordernummerregel(k, Vag::Foljesedel);
         if (!taFoljenummer()) return;
     } else if (s.ftgfaktfolj == 1) {
         // A note number typed but not fetched is no note of this window: it takes a number of its own
@@ -580,7 +589,7 @@ void foljesedelvag(Korning& k) {
             d.utskriftsnummer = visatOrdernummer(d);
         }
     } else {
-        ordernummerregel(k, Variant::B);
+        ordernummerregel(k, Vag::Foljesedel);
         d.utskriftsnummer = visatOrdernummer(d);
     }
     const int64_t foljenr = d.utskriftsnummer;
@@ -592,7 +601,7 @@ void foljesedelvag(Korning& k) {
         return;
     }
 
-    if (s.ftgfaktfolj == 1) ordernummerregel(k, Variant::A);
+    if (s.ftgfaktfolj == 1) ordernummerregel(k, Vag::Foljesedel);
     const Vagn vagn = lasrader(s, d.efterOrdning);
     const Postningshuvud h = postningshuvud(s, d);
     const bool ombud = d.OmbFakt;
@@ -680,7 +689,7 @@ void handpenningvag(Korning& k) {
     Orderdokument& d = k.d;
     Session& s = k.s;
     valjdokumentskrivare(s, s.skrivarestandard);
-    ordernummerregel(k, Variant::A);
+    ordernummerregel(k, Vag::Handpenning);
     // The deposit is booked in the cash book by its payment way; without one it would not be booked.
     const std::optional<int64_t> nr = betalningOchKvittonummer(k);
     if (!nr) return;
@@ -854,18 +863,8 @@ void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
         f.visaFramsteg(0);
         return;
     }
-    // A company that does not invoice from delivery notes stores none.
-    if (folj && s.ftgfaktfolj != 1) {
-        f.visaFramsteg(0);
-        return;
-    }
-    // Interest lines fetched by their number take a number of their own also after a print run that took none
-    // (a refused invoice), rather than be stored over the order of their number; so does an order whose
-    // number was cleared.
-    if (!folj && (!d.franutskrift || d.rantenummer || d.Ordernummer.trimmed().isEmpty())) {
-        Korning k{s, d, f};
-        ordernummerregel(k, Variant::A);
-    }
+    Korning k{s, d, f};
+    ordernummerregel(k, Vag::Spara);
     // An order stored under no number could never be fetched again: without the order series (a new
     // installation) the user is told where it is made, and nothing is stored.
     if (!folj && d.Ordernummer.trimmed().isEmpty()) {
@@ -875,7 +874,6 @@ void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
         return;
     }
     f.visaFramsteg(20);
-    Korning k{s, d, f};
     const Vagn vagn = lasrader(s, d.efterOrdning);
     const Postningshuvud h = postningshuvud(s, d);
     const std::optional<Handpenningrad> hp = handpenning(s, d);

@@ -26,10 +26,9 @@ bool innehaller(const QList<Lagrat>& lista, const Lagrat& l) {
 }
 
 QString vagranForSammanstallning(Vag v) {
-    if (v == Vag::Spara)
-        return u"Sammanställningen sparas inte, eftersom de sammanfogade dokumentens rader då skulle sparas "
-               u"en "
-               "gång till som en egen order. Skriv ut sammanställningen som faktura eller kvitto."_s;
+    const QString varfor = u"eftersom de sammanfogade dokumentens rader då skulle sparas en gång till som en "
+                           "egen order. Skriv ut sammanställningen som faktura eller kvitto."_s;
+    if (v == Vag::Spara) return u"Sammanställningen sparas inte, "_s + varfor;
     QString vad;
     switch (v) {
     case Vag::Foljesedel:
@@ -48,18 +47,16 @@ QString vagranForSammanstallning(Vag v) {
         vad = u"Ett handpenningskvitto"_s;
         break;
     }
-    return vad +
-           u" görs inte av en sammanställning, eftersom de sammanfogade dokumentens rader då skulle "
-           "sparas en gång till som en egen order. Skriv ut sammanställningen som faktura eller kvitto. "
-           "Inget har numrerats, skrivits ut eller sparats."_s;
+    return vad + u" görs inte av en sammanställning, "_s + varfor +
+           u" Inget har numrerats, skrivits ut eller sparats."_s;
 }
 
 QString inteHamtadForRadering(bool foljesedel, const QString& nummer) {
     return (foljesedel
                 ? u"Följesedel %1 är inte hämtad i fönstret och har inte tagits bort. Hämta följesedeln "
-                  "med Enter i rutan Ordernummer innan du tar bort den."_s
+                  "med Enter i rutan Nummer innan du tar bort den."_s
                 : u"Order %1 är inte hämtad i fönstret och har inte tagits bort. Hämta ordern med "
-                  "Enter i rutan Ordernummer innan du tar bort den."_s)
+                  "Enter i rutan Nummer innan du tar bort den."_s)
         .arg(nummer);
 }
 
@@ -78,32 +75,6 @@ QList<const Lagrat*> provade(const Forbrukning& f) {
         for (const Lagrat& l : *lista)
             ut.append(&l);
     return ut;
-}
-
-// The merged order's back order goes under its own header; the customer's payment terms and the totals of
-// the sale are the window's.
-Postningshuvud medHuvud(Postningshuvud h, const Lagrat& l) {
-    const Lagrathuvud& o = l.huvud;
-    h.Ordernummer = l.nummer.trimmed();
-    h.Kundnummer = o.Kundnummer;
-    h.Kundnamn = o.Kundnamn;
-    h.Adress1 = o.Adress1;
-    h.Adress2 = o.Adress2;
-    h.Postnummer = o.Postnummer;
-    h.Ort = o.Ort;
-    h.Land = o.Land;
-    h.Erref = o.Erref;
-    h.Ertordernr = o.Ertordernr;
-    h.Markning = o.Markning;
-    h.Varref = o.Varref;
-    h.Leveransvilkor = o.Leveransvilkor;
-    h.Leveranssatt = o.Leveranssatt;
-    if (!o.Ordertyp.isEmpty()) h.Ordertyp = o.Ordertyp;
-    h.levdatum = o.levdatum;
-    h.Kreditdagar = o.Kreditdagar;
-    h.Momstyp = o.Momstyp;
-    h.exrabatt = o.exrabatt;
-    return h;
 }
 
 // The number of the merged document each cart row came from, by the row's key.
@@ -136,9 +107,8 @@ void hamtatAnnat(Innehav& i) {
     i.eget.reset();
 }
 
-void nySammanfogning(Innehav& i, bool foljesedlar) {
+void nySammanfogning(Innehav& i) {
     i.sammanfogade.clear();
-    i.sammanfogadeFoljesedlar = foljesedlar;
 }
 
 void sammanfogat(Innehav& i, Lagrat l) {
@@ -270,12 +240,19 @@ Forbrukning forbrukning(const Innehav& i, const Vagval& v, const Foretagsval& f)
         return ut;
     }
 
-    // Spara and the prints that store the cart as it stands.
-    if (folj && !f.faktfolj) return ut;
+    // Spara and the prints that store the cart as it stands. A company that does not invoice from delivery
+    // notes stores none: the prints are made, and Spara says why it stores nothing.
+    if (folj && !f.faktfolj) {
+        if (v.vag == Vag::Spara)
+            ut.vagran =
+                u"Företaget fakturerar inte från följesedlar, så följesedlar sparas inte: följesedel "
+                "%1 har inte sparats. Välj Order i Sök för att spara dokumentet som en order."_s.arg(visat);
+        return ut;
+    }
     if (v.vag == Vag::Offert && f.gloson && v.ordertyp != u"Offert"_s) return ut;
     if (v.vag == Vag::Spara && folj && !egen) {
         ut.vagran = u"Följesedel %1 är inte hämtad i fönstret och har inte sparats. Hämta följesedeln med "
-                    "Enter i rutan Ordernummer innan du ändrar och sparar den."_s.arg(visat);
+                    "Enter i rutan Nummer innan du ändrar och sparar den."_s.arg(visat);
         return ut;
     }
     if (egen) ut.ersatts.append(*egen);
@@ -285,16 +262,12 @@ Forbrukning forbrukning(const Innehav& i, const Vagval& v, const Foretagsval& f)
 }
 
 QString nummerInteHamtat(bool foljesedel, const QString& nummer) {
-    return (foljesedel
-                ? u"Följesedel %1 finns sparad men är inte hämtad i det här fönstret, och den skulle "
-                  u"ersättas "
-                  "eller tas bort. Hämta följesedeln med Enter i rutan Ordernummer, eller töm rutan så att "
-                  "dokumentet får ett eget nummer. Inget har sparats eller bokförts."_s
-                : u"Order %1 finns sparad men är inte hämtad i det här fönstret, och den skulle ersättas "
-                  u"eller "
-                  "tas bort. Hämta ordern med Enter i rutan Ordernummer, eller töm rutan så att ordern får "
-                  "ett "
-                  "eget nummer. Inget har sparats eller bokförts."_s)
+    return (foljesedel ? u"Följesedel %1 finns sparad men är inte hämtad i det här fönstret, och den skulle "
+                         "ersättas eller tas bort. Hämta följesedeln med Enter i rutan Nummer, eller töm "
+                         "rutan så att dokumentet får ett eget nummer. Inget har sparats eller bokförts."_s
+                       : u"Order %1 finns sparad men är inte hämtad i det här fönstret, och den skulle "
+                         "ersättas eller tas bort. Hämta ordern med Enter i rutan Nummer, eller töm "
+                         "rutan så att ordern får ett eget nummer. Inget har sparats eller bokförts."_s)
         .arg(nummer.trimmed());
 }
 
@@ -313,17 +286,14 @@ QString genomfor(const Session& s, const Forbrukning& f, const Postningshuvud& h
     QList<std::pair<bool, QString>> las;
     for (const Lagrat* l : provade(f))
         las.append({l->foljesedel, lasordning(l->nummer.trimmed())});
+    // The own back order goes under the own document or the free number, both locked here.
     if (f.ledigt) las.append({f.ledigt->foljesedel, lasordning(f.ledigt->nummer.trimmed())});
-    if (f.egenRestorder) las.append({false, lasordning(f.egenRestorder->trimmed())});
     std::sort(las.begin(), las.end());
     las.erase(std::unique(las.begin(), las.end()), las.end());
     for (const auto& [foljesedel, nummer] : las)
         lasposten(s, foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s, nummer);
 
-    for (const Lagrat* l : provade(f))
-        if (QString fel = somHallet(s, *l); !fel.isEmpty()) throw DbFel(fel);
-    if (f.ledigt && finnsLagrat(s, f.ledigt->foljesedel, f.ledigt->nummer))
-        throw DbFel(nummerInteHamtat(f.ledigt->foljesedel, f.ledigt->nummer));
+    if (const QString fel = provaFore(s, f); !fel.isEmpty()) throw DbFel(fel);
 
     QString meddelande;
     auto taUt = [&](const Lagrat& l, bool visas) {
@@ -352,7 +322,7 @@ QString genomfor(const Session& s, const Forbrukning& f, const Postningshuvud& h
             Vagn rader;
             for (const Kundvagnsrad& v : vagn)
                 if (fran.value(v.id) == l.nummer.trimmed()) rader.push_back(v);
-            if (const Vagn rest = restorder(rader); !rest.empty()) sparaorder(s, medHuvud(h, l), rest);
+            if (const Vagn rest = restorder(rader); !rest.empty()) sparaorder(s, l.huvud, rest);
         }
     }
     t.commit();
@@ -364,9 +334,8 @@ QString restUtanOrder(const Session& s, const Innehav& i, Lagrattyp t, int64_t r
     if (t != Lagrattyp::Sammanstallning) return {};
     QString rad = u"Rad %1"_s.arg(radnummer);
     if (!produktnummer.trimmed().isEmpty()) rad += u" (%1)"_s.arg(produktnummer.trimmed());
-    const bool noter = i.sammanfogadeFoljesedlar || std::any_of(i.sammanfogade.begin(), i.sammanfogade.end(),
-                                                                [](const Lagrat& l) { return l.foljesedel; });
-    if (noter)
+    if (std::any_of(i.sammanfogade.begin(), i.sammanfogade.end(),
+                    [](const Lagrat& l) { return l.foljesedel; }))
         return rad +
                u": en rest kan inte anges i en sammanställning av följesedlar. Följesedelns restorder "
                "sparades när följesedeln skrevs, och en ny rest skulle inte sparas någonstans. Skriv det "

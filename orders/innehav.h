@@ -26,21 +26,15 @@ struct Session;
 // The kind of stored document the number box fetches (frame Sök: OrdOption, FoljOption, SammanOption).
 enum class Lagrattyp { Order, Foljesedel, Sammanstallning };
 
-// A stored document's own header as it was fetched: a merged order's back order is stored under it.
-struct Lagrathuvud {
-    QString Kundnummer, Kundnamn, Adress1, Adress2, Postnummer, Ort, Land;
-    QString Erref, Ertordernr, Markning, Varref, Leveransvilkor, Leveranssatt, Ordertyp, levdatum;
-    int Kreditdagar = 0, Momstyp = 1;
-    double exrabatt = 0;
-};
-
 // One stored order or delivery note the window holds.
 struct Lagrat {
     bool foljesedel = false;
     QString nummer;
     // The version fetched or saved (orders/lagringsversion.h); none: only that it is still stored counts.
     std::optional<QString> version = {};
-    Lagrathuvud huvud = {};
+    // Its own header as it was fetched (Ordernummer its number): a merged order's back order is stored under
+    // it.
+    Postningshuvud huvud = {};
     // One of a collective cart's merged documents: its refusal asks for the summary again.
     bool sammanfogad = false;
     // The same document, whatever version of it.
@@ -61,7 +55,7 @@ void hamtatEget(Innehav& i, Lagrat l);
 // cart as another.
 void hamtatAnnat(Innehav& i);
 // A new collective cart of delivery notes or orders; each document merged into it is added by the fetch.
-void nySammanfogning(Innehav& i, bool foljesedlar);
+void nySammanfogning(Innehav& i);
 void sammanfogat(Innehav& i, Lagrat l);
 // After a save the cart lives in the document stored: it is all the window holds.
 void sparatEget(Innehav& i, Lagrat l);

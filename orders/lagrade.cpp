@@ -64,9 +64,10 @@ void lashuvud(Orderdokument& d, const Resultat& r, const Huvudregler& h) {
     if (h.levdatum) d.levdatum = r.text(0, u"Levdat");
 }
 
-// The document's own header, from its first line.
-Lagrathuvud lagrathuvud(const Resultat& r) {
-    Lagrathuvud h;
+// The document's own header, from its first line, as its back order is stored under it.
+Postningshuvud lagrathuvud(const Resultat& r, const QString& nummer) {
+    Postningshuvud h;
+    h.Ordernummer = nummer.trimmed();
     h.Kundnummer = r.text(0, u"Kundnummer");
     h.Kundnamn = r.text(0, u"Kundnamn");
     h.Adress1 = r.text(0, u"Adress1");
@@ -110,7 +111,7 @@ Resultat lasForHamtning(const Session& s, bool foljesedel, const QString& nummer
 // The loaded document as the window holds it from now: merged into the collective cart, or its own.
 void hallLagrat(Orderdokument& d, bool foljesedel, const QString& nummer, const Resultat& r,
                 bool sammanfogning) {
-    Lagrat l{foljesedel, nummer, lagringsversion(r), lagrathuvud(r)};
+    Lagrat l{foljesedel, nummer, lagringsversion(r), lagrathuvud(r, nummer)};
     if (sammanfogning || d.lagrattyp == Lagrattyp::Sammanstallning)
         sammanfogat(d.innehav, std::move(l));
     else

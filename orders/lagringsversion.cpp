@@ -1,7 +1,6 @@
 #include "orders/lagringsversion.h"
 
 #include "core/databas.h"
-#include "core/postlas.h"
 #include "orders/stadning.h"
 
 #include <QStringList>
@@ -48,10 +47,4 @@ QString lagratSomHamtat(const Session& s, bool foljesedel, const QString& nummer
     if (!lagrad) return lagratBorta(foljesedel, nummer);
     if (*lagrad != version) return lagratAndrat(foljesedel, nummer);
     return {};
-}
-
-void provaLagrat(const Session& s, bool foljesedel, const QString& nummer, const QString& version) {
-    lasposten(s, foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s, nummer);
-    const QString fel = lagratSomHamtat(s, foljesedel, nummer, version);
-    if (!fel.isEmpty()) throw DbFel(fel);
 }

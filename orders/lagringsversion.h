@@ -32,8 +32,3 @@ QString lagratAndrat(bool foljesedel, const QString& nummer);
 // Whether the stored document is there in the version the window holds: empty when it is, else the refusal
 // (lagratBorta when it is gone, lagratAndrat when another version is stored). Throws DbFel.
 QString lagratSomHamtat(const Session& s, bool foljesedel, const QString& nummer, const QString& version);
-
-// The same check inside a posting's or save's transaction, under the document's save lock, which it keeps
-// until the transaction ends: a save of the document from another workstation waits for this one, and this
-// one sees a save that committed before it whole. Throws DbFel with the refusal.
-void provaLagrat(const Session& s, bool foljesedel, const QString& nummer, const QString& version);

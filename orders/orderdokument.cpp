@@ -8,12 +8,8 @@ Vagval vagval(const Orderdokument& d, Vag vag) {
     return {vag, d.lagrattyp, d.Ordernummer, d.Ordertyp, d.rantenummer};
 }
 
-std::optional<Lagrat> egetHamtat(const Orderdokument& d) {
-    return egetDokument(d.innehav, vagval(d, vagFor(d.utskriftstyp)));
-}
-
 bool foljesedelLaddad(const Orderdokument& d) {
-    const std::optional<Lagrat> egen = egetHamtat(d);
+    const std::optional<Lagrat> egen = egetDokument(d.innehav, vagval(d, vagFor(d.utskriftstyp)));
     return egen && egen->foljesedel;
 }
 

@@ -89,9 +89,7 @@ struct Orderdokument {
 
 // What the road is asked to do, as the window shows it (orders/innehav.h).
 Vagval vagval(const Orderdokument& d, Vag vag);
-// The window's own stored document for the print type chosen: the one it holds under the number shown.
-std::optional<Lagrat> egetHamtat(const Orderdokument& d);
-// The window holds the stored delivery note whose number it shows.
+// The window holds the stored delivery note whose number it shows, as its own for the print type chosen.
 bool foljesedelLaddad(const Orderdokument& d);
 
 // The header and totals as the postings read them.

@@ -273,7 +273,7 @@ void Orderreg::Form_Activate() {
             // Each marked document once; the fetch records each one found as merged, and the invoice's
             // posting takes out exactly those.
             const bool foljesedlar = sammanfogning == Orderhamtning::InneliggandeFoljesedlar;
-            nySammanfogning(dok_.innehav, foljesedlar);
+            nySammanfogning(dok_.innehav);
             for (const QString& id : markeradedokument(s_)) {
                 if (foljesedlar)
                     foljehamta(id);

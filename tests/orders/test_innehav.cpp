@@ -53,10 +53,9 @@ Innehav hamtade(const QStringList& namnen) {
     return i;
 }
 
-// Merged in the summary, or (narSokning) fetched one by one with the search option Sammanst. chosen.
-Innehav samman(const QStringList& namnen, bool narSokning = false) {
+Innehav samman(const QStringList& namnen) {
     Innehav i;
-    if (!narSokning) nySammanfogning(i, namnen.value(0).startsWith(u'F'));
+    nySammanfogning(i);
     for (const QString& n : namnen)
         sammanfogat(i, dok(n));
     return i;
@@ -254,6 +253,26 @@ TEST(Innehav, EachRoadTakesOutReplacesKeepsOrRefusesWhatTheWindowHolds) {
          false,
          false,
          u"vägras"_s},
+        {"hämtad följesedel sparas där följesedlar inte sparas",
+         hamtade({u"F3001"_s}),
+         Vag::Spara,
+         F,
+         u"3001"_s,
+         {},
+         false,
+         false,
+         false,
+         u"vägras"_s},
+        {"plocklista av hämtad följesedel där följesedlar inte sparas",
+         hamtade({u"F3001"_s}),
+         Vag::Plocklista,
+         F,
+         u"3001"_s,
+         {},
+         false,
+         false,
+         false,
+         u""_s},
         {"en skriven följesedel i plocklistan",
          {},
          Vag::Plocklista,
@@ -328,7 +347,7 @@ TEST(Innehav, EachRoadTakesOutReplacesKeepsOrRefusesWhatTheWindowHolds) {
          false,
          u"ut:F3001,F3002 ledigt:O1001"_s},
         {"följesedlar hämtade med Sammanst. valt",
-         samman({u"F3001"_s, u"F3002"_s}, true),
+         samman({u"F3001"_s, u"F3002"_s}),
          Vag::Rakning,
          S,
          u"1001"_s,
@@ -521,7 +540,7 @@ TEST_F(InnehavDb, EachBackOrderIsStoredUnderItsOwnDocumentsHeader) {
     vagnrad(u"78"_s, u"P4"_s, 1, 0);
     Lagrat l77 = dok(u"O77"_s), l78 = dok(u"O78"_s);
     Innehav i;
-    nySammanfogning(i, false);
+    nySammanfogning(i);
     // The headers as the fetch reads them.
     for (Lagrat* l : {&l77, &l78}) {
         Orderdokument d;
