@@ -42,11 +42,12 @@
 // Heap Scan on orderarkiv (Bitmap Index Scan on orderarkiv_ix2, the period) and an Index Only Scan using
 // produktreg_ix5 (clientid, konto; Heap Fetches: 0) instead of a Seq Scan of every product of the company.
 // Run: ./build/bench/bench_statistik [--benchmark_filter=Statistik2/] [--benchmark_repetitions=3]
+#include "statistics/statistik.h"
 #include "benchmiljo.h"
 #include "core/databas.h"
+#include "core/leverans.h"
 #include "printing/forhandsgranskning.h"
 #include "schema/tabeller.h"
-#include "statistics/statistik.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -144,8 +145,7 @@ struct Statistikmatning {
 };
 
 // The quantity a line delivered: a line left partly as a back order counts Antal less its Rest.
-const QString levererat =
-    QStringLiteral("CASE WHEN (Rest > 0 AND Rest <= Antal) OR (Rest < 0 AND Rest >= Antal) THEN Antal - Rest ELSE Antal END");
+const QString levererat = levereradMangdSql();
 const QString summor = QStringLiteral("beloppsumma(%1, Prisfaktor, apris) AS SummaBelopp, beloppsumma(%1, "
                                       "Prisfaktor, Inpris) AS Summainkop")
                            .arg(levererat);
@@ -256,20 +256,25 @@ QList<Statistikmatning> statistiker(const Session& s) {
                 [klient](const Statistikval& v) { return QVariantList{klient, v.from, v.tom, v.prodnummer}; }}},
               {}});
     m.append(
-        {QStringLiteral("Statistik10/en_kunds_ar_en_leverantor"), kundstatlevprod,
+        {QStringLiteral("Statistik10/en_kunds_ar_en_leverantor"),
+         kundstatlevprod,
          [enKund](Statistikval& v, int i) {
              enKund(v, i);
              v.salj = leverantor(i);
          },
          {{QStringLiteral(
-               "SELECT o.Produktnummer AS Produktnummer, beloppsumma(%1, o.Prisfaktor, o.apris) AS SummaBelopp, "
-               "beloppsumma(%1, o.Prisfaktor, o.Inpris) AS Summainkop, SUM(%1) AS Summaantal FROM Orderarkiv o "
-               "JOIN Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = o.clientid WHERE o.clientid = "
+               "SELECT o.Produktnummer AS Produktnummer, beloppsumma(%1, o.Prisfaktor, o.apris) AS "
+               "SummaBelopp, "
+               "beloppsumma(%1, o.Prisfaktor, o.Inpris) AS Summainkop, SUM(%1) AS Summaantal FROM Orderarkiv "
+               "o "
+               "JOIN Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = o.clientid WHERE "
+               "o.clientid = "
                "? AND o.Regdatum >= ? AND o.Regdatum <= ? AND o.Kundnummer = ? AND p.Leverantor = ? GROUP BY "
                "+o.Produktnummer ORDER BY +o.Produktnummer")
-               .arg(QStringLiteral("CASE WHEN o.Rest > 0 AND LENGTH(o.Produktnummer) > 0 THEN o.Antal - o.Rest "
-                                   "ELSE o.Antal END")),
-           [klient](const Statistikval& v) { return QVariantList{klient, v.from, v.tom, v.kundnr, v.salj}; }}},
+               .arg(levereradMangdSql(QStringLiteral("o."))),
+           [klient](const Statistikval& v) {
+               return QVariantList{klient, v.from, v.tom, v.kundnr, v.salj};
+           }}},
          {kundensRad}});
     // Statistics 11 and 13 read each customer's register row (and for 13 its ledger sums) with the ranking.
     const QString registret = QStringLiteral(
@@ -293,19 +298,22 @@ QList<Statistikmatning> statistiker(const Session& s) {
                 }}},
               {}});
     m.append(
-        {QStringLiteral("Statistik12/ett_konto_en_manad"), Kontostat,
+        {QStringLiteral("Statistik12/ett_konto_en_manad"),
+         Kontostat,
          [manad](Statistikval& v, int i) {
              manad(v, i);
              v.kontonr = QString::number(3000 + 10 * (i % 20));
          },
          {{QStringLiteral(
-               "SELECT o.Produktnummer AS Produktnummer, o.Regdatum AS Regdatum, o.Produktnamn AS Produktnamn, "
-               "o.Rakningsnummer AS Rakningsnummer, p.Konto AS Konto, (CASE WHEN o.Rest > 0 AND "
-               "LENGTH(o.Produktnummer) > 0 THEN o.Antal - o.Rest ELSE o.Antal END) * o.apris * o.Prisfaktor AS summa "
+               "SELECT o.Produktnummer AS Produktnummer, o.Regdatum AS Regdatum, o.Produktnamn AS "
+               "Produktnamn, "
+               "o.Rakningsnummer AS Rakningsnummer, p.Konto AS Konto, (%1) * o.apris * o.Prisfaktor AS summa "
                "FROM Produktreg p CROSS JOIN Orderarkiv o ON o.clientid = p.clientid AND o.Produktnummer = "
                "p.Prodnummer WHERE p.clientid = ? AND p.Konto = ? AND o.clientid = ? AND o.Regdatum >= ? AND "
-               "o.Regdatum <= ? ORDER BY +o.Rakningsnummer, +o.Rakningstyp, o.Ordning, o.Produktnummer, o.Regdatum, "
-               "o.Produktnamn NULLS FIRST, summa NULLS FIRST"),
+               "o.Regdatum <= ? ORDER BY +o.Rakningsnummer, +o.Rakningstyp, o.Ordning, o.Produktnummer, "
+               "o.Regdatum, "
+               "o.Produktnamn NULLS FIRST, summa NULLS FIRST")
+               .arg(levereradMangdSql(QStringLiteral("o."))),
            [klient](const Statistikval& v) {
                return QVariantList{klient, v.kontonr, klient, v.from, v.tom};
            }}},

@@ -9,7 +9,7 @@
 //     h.kopiatext = "Original";
 //     Skrivare p(s);
 //     const Dokumentutfall u = skrivfaktura(s, p, h);
-//     if (u.restfinns) ...             // a printed row left a back order
+//     if (!u.skriven) ...              // the printer did not take it
 #include "core/money.h"
 #include "customers/levadress.h"
 
@@ -67,6 +67,5 @@ inline QString jobbnamn(const QString& slag, const Dokumenthuvud& h) {
 
 // What a print tells its caller.
 struct Dokumentutfall {
-    bool restfinns = false; // a printed row has a back-order quantity
-    bool skriven = false;   // the printer took the document
+    bool skriven = false; // the printer took the document
 };

@@ -47,7 +47,6 @@ public:
         }
         summor(y);
         Dokumentutfall u;
-        u.restfinns = restfinns_;
         u.skriven = p_.avsluta();
         rapporteraSaknadeDelar();
         return u;
@@ -191,11 +190,8 @@ private:
     }
 
     // ------------------------------------------------------------------ rows
-    // The quantity delivered now, and the back-order flag of the print.
-    void levererat(const Dokumentrad& r, int y) {
-        if (r.Rest > 0) restfinns_ = true;
-        l_.belopp(enkeltal(r.Antal - r.Rest), l_.X(40), y);
-    }
+    // The quantity delivered now.
+    void levererat(const Dokumentrad& r, int y) { l_.belopp(enkeltal(r.levererat()), l_.X(40), y); }
 
     void vanligrad(const Dokumentrad& r, int& y) {
         // A deposit row stands apart from the goods.
@@ -223,7 +219,7 @@ private:
             l_.tw(r.Antiforpackning, l_.X(36), y);
             l_.tw(r.Enhet, l_.X(38), y);
             levererat(r, y);
-            l_.belopp(enkeltal(r.Rest), l_.X(42), y);
+            l_.belopp(enkeltal(r.kvarRest()), l_.X(42), y);
             if (exklusiveMoms()) {
                 l_.belopp(formatera(r.Perenhet, u"#######.00"), l_.X(44), y);
                 l_.belopp(formatera(r.Summa, u"#######.00"), l_.X(77), y);
@@ -239,7 +235,7 @@ private:
                 l_.tw(virkmo ? formatera(r.Prisfaktor, u"##0.000") : enkeltal(r.Prisfaktor), l_.X(36), y);
             if (!r.Summa.arNoll() && !r.Enhet.isEmpty()) l_.tw(r.Enhet, l_.X(38), y);
             levererat(r, y);
-            l_.belopp(enkeltal(r.Rest), l_.X(42), y);
+            l_.belopp(enkeltal(r.kvarRest()), l_.X(42), y);
             if (exklusiveMoms()) {
                 l_.belopp(formatera(virkmo ? r.apris : r.Caenhetspris, u"#######.00"), l_.X(44), y);
                 if (!virkmo && r.Rabatt > 0) {
@@ -333,7 +329,6 @@ private:
     double kreditdagar_ = 0;
     bool kreditdagarTal_ = false;
     double momstyp_ = 0;
-    bool restfinns_ = false;
 };
 
 } // namespace

@@ -104,11 +104,11 @@ void Fakturasida::dellinje(const QString& nummer, const Produktdel& d, const Dok
                            const Delform& form) {
     l_.tw(nummer, l_.X(32), y);
     l_.tw(r.Enhet, l_.X(38), y);
-    l_.twHoger(enkeltal(r.Antal), l_.X(40), y);
+    l_.twHoger(enkeltal(r.levererat()), l_.X(40), y);
     if (!d.finns) return;
     l_.tw(d.namn, l_.X(34), y);
     l_.tw(form.treDecimaler ? formatera(d.prisfaktor, u"##0.000") : enkeltal(d.prisfaktor), l_.X(36), y);
-    const QString vikt = formatera(r.Antal * d.prisfaktor, u"##0.000") + u"kg"_s;
+    const QString vikt = formatera(r.levererat() * d.prisfaktor, u"##0.000") + u"kg"_s;
     // " = " and the weight, the weight ending the width of " = " right of the column.
     l_.twFran(u" = "_s + vikt, long(l_.X(40) + 16) * 57 - avrundaJamnt(p_.textbredd(vikt)), y);
 }
@@ -125,8 +125,8 @@ void Fakturasida::sammansattrad(const Dokumentrad& r, int& y, const Delform& for
     y += 4;
     l_.belopp(formatera(form.aprisSomPris ? r.apris : r.Caenhetspris, u"#######.00"), l_.X(44) + 1, y);
     if (da.finns && db.finns)
-        l_.twHoger(formatera(r.Antal * (da.prisfaktor + db.prisfaktor), u"##0.000") + u"kg"_s, l_.X(40) + 20,
-                   y);
+        l_.twHoger(formatera(r.levererat() * (da.prisfaktor + db.prisfaktor), u"##0.000") + u"kg"_s,
+                   l_.X(40) + 20, y);
     l_.belopp(formatera(r.Summa, u"######0.00"), l_.X(77), y);
     l_.tw(QString(46, u'_'), l_.X(38) + 1, y);
     y += 2;

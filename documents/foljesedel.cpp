@@ -100,8 +100,7 @@ bool Foljesida::varurad(const Dokumentrad& r, int y) {
     l_.tw(r.Produktnamn, l_.X(34), y);
     l_.tw(r.Antiforpackning, l_.X(36), y);
     l_.tw(r.Enhet, l_.X(38), y);
-    if (r.Rest > 0) restfinns_ = true;
-    l_.twHoger(enkeltal(r.Antal - r.Rest), l_.X(40), y);
+    l_.twHoger(enkeltal(r.levererat()), l_.X(40), y);
     return true;
 }
 
@@ -124,7 +123,6 @@ public:
             }
         }
         Dokumentutfall u;
-        u.restfinns = restfinns_;
         u.skriven = orderslut(u"Angivna priser är exklusive Moms."_s, u"Mottagit av "_s);
         return u;
     }

@@ -47,8 +47,6 @@ protected:
     bool orderslut(const QString& rad46, const QString& signatur);
     // The letterhead and the page foot are printed on plain paper and on a faxed document.
     bool brevhuvudOchFot() const { return h_.tillfaxoption || s_.ftgfortryckbankgiro == 0; }
-
-    bool restfinns_ = false; // a printed row has a back-order quantity
 };
 
 // One copy of the delivery note of the cart, numbered h.utskriftsnummer and labelled h.kopiatext, with the

@@ -65,8 +65,9 @@ QList<Fraktpost> fraktposter(const Session& s, const QList<Dokumentrad>& rader) 
             poster.append(ny);
             post = poster.end() - 1;
         }
-        post->vikt += r.Antal * tal(f, i, u"bruttovikt"_s);
-        post->antal += r.Antal;
+        // The goods that go with the note: what each row delivers now.
+        post->vikt += r.levererat() * tal(f, i, u"bruttovikt"_s);
+        post->antal += r.levererat();
     }
     return poster;
 }

@@ -128,7 +128,7 @@ private:
         l_.tw(r.Produktnamn, l_.X(15), y);
         if (s_.ftgorderformat == u"Färg"_s) l_.tw(r.Antiforpackning, l_.X(17), y);
         l_.tw(r.Enhet, l_.X(19), y);
-        if (r.Antal != 0) l_.twHoger(enkeltal(r.Antal), l_.X(21), y);
+        if (r.Antal != 0) l_.twHoger(enkeltal(r.levererat()), l_.X(21), y);
         // The approximate price is shown with 25 % VAT, whatever the company's rates.
         l_.belopp(standard(r.Caenhetspris * 1.25), l_.X(23), y);
         l_.belopp(standard(r.aprismm), l_.X(27), y);

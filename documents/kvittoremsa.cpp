@@ -70,7 +70,7 @@ Dokumentutfall skrivkvittoremsa(Session& s, Skrivare& p, const Dokumenthuvud& h)
         const auto belopp = [&](const QString& t, int x) {
             if (!nolltext(t)) hoger(t, x, y + 4);
         };
-        belopp(enkeltal(r.Antal), 15);
+        belopp(enkeltal(r.levererat()), 15);
         // The approximate price including VAT at the company's own rate, in whole kronor for a customer in
         // kronor.
         Money capris = r.Caenhetspris * (1 + s.momssatser[1]);

@@ -47,7 +47,6 @@ public:
         }
         slutblock(y);
         Dokumentutfall u;
-        u.restfinns = restfinns_;
         u.skriven = p_.avsluta();
         rapporteraSaknadeDelar();
         return u;
@@ -119,9 +118,8 @@ private:
 
     // The quantity not left on back order, and the back order itself when rest.
     void antal(const Dokumentrad& r, int y, bool rest) {
-        if (r.Rest > 0) restfinns_ = true;
-        l_.belopp(enkeltal(r.Antal - r.Rest), l_.X(40), y);
-        if (rest) l_.belopp(enkeltal(r.Rest), l_.X(42), y);
+        l_.belopp(enkeltal(r.levererat()), l_.X(40), y);
+        if (rest) l_.belopp(enkeltal(r.kvarRest()), l_.X(42), y);
     }
 
     // The discount ends at its column; the "%" after it runs on to the right.
@@ -201,7 +199,6 @@ private:
     bool offert_;
     QList<Dokumentrad> rader_;
     double momstyp_ = 1;
-    bool restfinns_ = false;
 };
 
 Dokumentutfall skriv(Session& s, Skrivare& p, const Dokumenthuvud& h, bool offert) {

@@ -119,8 +119,8 @@ private:
         l_.tw(r.Produktnamn, 50, y);
         if (!tjolmo()) l_.tw(r.Antiforpackning, 107, y);
         l_.tw(r.Enhet, 115, y);
-        if (r.Antal != 0) l_.twHoger(enkeltal(r.Antal - r.Rest), 133, y);
-        l_.belopp(enkeltal(r.Rest), 142, y);
+        if (r.Antal != 0) l_.twHoger(enkeltal(r.levererat()), 133, y);
+        l_.belopp(enkeltal(r.kvarRest()), 142, y);
         const bool medMoms = textTal(h_.Momstyp) == 4;
         l_.belopp(standard(medMoms ? r.aprismm : r.apris), 162, y);
         l_.belopp(standard(medMoms ? r.SummaMM : r.Summa), 188, y);

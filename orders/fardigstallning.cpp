@@ -49,7 +49,6 @@ struct Korning {
     Session& s;
     Orderdokument& d;
     Fardigstallningsfonster& f;
-    bool restfinns = false;
     QString restmarkering;
     // What the print shows instead of the window: the credit days "0" of a bill or deposit receipt, and
     // the deposit receipt's amount and VAT. The window itself keeps its values.
@@ -139,7 +138,9 @@ std::optional<Variant> nummerregel(const Session& s, const Orderdokument& d, Vag
     case Vag::Faktura:
         return folj ? std::nullopt : std::optional(Variant::B);
     case Vag::Foljesedel:
-        return (!folj && d.nyorder) || s.ftgfaktfolj == 1 ? Variant::A : Variant::B;
+        // Interest lines fetched by their number take a number of their own, as on Spara, rather than store
+        // the order a note makes of them over the order of their number.
+        return (!folj && d.nyorder) || s.ftgfaktfolj == 1 || d.rantenummer ? Variant::A : Variant::B;
     case Vag::Spara:
         // Interest lines fetched by their number take a number of their own also after a print run that took
         // none (a refused invoice), rather than be stored over the order of their number; so does an order
@@ -183,9 +184,7 @@ bool skrivkopia(Korning& k, const Ordertryck::Tryck& tryck, const QString& kopia
     if (k.totalt) h.Totaltfalt = *k.totalt;
     if (k.moms) h.Momsfalt = *k.moms;
     Skrivare p(k.s);
-    const Dokumentutfall u = tryck(k.s, p, h);
-    if (u.restfinns) k.restfinns = true;
-    return u.skriven;
+    return tryck(k.s, p, h).skriven;
 }
 
 bool kopior(Korning& k, const Ordertryck::Tryck& tryck, int antal, const QString& forsta,
@@ -504,6 +503,7 @@ void fakturavag(Korning& k) {
     const bool rantor = d.rantor;
     const bool aterkommande = h.Ordertyp == u"Återkommande"_s;
     const bool samman = d.lagrattyp == Lagrattyp::Sammanstallning;
+    const bool restfinns = !restorder(vagn).empty();
     Vantandefil ombudsfil, fakturafil;
     const bool ok = posta(k, h, vagn, [&] {
         if (!ombud && !bjurmark) {
@@ -520,7 +520,7 @@ void fakturavag(Korning& k) {
         arkiv(s, h, vagn);
         if (h.Ordertyp == u"Serie"_s) {
             Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
-        } else if (aterkommande && !k.restfinns) {
+        } else if (aterkommande && !restfinns) {
             // The recurring order stays for its next turn and is stored again; the posting's first step has
             // checked that it is stored as the window fetched it.
             sparaIVag(s, d, h, vagn, std::nullopt);
@@ -540,7 +540,7 @@ void fakturavag(Korning& k) {
         k.f.nyttKlick();
         return;
     }
-    if (k.restfinns) {
+    if (restfinns) {
         visafel(spararestorder(s, h, vagn).fel);
         // The back-order pick list shows the cart as it was invoiced, under the order's number.
         d.utskriftsnummer = visatOrdernummer(d);
@@ -592,6 +592,15 @@ void foljesedelvag(Korning& k) {
         ordernummerregel(k, Vag::Foljesedel);
         d.utskriftsnummer = visatOrdernummer(d);
     }
+    // Where no note is stored, the order is, and an order stored under no number could never be fetched
+    // again: without the order series nothing is printed.
+    if (s.ftgfaktfolj != 1 && d.Ordernummer.trimmed().isEmpty()) {
+        if (foljenummerTaget) lamnatillbaka(s, serie::foljesedelnummer, d.utskriftsnummer);
+        dialog::meddelande(NummerserieSaknas(serie::ordernummer).text() +
+                               u"\n\nFöljesedeln har inte skrivits ut och ordern har inte sparats."_s,
+                           meddelandetitel, dialog::Ikon::Kritisk);
+        return;
+    }
     const int64_t foljenr = d.utskriftsnummer;
     k.f.visaFoljesedelnummer(foljenr);
 
@@ -608,7 +617,11 @@ void foljesedelvag(Korning& k) {
     const bool ombudsorder = specialversion::gloson(s) || ombud;
     Vantandefil ombudsfil;
     const bool ok = posta(k, h, vagn, [&] {
-        if (s.ftgfaktfolj == 1) sparafolje(s, QString::number(foljenr), h, vagn);
+        // The note is kept as a document of its own, or else its order as the note delivered it.
+        if (s.ftgfaktfolj == 1)
+            sparafolje(s, QString::number(foljenr), h, vagn);
+        else
+            sparaorder(s, h, vagn);
         lagerposta(s, Lagerdokument::Foljesedel, vagn, foljenr, folj);
         if (ombudsorder) kravfil(forberedombudsfil(s, h, vagn, ombudsfil));
     });
@@ -621,14 +634,13 @@ void foljesedelvag(Korning& k) {
         k.f.nyOrder();
         return;
     }
-    if (k.restfinns) {
+    if (!restorder(vagn).empty()) {
         visafel(spararestorder(s, h, vagn).fel);
         k.restmarkering = u"Rest"_s;
         d.utskriftsnummer = visatOrdernummer(d);
         valjdokumentskrivare(s, s.skrivarepacksedel);
         skrivkopia(k, ordertryck().skrivplocksedel, u"Lagerkopia"_s);
         k.restmarkering.clear();
-        k.restfinns = false;
         aterstallEfterStation(k);
         return;
     }

@@ -231,8 +231,20 @@ Forbrukning forbrukning(const Innehav& i, const Vagval& v, const Foretagsval& f)
     }
 
     if (v.vag == Vag::Foljesedel) {
-        // A company that does not invoice from delivery notes stores none: the note only moves the stock.
-        if (!f.faktfolj) return ut;
+        // A company that does not invoice from delivery notes stores no note: the order is stored as the note
+        // delivered it, rows and rests, under the order number the note bears, so that its invoice later
+        // charges what went out and keeps the back order. A fetched order is stored again as Spara stores it;
+        // a delivery note held goes into that order.
+        if (!f.faktfolj) {
+            if (egen && !egen->foljesedel) {
+                ut.ersatts.append(*egen);
+            } else {
+                if (egen) ut.tasUt.append(*egen);
+                if (!visat.isEmpty()) ut.ledigt = Lagrat{false, visat};
+            }
+            ut.tasUt += ovriga;
+            return ut;
+        }
         if (egen) (folj ? ut.ersatts : ut.tasUt).append(*egen);
         ut.tasUt += ovriga;
         if (!folj) ledigt(false);

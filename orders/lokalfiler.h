@@ -24,8 +24,9 @@ struct Lokalutfall {
     QString fel;
 };
 
-// The back orders of a printed delivery note or invoice: one row of Ordrar per cart row with a back-order
-// quantity (Rest above 0) and a product number, marked Ordertid "Restorder", under the order's own number;
+// The back orders of a printed delivery note or invoice: one row of Ordrar per cart row that keeps a back
+// order (restrad of orders/postning.h: a Rest within its quantity, a credit row's too, and a product number),
+// its quantity the Rest, marked Ordertid "Restorder", under the order's own number;
 // ordning is the row's position in the cart, counted from 1. Every such row is written, however long the
 // cart.
 Lokalutfall spararestorder(const Session& s, const Postningshuvud& h, const Vagn& vagn);

@@ -59,12 +59,8 @@ QList<QVariant> radvarden(const Postningshuvud& h, const Kundvagnsrad& v, int or
             v.rest};
 }
 
-bool harProduktnummer(const QString& produktnummer) {
-    return std::any_of(produktnummer.cbegin(), produktnummer.cend(), [](QChar c) { return c != u' '; });
-}
-
 bool restrad(const Kundvagnsrad& r) {
-    return r.rest > 0 && restInomAntal(r.antal, r.rest) && harProduktnummer(r.produktnummer);
+    return lamnarRestorder(r.antal, r.rest, r.produktnummer);
 }
 
 double levererat(const Kundvagnsrad& r) {

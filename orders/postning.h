@@ -4,6 +4,7 @@
 // call them alike, and one posting can run them all inside one transaction (Transaktion from
 // core/databas.h: every routine below joins the caller's transaction when there is one).
 #include "core/installation.h"
+#include "core/leverans.h"
 #include "core/money.h"
 #include "core/session.h"
 #include "orders/kundvagn.h"
@@ -61,15 +62,12 @@ QList<QVariant> huvudvarden(const Session& s, const Postningshuvud& h);
 const QStringList& radkolumner();
 QList<QVariant> radvarden(const Postningshuvud& h, const Kundvagnsrad& v, int ordning, const QString& levdat);
 
-// Whether a row names a product: its number holds more than blanks. Both databases compare texts without
-// their trailing blanks, so to them a blank number is no number either.
-bool harProduktnummer(const QString& produktnummer);
-// A row left partly as a back order: its quantity Rest (the part of antal not delivered now) is above 0 and
-// not above antal, and it names a product (harProduktnummer).
+// A row left partly as a back order (lamnarRestorder of core/leverans.h): a Rest other than 0 within its
+// quantity, a credit row's too, on a row that names a product.
 bool restrad(const Kundvagnsrad& r);
-// The quantity a finished sale delivers, charges and counts of the row (levereradMangd of
-// orders/radberakning.h), whether or not the rest is kept as a back order. The statistics count an archived
-// line by the same rule in SQL (levereratAntal of statistics/statistik.cpp).
+// The quantity a finished sale delivers, charges and counts of the row (levereradMangd of core/leverans.h),
+// whether or not the rest is kept as a back order. The statistics count an archived line by the same rule in
+// SQL (levereradMangdSql).
 double levererat(const Kundvagnsrad& r);
 // The back order of a cart: each back-order row with antal = its Rest and no back order left on it, in the
 // cart's order.

@@ -33,14 +33,6 @@ bool raknarOm(int kolumn) {
     }
 }
 
-bool restInomAntal(double antal, double rest) {
-    return antal < 0 ? (rest <= 0 && rest >= antal) : (rest >= 0 && rest <= antal);
-}
-
-double levereradMangd(double antal, double rest) {
-    return restInomAntal(antal, rest) ? antal - rest : antal;
-}
-
 QString restfel(int radnummer, const QString& produktnummer, double antal, double rest) {
     const bool kredit = antal < 0;
     if (restInomAntal(antal, rest)) return {};

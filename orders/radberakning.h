@@ -8,6 +8,7 @@
 //   "Normal":        apris = price * PF;   Enhetspris = apris;       Summa = (Antal - Rest) * Enhetspris * PF
 // In every format Perenhet = apris / PF, Rabatt = the discount of apris against Caenhetspris, and the sums
 // with VAT add the company's first VAT rate to the rounded sum.
+#include "core/leverans.h"
 #include "core/money.h"
 #include "core/session.h"
 #include "orders/kundvagn.h"
@@ -32,16 +33,10 @@ Radvillkor radvillkor(const Session& s);
 // does, so a row's sums are always those of what it delivers now.
 bool raknarOm(int kolumn);
 
-// Whether a back order can stand beside its quantity: rest is between 0 and antal, on a credit row (antal
-// below 0) between antal and 0.
-bool restInomAntal(double antal, double rest);
-// The quantity a row delivers now, which its sums charge and a sale draws and counts: antal less its back
-// order; a back order outside the quantity (restInomAntal), which the grid refuses, is none.
-double levereradMangd(double antal, double rest);
-
-// Why a row's back order cannot stand beside its quantity, for the user; empty when it can. The back order is
-// the part of the quantity not delivered now: between 0 and the quantity, on a credit row (a quantity below
-// 0) between the quantity and 0. radnummer counts the grid's rows from 1.
+// Why a row's back order cannot stand beside its quantity (restInomAntal of core/leverans.h), for the user;
+// empty when it can. The back order is the part of the quantity not delivered now: between 0 and the
+// quantity, on a credit row (a quantity below 0) between the quantity and 0. radnummer counts the grid's rows
+// from 1.
 QString restfel(int radnummer, const QString& produktnummer, double antal, double rest);
 
 // The fixed discount in per cent that a customer group gets on a product: group "M" 20 on "VERKTYG" and

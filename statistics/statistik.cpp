@@ -5,6 +5,7 @@
 #include "core/dialoger.h"
 #include "core/foretagsfil.h"
 #include "core/kund.h"
+#include "core/leverans.h"
 #include "core/talformat.h"
 #include "core/timglas.h"
 #include "printing/fonsterbredd.h"
@@ -25,23 +26,17 @@ namespace {
 
 // The edges of the money columns, in twips.
 constexpr int kantForsaljning = 5985, kantInkop = 7695, kantFortjanst = 9405, kantMarginal = 10545;
-// The quantity an archived line delivered and charged: a line with a Rest between 0 and its Antal (a credit
-// line's of Antal's sign) was charged for Antal less Rest, and a back order kept of it is archived again when
-// it is sold, so such a line counts Antal less Rest whether or not it names a product, as the sale reckoned
-// it (levererat of orders/postning.h). tabell: the archive's alias and its dot, when the statement names one.
-QString levereratAntal(const QString& tabell = {}) {
-    return u"CASE WHEN (%1Rest > 0 AND %1Rest <= %1Antal) OR (%1Rest < 0 AND %1Rest >= %1Antal) "
-           "THEN %1Antal - %1Rest ELSE %1Antal END"_s.arg(tabell);
-}
+// Every statistic counts an archived line for what it delivered and charged, as the sale reckoned it
+// (levereradMangdSql of core/leverans.h): a back order kept of the line is archived again when it is sold.
 // The sales and purchase sums, exact and rounded once to whole öre by the database.
 QString summor(const Session& s, const QString& tabell = {}) {
     const Backend b = serverbackend(s);
-    const QString antal = levereratAntal(tabell);
+    const QString antal = levereradMangdSql(tabell);
     return beloppsumma(b, antal, tabell + u"Prisfaktor"_s, tabell + u"apris"_s) + u" AS SummaBelopp, "_s +
            beloppsumma(b, antal, tabell + u"Prisfaktor"_s, tabell + u"Inpris"_s) + u" AS Summainkop"_s;
 }
 QString antalsumma(const QString& tabell = {}) {
-    return u"SUM("_s + levereratAntal(tabell) + u") AS Summaantal"_s;
+    return u"SUM("_s + levereradMangdSql(tabell) + u") AS Summaantal"_s;
 }
 
 // A figure as it is printed: the sum rounded once to two decimals, halves away from zero. The sum is taken
@@ -700,7 +695,7 @@ bool Kontostat(Session& s, const Statistikval& v) {
         s,
         u"SELECT o.Produktnummer AS Produktnummer, o.Regdatum AS Regdatum, o.Produktnamn AS Produktnamn, "
         u"o.Rakningsnummer AS Rakningsnummer, p.Konto AS Konto, ("_s +
-            levereratAntal(u"o."_s) + u") * o.apris * o.Prisfaktor AS summa FROM Produktreg p "_s +
+            levereradMangdSql(u"o."_s) + u") * o.apris * o.Prisfaktor AS summa FROM Produktreg p "_s +
             (inbyggd ? u"CROSS JOIN"_s : u"JOIN"_s) +
             u" Orderarkiv o ON o.clientid = p.clientid AND o.Produktnummer = p.Prodnummer "
             u"WHERE p.clientid = ? AND p.Konto = ? AND o.clientid = ? AND o.Regdatum >= ? AND o.Regdatum <= "

@@ -355,23 +355,23 @@ TEST_F(FakturaDb, RadernasKolumnerEfterFormatOchMomstyp) {
     }
 }
 
-TEST_F(FakturaDb, RestflaggaOchLevereratAntal) {
+// The quantity printed is what the row delivers and the invoice charges: a Rest outside the quantity, which
+// the posting does not keep, leaves the whole quantity; a credit row's Rest is of its sign.
+TEST_F(FakturaDb, LevereratAntal) {
     const struct {
         double antal, rest;
-        bool restfinns;
         QString visat; // "" when no quantity prints
-    } fall[] = {
-        {10, 0, false, u"10"_s}, {10, 10, true, u""_s}, {10, 0.5, true, u"9,5"_s}, {-2, 0, false, u"-2"_s}};
+    } fall[] = {{10, 0, u"10"_s}, {10, 10, u""_s}, {10, 0.5, u"9,5"_s}, {-2, 0, u"-2"_s},
+                {3, 4, u"3"_s},   {3, -1, u"3"_s}, {-3, -1, u"-2"_s},   {-3, 1, u"-3"_s}};
     for (const auto& f : fall) {
         lokalskrivning(s(), u"DELETE FROM kundvagn"_s);
         rad(u"P1"_s, u"Färg"_s, f.antal, {u"Rest"_s}, {f.rest});
-        Dokumentutfall u;
-        const Dokument d = faktura(huvud(), &u);
-        EXPECT_EQ(u.restfinns, f.restfinns) << f.antal << " " << f.rest;
+        const Dokument d = faktura(huvud());
         QStringList antal;
         for (const Ritpost& p : d.texter(1))
             if (nara(p.pos.y(), tw(94)) && nara(hogerkant(p), tw(133), 0.03)) antal << p.text;
-        EXPECT_EQ(antal, f.visat.isEmpty() ? QStringList() : QStringList{f.visat});
+        EXPECT_EQ(antal, f.visat.isEmpty() ? QStringList() : QStringList{f.visat})
+            << f.antal << " " << f.rest;
     }
 }
 
@@ -396,8 +396,7 @@ TEST_F(FakturaDb, SammansattRadForVirkmo) {
     produkt(u"TON"_s, u"Brytfärg"_s, 0.25);
     rad(u"bas+ton"_s, u"Blandning"_s, 4, {u"apris"_s, u"Summa"_s, u"Enhet"_s}, {50.0, 200.0, u"L"_s});
     rad(u"P2"_s, u"Nästa"_s, 1);
-    Dokumentutfall u;
-    const Dokument d = faktura(huvud(), &u);
+    const Dokument d = faktura(huvud());
     const auto a = hitta(d, u"Bas vit"_s);
     const auto b = hitta(d, u"Brytfärg"_s);
     ASSERT_TRUE(a && b);
@@ -420,7 +419,6 @@ TEST_F(FakturaDb, SammansattRadForVirkmo) {
     EXPECT_TRUE(hitta(d, u"200,00"_s));
     // 2 + 4 + 4 + 2 mm and the row height: the next row 16 mm lower.
     EXPECT_NEAR(hitta(d, u"Nästa"_s)->pos.y(), tw(110), 0.01);
-    EXPECT_FALSE(u.restfinns);
 }
 
 // ---------------------------------------------------------------- delivery address, letterhead and foot

@@ -107,9 +107,7 @@ TEST_F(FoljesedelDb, RadernasAntalOchPrisMedEnhet) {
     rad(u"P4"_s, u"Utan faktor"_s, 1, k, {u"L"_s, 0.0, u""_s, 0.0, 40.0, 35.0});
     Dokumenthuvud h = notehuvud();
     h.prisoption = true;
-    Dokumentutfall u;
-    const Dokument d = foljesedel(h, &u);
-    EXPECT_TRUE(u.restfinns);
+    const Dokument d = foljesedel(h);
     const struct {
         double y;
         QString antal, capris, pris;
@@ -142,14 +140,12 @@ TEST_F(FoljesedelDb, TextraderOchStreck) {
     rad(u"1234567890123456"_s, u"Sexton"_s, 5);
     for (int textrad : {0, -1}) {
         s().ftgtextrad = int16_t(textrad);
-        Dokumentutfall u;
-        const Dokument d = foljesedel(notehuvud(), &u);
+        const Dokument d = foljesedel(notehuvud());
         EXPECT_EQ(vid(d, 1, 94, textrad == -1 ? 45 : 20, false), QStringList{u"12345678901234567"_s});
         EXPECT_FALSE(hitta(d, u"Namnet syns inte"_s));
         EXPECT_EQ(vid(d, 1, 98, 45, false), QStringList{u"Sexton"_s});
         EXPECT_EQ(vid(d, 1, 98, 185, false), QStringList{u"______"_s});
         EXPECT_TRUE(vid(d, 1, 94, 185, false).isEmpty());
-        EXPECT_FALSE(u.restfinns);
     }
 }
 

@@ -153,9 +153,7 @@ TEST_F(OrderbekraftelseDb, RadernaEfterRadformatOchMomstyp) {
         s().ftgorderformat = QString::fromUtf8(f.format);
         Dokumenthuvud h = bekraftelsehuvud();
         h.Momstyp = QString::fromUtf8(f.momstyp);
-        Dokumentutfall u;
-        const Dokument d = bekraftelse(h, &u);
-        EXPECT_TRUE(u.restfinns);
+        const Dokument d = bekraftelse(h);
         EXPECT_EQ(vid(d, 94, 20, false), QStringList{u"P1"_s});
         EXPECT_EQ(vid(d, 94, 50, false), QStringList{u"Vit"_s});
         EXPECT_EQ(vid(d, 94, 115, false), QStringList{QString::fromUtf8(f.enhet)});
@@ -179,9 +177,7 @@ TEST_F(OrderbekraftelseDb, NollvardenHandpenningOchTextrader) {
     rad(u"P1"_s, u"Gratis"_s, 2, k, {u"st"_s, 0.004, 0.0, 2.0, -5.0});
     rad(u"12345678901234567"_s, u""_s, 0, k, {u""_s, 0.0, 0.0, 0.0, 0.0});
     rad(u"HP"_s, u"Handpenning 2010-06-18"_s, -1, k, {u""_s, 500.0, -500.0, 0.0, 0.0});
-    Dokumentutfall u;
-    const Dokument d = bekraftelse(bekraftelsehuvud(), &u);
-    EXPECT_TRUE(u.restfinns);
+    const Dokument d = bekraftelse(bekraftelsehuvud());
     // Antal equal to the back order, a price that rounds to zero and a negative discount print nothing.
     EXPECT_TRUE(vid(d, 94, 133, true).isEmpty());
     EXPECT_TRUE(vid(d, 94, 156, true).isEmpty());
@@ -278,9 +274,7 @@ TEST_F(OrderbekraftelseDb, OffertensKolumnerEfterRabattinstallningen) {
         s().ftgorderformat = u"MedPrisFaktor"_s; // the quote does not read the row style
         Dokumenthuvud h = bekraftelsehuvud();
         h.Momstyp = QString::fromUtf8(f.momstyp);
-        Dokumentutfall u;
-        const Dokument d = offert(h, &u);
-        EXPECT_TRUE(u.restfinns);
+        const Dokument d = offert(h);
         EXPECT_EQ(vid(d, 94, 115, false), QStringList{QString::fromUtf8(f.enhet)});
         EXPECT_EQ(vid(d, 94, 133, true), QStringList{u"3"_s});
         EXPECT_EQ(vid(d, 94, 142, true), QStringList{u"2"_s});

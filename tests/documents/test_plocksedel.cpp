@@ -20,7 +20,6 @@ protected:
         const QList<Dokument> d = skriv([&](Skrivare& p) { u = skrivplocksedel(s(), p, h); });
         EXPECT_EQ(d.size(), 1);
         EXPECT_TRUE(u.skriven);
-        EXPECT_FALSE(u.restfinns); // a pick list never starts a back-order print of its own
         return d.value(0);
     }
     static Dokumenthuvud plockhuvud() {

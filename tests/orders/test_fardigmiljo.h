@@ -40,7 +40,9 @@ protected:
              {&ordertryck().skrivkontantkvitto, &ordertryck().skrivplocksedel, &ordertryck().skrivoffert,
               &ordertryck().skrivorderbekraftelse, &ordertryck().skrivfullorderbekraftelse})
             if (!*t)
-                *t = [](Session&, Skrivare&, const Dokumenthuvud&) { return Dokumentutfall{false, true}; };
+                *t = [](Session&, Skrivare&, const Dokumenthuvud&) {
+                    return Dokumentutfall{.skriven = true};
+                };
         serie(u"Nästa ordernummer"_s, 1001);
         serie(u"Nästa Fakturanummer"_s, 5001);
         serie(u"Nästa räkningsnummer"_s, 7001);

@@ -306,6 +306,194 @@ TEST_F(RestleveransDb, DeliveryNoteStoresTheBackOrderUnderTheOrdersNumber) {
     }
 }
 
+// A company that does not invoice from its delivery notes, as a new company starts: the note stores its order
+// as it delivered it, rows and rests, under the order number the note bears, so the order's invoice later
+// charges what went out and keeps the back order. A new order with a Rest, then stored order 77 fetched and
+// P4 × 1 added before its note.
+TEST_F(RestleveransDb, DeliveryNoteWithoutNoteInvoicingStoresItsOrderAsDelivered) {
+    s().ftgfaktfolj = 0;
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"3"_s}, {u"P2"_s, u"1"_s}});
+    cell(0, KolRest, u"1"_s);
+    avsluta(o, folje);
+    EXPECT_TRUE(dialogtest::visade().isEmpty()) << qPrintable(dialogtest::visadeTexter().join(u'|'));
+    EXPECT_TRUE(vagn().empty());
+    ASSERT_FALSE(inspelning.dokument.isEmpty());
+    EXPECT_TRUE(texter().contains(u":  1001"_s)) << qPrintable(texter().join(u'|'));
+    EXPECT_EQ(ordern(u"1001"_s), (QStringList{u"P1 3 1"_s, u"P2 1 0"_s}));
+    EXPECT_EQ(antal(u"Foljesedlar"_s), 0);
+    EXPECT_EQ(debiterat(), Money{});
+
+    hamta(nyttFonster(), false, u"1001"_s);
+    EXPECT_EQ(totalt(*w), u"531,00"_s);
+    avsluta(*w, faktura);
+    EXPECT_EQ(debiterat(), Money::kronor(531));
+    EXPECT_EQ(ordern(u"1001"_s), QStringList{u"P1 1 0"_s});
+    hamta(nyttFonster(), false, u"1001"_s);
+    avsluta(*w, faktura);
+    EXPECT_EQ(debiterat(), Money::kronor(781));
+    EXPECT_EQ(antal(u"Ordrar"_s), 0);
+    EXPECT_EQ(lager(u"P1"_s), 47);
+
+    for (const char* t : {"Ordrar", "Kundres", "Bokorder", "lagerlogg", "Orderarkiv"})
+        miljo->kor(u"DELETE FROM %1"_s.arg(QLatin1String(t)));
+    orderrad(u"77"_s, u"P1"_s, 2, 200, 1);
+    orderrad(u"77"_s, u"P2"_s, 1, 25, 2);
+    Orderreg& n = nyttFonster();
+    hamta(n, false, u"77"_s);
+    cell(2, KolProduktnummer, u"P4"_s);
+    cell(2, KolAntal, u"1"_s);
+    avsluta(n, folje);
+    EXPECT_EQ(ordern(u"77"_s), (QStringList{u"P1 2 0"_s, u"P2 1 0"_s, u"P4 1 0"_s}));
+    hamta(nyttFonster(), false, u"77"_s);
+    avsluta(*w, faktura);
+    EXPECT_EQ(debiterat(), Money::kronor(686));
+    EXPECT_EQ(antal(u"Ordrar"_s), 0);
+}
+
+// Spara of a fetched delivery note where the company stores no notes tells the clerk so, and stores nothing.
+TEST_F(RestleveransDb, SavingANoteWhereNotesAreNotStoredSaysWhy) {
+    s().ftgfaktfolj = 0;
+    foljesedelrad(u"3001"_s, u"P1"_s, 3, 200, 1, 2);
+    Orderreg& o = oppna();
+    hamta(o, true, u"3001"_s);
+    ASSERT_EQ(vagn().size(), 1u);
+    cell(1, KolProduktnummer, u"P4"_s);
+    dialogtest::rensaVisade();
+    klicka(barn<QPushButton>(o, u"Spara"_s));
+    ASSERT_EQ(dialogtest::visadeTexter().size(), 1);
+    EXPECT_TRUE(dialogtest::visadeTexter()[0].contains(u"följesedlar sparas inte"_s))
+        << qPrintable(dialogtest::visadeTexter()[0]);
+    EXPECT_EQ(lagrad(u"Foljesedlar"_s, u"Foljesedelnummer"_s, u"3001"_s), QStringList{u"P1 3 2"_s});
+    EXPECT_EQ(antal(u"Ordrar"_s), 0);
+}
+
+// A credit row's Rest is its back order too: the credit of P1 × −3 and P2 × −1, one P1 not credited now,
+// credits two P1 now and puts them back in stock, and keeps the third as its back order under the order's
+// number, credited in its turn. The credit given in all is the credit typed, once, by the invoice and the
+// receipt alike (a receipt moves no stock for a credit row).
+TEST_F(RestleveransDb, ACreditRowsRestIsKeptAndCreditedInItsTurn) {
+    for (const QString& vag : {faktura, kvitto}) {
+        SCOPED_TRACE(qPrintable(vag));
+        for (const char* t : {"Ordrar", "Kundres", "Kassabok", "Bokorder", "lagerlogg", "Orderarkiv"})
+            miljo->kor(u"DELETE FROM %1"_s.arg(QLatin1String(t)));
+        miljo->kor(u"UPDATE Produktreg SET Antal = 50"_s);
+        Orderreg& o = nyttFonster();
+        skriv(barn<QLineEdit>(o, u"Kundnummer"_s), u"10"_s);
+        skriv(barn<QLineEdit>(o, u"Vårref"_s), u"Anna Ek"_s, false);
+        cell(0, KolProduktnummer, u"P1"_s);
+        cell(0, KolAntal, u"-3"_s);
+        cell(1, KolProduktnummer, u"P2"_s);
+        cell(1, KolAntal, u"-1"_s);
+        cell(0, KolRest, u"-1"_s);
+        EXPECT_EQ(totalt(o), u"-531,00"_s);
+        const bool lagret = vag == faktura;
+        avsluta(o, vag);
+        EXPECT_EQ(debiterat(), Money::kronor(-531));
+        EXPECT_EQ(lager(u"P1"_s), lagret ? 52 : 50);
+        EXPECT_EQ(lager(u"P2"_s), lagret ? 51 : 50);
+        const QStringList ordrar = kolumn(u"SELECT DISTINCT Ordernummer FROM Ordrar"_s, u"Ordernummer"_s);
+        ASSERT_EQ(ordrar.size(), 1);
+        EXPECT_EQ(ordern(ordrar[0]), QStringList{u"P1 -1 0"_s});
+
+        hamta(nyttFonster(), false, ordrar[0]);
+        EXPECT_EQ(totalt(*w), u"-250,00"_s);
+        avsluta(*w, vag);
+        EXPECT_EQ(debiterat(), Money::kronor(-781));
+        EXPECT_EQ(antal(u"Ordrar"_s), 0);
+        EXPECT_EQ(lager(u"P1"_s), lagret ? 53 : 50);
+        EXPECT_EQ(arkiverat(), (QStringList{u"P1 -2 -400,00"_s, u"P2 -1 -25,00"_s, u"P1 -1 -200,00"_s}));
+    }
+}
+
+// Every receipt prints the quantity it charges and draws: P1 × 3 with one not delivered now, at a shop
+// counter, prints 2 on the receipt strip and on the full-page receipt alike.
+TEST_F(RestleveransDb, TheReceiptPrintsWhatItCharges) {
+    s().stationstyp = u"Butik"_s;
+    for (const int16_t remsa : {int16_t(1), int16_t(0)}) {
+        SCOPED_TRACE(remsa ? "kvittoremsa" : "helsideskvitto");
+        s().harkvittorems = remsa;
+        inspelning.dokument.clear();
+        Orderreg& o = nyttFonster();
+        skriv(barn<QLineEdit>(o, u"Vårref"_s), u"Anna Ek"_s, false);
+        cell(0, KolProduktnummer, u"P1"_s);
+        cell(0, KolAntal, u"3"_s);
+        cell(0, KolRest, u"1"_s);
+        ASSERT_EQ(totalt(o), u"500,00"_s);
+        const double fore = lager(u"P1"_s);
+        avsluta(o, kvitto);
+        EXPECT_EQ(lager(u"P1"_s), fore - 2);
+        ASSERT_FALSE(inspelning.dokument.isEmpty());
+        const QStringList t = texter();
+        EXPECT_TRUE(t.contains(u"500,00"_s)) << qPrintable(t.join(u'|'));
+        EXPECT_TRUE(t.contains(u"2"_s)) << qPrintable(t.join(u'|'));
+        EXPECT_FALSE(t.contains(u"3"_s)) << qPrintable(t.join(u'|'));
+    }
+}
+
+// The prints and what follows them ask the one rule: a text row with a Rest keeps no back order, so no
+// back-order pick list follows its invoice and a recurring order with one is stored again for its next turn;
+// a stored row whose Rest is outside its quantity prints and charges its whole quantity.
+TEST_F(RestleveransDb, ThePrintsAndWhatFollowsThemAskTheOneRule) {
+    const auto plocklistor = [this] {
+        int n = 0;
+        for (const Dokument& d : inspelning.dokument)
+            for (const Ritpost& p : d.allaTexter())
+                if (p.text == u"Plocksedel"_s) {
+                    ++n;
+                    break;
+                }
+        return n;
+    };
+    const auto textrad = [this](const QString& nr, double antal, double rest, int ordning,
+                                const QString& ordertyp) {
+        rad(u"Ordrar"_s,
+            {u"Ordernummer"_s, u"Orderdatum"_s, u"Kundnummer"_s, u"Kundnamn"_s, u"Produktnamn"_s, u"Antal"_s,
+             u"apris"_s, u"Prisfaktor"_s, u"Varreferens"_s, u"Momstyp"_s, u"Kreditdagar"_s, u"Ordertyp"_s,
+             u"Ordning"_s, u"Rest"_s},
+            {nr, u"2010-06-01"_s, u"10"_s, u"Färghuset AB"_s, u"Frakt"_s, antal, 40, 1, u"Anna Ek"_s, 1, 30,
+             ordertyp, ordning, rest});
+    };
+
+    // A text row with a Rest on an invoice: no pick list, and nothing stored.
+    orderrad(u"77"_s, u"P1"_s, 1, 200, 1);
+    textrad(u"77"_s, 2, 1, 2, u"Standard"_s);
+    hamta(oppna(), false, u"77"_s);
+    inspelning.dokument.clear();
+    avsluta(*w, faktura);
+    EXPECT_EQ(plocklistor(), 0);
+    EXPECT_EQ(antal(u"Ordrar"_s), 0);
+
+    // A recurring order with a text row's Rest is stored again as invoiced.
+    miljo->kor(u"DELETE FROM Ordrar"_s);
+    orderrad(u"90"_s, u"P1"_s, 1, 200, 1);
+    miljo->kor(u"UPDATE Ordrar SET Ordertyp = 'Återkommande'"_s);
+    textrad(u"90"_s, 2, 1, 2, u"Återkommande"_s);
+    Orderreg& r = nyttFonster();
+    hamta(r, false, u"90"_s);
+    cell(2, KolProduktnummer, u"P2"_s);
+    cell(2, KolAntal, u"1"_s);
+    inspelning.dokument.clear();
+    avsluta(r, faktura);
+    EXPECT_EQ(plocklistor(), 0);
+    EXPECT_EQ(ordern(u"90"_s), (QStringList{u"P1 1 0"_s, u" 2 1"_s, u"P2 1 0"_s}));
+
+    // A stored row whose Rest lies outside its quantity: the whole quantity printed and charged.
+    miljo->kor(u"DELETE FROM Ordrar"_s);
+    miljo->kor(u"DELETE FROM Kundres"_s);
+    orderrad(u"78"_s, u"P1"_s, 3, 200, 1, 5);
+    Orderreg& u = nyttFonster();
+    hamta(u, false, u"78"_s);
+    EXPECT_EQ(totalt(u), u"750,00"_s);
+    inspelning.dokument.clear();
+    avsluta(u, faktura);
+    EXPECT_EQ(debiterat(), Money::kronor(750));
+    EXPECT_EQ(plocklistor(), 0);
+    const QStringList t = texter();
+    EXPECT_TRUE(t.contains(u"3"_s)) << qPrintable(t.join(u'|'));
+    EXPECT_FALSE(t.contains(u"-2"_s)) << qPrintable(t.join(u'|'));
+    EXPECT_EQ(antal(u"Ordrar"_s), 0);
+}
+
 // A cash receipt from order 77 with two P1 waiting: paid for what it delivers, one P1 drawn from stock, and
 // the two left stored under 77 as its back order, which its own sale charges and draws later.
 TEST_F(RestleveransDb, ReceiptStoresTheBackOrderAndDrawsWhatItDelivers) {

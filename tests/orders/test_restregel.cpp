@@ -1,44 +1,28 @@
 // What a row delivers and what of it stays as a back order: one rule wherever a sale reads the cart, and a
 // product number of blanks is no number, as both databases compare it.
+#include "leveransfall.h"
 #include "orders/postning.h"
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
-TEST(Restregel, ARowDeliversAntalLessRestAndOnlyANamedProductKeepsItsRest) {
-    const struct {
-        const char* namn;
-        QString produktnummer;
-        double antal, rest;
-        bool harProdukt, restrad;
-        double levererat;
-    } fall[] = {
-        {"produkt med rest", u"P1"_s, 4, 1, true, true, 3},
-        {"produkt utan rest", u"P1"_s, 4, 0, true, false, 4},
-        {"produkt med blanksteg efter", u"P1 "_s, 4, 1, true, true, 3},
-        {"blankt produktnummer", u" "_s, 4, 1, false, false, 3},
-        {"flera blanksteg", u"   "_s, 4, 1, false, false, 3},
-        {"tomt produktnummer", QString(), 4, 1, false, false, 3},
-        {"rest under noll", u"P1"_s, 4, -1, true, false, 4},
-        {"rest över antalet", u"P1"_s, 4, 5, true, false, 4},
-        {"kreditrad med rest", u"P1"_s, -3, -1, true, false, -2},
-        {"kreditrad med rest av annat tecken", u"P1"_s, -3, 1, true, false, -3},
-    };
-    for (const auto& f : fall) {
+TEST(Restregel, ARowDeliversAntalLessRestAndANamedProductKeepsItsRestCreditRowsToo) {
+    for (const Leveransfall& f : leveransfall()) {
         SCOPED_TRACE(f.namn);
         Kundvagnsrad r;
         r.produktnummer = f.produktnummer;
         r.antal = f.antal;
-        r.rest = f.rest;
-        EXPECT_EQ(harProduktnummer(f.produktnummer), f.harProdukt);
-        EXPECT_EQ(restrad(r), f.restrad);
+        r.rest = f.rest.value_or(0);
+        EXPECT_EQ(restrad(r), f.restorder);
         EXPECT_DOUBLE_EQ(levererat(r), f.levererat);
+        EXPECT_DOUBLE_EQ(levereradMangd(r.antal, r.rest) + kvarvarandeRest(r.antal, r.rest), r.antal);
         const Vagn rest = restorder({r});
-        ASSERT_EQ(rest.size(), f.restrad ? 1u : 0u);
-        if (f.restrad) {
-            EXPECT_DOUBLE_EQ(rest.front().antal, f.rest);
+        ASSERT_EQ(rest.size(), f.restorder ? 1u : 0u);
+        if (f.restorder) {
+            // The back order is sold, or credited, in its turn: what it delivers then and what this row
+            // delivered now are the quantity typed, once.
+            EXPECT_DOUBLE_EQ(rest.front().antal, *f.rest);
             EXPECT_DOUBLE_EQ(rest.front().rest, 0);
+            EXPECT_DOUBLE_EQ(levererat(rest.front()) + f.levererat, f.antal);
         }
     }
 }

@@ -46,7 +46,7 @@ protected:
         FardigstallningDb::SetUp();
         ordertryck().skrivfaktura = [this](Session&, Skrivare&, const Dokumenthuvud&) {
             ++kopior;
-            return Dokumentutfall{false, true};
+            return Dokumentutfall{.skriven = true};
         };
         serverskrivning(s(), u"UPDATE Produktreg SET Antal = 1000"_s);
         if (serverbackend(s()) == Backend::PostgreSQL) {

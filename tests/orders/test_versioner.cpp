@@ -228,22 +228,26 @@ TEST_F(VersionerDb, AWindowSavingTwiceAndSellingAfterItsOwnSaveIsNotRefused) {
 // A and B fetch the same stored order (or delivery note); A adds P4 × 1 and saves. Whatever B then does with
 // its older cart that would take the document out or store over it is refused before anything is numbered
 // or printed, with the message that the document was changed at another workstation after it was fetched:
-// nothing is posted or stored, and A's save stands.
+// nothing is posted or stored, and A's save stands. So is B's delivery note where the company stores no notes
+// and the note stores its order again instead.
 TEST_F(VersionerDb, AnOlderCartOfAStoredDocumentSavedElsewhereIsRefused) {
-    s().ftgfaktfolj = 1;
     const int& utskrifter = raknaUtskrifter();
     struct Fall {
         bool foljesedel;
         QString vag;
+        int16_t faktfolj = 1;
     };
     QList<Fall> fall;
     for (const QString& vag : allaVagar)
         fall.append({false, vag});
     for (const QString& vag : {faktura, kvitto, folje, spara})
         fall.append({true, vag});
+    fall.append({false, folje, 0});
     for (const Fall& f : fall) {
-        SCOPED_TRACE(qPrintable((f.foljesedel ? u"följesedel, "_s : u"order, "_s) + f.vag));
+        SCOPED_TRACE(qPrintable((f.foljesedel ? u"följesedel, "_s : u"order, "_s) + f.vag +
+                                (f.faktfolj ? u""_s : u", inga lagrade följesedlar"_s)));
         nollstall();
+        s().ftgfaktfolj = f.faktfolj;
         const QString nr = dokument77(f.foljesedel);
         oppna();
         hamta(a(), f.foljesedel, nr);

@@ -119,6 +119,9 @@ enum class Vag {
     Samlingskvitto,
     // a new order typed under the number of order 2000, which another workstation stored, saved and sold
     SkrivetOrdernummer,
+    // a new company, which stores no delivery notes: a new order with one P1 not delivered now sent on a
+    // delivery note, then invoiced
+    FoljesedelUtanLagring,
 };
 
 const QString kund10 = u"Färghuset AB"_s;
@@ -199,6 +202,19 @@ public:
                 {"kvittot under 2000", [this] { return kvittoUnder2000(); }},
                 {"meddelandet om order 2000 vid kvittot", [this] { return nummerVagrat(); }},
                 {"order 2000 orörd", [this] { return orord2000(); }},
+                {"programmets slut", [this] { return avsluta(); }},
+            };
+        else if (vag == Vag::FoljesedelUtanLagring)
+            steg_ = {
+                {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
+                {"inloggningsfönstret", [this] { return inloggning(); }},
+                {"huvudmenyn", [this] { return meny(u"Startmeny"_s, u"Orderfakt"_s); }},
+                {"ordermenyn", [this] { return meny(u"Ordermen"_s, u"Order"_s); }},
+                {"följesedeln av den nya ordern", [this] { return foljesedel(); }},
+                {"ordern sparad som följesedeln levererade", [this] { return levereradSparad(); }},
+                {"fakturan av ordern", [this] { return fakturaAvOrdern(); }},
+                {"frågan Godkänns fakturan ?", [this] { return godkann(); }},
+                {"fakturan av det levererade", [this] { return levereratFakturerat(); }},
                 {"programmets slut", [this] { return avsluta(); }},
             };
         else if (vag == Vag::GammalArbetsplatsSats)
@@ -326,7 +342,8 @@ private:
         s.ftglagerred = 1;
         sparaforetag(s);
         skapastandardserier(s, standardserier(s.rakenskapsid));
-        const bool lagrade = vag_ == Vag::Samlingskvitto || vag_ == Vag::SkrivetOrdernummer;
+        const bool lagrade = vag_ == Vag::Samlingskvitto || vag_ == Vag::SkrivetOrdernummer ||
+                             vag_ == Vag::FoljesedelUtanLagring;
         serverskrivning(
             s,
             u"INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn, Adress1, Ort, Kreditdagar) "
@@ -672,6 +689,71 @@ private:
         return true;
     }
 
+    // A new order of customer 10, P1 × 3 of which one is not delivered now and P2 × 1, sent on a delivery
+    // note.
+    bool foljesedel() {
+        QWidget* f = orderfonster();
+        if (!f) return false;
+        skriv(del<QLineEdit>(f, u"Kundnummer"_s), u"10"_s);
+        skriv(del<QLineEdit>(f, u"Vårref"_s), u"Anna Ek"_s, false);
+        cell(f, 0, KolProduktnummer, u"P1"_s);
+        cell(f, 0, KolAntal, u"3"_s);
+        cell(f, 1, KolProduktnummer, u"P2"_s);
+        cell(f, 1, KolAntal, u"1"_s);
+        cell(f, 0, KolRest, u"1"_s);
+        EXPECT_EQ(del<QLabel>(f, u"Totaltfält"_s)->text(), u"531,00"_s);
+        QTest::mouseClick(del<QRadioButton>(f, u"Följesedeloption"_s), Qt::LeftButton, {}, QPoint(6, 6));
+        klicka(del<QAbstractButton>(f, u"Utskrift"_s));
+        return true;
+    }
+
+    // The note printed, the window is ready for the next order, and the order is stored under the number the
+    // note bears with its rows and rest as delivered: nothing of it is charged yet.
+    bool levereradSparad() {
+        QWidget* f = orderfonster();
+        if (!f || filer.isEmpty() || !del<QLineEdit>(f, u"Kundnummer"_s)->text().isEmpty()) return false;
+        const Resultat r = serverlasning(
+            *las,
+            u"SELECT Ordernummer, Produktnummer, Antal, Rest FROM Ordrar WHERE clientid = ? ORDER BY Ordning"_s,
+            {klient});
+        QStringList rader;
+        for (int i = 0; i < r.antal(); ++i) {
+            ordernr = r.text(i, u"Ordernummer"_s);
+            rader << u"%1 %2 %3"_s.arg(r.text(i, u"Produktnummer"_s))
+                         .arg(r.tal(i, u"Antal"_s))
+                         .arg(r.tal(i, u"Rest"_s));
+        }
+        EXPECT_EQ(rader, (QStringList{u"P1 3 1"_s, u"P2 1 0"_s}));
+        EXPECT_FALSE(ordernr.isEmpty());
+        EXPECT_EQ(antal(u"Foljesedlar"_s), 0);
+        EXPECT_EQ(antal(u"Kundres"_s), 0);
+        return true;
+    }
+
+    // The order fetched by its number and invoiced.
+    bool fakturaAvOrdern() {
+        QWidget* f = orderfonster();
+        if (!f) return false;
+        auto* ordrar = del<QRadioButton>(f, u"OrdOption"_s);
+        if (!ordrar->isChecked()) QTest::mouseClick(ordrar, Qt::LeftButton, {}, QPoint(6, 6));
+        skriv(del<QLineEdit>(f, u"Ordernummer"_s), ordernr);
+        EXPECT_EQ(del<QLabel>(f, u"Totaltfält"_s)->text(), u"531,00"_s);
+        skriv(del<QLineEdit>(f, u"Vårref"_s), u"Anna Ek"_s, false);
+        klicka(del<QRadioButton>(f, u"Fakturaoption"_s));
+        klicka(del<QAbstractButton>(f, u"Utskrift"_s));
+        return true;
+    }
+
+    // The invoice charged what the note delivered, and the P1 not delivered stays as the order's back order.
+    bool levereratFakturerat() {
+        if (QApplication::activeModalWidget() || antal(u"Kundres"_s) == 0) return false;
+        EXPECT_EQ(summa(u"SELECT SUM(Fakturabelopp) AS b FROM Kundres WHERE clientid = ?"_s, {klient}),
+                  Money::kronor(531));
+        EXPECT_EQ(lagrat(ordernr), QStringList{u"P1 1"_s});
+        EXPECT_EQ(lager(), 48);
+        return true;
+    }
+
     // The database file holds the company table: the program has made its database.
     static bool databasenGjord(const QString& fil) {
         if (!QFileInfo::exists(fil)) return false;
@@ -751,6 +833,7 @@ private:
 
 public:
     Money fakturatotal, kvittototal;
+    QString ordernr; // the order a delivery note stored
 
 private:
     QString katalog_;
@@ -889,6 +972,22 @@ TEST(Programmet, EttSkrivetOrdernummerErsatterInteEnAnnanArbetsplatsSparadeOrder
     ASSERT_EQ(a->fragor.size(), 1) << a->fragor.join(u" | "_s).toStdString();
     EXPECT_TRUE(a->fragor[0].startsWith(nummer2000)) << a->fragor[0].toStdString();
     EXPECT_TRUE(a->filer.isEmpty()) << a->filer.join(u' ').toStdString();
+}
+
+// A new company stores no delivery notes. A new order with one P1 not delivered now, sent on a delivery note,
+// is stored as the note delivered it under the order number the note bears, and its invoice later charges
+// what went out and keeps the back order: nothing handed over is lost.
+TEST(Programmet, FoljesedelnUtanLagradeFoljesedlarSpararSinOrder) {
+    if (iEgenProcess("FoljesedelnUtanLagradeFoljesedlarSpararSinOrder")) return;
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const std::unique_ptr<Anvandare> a = korProgrammet(katalog, Vag::FoljesedelUtanLagring);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->fragor, QStringList{u"Godkänns fakturan ?"_s});
+    // The note, its back-order pick list and the invoice, each a PDF file.
+    ASSERT_GE(a->filer.size(), 3) << a->filer.join(u' ').toStdString();
+    for (const QString& fil : a->filer)
+        EXPECT_GT(QFileInfo(fil).size(), 1000) << qPrintable(fil);
 }
 
 // A master password that cannot be stored is told and asked again, and the program does not go on without

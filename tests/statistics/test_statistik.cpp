@@ -3,7 +3,9 @@
 #include "core/dialoger.h"
 #include "core/fonster/fonster.h"
 #include "core/foretagsfil.h"
+#include "core/leverans.h"
 #include "core/talformat.h"
+#include "leveransfall.h"
 #include "printing/forhandsgranskning.h"
 #include "printing/utskriftsenhet.h"
 #include "schema/tabeller.h"
@@ -330,6 +332,25 @@ TEST_F(StatistikDb, StatistikernaRaknarDetVarjeFakturaLevererade) {
         v.ht.clear();
         ASSERT_TRUE(f.statistik(s(), v)) << f.namn;
         EXPECT_EQ(rader(1, f.forsta), f.rader) << f.namn;
+    }
+}
+
+// The statistics count an archived line by the same rule as the sale that charged it, on both databases:
+// every case of the rule's table, credit lines with a Rest and a Rest left NULL among them.
+TEST_F(StatistikDb, DetArkiveradeAntaletFoljerForsaljningensRegel) {
+    const QList<Leveransfall>& fall = leveransfall();
+    for (int i = 0; i < fall.size(); ++i)
+        rad(u"Orderarkiv"_s, {u"Regdatum"_s, u"Produktnummer"_s, u"Ordning"_s, u"Antal"_s, u"Rest"_s},
+            {u"2010-03-01"_s, fall[i].produktnummer, i, fall[i].antal,
+             fall[i].rest ? QVariant(*fall[i].rest) : QVariant(QMetaType(QMetaType::Double))});
+    const Resultat r = serverlasning(
+        s(), u"SELECT Ordning, %1 AS levererat FROM Orderarkiv ORDER BY Ordning"_s.arg(levereradMangdSql()));
+    ASSERT_TRUE(r.ok()) << qPrintable(r.fel());
+    ASSERT_EQ(r.antal(), fall.size());
+    for (int i = 0; i < fall.size(); ++i) {
+        SCOPED_TRACE(fall[i].namn);
+        EXPECT_DOUBLE_EQ(r.tal(i, u"levererat"_s), fall[i].levererat);
+        EXPECT_DOUBLE_EQ(levereradMangd(fall[i].antal, fall[i].rest.value_or(0)), fall[i].levererat);
     }
 }
 
