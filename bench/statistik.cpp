@@ -263,13 +263,10 @@ QList<Statistikmatning> statistiker(const Session& s) {
              v.salj = leverantor(i);
          },
          {{QStringLiteral(
-               "SELECT o.Produktnummer AS Produktnummer, beloppsumma(%1, o.Prisfaktor, o.apris) AS "
-               "SummaBelopp, "
-               "beloppsumma(%1, o.Prisfaktor, o.Inpris) AS Summainkop, SUM(%1) AS Summaantal FROM Orderarkiv "
-               "o "
-               "JOIN Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = o.clientid WHERE "
-               "o.clientid = "
-               "? AND o.Regdatum >= ? AND o.Regdatum <= ? AND o.Kundnummer = ? AND p.Leverantor = ? GROUP BY "
+               "SELECT o.Produktnummer AS Produktnummer, beloppsumma(%1, o.Prisfaktor, o.apris) AS SummaBelopp, "
+               "beloppsumma(%1, o.Prisfaktor, o.Inpris) AS Summainkop, SUM(%1) AS Summaantal FROM Orderarkiv o "
+               "JOIN Produktreg p ON p.Prodnummer = o.Produktnummer AND p.clientid = o.clientid WHERE o.clientid "
+               "= ? AND o.Regdatum >= ? AND o.Regdatum <= ? AND o.Kundnummer = ? AND p.Leverantor = ? GROUP BY "
                "+o.Produktnummer ORDER BY +o.Produktnummer")
                .arg(levereradMangdSql(QStringLiteral("o."))),
            [klient](const Statistikval& v) {
@@ -305,14 +302,12 @@ QList<Statistikmatning> statistiker(const Session& s) {
              v.kontonr = QString::number(3000 + 10 * (i % 20));
          },
          {{QStringLiteral(
-               "SELECT o.Produktnummer AS Produktnummer, o.Regdatum AS Regdatum, o.Produktnamn AS "
-               "Produktnamn, "
+               "SELECT o.Produktnummer AS Produktnummer, o.Regdatum AS Regdatum, o.Produktnamn AS Produktnamn, "
                "o.Rakningsnummer AS Rakningsnummer, p.Konto AS Konto, (%1) * o.apris * o.Prisfaktor AS summa "
                "FROM Produktreg p CROSS JOIN Orderarkiv o ON o.clientid = p.clientid AND o.Produktnummer = "
                "p.Prodnummer WHERE p.clientid = ? AND p.Konto = ? AND o.clientid = ? AND o.Regdatum >= ? AND "
                "o.Regdatum <= ? ORDER BY +o.Rakningsnummer, +o.Rakningstyp, o.Ordning, o.Produktnummer, "
-               "o.Regdatum, "
-               "o.Produktnamn NULLS FIRST, summa NULLS FIRST")
+               "o.Regdatum, o.Produktnamn NULLS FIRST, summa NULLS FIRST")
                .arg(levereradMangdSql(QStringLiteral("o."))),
            [klient](const Statistikval& v) {
                return QVariantList{klient, v.kontonr, klient, v.from, v.tom};

@@ -263,6 +263,15 @@ void aterstallEfterStation(Korning& k) {
     k.f.nyOrder();
 }
 
+// An order stored under no number could never be fetched again: without the order series (a new
+// installation) the user is told where it is made and what was not done (ejGjort), and true is given.
+bool utanOrdernummer(const Orderdokument& d, const QString& ejGjort) {
+    if (!d.Ordernummer.trimmed().isEmpty()) return false;
+    dialog::meddelande(NummerserieSaknas(serie::ordernummer).text() + u"\n\n"_s + ejGjort, meddelandetitel,
+                       dialog::Ikon::Kritisk);
+    return true;
+}
+
 // After a collective invoice the merge list's marks go; the invoice is done whatever happens here.
 void tomSammanfogningslistan(const Session& s) {
     try {
@@ -592,13 +601,10 @@ void foljesedelvag(Korning& k) {
         ordernummerregel(k, Vag::Foljesedel);
         d.utskriftsnummer = visatOrdernummer(d);
     }
-    // Where no note is stored, the order is, and an order stored under no number could never be fetched
-    // again: without the order series nothing is printed.
-    if (s.ftgfaktfolj != 1 && d.Ordernummer.trimmed().isEmpty()) {
+    // Where no note is stored, the order is: without a number for it nothing is printed.
+    if (s.ftgfaktfolj != 1 &&
+        utanOrdernummer(d, u"Följesedeln har inte skrivits ut och ordern har inte sparats."_s)) {
         if (foljenummerTaget) lamnatillbaka(s, serie::foljesedelnummer, d.utskriftsnummer);
-        dialog::meddelande(NummerserieSaknas(serie::ordernummer).text() +
-                               u"\n\nFöljesedeln har inte skrivits ut och ordern har inte sparats."_s,
-                           meddelandetitel, dialog::Ikon::Kritisk);
         return;
     }
     const int64_t foljenr = d.utskriftsnummer;
@@ -877,11 +883,7 @@ void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
     }
     Korning k{s, d, f};
     ordernummerregel(k, Vag::Spara);
-    // An order stored under no number could never be fetched again: without the order series (a new
-    // installation) the user is told where it is made, and nothing is stored.
-    if (!folj && d.Ordernummer.trimmed().isEmpty()) {
-        dialog::meddelande(NummerserieSaknas(serie::ordernummer).text() + u"\n\nOrdern har inte sparats."_s,
-                           meddelandetitel, dialog::Ikon::Kritisk);
+    if (!folj && utanOrdernummer(d, u"Ordern har inte sparats."_s)) {
         f.visaFramsteg(0);
         return;
     }

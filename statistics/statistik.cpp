@@ -28,6 +28,7 @@ namespace {
 constexpr int kantForsaljning = 5985, kantInkop = 7695, kantFortjanst = 9405, kantMarginal = 10545;
 // Every statistic counts an archived line for what it delivered and charged, as the sale reckoned it
 // (levereradMangdSql of core/leverans.h): a back order kept of the line is archived again when it is sold.
+
 // The sales and purchase sums, exact and rounded once to whole öre by the database.
 QString summor(const Session& s, const QString& tabell = {}) {
     const Backend b = serverbackend(s);

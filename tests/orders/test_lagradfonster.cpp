@@ -150,6 +150,25 @@ TEST_F(LagradfonsterDb, SparaWithoutTheOrderSeriesStoresNothingAndSaysWhy) {
     EXPECT_EQ(vagn().size(), 1u);
 }
 
+// Where the company stores no delivery notes the note stores its order, so without the order series the note
+// is not printed either: the message says so, the note's number goes back, and nothing is stored.
+TEST_F(LagradfonsterDb, DeliveryNoteWithoutTheOrderSeriesPrintsNothingAndSaysWhy) {
+    s().ftgfaktfolj = 0;
+    miljo->kor(u"DELETE FROM nummerserier WHERE Serienamn = ?"_s, {u"Nästa ordernummer"_s});
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
+    dialogtest::rensaVisade();
+    skrivut(barn<QRadioButton>(o, u"Följesedeloption"_s));
+    const QStringList visade = dialogtest::visadeTexter();
+    ASSERT_EQ(visade.size(), 1);
+    EXPECT_TRUE(visade.front().contains(u"Nummerserien \"Nästa ordernummer\" saknas"_s))
+        << qPrintable(visade.front());
+    EXPECT_TRUE(visade.front().endsWith(u"Följesedeln har inte skrivits ut och ordern har inte sparats."_s));
+    EXPECT_TRUE(inspelning.dokument.isEmpty());
+    EXPECT_EQ(nasta(u"Nästa Följesedelnummer"_s), 3001);
+    EXPECT_TRUE(lagradeRader().isEmpty());
+    EXPECT_EQ(vagn().size(), 1u);
+}
+
 TEST_F(LagradfonsterDb, FetchedDeliveryNoteIsInvoicedAndRemovedByItsOwnNumber) {
     s().ftgfaktfolj = 1;
     foljesedelrad(u"3001"_s, u"P1"_s, 2, 200, 1);

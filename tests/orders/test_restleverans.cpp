@@ -54,6 +54,13 @@ protected:
             {nr, u"77"_s, u"2010-06-02"_s, u"10"_s, u"Färghuset AB"_s, produkt, antal, apris, 1, u"3010"_s,
              u"Anna Ek"_s, 1, 30, u"Standard"_s, ordning, rest});
     }
+    // Nothing sold or stored yet and every product 50 in stock, as each case of a test starts.
+    void nyDag() {
+        for (const char* t :
+             {"Ordrar", "Foljesedlar", "Kundres", "Kassabok", "Bokorder", "lagerlogg", "Orderarkiv"})
+            miljo->kor(u"DELETE FROM %1"_s.arg(QLatin1String(t)));
+        miljo->kor(u"UPDATE Produktreg SET Antal = 50"_s);
+    }
     Orderreg& nyttFonster() {
         delete w;
         w = nullptr;
@@ -160,8 +167,7 @@ TEST_F(RestleveransDb, StoredRowWithRestIsFetchedAtWhatItDelivers) {
     for (const Fall f : {Fall{"order", Kalla::Order, 1, 281}, Fall{"följesedel", Kalla::Foljesedel, 1, 281},
                          Fall{"sparad i fönstret", Kalla::Sparad, 3, 781}}) {
         SCOPED_TRACE(f.namn);
-        for (const char* t : {"Ordrar", "Foljesedlar", "Kundres", "Bokorder", "lagerlogg", "Orderarkiv"})
-            miljo->kor(u"DELETE FROM %1"_s.arg(QLatin1String(t)));
+        nyDag();
         const bool foljesedel = f.kalla == Kalla::Foljesedel;
         s().ftgfaktfolj = foljesedel ? 1 : 0;
         QString nr = u"77"_s;
@@ -265,9 +271,7 @@ TEST_F(RestleveransDb, RestOutsideTheQuantityIsRefusedNamingTheRow) {
 TEST_F(RestleveransDb, DeliveryNoteStoresTheBackOrderUnderTheOrdersNumber) {
     for (const QString& lage : {u"Följ"_s, u"Fakt"_s}) {
         SCOPED_TRACE(qPrintable(lage));
-        for (const char* t : {"Ordrar", "Foljesedlar", "Kundres", "Bokorder", "lagerlogg", "Orderarkiv"})
-            miljo->kor(u"DELETE FROM %1"_s.arg(QLatin1String(t)));
-        miljo->kor(u"UPDATE Produktreg SET Antal = 50"_s);
+        nyDag();
         miljo->kor(u"UPDATE nummerserier SET Next1 = 3001 WHERE Serienamn = 'Nästa Följesedelnummer'"_s);
         s().ftgfaktfolj = 1;
         s().ftglagerup = lage;
@@ -334,8 +338,7 @@ TEST_F(RestleveransDb, DeliveryNoteWithoutNoteInvoicingStoresItsOrderAsDelivered
     EXPECT_EQ(antal(u"Ordrar"_s), 0);
     EXPECT_EQ(lager(u"P1"_s), 47);
 
-    for (const char* t : {"Ordrar", "Kundres", "Bokorder", "lagerlogg", "Orderarkiv"})
-        miljo->kor(u"DELETE FROM %1"_s.arg(QLatin1String(t)));
+    nyDag();
     orderrad(u"77"_s, u"P1"_s, 2, 200, 1);
     orderrad(u"77"_s, u"P2"_s, 1, 25, 2);
     Orderreg& n = nyttFonster();
@@ -374,9 +377,7 @@ TEST_F(RestleveransDb, SavingANoteWhereNotesAreNotStoredSaysWhy) {
 TEST_F(RestleveransDb, ACreditRowsRestIsKeptAndCreditedInItsTurn) {
     for (const QString& vag : {faktura, kvitto}) {
         SCOPED_TRACE(qPrintable(vag));
-        for (const char* t : {"Ordrar", "Kundres", "Kassabok", "Bokorder", "lagerlogg", "Orderarkiv"})
-            miljo->kor(u"DELETE FROM %1"_s.arg(QLatin1String(t)));
-        miljo->kor(u"UPDATE Produktreg SET Antal = 50"_s);
+        nyDag();
         Orderreg& o = nyttFonster();
         skriv(barn<QLineEdit>(o, u"Kundnummer"_s), u"10"_s);
         skriv(barn<QLineEdit>(o, u"Vårref"_s), u"Anna Ek"_s, false);

@@ -152,18 +152,15 @@ public:
                 {"huvudlösenordet igen", [this] { return geUpp(); }},
             };
         else if (vag == Vag::Forsaljning)
-            steg_ = {
-                {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
-                {"inloggningsfönstret", [this] { return inloggning(); }},
-                {"huvudmenyn", [this] { return meny(u"Startmeny"_s, u"Orderfakt"_s); }},
-                {"ordermenyn", [this] { return meny(u"Ordermen"_s, u"Order"_s); }},
-                {"fakturan i orderfönstret", [this] { return faktura(); }},
-                {"frågan Godkänns fakturan ?", [this] { return godkann(); }},
-                {"kontantförsäljningen", [this] { return kontantforsaljning(); }},
-                {"kvittot", [this] { return kvittoKlart(); }},
-                {"raderna i databasen", [this] { return bokfort(); }},
-                {"programmets slut", [this] { return avsluta(); }},
-            };
+            steg_ =
+                tillOrderfonstret() + QList<Steg>{
+                                          {"fakturan i orderfönstret", [this] { return faktura(); }},
+                                          {"frågan Godkänns fakturan ?", [this] { return godkann(); }},
+                                          {"kontantförsäljningen", [this] { return kontantforsaljning(); }},
+                                          {"kvittot", [this] { return kvittoKlart(); }},
+                                          {"raderna i databasen", [this] { return bokfort(); }},
+                                          {"programmets slut", [this] { return avsluta(); }},
+                                      };
         else if (vag == Vag::NyServer || vag == Vag::NyServerUtanReceptratt) {
             steg_ = {{"huvudlösenordet vid första starten", [this] { return forstaStart(); }}};
             if (vag == Vag::NyServerUtanReceptratt)
@@ -178,45 +175,36 @@ public:
                 {"programmets slut", [this] { return avsluta(); }},
             };
         } else if (vag == Vag::Samlingskvitto)
-            steg_ = {
-                {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
-                {"inloggningsfönstret", [this] { return inloggning(); }},
-                {"huvudmenyn", [this] { return meny(u"Startmeny"_s, u"Orderfakt"_s); }},
-                {"ordermenyn", [this] { return meny(u"Ordermen"_s, u"Order"_s); }},
-                {"sammanställningen", [this] { return oppnaSammanstallningen(); }},
-                {"kunden i sammanställningen", [this] { return sammanstall(); }},
-                {"kvittot på samlingskorgen", [this] { return samlingskvitto(); }},
-                {"ordrarna sålda", [this] { return samlingenSald(); }},
-                {"sammanställningen igen", [this] { return oppnaSammanstallningen(); }},
-                {"inget kvar att sälja", [this] { return ingetKvar(); }},
-                {"programmets slut", [this] { return avsluta(); }},
-            };
+            steg_ = tillOrderfonstret() +
+                    QList<Steg>{
+                        {"sammanställningen", [this] { return oppnaSammanstallningen(); }},
+                        {"kunden i sammanställningen", [this] { return sammanstall(); }},
+                        {"kvittot på samlingskorgen", [this] { return samlingskvitto(); }},
+                        {"ordrarna sålda", [this] { return samlingenSald(); }},
+                        {"sammanställningen igen", [this] { return oppnaSammanstallningen(); }},
+                        {"inget kvar att sälja", [this] { return ingetKvar(); }},
+                        {"programmets slut", [this] { return avsluta(); }},
+                    };
         else if (vag == Vag::SkrivetOrdernummer)
-            steg_ = {
-                {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
-                {"inloggningsfönstret", [this] { return inloggning(); }},
-                {"huvudmenyn", [this] { return meny(u"Startmeny"_s, u"Orderfakt"_s); }},
-                {"ordermenyn", [this] { return meny(u"Ordermen"_s, u"Order"_s); }},
-                {"ordern under 2000 sparad", [this] { return sparaUnder2000(); }},
-                {"meddelandet om order 2000", [this] { return nummerVagrat(); }},
-                {"kvittot under 2000", [this] { return kvittoUnder2000(); }},
-                {"meddelandet om order 2000 vid kvittot", [this] { return nummerVagrat(); }},
-                {"order 2000 orörd", [this] { return orord2000(); }},
-                {"programmets slut", [this] { return avsluta(); }},
-            };
+            steg_ = tillOrderfonstret() +
+                    QList<Steg>{
+                        {"ordern under 2000 sparad", [this] { return sparaUnder2000(); }},
+                        {"meddelandet om order 2000", [this] { return nummerVagrat(); }},
+                        {"kvittot under 2000", [this] { return kvittoUnder2000(); }},
+                        {"meddelandet om order 2000 vid kvittot", [this] { return nummerVagrat(); }},
+                        {"order 2000 orörd", [this] { return orord2000(); }},
+                        {"programmets slut", [this] { return avsluta(); }},
+                    };
         else if (vag == Vag::FoljesedelUtanLagring)
-            steg_ = {
-                {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
-                {"inloggningsfönstret", [this] { return inloggning(); }},
-                {"huvudmenyn", [this] { return meny(u"Startmeny"_s, u"Orderfakt"_s); }},
-                {"ordermenyn", [this] { return meny(u"Ordermen"_s, u"Order"_s); }},
-                {"följesedeln av den nya ordern", [this] { return foljesedel(); }},
-                {"ordern sparad som följesedeln levererade", [this] { return levereradSparad(); }},
-                {"fakturan av ordern", [this] { return fakturaAvOrdern(); }},
-                {"frågan Godkänns fakturan ?", [this] { return godkann(); }},
-                {"fakturan av det levererade", [this] { return levereratFakturerat(); }},
-                {"programmets slut", [this] { return avsluta(); }},
-            };
+            steg_ = tillOrderfonstret() +
+                    QList<Steg>{
+                        {"följesedeln av den nya ordern", [this] { return foljesedel(); }},
+                        {"ordern sparad som följesedeln levererade", [this] { return levereradSparad(); }},
+                        {"fakturan av ordern", [this] { return fakturaAvOrdern(); }},
+                        {"frågan Godkänns fakturan ?", [this] { return godkann(); }},
+                        {"fakturan av det levererade", [this] { return levereratFakturerat(); }},
+                        {"programmets slut", [this] { return avsluta(); }},
+                    };
         else if (vag == Vag::GammalArbetsplatsSats)
             steg_ = {
                 {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
@@ -251,6 +239,15 @@ private:
         const char* namn;
         std::function<bool()> gor;
     };
+    // The first start, the login and the menus to the order window, where most ways begin.
+    QList<Steg> tillOrderfonstret() {
+        return {
+            {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
+            {"inloggningsfönstret", [this] { return inloggning(); }},
+            {"huvudmenyn", [this] { return meny(u"Startmeny"_s, u"Orderfakt"_s); }},
+            {"ordermenyn", [this] { return meny(u"Ordermen"_s, u"Order"_s); }},
+        };
+    }
 
     // The watch answers the file dialogs, notes the message boxes and keeps the time; it runs in every
     // event loop, a dialog's too, also while a step's action waits for a dialog it opened.
