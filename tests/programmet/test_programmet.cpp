@@ -249,6 +249,12 @@ private:
         };
     }
 
+    // A message box answered with OK, noted as seen first: the watch may not have come round to it yet.
+    void svara(QMessageBox* m) {
+        if (!fragor.contains(m->text())) fragor.append(m->text());
+        klicka(m->button(QMessageBox::Ok));
+    }
+
     // The watch answers the file dialogs, notes the message boxes and keeps the time; it runs in every
     // event loop, a dialog's too, also while a step's action waits for a dialog it opened.
     void vakta() {
@@ -281,10 +287,17 @@ private:
     // Every print goes to a PDF file: the file dialog gets a new name in the program folder.
     void svaraFildialog() {
         auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible()) return;
+        // A dialog answered already may still show until its event loop has ended: it is answered once.
+        if (!d || !d->isVisible() || d == besvarad_) return;
         const QString fil = QDir(katalog_).filePath(u"utskrift-%1.pdf"_s.arg(filer.size() + 1));
-        filer.append(fil);
         d->selectFile(fil);
+        // The dialog leaves the name box alone while it has the focus: the name is typed into it then.
+        if (auto* namn = d->findChild<QLineEdit*>(u"fileNameEdit"_s); namn && namn->hasFocus())
+            namn->setText(QFileInfo(fil).fileName());
+        // Until the dialog gives that name back, the answer waits for the next round.
+        if (QFileInfo(d->selectedFiles().value(0)).fileName() != QFileInfo(fil).fileName()) return;
+        besvarad_ = d;
+        filer.append(fil);
         static_cast<QDialog*>(d)->accept(); // the file dialog's own check of the name runs
     }
 
@@ -302,7 +315,7 @@ private:
         auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!m || !m->isVisible() || !m->text().contains(QDir(katalog_).filePath(u"installation.cfg"_s)))
             return false;
-        klicka(m->button(QMessageBox::Ok));
+        svara(m);
         return true;
     }
 
@@ -402,7 +415,7 @@ private:
     bool svaraOk(const QString& text) {
         QMessageBox* m = fraga(text);
         if (!m) return false;
-        klicka(m->button(QMessageBox::Ok));
+        svara(m);
         return true;
     }
 
@@ -418,7 +431,7 @@ private:
     // is answered; the test then finds it among the messages seen.
     bool satsenKlar() {
         if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            klicka(m->button(QMessageBox::Ok));
+            svara(m);
             return false;
         }
         if (!fonster(u"Startmeny"_s)) return false;
@@ -473,7 +486,7 @@ private:
     bool godkann() {
         QMessageBox* m = fraga(u"Godkänns fakturan ?"_s);
         if (!m) return false;
-        klicka(m->button(QMessageBox::Ok));
+        svara(m);
         return true;
     }
 
@@ -652,7 +665,7 @@ private:
         auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (m && m->isVisible() && m->text().startsWith(nummer2000)) {
             EXPECT_TRUE(filer.isEmpty()) << qPrintable(filer.join(u' '));
-            klicka(m->button(QMessageBox::Ok));
+            svara(m);
             return true;
         }
         if (m || (lagrat(u"2000"_s) == QStringList{u"P4 3"_s} && antal(u"Kassabok"_s) == 0)) return false;
@@ -742,8 +755,11 @@ private:
     }
 
     // The invoice charged what the note delivered, and the P1 not delivered stays as the order's back order.
+    // The road has ended when the window is ready for the next order, after the back order's pick list.
     bool levereratFakturerat() {
-        if (QApplication::activeModalWidget() || antal(u"Kundres"_s) == 0) return false;
+        QWidget* f = orderfonster();
+        if (!f || !del<QLineEdit>(f, u"Kundnummer"_s)->text().isEmpty() || antal(u"Kundres"_s) == 0)
+            return false;
         EXPECT_EQ(summa(u"SELECT SUM(Fakturabelopp) AS b FROM Kundres WHERE clientid = ?"_s, {klient}),
                   Money::kronor(531));
         EXPECT_EQ(lagrat(ordernr), QStringList{u"P1 1"_s});
@@ -840,6 +856,7 @@ private:
     QString stannade_;
     QTimer klocka_;
     QTimer vakt_;
+    QPointer<QFileDialog> besvarad_; // the file dialog answered last
     QElapsedTimer slut_;
 };
 
