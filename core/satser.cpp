@@ -62,9 +62,22 @@ std::shared_ptr<const Kolumner> sqlitekolumner(sqlite3_stmt* stmt) {
     return std::make_shared<const Kolumner>(std::move(namn));
 }
 
+// The column names of a read through Qt's driver. On PostgreSQL they are read from the server's result:
+// Qt's record() also asks the server, a statement of its own, for the name of each table a column comes from
+// the first time a connection meets it.
 std::shared_ptr<const Kolumner> qtkolumner(const QSqlQuery& q) {
-    const QSqlRecord rec = q.record();
     QStringList namn;
+    const QVariant h = q.result() ? q.result()->handle() : QVariant();
+    if (qstrcmp(h.typeName(), "pg_result*") == 0) { // PGresult is struct pg_result
+        if (const PGresult* res = *static_cast<PGresult* const*>(h.constData())) {
+            const int n = PQnfields(res);
+            namn.reserve(n);
+            for (int i = 0; i < n; ++i)
+                namn.append(QString::fromUtf8(PQfname(res, i)));
+            return std::make_shared<const Kolumner>(std::move(namn));
+        }
+    }
+    const QSqlRecord rec = q.record();
     namn.reserve(rec.count());
     for (int i = 0; i < rec.count(); ++i)
         namn.append(rec.fieldName(i));
