@@ -38,6 +38,15 @@ void flytta(const Session& s, const QString& prodnr, double vikt, const QString&
         {s.klientid, prodnr, s.arbetsdatum, id, -antal});
 }
 
+// The stock-log rows of the company's pending batches, found by the index on (clientid, ID): every id from
+// the prefix up to the prefix and the highest character, which both databases' comparisons (letter case and
+// trailing blanks not counting) sort after every text that begins with the prefix. The range holds every row
+// the program writes under it; what else it may hold is told apart by the ids read.
+const QString vantandeVillkor = u"clientid = ? AND ID >= ? AND ID < ?"_s;
+Parametrar vantandeVarden(const Session& s) {
+    return {s.klientid, vantandePrefix, vantandePrefix + QChar(0xFFFF)};
+}
+
 // Holds the batch's lock in the recipe database until its open transaction there ends: a commit, a
 // deletion and a settling of one batch never interleave.
 void lasSats(const Session& s, const QString& satsnr) {
@@ -346,10 +355,8 @@ bool raderasats(const Session& s, const QString& satsnr, bool lageruppdatering) 
 }
 
 QList<Avslutadsats> avslutaSatser(const Session& s) {
-    const Resultat r = serverlasning(s,
-                                     u"SELECT DISTINCT ID FROM lagerlogg WHERE clientid = ? AND "_s +
-                                         borjarMedVillkor(serverbackend(s), u"ID"_s),
-                                     {s.klientid, borjarMedVarde(vantandePrefix)});
+    const Resultat r =
+        serverlasning(s, u"SELECT DISTINCT ID FROM lagerlogg WHERE "_s + vantandeVillkor, vantandeVarden(s));
     if (!r.ok()) throw DbFel(r.fel());
     QList<Avslutadsats> ut;
     for (int i = 0; i < r.antal(); ++i) {
@@ -360,4 +367,10 @@ QList<Avslutadsats> avslutaSatser(const Session& s) {
             ut.append(avsluta(s, id.mid(sparasPrefix.size()).trimmed(), false));
     }
     return ut;
+}
+
+bool harAvbrutnaSatser(const Session& s) {
+    const Resultat r = serverlasning(
+        s, u"SELECT ID FROM lagerlogg WHERE "_s + vantandeVillkor + u" LIMIT 1"_s, vantandeVarden(s));
+    return r.ok() && !r.tom();
 }

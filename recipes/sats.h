@@ -72,6 +72,10 @@ struct Avslutadsats {
 // the batch's own, so that stock is never given back for a batch whose lines may stand. Throws
 // DbFel when a database cannot be reached (what is settled stays settled; the rest waits for the next time).
 QList<Avslutadsats> avslutaSatser(const Session& s);
+// Whether avslutaSatser has a batch of the company to settle, as the company's stock log tells it: a login
+// with none needs the recipe database for nothing. False when the stock log cannot be read (a database whose
+// tables are not made yet has nothing to settle).
+bool harAvbrutnaSatser(const Session& s);
 
 // Brings the batch archive of a recipe database made by an earlier version, which kept the batches of every
 // company under their numbers alone, to this version, run at every start of the program: the company column

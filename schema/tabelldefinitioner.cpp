@@ -175,7 +175,9 @@ const QList<Tabelldef>& tabelldefinitioner() {
           {u"clientid"_s, Varchar, 30}, {u"prodnr"_s, Varchar, 30}, {u"ID"_s, Varchar, 60},
           {u"Datum"_s, Varchar, 20}, {u"Antal"_s, Float}
          },
-         {{u"clientid"_s, u"prodnr"_s}}},
+         // A batch's rows are found by their id: renamed when it commits, read back and deleted when it is
+         // undone.
+         {{u"clientid"_s, u"prodnr"_s}, {u"clientid"_s, u"ID"_s}}},
         {u"bytesskema"_s, Tabelldatabas::Server,
          {
           {u"ClientId"_s, Varchar, 30}, {u"skemaid"_s, Varchar, 30}, {u"typ"_s, Varchar, 30},

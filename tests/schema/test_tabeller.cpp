@@ -306,6 +306,49 @@ TEST_F(TabellerDb, OrdnadeLasningarGarIIndexetsOrdningPaServern) {
     }
 }
 
+// A batch finds its stock-log rows by their id through the index on (clientid, ID), on a stock log of many
+// rows of two companies: renamed when it commits, read back and deleted when it is undone, and the pending
+// ones looked for by their beginning. An earlier version's stock log, without the index, gets it at the next
+// start.
+TEST_F(TabellerDb, LagerloggensRaderHittasPaSittIdGenomIndexet) {
+    skapaallatabeller(s());
+    serverskrivning(s(), u"DROP INDEX lagerlogg_ix2"_s);
+    {
+        Transaktion t(s());
+        for (int i = 0; i < 600; ++i)
+            rad(u"lagerlogg"_s, {u"prodnr"_s, u"ID"_s, u"Antal"_s},
+                {u"P%1"_s.arg(i % 40), i % 3 ? u"Faktura %1"_s.arg(i) : u"Satsnr %1"_s.arg(i), 1.0},
+                i % 2 ? s().klientid : u"ANNAT"_s);
+        t.commit();
+    }
+    forberedDatabas(s());
+    serverskrivning(s(), u"ANALYZE lagerlogg"_s);
+    const QString k = s().klientid, id = u"Pågående satsnr 7"_s;
+    const struct {
+        const char* sql;
+        Parametrar varden;
+    } fall[] = {
+        {"UPDATE lagerlogg SET ID = ? WHERE clientid = ? AND ID = ?", {u"Satsnr 7"_s, k, id}},
+        {"SELECT prodnr, Antal FROM lagerlogg WHERE clientid = ? AND ID = ?", {k, id}},
+        {"DELETE FROM lagerlogg WHERE clientid = ? AND ID = ?", {k, id}},
+        {"SELECT DISTINCT ID FROM lagerlogg WHERE clientid = ? AND ID >= ? AND ID < ?",
+         {k, u"Pågående "_s, u"Pågående "_s + QChar(0xFFFF)}},
+    };
+    for (const auto& c : fall) {
+        const QString sql = QString::fromUtf8(c.sql);
+        QStringList p;
+        if (miljo->backend() == Backend::PostgreSQL) {
+            p = plan(s(), sql, c.varden);
+        } else {
+            const Resultat r = serverlasning(s(), u"EXPLAIN QUERY PLAN "_s + sql, c.varden);
+            for (int i = 0; i < r.antal(); ++i)
+                p.append(r.text(i, u"detail"_s));
+        }
+        EXPECT_TRUE(p.join(u'\n').contains(u"lagerlogg_ix2"_s)) << c.sql << "\n"
+                                                                << p.join(u'\n').toStdString();
+    }
+}
+
 // A server database whose indexes an earlier version made with empty values last gets them in this
 // version's order at a workstation's next start; a start after that leaves every index as it is.
 TEST_F(TabellerDb, StartenGorOmIndexISkapadOrdning) {
