@@ -16,6 +16,7 @@
 #include "products/prisblad.h"
 #include "purchasing/webborder.h"
 #include "recipes/fonster/avbrutnasatser.h"
+#include "recipes/fonster/receptsidan.h"
 #include "recipes/sats.h"
 #include "schema/tabeller.h"
 
@@ -126,40 +127,34 @@ public:
     }
 };
 
-// The database of the workstation file brought to this version, and the batch archive of the recipe database
-// beside it. An installation without a recipe database (a server where the database login may not make one)
-// works on without, and says what the administrator must make: once a run for each data source, though the
-// database is prepared at the start and again at each login.
-void forbered(Session& s) {
-    const QString recept = forberedDatabas(s);
-    if (!recept.isEmpty()) {
-        static QSet<QString> sagt;
-        if (!sagt.contains(s.odbckalla + u'|' + s.receptdatabasnamn)) {
-            sagt.insert(s.odbckalla + u'|' + s.receptdatabasnamn);
-            dialog::meddelande(recept, u"Meddelande"_s, dialog::Ikon::Varning);
-        }
-        return;
-    }
-    QStringList utan;
+// The database of the session made ready for this version, once a run for each database of a data source:
+// at the start for the workstation file's database, and at a login for the one its company names. Gives the
+// message why clerks cannot work on it, empty when it is ready; one that is not is tried again at the next
+// login, which it refuses until it is. A note on the way (a recipe database the administrator must make, an
+// index not made) is shown once, and the database is ready all the same.
+QString forbered(Session& s) {
+    static QSet<QString> forberedda;
+    const QString nyckel = s.odbckalla + u'|' + databasnamnEllerStandard(s.databasnamn);
+    if (forberedda.contains(nyckel)) return {};
+    QString anmarkning;
     try {
-        utan = forberedSatsarkiv(s);
-    } catch (const DbFel& f) {
-        qWarning("Satsarkivet kunde inte göras i ordning: %s", qPrintable(f.text()));
-        return;
+        serveranslutning(s);
+        anmarkning = forberedDatabas(s);
+    } catch (const DbFel& e) {
+        return e.text();
+    } catch (const Installationsfel& e) {
+        return e.text();
     }
-    if (!utan.isEmpty())
-        dialog::meddelande(
-            u"Satsarkivet håller nu varje sats under sitt företag. För satserna %1 gick det inte att se "
-            u"vilket "
-            "företag som gjorde dem: de finns kvar i satsarkivet men visas inte i något företags satshistorik."_s
-                .arg(utan.join(u", "_s)),
-            u"Meddelande"_s);
+    forberedda.insert(nyckel);
+    if (!anmarkning.isEmpty()) dialog::meddelande(anmarkning, u"Meddelande"_s, dialog::Ikon::Varning);
+    return {};
 }
 
 // A batch stopped between its two databases leaves the company's stock wrong until it is settled: at the
-// login, before anything reads the stock. A database whose tables are not made yet has nothing to settle.
+// login, before anything reads the stock. The company's stock log tells whether there is one; only then is
+// the recipe database reached.
 void avslutaVidInloggningen(const Session& s) {
-    if (tabellfinns(s, u"lagerlogg"_s)) avslutaAvbrutnaSatser(s);
+    if (harAvbrutnaSatser(s) && forberedReceptsidan(s)) avslutaAvbrutnaSatser(s);
 }
 
 // The installation's command line ("--datakalla", "--hemlighet"): it is run where the server is set up, often
@@ -229,30 +224,18 @@ int startaProgrammet(int& argc, char** argv) {
     const auto oppnaDatabasen = [&databasenOppnad] {
         if (databasenOppnad) return;
         databasenOppnad = true;
-        try {
-            serveranslutning(session);
-            forbered(session);
-        } catch (const DbFel& e) {
-            Program::visaFel(e.text());
-        } catch (const Installationsfel& e) {
-            Program::visaFel(e.text());
-        }
+        if (const QString fel = forbered(session); !fel.isEmpty()) Program::visaFel(fel);
     };
     QObject::connect(&foretag, &Foretag::databasenBehovs, &foretag, oppnaDatabasen);
     new EfterForstaMalningen(&foretag, oppnaDatabasen);
     // The login window has read the language of the workstation; a login may change it.
     installeraQtSprak(session.sprakindex);
-    // The workstation file may name another database than the one opened at start: a new one gets its tables.
+    // The workstation file may name another database than the one opened at start: a new one gets its
+    // tables, and one that cannot be made ready for this version refuses the login.
+    foretag.sattForberedelse([] { return forbered(session); });
     QObject::connect(&foretag, &Foretag::inloggningKlar, &foretag, [] {
         installeraQtSprak(session.sprakindex);
-        try {
-            forbered(session);
-            avslutaVidInloggningen(session);
-        } catch (const DbFel& e) {
-            Program::visaFel(e.text());
-        } catch (const Installationsfel& e) {
-            Program::visaFel(e.text());
-        }
+        avslutaVidInloggningen(session);
     });
     foretag.show();
     return app.exec();

@@ -1,8 +1,8 @@
 #include "schema/tabeller.h"
 
-#include <QHash>
+#include "schema/katalog.h"
+
 #include <QSqlDatabase>
-#include <QSqlRecord>
 
 using namespace Qt::StringLiterals;
 
@@ -91,11 +91,10 @@ void skapa(const Session& s, const Tabelldef& t, const QString& databas) {
 
 // Creates the tables of the list that the database lacks, all in one transaction.
 void skapaSaknade(const Session& s, const QList<const Tabelldef*>& tabeller, const QString& databas) {
-    const QSqlDatabase db = serveranslutning(s, databas);
-    const QStringList finns = db.tables();
-    Transaktion tr(db);
+    Transaktion tr(s, databas);
+    const Schemakatalog finns = lasSchemakatalog(s, databas);
     for (const Tabelldef* t : tabeller)
-        if (!finns.contains(t->namn, Qt::CaseInsensitive)) skapa(s, *t, databas);
+        if (!finns.har(t->namn)) skapa(s, *t, databas);
     tr.commit();
 }
 
@@ -230,93 +229,26 @@ bool tabellfinns(const Session& s, const QString& tabell, const QString& databas
     }
 }
 
-namespace {
-// The name of the trigger a CREATE TRIGGER statement of skapasatser makes.
-QString triggernamn(const QString& sql) {
-    const qsizetype borjan = sql.indexOf(u"TRIGGER "_s) + 8;
-    return sql.mid(borjan, sql.indexOf(u' ', borjan) - borjan);
-}
-
-// The name of the index a CREATE INDEX statement of skapasatser makes, as PostgreSQL keeps it.
-QString indexnamn(const QString& sql) {
-    const qsizetype borjan = sql.indexOf(u"EXISTS "_s) + 7;
-    return sql.mid(borjan, sql.indexOf(u' ', borjan) - borjan).remove(u'"').toLower();
-}
-
-// The key of an index, from its opening parenthesis, as PostgreSQL writes it back (lower case, bare names):
-// "(clientid nulls first, prodnummer nulls first)".
-QString indexnyckel(const QString& sql) {
-    return sql.mid(sql.indexOf(u'(')).remove(u'"').toLower();
-}
-
-// Tables made by an earlier version get the indexes added since, and on the embedded database their
-// rounding triggers as this version writes them. On PostgreSQL an index of the same name whose key an earlier
-// version made otherwise (empty values last) is made again as this version writes it.
-void skapaSaknadeIndex(const Session& s, const QList<const Tabelldef*>& tabeller,
-                       const QString& databas = {}) {
-    const QSqlDatabase db = serveranslutning(s, databas);
-    const QStringList finns = db.tables();
-    const Backend b = db.driverName() == "QPSQL"_L1 ? Backend::PostgreSQL : Backend::SQLite;
-    QHash<QString, QString> triggrar, index;
-    if (b == Backend::SQLite) {
-        const Resultat r =
-            serverlasning(s, u"SELECT name, sql FROM sqlite_master WHERE type = 'trigger'"_s, {}, databas);
-        for (int i = 0; i < r.antal(); ++i)
-            triggrar.insert(r.text(i, u"name").toLower(), r.text(i, u"sql"));
-    } else {
-        const Resultat r = serverlasning(
-            s, u"SELECT indexname, indexdef FROM pg_indexes WHERE schemaname = current_schema()"_s, {},
-            databas);
-        for (int i = 0; i < r.antal(); ++i)
-            index.insert(r.text(i, u"indexname").toLower(), r.text(i, u"indexdef"));
-    }
-    Transaktion tr(db);
-    for (const Tabelldef* t : tabeller) {
-        if (!finns.contains(t->namn, Qt::CaseInsensitive)) continue;
-        for (const QString& sql : skapasatser(b, *t)) {
-            if (sql.startsWith(u"CREATE INDEX"_s)) {
-                const auto i = index.constFind(indexnamn(sql));
-                if (i != index.constEnd() && indexnyckel(*i) != indexnyckel(sql))
-                    serverskrivning(s, u"DROP INDEX "_s + indexnamn(sql), {}, databas);
-                serverskrivning(s, sql, {}, databas);
-            }
-            if (!sql.startsWith(u"CREATE TRIGGER"_s)) continue;
-            const QString trigger = triggernamn(sql);
-            if (triggrar.value(QString(trigger).remove(u'"').toLower()) == sql) continue;
-            serverskrivning(s, u"DROP TRIGGER IF EXISTS "_s + trigger, {}, databas);
-            serverskrivning(s, sql, {}, databas);
-        }
-    }
-    tr.commit();
-}
-} // namespace
-
 QStringList skapaSaknadeKolumner(const Session& s, const QString& tabell, const QString& databas) {
     const Tabelldef& t = kand(tabell);
-    const QString db = databasFor(t, databas);
-    const QSqlDatabase anslutning = serveranslutning(s, db);
-    if (!finnsI(anslutning, t.namn)) return {};
-    const Backend b = anslutning.driverName() == "QPSQL"_L1 ? Backend::PostgreSQL : Backend::SQLite;
-    // Read inside the transaction: on the embedded database another program that adds the columns at the
-    // same moment has then finished.
-    Transaktion tr(anslutning);
-    const QSqlRecord finns = anslutning.record(b == Backend::PostgreSQL ? t.namn.toLower() : t.namn);
     QStringList nya;
-    for (const Kolumn& k : t.kolumner) {
-        if (finns.indexOf(k.namn) >= 0) continue;
-        serverskrivning(
-            s,
-            u"ALTER TABLE %1 ADD COLUMN %2 %3 NULL"_s.arg(namn(b, t.namn), namn(b, k.namn), kolumntyp(b, k)),
-            {}, db);
-        nya.append(k.namn);
-    }
-    skapaSaknadeIndex(s, {&t}, db);
-    tr.commit();
+    andraSchemat(s, databasFor(t, databas), [&](const Schemakatalog& k) {
+        nya.clear();
+        if (k.har(t.namn))
+            for (const Kolumn& c : t.kolumner)
+                if (!k.har(t.namn, c.namn)) nya.append(c.namn);
+        return saknadeKolumner(k, t) + saknadeIndex(k, t);
+    });
     return nya;
 }
 
 void skapaSaknadeReceptindex(const Session& s, const QString& databas) {
-    skapaSaknadeIndex(s, defs(Tabelldatabas::Recept), databas.isEmpty() ? receptdatabas : databas);
+    andraSchemat(s, databas.isEmpty() ? receptdatabas : databas, [](const Schemakatalog& k) {
+        QList<Schemaandring> a;
+        for (const Tabelldef* t : defs(Tabelldatabas::Recept))
+            a += saknadeIndex(k, *t);
+        return a;
+    });
 }
 
 void skapaallatabeller(const Session& s) {
@@ -348,138 +280,4 @@ void skapaallaarbetstabeller(const Session& s) {
         if (!finns.contains(t.namn, Qt::CaseInsensitive))
             for (const QString& sql : skapasatser(Backend::SQLite, t))
                 lokalskrivning(s, sql);
-}
-
-namespace {
-
-// A database that holds none of the tables of its kind is new: it was just made for the system. One that
-// holds some was set up before, and a table dropped on purpose in the table maintenance stays dropped; the
-// table maintenance is where a missing one is made again.
-bool arNy(const QSqlDatabase& db, Tabelldatabas vilken) {
-    const QStringList finns = db.tables();
-    for (const QString& t : namnen(vilken))
-        if (finns.contains(t, Qt::CaseInsensitive)) return false;
-    return true;
-}
-
-// A new database gets every table of its kind in one transaction: a set-up that fails leaves no table
-// behind, and the next start does it all again. Two workstations starting a new server at the same moment
-// take turns (the embedded database's write lock, a lock of the transaction on the server), and the second
-// finds the tables made. False when the database was not new.
-bool skapaOmNy(const Session& s, Tabelldatabas vilken, const QString& databas) {
-    const QSqlDatabase db = serveranslutning(s, databas);
-    Transaktion tr(db);
-    if (db.driverName() == "QPSQL"_L1)
-        serverskrivning(s, u"SELECT pg_advisory_xact_lock(1651663211)"_s, {}, databas);
-    if (!arNy(db, vilken)) return false; // nothing written: the rollback ends the transaction
-    skapaSaknade(s, defs(vilken), databas);
-    tr.commit();
-    return true;
-}
-
-// A name in a statement that the database makes or grants: always in double quotes, a quote inside
-// doubled, so no name can end it.
-QString citerat(const QString& namn) {
-    return u'"' + QString(namn).replace(u'"', u"\"\""_s) + u'"';
-}
-
-// The database login of a server connection, as the server names it.
-QString anvandaren(const Session& s, const QString& databas = {}) {
-    return serverlasning(s, u"SELECT current_user AS u"_s, {}, databas).text(0, u"u"_s);
-}
-
-// A new server database of that kind gets its tables; the failure in the program's words. The server's
-// reason is only added when it is not that the database login may not make tables there.
-void skapaPaServern(const Session& s, Tabelldatabas vilken, const QString& databas, const QString& vad) {
-    try {
-        skapaOmNy(s, vilken, databas);
-    } catch (const DbFel& f) {
-        qWarning("%s: %s", qPrintable(vad), qPrintable(f.text()));
-        const Resultat far = serverlasning(
-            s, u"SELECT 1 AS n WHERE has_schema_privilege(current_schema(), 'CREATE')"_s, {}, databas);
-        const QString namn = serveranslutning(s, databas).databaseName();
-        if (far.ok() && far.tom())
-            throw DbFel(
-                u"%1 \"%2\" har ännu inga av programmets tabeller, och databasanvändaren \"%3\" får "
-                "inte skapa dem. Ge användaren rätt att skapa tabeller i databasen och starta programmet "
-                "igen; inget har ändrats i databasen."_s.arg(vad, namn, anvandaren(s, databas)));
-        throw DbFel(u"%1 \"%2\" har ännu inga av programmets tabeller, och de kunde inte skapas; inget har "
-                    "ändrats i databasen. Orsak: %3"_s.arg(vad, namn, f.text()));
-    }
-}
-
-// The recipe database on a server, made when the database login may make databases, and given its tables
-// when it holds none. The message for the user when it is missing and cannot be made here.
-QString forberedReceptserver(const Session& s, const QString& recept) {
-    const auto finns = [&] {
-        return !serverlasningEllerFel(s, u"SELECT 1 AS n FROM pg_database WHERE datname = ?"_s, {recept})
-                    .tom();
-    };
-    if (!finns()) {
-        const bool far =
-            !serverlasningEllerFel(s, u"SELECT 1 AS n FROM pg_roles WHERE rolname = current_user "
-                                      "AND (rolcreatedb OR rolsuper)"_s)
-                 .tom();
-        if (far) {
-            try {
-                // A database is never made inside a transaction, so this stands alone; one that another
-                // workstation made at the same moment is made all the same.
-                serverskrivning(s, u"CREATE DATABASE "_s + citerat(recept));
-            } catch (const DbFel& f) {
-                if (!finns()) qWarning("Receptdatabasen kunde inte skapas: %s", qPrintable(f.text()));
-            }
-        }
-        if (!finns()) {
-            const QString anvandare = anvandaren(s);
-            const QString varfor = far ? u"kunde inte skapas"_s
-                                       : u"databasanvändaren \"%1\" får inte skapa den"_s.arg(anvandare);
-            return u"Receptdatabasen \"%1\" finns inte på databasservern, och %2. Be serverns administratör "
-                   "skapa den åt användaren:\n\nCREATE DATABASE %3 OWNER %4;\n\nStarta sedan programmet "
-                   "igen, så skapas receptdatabasens tabeller. Till dess går recept och satser inte att "
-                   "använda."_s.arg(recept, varfor, citerat(recept), citerat(anvandare));
-        }
-    }
-    try {
-        skapaPaServern(s, Tabelldatabas::Recept, recept, u"Receptdatabasen"_s);
-    } catch (const DbFel& f) {
-        return f.text() + u" Till dess går recept och satser inte att använda."_s;
-    }
-    return {};
-}
-
-// The stored documents' version mark came after their tables: an earlier version's tables get it before any
-// window saves or finishes one.
-void versionskolumner(const Session& s) {
-    for (const QString& t : {u"Ordrar"_s, u"Foljesedlar"_s}) {
-        try {
-            skapaSaknadeKolumner(s, t);
-        } catch (const DbFel& f) {
-            qWarning("Kolumnen Version kunde inte läggas till i %s: %s", qPrintable(t), qPrintable(f.text()));
-        }
-    }
-}
-
-} // namespace
-
-QString forberedDatabas(Session& s) {
-    skapaallaarbetstabeller(s);
-    const QString recept = s.receptdatabasnamn.isEmpty() ? receptdatabas : s.receptdatabasnamn;
-    if (serverbackend(s) == Backend::SQLite) {
-        skapaOmNy(s, Tabelldatabas::Server, {});
-        versionskolumner(s);
-        skapaSaknadeIndex(s, defs(Tabelldatabas::Server));
-        skapaOmNy(s, Tabelldatabas::Recept, recept);
-        return {};
-    }
-    skapaPaServern(s, Tabelldatabas::Server, {}, u"Databasen"_s);
-    versionskolumner(s);
-    // The indexes a later version added reach a server made before. An index only makes reads faster: a
-    // workstation whose user may not make one (or that meets another making it at the same moment) works
-    // on without it.
-    try {
-        skapaSaknadeIndex(s, defs(Tabelldatabas::Server));
-    } catch (const DbFel& f) {
-        qWarning("Index kunde inte skapas: %s", qPrintable(f.text()));
-    }
-    return forberedReceptserver(s, recept);
 }

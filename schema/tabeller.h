@@ -111,12 +111,23 @@ void skapaarbetstabell(const Session& s, const QString& tabell);
 // Creates every local work table that does not exist yet.
 void skapaallaarbetstabeller(const Session& s);
 
-// Start-up: a new company database, embedded or on a server, gets every table of the company database and
-// a new recipe database every recipe table (one made by an earlier version the indexes it lacks), and the
-// local work database gets its work tables. A database that holds some of its tables is left with those,
-// except that the stored orders and delivery notes of an earlier version get their version column.
-// On a server the recipe database (receptdatabasnamn) is made when it is missing and the database login may
-// make databases. Gives the message for the user when the recipe database is missing and cannot be made, or
-// has no tables and they cannot be made; empty when it is ready. Throws DbFel, in the program's words, when
-// a new company database cannot get its tables (then none is made).
+// Start-up: a new company database, embedded or on a server, gets every table of the company database, and
+// the local work database gets its work tables. A database that holds some of its tables is left with those,
+// but an earlier version's tables get what this version needs of them: the stored orders' and delivery
+// notes' version column, and the indexes (and on the embedded database the rounding triggers) as this
+// version makes them. A database that is up to date is only read, its catalog once: nothing is changed and no
+// other workstation is waited for. A change waits on a server at most a few seconds for a lock another
+// workstation holds.
+// The embedded recipe database gets its tables when it has none. On a server the recipe database
+// (receptdatabasnamn) is looked for over the company's connection, and only made (with its tables) when it is
+// missing and the database login may make databases; one that is there is reached when it is first used
+// (skapaRecepttabellerOmNy). Gives the notes for the user, empty when there is none: the recipe database is
+// missing and cannot be made, or has no tables and they cannot be made; an index could not be made. Throws
+// DbFel, in the program's words, when the database cannot be made ready for this version (then nothing is
+// changed in it): a new company database cannot get its tables, or an earlier version's tables cannot get
+// their new columns, because the database login may not alter them or another workstation holds them.
 QString forberedDatabas(Session& s);
+// The recipe database (receptdatabasnamn) that holds none of the recipe tables gets them all, in one
+// transaction: the first time a run uses it. Throws DbFel in the program's words when it cannot be reached or
+// its tables cannot be made (then none is made).
+void skapaRecepttabellerOmNy(const Session& s);

@@ -123,6 +123,7 @@ void Foretag::Login_Click() {
     emit databasenBehovs();
     const QString klientid = ClientIDt->text();
     const QString losen = losent->text();
+    const Session fore = s_;
     const Inloggningsresultat r = loggain(s_, klientid, losen);
     if (r.ogiltigtKlientid) {
         dialog::meddelande(ogiltigtKlientidText, s_.programtitel, dialog::Ikon::Varning);
@@ -132,6 +133,15 @@ void Foretag::Login_Click() {
     if (!r.godkand) {
         dialog::meddelande(QStringLiteral("Ogiltig påloggning!!!!!\r"), s_.programtitel, dialog::Ikon::Ingen);
         return;
+    }
+    if (forberedelse_) {
+        // A database not ready for this version is no place for clerks to work: the login does not count,
+        // and the session keeps what it held before it.
+        if (const QString fel = forberedelse_(); !fel.isEmpty()) {
+            s_ = fore;
+            dialog::meddelande(fel, QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
+            return;
+        }
     }
     inloggad_ = true;
     emit inloggningKlar();

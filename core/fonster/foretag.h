@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 class Foretag : public QWidget {
     Q_OBJECT
@@ -30,6 +32,11 @@ public:
     // A login has succeeded in this run.
     bool inloggad() const { return inloggad_; }
 
+    // The step that makes the database the login names ready for this version, run once the password is
+    // accepted and before the login counts: the message why clerks cannot work on it, or empty when it is
+    // ready. The program's start sets it; without one every accepted login counts.
+    void sattForberedelse(std::function<QString()> steg) { forberedelse_ = std::move(steg); }
+
     void Image1_Click();
     void Login_Click();
     void Avsluta_Click();
@@ -45,4 +52,5 @@ signals:
 private:
     Session& s_;
     bool inloggad_ = false;
+    std::function<QString()> forberedelse_;
 };

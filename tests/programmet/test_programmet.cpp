@@ -115,6 +115,9 @@ enum class Vag {
     NyServer,
     // the same with a database login that owns the company database but may not make databases
     NyServerUtanReceptratt,
+    // a start on a server whose tables an earlier version made, as a database login that may read and write
+    // them but owns none, and a login with the master password
+    TidigareVersionUtanAgarskap,
     // customer 10's stored orders 77 and 78 merged in the summary and sold as one cash receipt
     Samlingskvitto,
     // a new order typed under the number of order 2000, which another workstation stored, saved and sold
@@ -139,6 +142,18 @@ QString receptdatabasSaknas() {
            "\"%1\";\n\nStarta sedan programmet igen, så skapas receptdatabasens tabeller. Till dess går "
            "recept "
            "och satser inte att använda."_s.arg(serverroll);
+}
+
+// The message of the start, and of the login, when the stored documents' tables lack their version column
+// and the database login does not own them.
+QString tabellernaAgsAvAndra() {
+    return u"Databasen \"%1\" är gjord av en tidigare version av programmet, och den här versionen behöver "
+           "kolumnen Version i tabellerna Ordrar och Foljesedlar. Databasanvändaren \"%2\" äger inte "
+           "tabellerna (\"postgres\" gör det) och får därför inte ändra dem. Låt tabellernas ägare eller "
+           "serverns administratör starta programmet en gång, så läggs det till, eller ge användaren "
+           "tabellerna:\n\nALTER TABLE ordrar OWNER TO \"%2\";\nALTER TABLE foljesedlar OWNER TO \"%2\";"
+           "\n\nTill dess går det inte att logga in mot databasen; inget har ändrats i den."_s.arg(
+               serverdatabas, serverroll);
 }
 
 // What the user does, step by step, and what the program wrote on the way.
@@ -172,6 +187,16 @@ public:
                 {"inställningarna", [this] { return menyval(u"About"_s, u"Grundinfo"_s); }},
                 {"grundinformationen", [this] { return grundinfo(); }},
                 {"företagsuppgifterna sparade", [this] { return foretagetSparat(); }},
+                {"programmets slut", [this] { return avsluta(); }},
+            };
+        } else if (vag == Vag::TidigareVersionUtanAgarskap) {
+            steg_ = {
+                {"huvudlösenordet vid första starten", [this] { return forstaStart(); }},
+                {"meddelandet om tabellerna vid starten", [this] { return svaraOk(tabellernaAgsAvAndra()); }},
+                {"inloggningen med huvudlösenordet", [this] { return serverinloggning(); }},
+                {"meddelandet om tabellerna vid inloggningen",
+                 [this] { return svaraOk(tabellernaAgsAvAndra()); }},
+                {"inloggningsfönstret utan huvudmeny", [this] { return ejInloggad(); }},
                 {"programmets slut", [this] { return avsluta(); }},
             };
         } else if (vag == Vag::Samlingskvitto)
@@ -802,6 +827,14 @@ private:
         return true;
     }
 
+    // The login was refused: the login window stays, and no window of the company opened.
+    bool ejInloggad() {
+        if (!fonster(u"Foretag"_s) || QApplication::activeModalWidget()) return false;
+        EXPECT_EQ(fonster(u"Startmeny"_s), nullptr);
+        EXPECT_EQ(fonster(u"Orderreg"_s), nullptr);
+        return true;
+    }
+
     bool menyval(const QString& namn, const QString& val) {
         QWidget* f = fonster(namn);
         if (!f || QApplication::activeModalWidget()) return false;
@@ -1082,6 +1115,61 @@ std::unique_ptr<Anvandare> nyServer(const QTemporaryDir& katalog, Vag vag, QTemp
     }
     stada();
     return a;
+}
+
+// The shop's server as an earlier version left it: its tables made by the server's superuser, the stored
+// orders and delivery notes without their version column, and a database login that may read and write every
+// table but owns none; the data source of the installation logs in as it.
+std::unique_ptr<Anvandare> tidigareVersion(const QTemporaryDir& katalog, QTemporaryDir& nycklar) {
+    const QString env = qEnvironmentVariable("BRISKO_TEST_PG");
+    const QString roll = u"brisko_kassa_%1"_s.arg(QCoreApplication::applicationPid());
+    serverroll = roll;
+    const auto stada = [&] {
+        somAdministrator(u"DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)"_s.arg(serverdatabas));
+        somAdministrator(u"DROP DATABASE IF EXISTS recept WITH (FORCE)"_s);
+        somAdministrator(u"DROP ROLE IF EXISTS %1"_s.arg(roll));
+    };
+    stada();
+    somAdministrator(u"CREATE ROLE %1 LOGIN NOCREATEDB"_s.arg(roll));
+    somAdministrator(u"CREATE DATABASE \"%1\" TEMPLATE template0 ENCODING 'UTF8'"_s.arg(serverdatabas));
+    qputenv("BRISKO_NYCKELFIL", (nycklar.path() + u"/nyckel"_s).toLocal8Bit());
+    Datakalla k;
+    k.typ = Backend::PostgreSQL;
+    k.host = env.left(env.lastIndexOf(u':'));
+    k.port = env.mid(env.lastIndexOf(u':') + 1).toInt();
+    k.anvandare = u"postgres"_s;
+    Installation(katalog.path()).sparaDatakalla(u"Agare"_s, k);
+    {
+        Session agare;
+        agare.programkatalog = katalog.path();
+        agare.odbckalla = u"Agare"_s;
+        EXPECT_EQ(forberedDatabas(agare), QString());
+        for (const QString& t : {u"Ordrar"_s, u"Foljesedlar"_s})
+            serverskrivning(agare, u"ALTER TABLE %1 DROP COLUMN Version"_s.arg(t));
+        serverskrivning(
+            agare, u"GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO %1"_s.arg(roll));
+        stangAnslutningar();
+        QSqlDatabase::removeDatabase(agare.lokalanslutning());
+    }
+    k.anvandare = roll;
+    Installation(katalog.path()).sparaDatakalla(u"Server"_s, k);
+    EXPECT_TRUE(skrivlocalcfg(katalog.path(), u"Server"_s, QString()));
+    std::unique_ptr<Anvandare> a = korProgrammet(katalog, Vag::TidigareVersionUtanAgarskap, nycklar);
+    stada();
+    return a;
+}
+
+// A start as that login says in the program's words what the login must be allowed, and the login is
+// refused with the same words: nobody works on a database this version cannot use.
+TEST(Programmet, TidigareVersionsTabellerSomInloggningenInteAgerVagrarInloggningen) {
+    if (qEnvironmentVariableIsEmpty("BRISKO_TEST_PG"))
+        GTEST_SKIP() << "ingen PostgreSQL-server (BRISKO_TEST_PG)";
+    if (iEgenProcess("TidigareVersionsTabellerSomInloggningenInteAgerVagrarInloggningen")) return;
+    QTemporaryDir katalog, nycklar;
+    ASSERT_TRUE(katalog.isValid());
+    const std::unique_ptr<Anvandare> a = tidigareVersion(katalog, nycklar);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->fragor, QStringList{tabellernaAgsAvAndra()});
 }
 
 // A new shop's first start against an empty database on its server: the program makes every table and the

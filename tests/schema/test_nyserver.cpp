@@ -1,7 +1,8 @@
 // A new shop's database at its first start: a company database that holds none of the system's tables gets
 // them all, embedded or on a server, and the recipe database beside it is made where the database login may
 // make it, or the start says what the administrator must make. A database that was set up before keeps what
-// it holds, and a table it lacks is told in the program's words.
+// it holds, and a table it lacks is told in the program's words, as is what a database login must be allowed
+// that does not own the tables an earlier version made.
 #include "core/foretagsinstallningar.h"
 #include "core/grunddata.h"
 #include "core/installation.h"
@@ -42,27 +43,31 @@ class NyServerDb : public DbTest {
 protected:
     void TearDown() override {
         stangAnslutningar();
-        if (miljo->backend() == Backend::PostgreSQL) {
+        const bool pg = miljo->backend() == Backend::PostgreSQL;
+        if (pg) {
             // The recipe database a role made or owns goes before the role.
             databaser.append(s().receptdatabasnamn);
             for (const QString& d : databaser)
                 somAdministrator(u"DROP DATABASE IF EXISTS %1 WITH (FORCE)"_s.arg(d));
+        }
+        // The test's own database, where a role may have been granted rights, goes before the roles too.
+        DbTest::TearDown();
+        if (pg)
             for (const QString& r : roller)
                 somAdministrator(u"DROP ROLE IF EXISTS %1"_s.arg(r));
-        }
-        DbTest::TearDown();
     }
 
-    // The session logs in to a new, empty company database of its own on the test server as a role that may
-    // not make databases; agare: the role owns the company database (and so may make tables in it).
-    void somBegransadRoll(bool agare) {
+    // A login role of this test that may not make databases.
+    QString nyRoll() {
         const QString roll = egetNamn("roll");
         roller.append(roll);
         somAdministrator(u"CREATE ROLE %1 LOGIN NOCREATEDB"_s.arg(roll));
-        const QString db = egetNamn("ftg");
-        databaser.append(db);
-        somAdministrator(u"CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'%2"_s.arg(
-            db, agare ? u" OWNER "_s + roll : QString()));
+        return roll;
+    }
+
+    // The session logs in to the database db of the test server as the role, through a data source of its
+    // own; the session as it was logs in as before.
+    Session som(const QString& roll, const QString& db) {
         const QString env = qEnvironmentVariable("BRISKO_TEST_PG");
         Datakalla k;
         k.typ = Backend::PostgreSQL;
@@ -70,9 +75,22 @@ protected:
         k.port = env.mid(env.lastIndexOf(u':') + 1).toInt();
         k.anvandare = roll;
         Installation(s().programkatalog).sparaDatakalla(u"Butiken"_s, k);
+        Session ny = s();
+        ny.odbckalla = u"Butiken"_s;
+        ny.databasnamn = db;
+        return ny;
+    }
+
+    // The session logs in to a new, empty company database of its own on the test server as a role that may
+    // not make databases; agare: the role owns the company database (and so may make tables in it).
+    void somBegransadRoll(bool agare) {
+        const QString roll = nyRoll();
+        const QString db = egetNamn("ftg");
+        databaser.append(db);
+        somAdministrator(u"CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'%2"_s.arg(
+            db, agare ? u" OWNER "_s + roll : QString()));
         stangAnslutningar();
-        s().odbckalla = u"Butiken"_s;
-        s().databasnamn = db;
+        s() = som(roll, db);
         rollen = roll;
     }
 
@@ -147,9 +165,11 @@ TEST_F(NyServerDb, ReceptdatabasSomInteFarGorasSagsVidStarten) {
     for (const QString& t : servertabeller())
         EXPECT_TRUE(tabellfinns(s(), t)) << t.toStdString();
 
-    // The administrator makes it as told; the next start gives it its tables.
+    // The administrator makes it as told; the next start finds it, and the run's first use of it gives it
+    // its tables.
     somAdministrator(u"CREATE DATABASE %1 OWNER %2"_s.arg(s().receptdatabasnamn, rollen));
     EXPECT_EQ(forberedDatabas(s()), QString());
+    skapaRecepttabellerOmNy(s());
     for (const QString& t : recepttabeller())
         EXPECT_TRUE(tabellfinns(s(), t, s().receptdatabasnamn)) << t.toStdString();
 }
@@ -212,4 +232,49 @@ TEST_F(NyServerDb, ArbetsplatserSomStartarSamtidigtGarIgenomAlla) {
         EXPECT_TRUE(tabellfinns(s(), t)) << t.toStdString();
     for (const QString& t : recepttabeller())
         EXPECT_TRUE(tabellfinns(s(), t, s().receptdatabasnamn)) << t.toStdString();
+}
+
+// A second database login that may read and write every table but owns none (an administrator made them and
+// granted it the rights), on tables an earlier version made: the start says what the login must be allowed,
+// and changes nothing, at every start until the tables' owner has started once; then the login's start goes
+// through, the database being up to date.
+TEST_F(NyServerDb, InloggningSomInteAgerTidigareVersionensTabellerVagrasTillsAgarenHarStartat) {
+    if (miljo->backend() != Backend::PostgreSQL)
+        GTEST_SKIP() << "den inbyggda databasen är en fil som programmet alltid får ändra";
+    ASSERT_EQ(forberedDatabas(s()), QString());
+    for (const QString& t : {u"Ordrar"_s, u"Foljesedlar"_s})
+        serverskrivning(s(), u"ALTER TABLE %1 DROP COLUMN Version"_s.arg(t));
+    const QString roll = nyRoll();
+    serverskrivning(s(),
+                    u"GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO %1"_s.arg(roll));
+    Session kassa = som(roll, s().databasnamn);
+    const auto version = [this] {
+        return serverlasning(s(), u"SELECT table_name FROM information_schema.columns WHERE table_schema = "
+                                  "current_schema() AND column_name = 'version' ORDER BY table_name"_s)
+            .antal();
+    };
+    const QString vantat =
+        u"Databasen \"%1\" är gjord av en tidigare version av programmet, och den här versionen behöver "
+        "kolumnen Version i tabellerna Ordrar och Foljesedlar. Databasanvändaren \"%2\" äger inte "
+        "tabellerna (\"postgres\" gör det) och får därför inte ändra dem. Låt tabellernas ägare eller "
+        "serverns administratör starta programmet en gång, så läggs det till, eller ge användaren "
+        "tabellerna:\n\nALTER TABLE ordrar OWNER TO \"%2\";\nALTER TABLE foljesedlar OWNER TO \"%2\";\n\n"
+        "Till dess går det inte att logga in mot databasen; inget har ändrats i den."_s.arg(s().databasnamn,
+                                                                                            roll);
+    for (int start = 0; start < 2; ++start) {
+        try {
+            forberedDatabas(kassa);
+            ADD_FAILURE() << "starten gick igenom utan kolumnen Version";
+        } catch (const DbFel& f) {
+            EXPECT_EQ(f.text(), vantat);
+        }
+        EXPECT_EQ(version(), 0);
+    }
+
+    // The owner starts once; the login then starts on the database as this version made it.
+    EXPECT_EQ(forberedDatabas(s()), QString());
+    EXPECT_EQ(version(), 2);
+    EXPECT_EQ(forberedDatabas(kassa), QString());
+    stangAnslutningar();
+    QSqlDatabase::removeDatabase(kassa.lokalanslutning());
 }
