@@ -8,11 +8,25 @@
 //
 // The first start in the folder (untimed) makes the database; each measured start is a start of a set-up
 // installation, as every start after the first.
+//
+// With BRISKO_TEST_PG=host:port of a throw-away server of its own (its superuser postgres; the run makes its
+// databases "Brisko" and "recept" anew) the start on a PostgreSQL database too, up to date (made by the
+// first, untimed start, with the recipe database beside it): the database step, from the login window's first
+// paint until the database is opened and prepared, as the program's watch times it, beside the bare step in
+// this process: Qt's driver connecting once and reading the catalog once (the tables, their columns, the
+// indexes). BRISKO_BENCH_FORE names the start program of an earlier build (its bench_start_program, built
+// with this watch): its start is measured in the same rounds, database step and whole start, and the ratios
+// to it.
 // Run: ./build/bench/bench_start
 #include "core/inloggning.h"
+#include "core/installation.h"
+#include "core/installningsfiler.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -51,6 +65,145 @@ int starta(const char* program, const std::vector<QByteArray>& arg) {
         usleep(200);
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A start program's start with the watch timing its database step: the whole start and the step, in
+// seconds; false when it did not reach the login window with its database prepared.
+bool startaTillDatabasen(const char* program, const std::vector<QByteArray>& arg, const QString& stegfil,
+                         double& start, double& steg) {
+    QFile::remove(stegfil);
+    const auto t0 = std::chrono::steady_clock::now();
+    const int status = starta(program, arg);
+    start = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    QFile f(stegfil);
+    if (status != 0 || !f.open(QIODevice::ReadOnly)) return false;
+    steg = f.readAll().toDouble() / 1e6;
+    return true;
+}
+
+// The bare database step: Qt's driver connects to the database and reads the tables of its schema, their
+// columns and its indexes once, every row. Its time in seconds (the connection closed after it), negative
+// when it failed.
+double barDatabassteg(const Datakalla& k, const QString& databas) {
+    bool ok = false;
+    double tid = 0;
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("barstart"));
+        db.setHostName(k.host);
+        db.setPort(k.port);
+        db.setUserName(k.anvandare);
+        db.setDatabaseName(databas);
+        ok = db.open();
+        for (const char* sql :
+             {"SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+              "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p')",
+              "SELECT c.relname, a.attname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+              "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+              "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p')",
+              "SELECT indexname, indexdef FROM pg_indexes WHERE schemaname = current_schema()"}) {
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            ok = ok && q.exec(QString::fromLatin1(sql));
+            const int kolumner = ok ? q.record().count() : 0;
+            while (ok && q.next())
+                for (int i = 0; i < kolumner; ++i)
+                    benchmark::DoNotOptimize(q.value(i));
+        }
+        tid = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("barstart"));
+    return ok ? tid : -1;
+}
+
+// The server's superuser on its own database "postgres", where databases are made and dropped.
+bool somAdministrator(const Datakalla& k, const QStringList& satser) {
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("startadmin"));
+        db.setHostName(k.host);
+        db.setPort(k.port);
+        db.setUserName(k.anvandare);
+        db.setDatabaseName(QStringLiteral("postgres"));
+        ok = db.open();
+        for (const QString& sql : satser)
+            ok = ok && QSqlQuery(db).exec(sql);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("startadmin"));
+    return ok;
+}
+
+// The start on an up-to-date PostgreSQL database, in a program folder of its own whose data source names the
+// server. A start opens the default company database "Brisko" (the one a workstation file names is opened
+// at the login), so the server's databases "Brisko" and "recept" are made anew for the run; false when the
+// first start did not get there.
+bool registreraPostgresstart(const char* program, const QString& losen, QTemporaryDir& katalog,
+                             const QString& stegfil) {
+    const QString adress = qEnvironmentVariable("BRISKO_TEST_PG");
+    Datakalla k;
+    k.typ = Backend::PostgreSQL;
+    k.host = adress.left(adress.lastIndexOf(u':'));
+    k.port = adress.mid(adress.lastIndexOf(u':') + 1).toInt();
+    k.anvandare = QStringLiteral("postgres");
+    const QString databas = QStringLiteral("Brisko");
+    if (!somAdministrator(k,
+                          {QStringLiteral("DROP DATABASE IF EXISTS \"Brisko\" WITH (FORCE)"),
+                           QStringLiteral("DROP DATABASE IF EXISTS recept WITH (FORCE)"),
+                           QStringLiteral("CREATE DATABASE \"Brisko\" TEMPLATE template0 ENCODING 'UTF8'")}))
+        return false;
+    Installation(katalog.path()).sparaDatakalla(QStringLiteral("BenchPg"), k);
+    const QString fel = sattHuvudlosen(katalog.path(), losen, losen);
+    if (!fel.isEmpty() || !skrivlocalcfg(katalog.path(), QStringLiteral("BenchPg"), QString())) return false;
+    const std::vector<QByteArray> arg{QByteArrayLiteral("--katalog"), katalog.path().toLocal8Bit()};
+    const QByteArray fore = qgetenv("BRISKO_BENCH_FORE");
+    double start = 0, steg = 0;
+    // The first start makes every table and the recipe database; the earlier build's first start makes what
+    // it makes of its own, so that no measured start of either makes anything.
+    setenv("BRISKO_BENCH_STEGFIL", stegfil.toLocal8Bit().constData(), 1);
+    const bool ok = startaTillDatabasen(program, arg, stegfil, start, steg) &&
+                    (fore.isEmpty() || startaTillDatabasen(fore.constData(), arg, stegfil, start, steg));
+    unsetenv("BRISKO_BENCH_STEGFIL");
+    if (!ok) return false;
+    benchmark::RegisterBenchmark(
+        "Start/databassteget/postgres",
+        [program, arg, stegfil, fore, k, databas](benchmark::State& st) {
+            setenv("BRISKO_BENCH_STEGFIL", stegfil.toLocal8Bit().constData(), 1);
+            double tStart = 0, tSteg = 0, tBar = 0, tForeStart = 0, tForeSteg = 0;
+            for (auto _ : st) {
+                double start = 0, steg = 0;
+                bool ok = startaTillDatabasen(program, arg, stegfil, start, steg);
+                tStart += start;
+                tSteg += steg;
+                if (!fore.isEmpty()) {
+                    ok = startaTillDatabasen(fore.constData(), arg, stegfil, start, steg) && ok;
+                    tForeStart += start;
+                    tForeSteg += steg;
+                }
+                const double bar = barDatabassteg(k, databas);
+                ok = bar >= 0 && ok;
+                tBar += bar;
+                if (!ok) st.SkipWithError("en start nådde inte sin databas");
+            }
+            unsetenv("BRISKO_BENCH_STEGFIL");
+            const auto medel = [](double t) {
+                return benchmark::Counter(t, benchmark::Counter::kAvgIterations);
+            };
+            st.counters["Brisko"] = medel(tSteg);
+            st.counters["bar"] = medel(tBar);
+            st.counters["kvot"] = tBar > 0 ? tSteg / tBar : 0;
+            st.counters["start"] = medel(tStart);
+            if (!fore.isEmpty()) {
+                st.counters["fore"] = medel(tForeSteg);
+                st.counters["mot_fore"] = tForeSteg > 0 ? tSteg / tForeSteg : 0;
+                st.counters["start_fore"] = medel(tForeStart);
+                st.counters["start_mot_fore"] = tForeStart > 0 ? tStart / tForeStart : 0;
+            }
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MinTime(3.0);
+    return true;
 }
 
 } // namespace
@@ -121,6 +274,11 @@ int main(int argc, char** argv) {
             ->UseRealTime() // the starts run in other processes: this one's CPU time says nothing
             ->MinTime(3.0);
     }
+
+    QTemporaryDir pgkatalog;
+    if (!qEnvironmentVariableIsEmpty("BRISKO_TEST_PG") &&
+        !registreraPostgresstart(program, losen, pgkatalog, QDir(korkatalog.path()).filePath("steg")))
+        std::fprintf(stderr, "programmet nådde inte sin databas på PostgreSQL\n");
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
