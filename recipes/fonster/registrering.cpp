@@ -7,24 +7,24 @@
 #include "recipes/fonster/receptsidan.h"
 #include "recipes/fonster/skyddsinformation.h"
 
-// The windows on the recipe database have it made ready before they read it, the first time a run opens one.
+namespace {
+
+// A window on the recipe database, which has it made ready before it reads it, the first time a run opens
+// one.
+template <class Fonster> Fonsterfabrik paReceptdatabasen() {
+    return [](Session& s, QWidget* p) -> QWidget* {
+        forberedReceptsidan(s);
+        return new Fonster(s, p);
+    };
+}
+
+} // namespace
+
 void registreraReceptfonster() {
-    registreraFonster(QStringLiteral("recept"), [](Session& s, QWidget* p) {
-        forberedReceptsidan(s);
-        return new recept(s, p);
-    });
-    registreraFonster(QStringLiteral("Omtappning"), [](Session& s, QWidget* p) {
-        forberedReceptsidan(s);
-        return new Omtappning(s, p);
-    });
-    registreraFonster(QStringLiteral("Skyddsinformation"), [](Session& s, QWidget* p) {
-        forberedReceptsidan(s);
-        return new Skyddsinformation(s, p);
-    });
-    registreraFonster(QStringLiteral("ReceptAnmärkningar"), [](Session& s, QWidget* p) {
-        forberedReceptsidan(s);
-        return new ReceptAnmarkningar(s, p);
-    });
+    registreraFonster(QStringLiteral("recept"), paReceptdatabasen<recept>());
+    registreraFonster(QStringLiteral("Omtappning"), paReceptdatabasen<Omtappning>());
+    registreraFonster(QStringLiteral("Skyddsinformation"), paReceptdatabasen<Skyddsinformation>());
+    registreraFonster(QStringLiteral("ReceptAnmärkningar"), paReceptdatabasen<ReceptAnmarkningar>());
     registreraFonster(QStringLiteral("Farliggods"),
                       [](Session& s, QWidget* p) { return new Farliggods(s, p); });
 }

@@ -4,6 +4,7 @@
 // companies at the start where the company database tells them.
 #include "aldreindex.h"
 #include "receptmiljo.h"
+#include "recipes/fonster/registrering.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +36,16 @@ protected:
     }
     void serie(const QString& klient, double nasta) {
         rad(u"nummerserier"_s, {u"Serienamn"_s, u"Next1"_s}, {::batchserie, nasta}, klient);
+    }
+    // The batch archive as the earlier version made it, empty: no company column, indexed by number alone.
+    void aldreSatsarkiv() {
+        const QString db = s().receptdatabasnamn;
+        serverskrivning(s(), u"DROP TABLE satsark"_s, {}, db);
+        Tabelldef gammal = *tabelldef(u"satsark"_s);
+        gammal.kolumner.removeIf([](const Kolumn& k) { return k.namn == u"ClientID"_s; });
+        gammal.index = {{u"satsnr"_s}};
+        for (const QString& sql : skapasatser(miljo->backend(), gammal))
+            serverskrivning(s(), sql, {}, db);
     }
     void logg(const QString& klient, const QString& id) {
         rad(u"lagerlogg"_s, {u"prodnr"_s, u"ID"_s, u"Antal"_s}, {u"BAS"_s, id, -1}, klient);
@@ -103,12 +114,7 @@ TEST_F(ForetagensSatserDb, AvslutningenSerBaraForetagetsEgetArkiv) {
 // without a company and named.
 TEST_F(ForetagensSatserDb, GamlaSatserFarForetagetSomGjordeDem) {
     const QString db = s().receptdatabasnamn;
-    serverskrivning(s(), u"DROP TABLE satsark"_s, {}, db);
-    Tabelldef gammal = *tabelldef(u"satsark"_s);
-    gammal.kolumner.removeIf([](const Kolumn& k) { return k.namn == u"ClientID"_s; });
-    gammal.index = {{u"satsnr"_s}};
-    for (const QString& sql : skapasatser(miljo->backend(), gammal))
-        serverskrivning(s(), sql, {}, db);
+    aldreSatsarkiv();
 
     const QString a = s().klientid, andra = b.klientid;
     serie(a, 10);
@@ -269,4 +275,40 @@ TEST_F(ReceptdatabasenDb, StartenGorOmIndexISkapadOrdning) {
         EXPECT_TRUE(tommaForst(d)) << d.toStdString();
     forberedSatsarkiv(s());
     EXPECT_EQ(serverindex(s(), db), gjordaOm);
+}
+
+// A run first uses the recipe database when a recipe window opens, not at the start: the first window brings
+// an earlier version's archive to this version before it reads it, and names once the batches whose company
+// cannot be told; a window opened later in the run finds it ready.
+TEST_F(ForetagensSatserDb, ForstaReceptfonstretGerTidigareVersionensSatsarkivSinaForetag) {
+    aldreSatsarkiv();
+    const QString sql = insattningssats(u"satsark"_s, {u"satsnr"_s, u"ordning"_s, u"Receptnr"_s, u"Datum"_s});
+    for (const char* nr : {"1", "3"})
+        serverskrivning(s(), sql, {QString::fromLatin1(nr), 1, u"R1"_s, u"2010-01-05"_s},
+                        s().receptdatabasnamn);
+    serie(s().klientid, 5);
+    serie(b.klientid, 5);
+    logg(s().klientid, u"Satsnr 1"_s);
+    logg(s().klientid, u"Satsnr 3"_s);
+    logg(b.klientid, u"Satsnr 3"_s);
+    registreraReceptfonster();
+    const auto foretaget = [this](const char* nr) {
+        return receptdb(u"SELECT ClientID FROM satsark WHERE satsnr = ?"_s, {QString::fromLatin1(nr)})
+            .text(0, u"ClientID"_s)
+            .trimmed();
+    };
+    const QString namnda =
+        u"Satsarkivet håller nu varje sats under sitt företag. För satserna 3 gick det inte "
+        "att se vilket företag som gjorde dem: de finns kvar i satsarkivet men visas inte i "
+        "något företags satshistorik."_s;
+    for (int gang = 0; gang < 2; ++gang) {
+        dialogtest::rensaVisade();
+        QWidget* f = oppnaFonster(u"recept"_s, s());
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(foretaget("1"), s().klientid);
+        EXPECT_EQ(foretaget("3"), QString());
+        EXPECT_EQ(dialogtest::visadeTexter().contains(namnda), gang == 0)
+            << dialogtest::visadeTexter().join(u" | "_s).toStdString();
+        delete f;
+    }
 }
