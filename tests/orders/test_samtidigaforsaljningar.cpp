@@ -34,8 +34,8 @@ public:
 
 // Texts of the server that must never reach a clerk.
 bool serverns(const QString& text) {
-    return text.contains(u"ERROR"_s) || text.contains(u"deadlock"_s) || text.contains(u"(40P01)"_s) ||
-           text.contains(u"(40001)"_s);
+    return text.contains(u"ERROR"_s) || text.contains(u"FEL:"_s) || text.contains(u"deadlock"_s) ||
+           text.contains(u"(40P01)"_s) || text.contains(u"(40001)"_s);
 }
 
 } // namespace
@@ -249,16 +249,26 @@ TEST_F(SamtidigaForsaljningarDb, ASaleTheServerBreaksOffForADeadlockIsPostedAgai
     EXPECT_EQ(kopior, 2);
 }
 
-// The server breaks the posting off (as for a deadlock) once, or every time it runs. Once: the posting runs
-// again whole and is posted once, the clerk told nothing. Every time: after a few runs the clerk is told in
-// the program's words, nothing is posted and the number goes back.
+// The server breaks the posting off (as for a deadlock) once, or every time it runs; what marks it is the
+// server's SQLSTATE, in whatever language the server writes its text. Once: the posting runs again whole and
+// is posted once, the clerk told nothing. Every time: after a few runs the clerk is told in the program's
+// words, nothing is posted and the number goes back.
 TEST_F(SamtidigaForsaljningarDb, APostingBrokenOffRunsAgainWholeAFewTimes) {
     struct Fall {
         const char* namn;
+        const char* text;
+        const char* sqlstate;
         int brytningar;
         bool bokford;
     };
-    const Fall fall[] = {{"en gång", 1, true}, {"varje gång", 1000, false}};
+    const Fall fall[] = {
+        {"en gång", "ERROR:  deadlock detected\nDETAIL:  Process 1 waits for ShareLock.", "40P01", 1, true},
+        {"en server på svenska", "FEL:  deadlock upptäckt\nDETALJ:  Process 1 väntar på ShareLock.", "40P01",
+         1, true},
+        {"serialiseringsfel", "ERROR:  could not serialize access due to concurrent update", "40001", 2,
+         true},
+        {"varje gång", "FEL:  deadlock upptäckt", "40P01", 1000, false},
+    };
     for (const Fall& f : fall) {
         SCOPED_TRACE(f.namn);
         for (const char* t : {"Kundres", "Bokorder", "lagerlogg", "Orderarkiv"})
@@ -269,8 +279,7 @@ TEST_F(SamtidigaForsaljningarDb, APostingBrokenOffRunsAgainWholeAFewTimes) {
         int korningar = 0;
         ipostning() = [&] {
             if (++korningar <= f.brytningar)
-                throw DbFel(u"ERROR:  deadlock detected\nDETAIL:  Process 1 waits for ShareLock.\n(40P01) "
-                            "QPSQL: Unable to create query"_s);
+                throw DbFel::franPostgres(QString::fromUtf8(f.text), QString::fromLatin1(f.sqlstate));
         };
         delete w;
         w = nullptr;
@@ -288,7 +297,7 @@ TEST_F(SamtidigaForsaljningarDb, APostingBrokenOffRunsAgainWholeAFewTimes) {
         EXPECT_EQ(lager(u"P4"_s), f.bokford ? 999 : 1000);
         EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), f.bokford ? 5002 : 5001);
         if (f.bokford) {
-            EXPECT_EQ(korningar, 2);
+            EXPECT_EQ(korningar, f.brytningar + 1);
             EXPECT_EQ(visade, QStringList{u"Godkänns fakturan ?"_s});
         } else {
             EXPECT_GT(korningar, 1);
@@ -296,6 +305,47 @@ TEST_F(SamtidigaForsaljningarDb, APostingBrokenOffRunsAgainWholeAFewTimes) {
             ASSERT_EQ(visade.size(), 2);
             EXPECT_TRUE(visade[1].startsWith(u"Försäljningen kunde inte bokföras"_s))
                 << qPrintable(visade[1]);
+            EXPECT_TRUE(visade[1].endsWith(databasenUpptagen())) << qPrintable(visade[1]);
         }
     }
+}
+
+// Another workstation holds the database longer than the program waits (the embedded database: its whole
+// file; the server: the stock row of P1, with a lock timeout): the sale stops with the program's words, not
+// the driver's "database is locked", nothing is booked and the invoice number is not used up.
+TEST_F(SamtidigaForsaljningarDb, ASaleWhileTheDatabaseStaysBusyIsToldInTheProgramsWords) {
+    std::barrier haller(2), slapp(2);
+    std::thread annan([&] {
+        Session ts = s();
+        {
+            Transaktion t(ts);
+            serverskrivning(ts, u"UPDATE Produktreg SET Antal = Antal WHERE Prodnummer = 'P1'"_s);
+            haller.arrive_and_wait();
+            slapp.arrive_and_wait();
+            t.commit();
+        }
+        stangAnslutningar();
+    });
+    haller.arrive_and_wait();
+    const int vantetid = inbyggdVantetid();
+    if (serverbackend(s()) == Backend::SQLite) {
+        inbyggdVantetid() = 200;
+        stangAnslutningar();
+    } else {
+        serverskrivning(s(), u"SET lock_timeout = '200ms'"_s);
+    }
+    dialogtest::svaraJa();
+    fakturera(s(), {{{u"P1"_s, 1}, {u"P4"_s, 1}}, {}}, [] {});
+    inbyggdVantetid() = vantetid;
+    slapp.arrive_and_wait();
+    annan.join();
+    stangAnslutningar();
+    const QStringList visade = dialogtest::visadeTexter();
+    EXPECT_EQ(serverTexter(), QStringList());
+    EXPECT_EQ(visade.filter(databasenUpptagen()).size(), 1) << qPrintable(visade.join(u'\n'));
+    EXPECT_EQ(antal(u"Kundres"_s), 0);
+    EXPECT_EQ(antal(u"lagerlogg"_s), 0);
+    EXPECT_EQ(lager(u"P1"_s), 1000);
+    EXPECT_EQ(lager(u"P4"_s), 1000);
+    EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), 5001);
 }
