@@ -1,7 +1,7 @@
 // Two workstations selling the same products at the same moment: each in a thread of its own, with its own
 // session, server connection and cart, as two copies of the program on two machines. Every sale is posted
 // once and none is refused for meeting the other; the clerk never sees the server's own text.
-#include "orders/lagrade.h"
+#include "forsaljning.h"
 #include "test_fardigmiljo.h"
 
 #include <QThread>
@@ -12,25 +12,6 @@
 #include <thread>
 
 namespace {
-
-// The finishing step's window calls, for a sale made without a window.
-class Utanfonster : public Fardigstallningsfonster {
-public:
-    void visaOrdernummer() override {}
-    void visaOrdertyp() override {}
-    void visaFoljesedelnummer(int64_t) override {}
-    void visaLagratMeddelande(const QString&) override {}
-    void visaFramsteg(int) override {}
-    void fokusVarref() override {}
-    void fokusBetalningssatt() override {}
-    void fokusBetalningsbox(Betalningsbox) override {}
-    void avslutaRedigering() override {}
-    void nyOrder() override {}
-    void nyttKlick() override {}
-    void valjForsaljningstyp(Forsaljningstyp) override {}
-    void serienAvslutad() override {}
-    void oppnaSammanstallning() override {}
-};
 
 // Texts of the server that must never reach a clerk.
 bool serverns(const QString& text) {
@@ -49,14 +30,7 @@ protected:
             return Dokumentutfall{.skriven = true};
         };
         serverskrivning(s(), u"UPDATE Produktreg SET Antal = 1000"_s);
-        if (serverbackend(s()) == Backend::PostgreSQL) {
-            // A busy server: every stock change holds its row a moment, so two postings that start together
-            // meet on their stock rows.
-            miljo->kor(u"CREATE FUNCTION langsamtlager() RETURNS trigger LANGUAGE plpgsql AS "
-                       "$$ BEGIN PERFORM pg_sleep(0.02); RETURN NEW; END $$"_s);
-            miljo->kor(u"CREATE TRIGGER langsamtlager BEFORE UPDATE ON Produktreg FOR EACH ROW "
-                       "EXECUTE FUNCTION langsamtlager()"_s);
-        }
+        langsamtLager(*miljo);
     }
     void TearDown() override {
         dialogtest::aterstall();
@@ -76,49 +50,6 @@ protected:
                                               u"Momstyp"_s, u"Kreditdagar"_s, u"Ordertyp"_s, u"Ordning"_s}),
                 {ts.klientid, nr, u"2010-06-01"_s, u"10"_s, u"Färghuset AB"_s, produkt, antal, 100, 1,
                  u"3010"_s, u"Anna Ek"_s, 1, 30, u"Standard"_s, ++ordning});
-    }
-
-    // The invoice of one workstation: a new order of the rows, or the stored orders fetched in turn.
-    struct Forsaljning {
-        QList<std::pair<QString, double>> rader;
-        QStringList hamtade;
-    };
-    static void fakturera(Session& ts, const Forsaljning& f, const std::function<void()>& innan) {
-        Orderdokument d;
-        d.Kundnummer = u"10"_s;
-        d.Kundnamn = u"Färghuset AB"_s;
-        d.Varref = u"Anna Ek"_s;
-        d.Kreditdagar = u"30"_s;
-        d.Momstyp = u"1"_s;
-        d.Ordertyp = u"Standard"_s;
-        d.Ordernummer = u"1001"_s;
-        d.utskriftstyp = Utskriftstyp::Faktura;
-        tomkundvagn(ts);
-        for (const auto& [produkt, antal] : f.rader) {
-            const Money summa = Money::kronor(100) * antal;
-            laggtillvagnrad(ts, d,
-                            {{u"Produktnummer"_s, produkt},
-                             {u"Antal"_s, antal},
-                             {u"Enhetspris"_s, 100},
-                             {u"Prisfaktor"_s, 1},
-                             {u"apris"_s, 100},
-                             {u"aprismm"_s, 125},
-                             {u"Summa"_s, summa.toDouble()},
-                             {u"SummaMM"_s, (summa * 1.25).toDouble()},
-                             {u"Konto"_s, u"3010"_s},
-                             {u"Enhet"_s, u"st"_s}});
-        }
-        for (const QString& nr : f.hamtade) {
-            d.nyorder = false;
-            d.Ordernummer = nr;
-            orderhamta(ts, d, nr, {});
-        }
-        d.Totaltfalt = Money::kronor(250);
-        d.Ordersummafalt = Money::kronor(200);
-        d.Momsfalt = Money::kronor(50);
-        innan();
-        Utanfonster fonster;
-        utskrift(ts, d, fonster);
     }
 
     // Both workstations sell at once, round after round: each round they start together, and the next round
