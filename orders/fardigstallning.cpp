@@ -197,7 +197,9 @@ bool kopior(Korning& k, const Ordertryck::Tryck& tryck, int antal, const QString
 // again from the document as it stands now, its number taken. A failure rolls every one of them back and
 // tells the user (rubrik: the start of that message; empty: the sale's). When the server broke the
 // transaction off for another workstation's posting on the same rows, it runs again whole (core/omforsok.h);
-// what the stored documents' step tells the clerk is shown once, after the commit.
+// what the stored documents' step tells the clerk is shown once, after the commit. Each road moves its stock
+// last (lagerposta), after every record lock it takes: the stock rows, which every posting shares, are held
+// only until the commit.
 template <class F>
 bool posta(Korning& k, Vag vag, const Postningshuvud& h, const Vagn& vagn, F&& steg,
            const QString& rubrik = {}) {
@@ -413,9 +415,9 @@ void rakningsvag(Korning& k) {
     const bool ok = posta(k, h, vagn, [&] {
         kassaboksrader(k, *nr, h.Varref);
         bokorderfakt(s, h, vagn);
-        lagerposta(s, Lagerdokument::Rakning, vagn, *nr, d.lagrattyp == Lagrattyp::Foljesedel);
         arkiv(s, h, vagn);
         if (h.Ordertyp == u"Serie"_s) Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
+        lagerposta(s, Lagerdokument::Rakning, vagn, *nr, d.lagrattyp == Lagrattyp::Foljesedel);
     });
     if (!ok) {
         lamnatillbaka(s, serie::rakningsnummer, *nr);
@@ -508,7 +510,6 @@ void fakturavag(Korning& k) {
             }
             if (rantor) raderarantor(s, h.Kundnummer, d.laddadeRantor);
         }
-        lagerposta(s, Lagerdokument::Faktura, vagn, nr);
         arkiv(s, h, vagn);
         if (h.Ordertyp == u"Serie"_s) {
             Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
@@ -520,6 +521,7 @@ void fakturavag(Korning& k) {
         // An agent or EDIFACT invoice has no receivable: its file is the invoice, written before the commit.
         if (ombud) kravfil(forberedombudsfil(s, h, vagn, ombudsfil));
         if (bjurmark) kravfil(forberedbjurmarkfil(s, h, vagn, fakturafil));
+        lagerposta(s, Lagerdokument::Faktura, vagn, nr);
     });
     if (!ok) {
         if (!serie.isEmpty()) lamnatillbaka(s, serie, nr);
@@ -611,8 +613,8 @@ void foljesedelvag(Korning& k) {
             sparafolje(s, QString::number(foljenr), h, vagn);
         else
             sparaorder(s, h, vagn);
-        lagerposta(s, Lagerdokument::Foljesedel, vagn, foljenr, folj);
         if (ombudsorder) kravfil(forberedombudsfil(s, h, vagn, ombudsfil));
+        lagerposta(s, Lagerdokument::Foljesedel, vagn, foljenr, folj);
     });
     if (!ok) {
         if (foljenummerTaget) lamnatillbaka(s, serie::foljesedelnummer, foljenr);

@@ -60,8 +60,9 @@ int inleverera(Session& s, Bestallningsdokument& d, bool inventering) {
                     sparalagerlogg(s, r.Prodnummer, nummer, d.bestdatum, r.Antlev, inventering);
                 ++bokade;
             }
-            lagerflytt(s, flyttar);
             lagrabestallning(s, d, true);
+            // The stock rows last: the sales waiting for them wait only for the commit.
+            lagerflytt(s, flyttar);
             t.commit();
         });
     } catch (const DbFel&) {
