@@ -56,7 +56,7 @@ protected:
         ordertryck().skrivfaktura = [](Session&, Skrivare&, const Dokumenthuvud&) {
             return Dokumentutfall{.skriven = true};
         };
-        langsamtLager(*miljo);
+        langsamtLager(s());
     }
     void TearDown() override {
         ordertryck() = sparatTryck;

@@ -30,7 +30,7 @@ protected:
             return Dokumentutfall{.skriven = true};
         };
         serverskrivning(s(), u"UPDATE Produktreg SET Antal = 1000"_s);
-        langsamtLager(*miljo);
+        langsamtLager(s());
     }
     void TearDown() override {
         dialogtest::aterstall();

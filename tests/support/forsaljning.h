@@ -1,11 +1,12 @@
 #pragma once
 // A sale as the order window makes it, without the window: the finishing step's window calls answered by a
 // stand-in, the cart filled as row entry fills it, the invoice printed by whatever print the test put in
-// ordertryck(). For the tests of workstations meeting on one server, each sale in a thread of its own.
+// ordertryck(). For the tests and the bench of workstations meeting on one server, each sale in a thread of
+// its own.
+#include "core/databas.h"
 #include "orders/fardigstallning.h"
 #include "orders/kundvagn.h"
 #include "orders/lagrade.h"
-#include "testmiljo.h"
 
 #include <QList>
 #include <QString>
@@ -34,13 +35,13 @@ public:
 
 // A busy server: every change of a product row holds the row a moment, so that postings that start together
 // meet on their stock rows. Nothing on the embedded database, which takes the whole file at once.
-inline void langsamtLager(TestMiljo& m) {
+inline void langsamtLager(const Session& s) {
     using namespace Qt::StringLiterals;
-    if (m.backend() != Backend::PostgreSQL) return;
-    m.kor(u"CREATE FUNCTION langsamtlager() RETURNS trigger LANGUAGE plpgsql AS "
-          "$$ BEGIN PERFORM pg_sleep(0.02); RETURN NEW; END $$"_s);
-    m.kor(u"CREATE TRIGGER langsamtlager BEFORE UPDATE ON Produktreg FOR EACH ROW "
-          "EXECUTE FUNCTION langsamtlager()"_s);
+    if (serverbackend(s) != Backend::PostgreSQL) return;
+    serverskrivning(s, u"CREATE FUNCTION langsamtlager() RETURNS trigger LANGUAGE plpgsql AS "
+                       "$$ BEGIN PERFORM pg_sleep(0.02); RETURN NEW; END $$"_s);
+    serverskrivning(s, u"CREATE TRIGGER langsamtlager BEFORE UPDATE ON Produktreg FOR EACH ROW "
+                       "EXECUTE FUNCTION langsamtlager()"_s);
 }
 
 // An invoice to customer 10 (30 days' credit): a new order of the rows (product, quantity) at 100 kr each,
