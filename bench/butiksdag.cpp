@@ -30,7 +30,6 @@
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <barrier>

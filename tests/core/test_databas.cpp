@@ -1,3 +1,4 @@
+#include "annanhaller.h"
 #include "arbetsplatser.h"
 #include "core/databas.h"
 #include "core/programkatalog.h"
@@ -403,26 +404,8 @@ TEST_F(DataatkomstDb, EnDatabasSomForblirUpptagenNamnsIProgrammetsOrd) {
     lagg(s().klientid, QStringLiteral("1"), QStringLiteral("Ett"));
     const QString andra =
         QStringLiteral("UPDATE kundreg SET Antal = ? WHERE ClientID = ? AND Kundnummer = '1'");
-    std::barrier haller(2), slapp(2);
-    std::thread annan([&] {
-        Session egen = s();
-        {
-            Transaktion t(egen);
-            serverskrivning(egen, andra, {1, egen.klientid});
-            haller.arrive_and_wait();
-            slapp.arrive_and_wait();
-            t.commit();
-        }
-        stangAnslutningar();
-    });
-    haller.arrive_and_wait();
-    const int vantetid = inbyggdVantetid();
-    if (miljo->backend() == Backend::SQLite) {
-        inbyggdVantetid() = 200;
-        stangAnslutningar();
-    } else {
-        serverskrivning(s(), QStringLiteral("SET lock_timeout = '200ms'"));
-    }
+    std::optional<AnnanHallerDatabasen> annan;
+    annan.emplace(s(), andra, Parametrar{1, s().klientid});
     const struct {
         const char* namn;
         std::function<void()> steg;
@@ -454,10 +437,7 @@ TEST_F(DataatkomstDb, EnDatabasSomForblirUpptagenNamnsIProgrammetsOrd) {
             EXPECT_EQ(e.text(), databasenUpptagen());
         }
     }
-    inbyggdVantetid() = vantetid;
-    slapp.arrive_and_wait();
-    annan.join();
-    stangAnslutningar();
+    annan.reset();
     EXPECT_EQ(serverlasning(s(), QStringLiteral("SELECT Antal FROM kundreg WHERE Kundnummer = '1'"))
                   .heltal(0, u"Antal"),
               1);

@@ -1,6 +1,7 @@
 // Two workstations selling the same products at the same moment: each in a thread of its own, with its own
 // session, server connection and cart, as two copies of the program on two machines. Every sale is posted
 // once and none is refused for meeting the other; the clerk never sees the server's own text.
+#include "annanhaller.h"
 #include "forsaljning.h"
 #include "test_fardigmiljo.h"
 
@@ -245,32 +246,12 @@ TEST_F(SamtidigaForsaljningarDb, APostingBrokenOffRunsAgainWholeAFewTimes) {
 // file; the server: the stock row of P1, with a lock timeout): the sale stops with the program's words, not
 // the driver's "database is locked", nothing is booked and the invoice number is not used up.
 TEST_F(SamtidigaForsaljningarDb, ASaleWhileTheDatabaseStaysBusyIsToldInTheProgramsWords) {
-    std::barrier haller(2), slapp(2);
-    std::thread annan([&] {
-        Session ts = s();
-        {
-            Transaktion t(ts);
-            serverskrivning(ts, u"UPDATE Produktreg SET Antal = Antal WHERE Prodnummer = 'P1'"_s);
-            haller.arrive_and_wait();
-            slapp.arrive_and_wait();
-            t.commit();
-        }
-        stangAnslutningar();
-    });
-    haller.arrive_and_wait();
-    const int vantetid = inbyggdVantetid();
-    if (serverbackend(s()) == Backend::SQLite) {
-        inbyggdVantetid() = 200;
-        stangAnslutningar();
-    } else {
-        serverskrivning(s(), u"SET lock_timeout = '200ms'"_s);
+    {
+        const AnnanHallerDatabasen annan(s(),
+                                         u"UPDATE Produktreg SET Antal = Antal WHERE Prodnummer = 'P1'"_s);
+        dialogtest::svaraJa();
+        fakturera(s(), {{{u"P1"_s, 1}, {u"P4"_s, 1}}, {}}, [] {});
     }
-    dialogtest::svaraJa();
-    fakturera(s(), {{{u"P1"_s, 1}, {u"P4"_s, 1}}, {}}, [] {});
-    inbyggdVantetid() = vantetid;
-    slapp.arrive_and_wait();
-    annan.join();
-    stangAnslutningar();
     const QStringList visade = dialogtest::visadeTexter();
     EXPECT_EQ(serverTexter(), QStringList());
     EXPECT_EQ(visade.filter(databasenUpptagen()).size(), 1) << qPrintable(visade.join(u'\n'));
