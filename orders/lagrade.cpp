@@ -108,10 +108,14 @@ Resultat lasForHamtning(const Session& s, bool foljesedel, const QString& nummer
     return r;
 }
 
+// The loaded document as the window will hold it: its number, version and header, read from the rows before
+// any of them reaches the cart, so that a read that fails leaves the cart as it was.
+Lagrat lagratAv(bool foljesedel, const QString& nummer, const Resultat& r) {
+    return Lagrat{foljesedel, nummer, lagringsversion(r), lagrathuvud(r, nummer)};
+}
+
 // The loaded document as the window holds it from now: merged into the collective cart, or its own.
-void hallLagrat(Orderdokument& d, bool foljesedel, const QString& nummer, const Resultat& r,
-                bool sammanfogning) {
-    Lagrat l{foljesedel, nummer, lagringsversion(r), lagrathuvud(r, nummer)};
+void hallLagrat(Orderdokument& d, Lagrat l, bool sammanfogning) {
     if (sammanfogning || d.lagrattyp == Lagrattyp::Sammanstallning)
         sammanfogat(d.innehav, std::move(l));
     else
@@ -376,6 +380,8 @@ Hamtat orderhamta(Session& s, Orderdokument& d, const QString& nummer, const Ham
         return h;
     }
     h.hittad = true;
+    const std::optional<Lagrat> hallet =
+        lage.rantor ? std::nullopt : std::optional<Lagrat>(lagratAv(false, nummer, r));
     Huvudregler hr;
     hr.referenser = d.lagrattyp != Lagrattyp::Sammanstallning;
     hr.levdatum = true;
@@ -396,10 +402,10 @@ Hamtat orderhamta(Session& s, Orderdokument& d, const QString& nummer, const Ham
     d.rantenummer = lage.rantor;
     // Merged orders are the collective invoice's; an order loaded alone is the window's, and the sale
     // finished from it takes it out of the stored orders. Either is taken out only in the version loaded.
-    if (lage.rantor)
+    if (!hallet)
         hamtatAnnat(d.innehav);
     else
-        hallLagrat(d, false, nummer, r, lage.sammanfogning);
+        hallLagrat(d, *hallet, lage.sammanfogning);
     h.tl = str(41) + u' ' + str(d.senasteordning);
     return h;
 }
@@ -417,6 +423,7 @@ Hamtat foljehamta(Session& s, Orderdokument& d, const QString& nummer, bool samm
         return h;
     }
     h.hittad = true;
+    Lagrat hallet = lagratAv(true, nummer, r);
     // The order the note was made from; a note stored without one is printed and stored again under the
     // number the window shows.
     double ordernr = 0;
@@ -442,7 +449,7 @@ Hamtat foljehamta(Session& s, Orderdokument& d, const QString& nummer, bool samm
     tagRantor(d, f);
     // Merged notes are the collective invoice's, deleted by its posting; a note loaded alone is the window's.
     // Either is taken out only in the version loaded.
-    hallLagrat(d, true, nummer, r, sammanfogning);
+    hallLagrat(d, std::move(hallet), sammanfogning);
     return h;
 }
 

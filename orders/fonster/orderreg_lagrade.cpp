@@ -40,10 +40,13 @@ void Orderreg::visaDokumenthuvud() {
 bool Orderreg::visaHamtat(const std::function<Hamtat()>& ladda) {
     Hamtat h;
     bool fel = false;
+    // A fetch is whole or not at all: the loader takes back the rows it appended, and the document goes back
+    // to what the window held, so that no road sells, stores or takes out anything of the failed fetch.
+    const Orderdokument forut = dok_;
     try {
         h = ladda();
     } catch (const DbFel& e) {
-        // The loader took back the rows it had appended; the header shows what it read so far.
+        dok_ = forut;
         dialog::meddelande(QStringLiteral("Dokumentet kunde inte hämtas, och inga av dess rader har lagts "
                                           "till: ") +
                                e.text(),
@@ -55,7 +58,8 @@ bool Orderreg::visaHamtat(const std::function<Hamtat()>& ladda) {
         visaDokumenthuvud();
         if (!h.tl.isEmpty()) tl->setText(h.tl);
     }
-    if (h.hittad) summeravagnen();
+    // The totals are always the cart's, so a sale books what its rows show.
+    if (h.hittad || fel) summeravagnen();
     // A stored document may carry the customer's interest lines: the label says so, as after the button
     // ränta.
     if (dok_.rantor) rantor->setText(QStringLiteral("Räntor"));

@@ -134,6 +134,59 @@ TEST_F(LagradfonsterDb, MissingOrderLeavesANewOrder) {
     EXPECT_EQ(nasta(u"Nästa ordernummer"_s), 1002);
 }
 
+// A fetch that fails part-way, on a table an earlier release made without a column this one reads (its
+// version mark, or one the rows are read by), adds nothing: neither rows nor header, and the window holds no
+// stored document; Spara and the invoice then leave the stored one as it is.
+TEST_F(LagradfonsterDb, AFetchThatFailsLeavesTheWindowAsItWas) {
+    struct Fall {
+        bool foljesedel;
+        const char* kolumn;
+    };
+    for (const Fall f :
+         {Fall{false, "Version"}, Fall{false, "pgrupp"}, Fall{true, "Version"}, Fall{true, "pgrupp"}}) {
+        SCOPED_TRACE(std::string(f.foljesedel ? "Foljesedlar " : "Ordrar ") + f.kolumn);
+        tom({"Ordrar", "Foljesedlar", "Kundres", "Orderarkiv"});
+        const QString tabell = f.foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s;
+        const QString nr = f.foljesedel ? u"3001"_s : u"77"_s;
+        if (f.foljesedel) {
+            foljesedelrad(nr, u"P1"_s, 3, 200, 1);
+            foljesedelrad(nr, u"P2"_s, 1, 25, 2);
+        } else {
+            orderrad(nr, u"P1"_s, 3, 200, 1);
+            orderrad(nr, u"P2"_s, 1, 25, 2);
+        }
+        miljo->kor(u"ALTER TABLE %1 DROP COLUMN %2"_s.arg(tabell, QLatin1String(f.kolumn)));
+        stangAnslutningar();
+        Orderreg& o = oppna();
+        dialogtest::rensaVisade();
+        klicka(barn<QRadioButton>(o, f.foljesedel ? u"FoljOption"_s : u"OrdOption"_s));
+        skriv(barn<QLineEdit>(o, u"Ordernummer"_s), nr);
+        const QStringList visade = dialogtest::visadeTexter();
+        ASSERT_EQ(visade.size(), 1);
+        EXPECT_TRUE(visade.front().startsWith(u"Dokumentet kunde inte hämtas, och inga av dess rader"_s))
+            << qPrintable(visade.front());
+        EXPECT_TRUE(vagn().empty());
+        EXPECT_EQ(barn<QLineEdit>(o, u"Kundnummer"_s)->text(), u""_s);
+        EXPECT_EQ(barn<QLineEdit>(o, u"Kundnamn"_s)->text(), u""_s);
+        EXPECT_EQ(barn<QLabel>(o, u"Totaltfält"_s)->text(), u"0,00"_s);
+        EXPECT_FALSE(o.dokument().innehav.eget.has_value());
+        EXPECT_TRUE(o.dokument().innehav.sammanfogade.isEmpty());
+
+        dialogtest::svaraJa();
+        skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
+        klicka(barn<QPushButton>(o, u"Spara"_s));
+        EXPECT_EQ(antal(u"Kundres"_s), 0);
+        EXPECT_EQ(lagrat(tabell, f.foljesedel ? u"Foljesedelnummer"_s : u"Ordernummer"_s, nr),
+                  (QStringList{u"P1"_s, u"P2"_s}));
+        delete w;
+        w = nullptr;
+        stangAnslutningar();
+        miljo->kor(u"DROP TABLE %1"_s.arg(tabell));
+        stangAnslutningar();
+        skapatabell(s(), tabell);
+    }
+}
+
 // A new installation has no order series yet: Spara of a new order says where the series is made and stores
 // nothing, rather than an order under no number that nobody can fetch again.
 TEST_F(LagradfonsterDb, SparaWithoutTheOrderSeriesStoresNothingAndSaysWhy) {
