@@ -10,7 +10,6 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QString>
 #include <QVariant>
 #include <atomic>
@@ -18,6 +17,8 @@
 #include <optional>
 #include <stdexcept>
 #include <vector>
+
+class QSqlError;
 
 using Parametrar = QList<QVariant>;
 
