@@ -104,8 +104,8 @@ struct Barsatsen {
           lasL(s, pg ? QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?), hashtext(?))")
                      : QStringLiteral("DELETE FROM lagerlogg WHERE 1 = 0")),
           flytta(s,
-                 QStringLiteral("UPDATE Produktreg SET Antal = COALESCE(Antal, 0) - ? / Prisfaktor WHERE "
-                                "clientid = ? AND Prodnummer = ? AND Prisfaktor <> 0 RETURNING Prisfaktor")),
+                 QStringLiteral("UPDATE Produktreg SET Antal = COALESCE(Antal, 0) + ? / Prisfaktor "
+                                "WHERE clientid = ? AND Prodnummer = ? AND Prisfaktor <> 0 RETURNING Prisfaktor")),
           logga(s, insattningssats(QStringLiteral("lagerlogg"),
                                    {QStringLiteral("clientid"), QStringLiteral("prodnr"),
                                     QStringLiteral("Datum"), QStringLiteral("ID"), QStringLiteral("Antal")})),
@@ -119,10 +119,11 @@ struct Barsatsen {
         lasR.kor(pg ? QVariantList{nr} : QVariantList{});
         arkivera();
         borjaL.kor();
-        for (int i = 0; i < produkter.size(); ++i) {
-            flytta.kor({tecken * vikter[i], s.klientid, produkter[i]});
+        // The stock rows first, in product-number order, then their log rows, as the stock-move routine does.
+        for (int i = 0; i < produkter.size(); ++i)
+            flytta.kor({-tecken * vikter[i], s.klientid, produkter[i]});
+        for (int i = 0; i < produkter.size(); ++i)
             logga.kor({s.klientid, produkter[i], s.arbetsdatum, id, -tecken * vikter[i]});
-        }
         klarL.kor();
         klarR.kor();
     }

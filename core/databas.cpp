@@ -23,8 +23,54 @@
 
 DbFel::DbFel(const QString& text, int kod) : std::runtime_error(text.toStdString()), text_(text), kod_(kod) {}
 
+DbFel DbFel::franPostgres(const QString& text, const QString& sqlstate) {
+    DbFel e = sqlstate == QLatin1String("55P03") ? upptagen() : DbFel(text);
+    if (sqlstate == QLatin1String("40P01") || sqlstate == QLatin1String("40001")) e.slag_ = Felslag::Avbruten;
+    e.sqlstate_ = sqlstate;
+    return e;
+}
+
+DbFel DbFel::franSqlite(const QString& text, int resultatkod) {
+    // The extended codes (SQLITE_BUSY_SNAPSHOT and the like) carry the primary code in their low byte.
+    const int primar = resultatkod & 0xff;
+    return primar == SQLITE_BUSY || primar == SQLITE_LOCKED ? upptagen() : DbFel(text);
+}
+
+DbFel DbFel::upptagen() {
+    DbFel e(databasenUpptagen());
+    e.slag_ = Felslag::Upptagen;
+    return e;
+}
+
+DbFel DbFel::fran(const QSqlError& e, Backend b) {
+    if (b == Backend::PostgreSQL) return franPostgres(e.text(), e.nativeErrorCode());
+    bool tal = false;
+    const int kod = e.nativeErrorCode().toInt(&tal);
+    return franSqlite(e.text(), tal ? kod : 0);
+}
+
+DbFel DbFel::medText(const QString& text) const {
+    DbFel e = *this;
+    if (slag_ != Felslag::Upptagen) {
+        static_cast<std::runtime_error&>(e) = std::runtime_error(text.toStdString());
+        e.text_ = text;
+    }
+    return e;
+}
+
 bool omkorbar(const DbFel& e) {
-    return e.text().contains(QLatin1String("(40P01)")) || e.text().contains(QLatin1String("(40001)"));
+    return e.slag() == Felslag::Avbruten;
+}
+
+QString databasenUpptagen() {
+    return QStringLiteral(
+        "Databasen används just nu av en annan arbetsplats, och programmet kom inte åt den. "
+        "Inget har sparats. Försök igen om en stund.");
+}
+
+std::atomic<int>& inbyggdVantetid() {
+    static std::atomic<int> ms{15000};
+    return ms;
 }
 
 // ---------------------------------------------------------------- SQLite: comparison as on the server
@@ -147,7 +193,7 @@ bool arLasning(const QString& sql) {
 // After a lost session, outside any transaction: the connection's kept statements are forgotten, and the
 // connection is opened again unless the driver already did. False, and the reason in fel, when the server
 // cannot be reached.
-bool ateranslut(QSqlDatabase& db, QString& fel) {
+bool ateranslut(QSqlDatabase& db, std::optional<DbFel>& fel) {
     trad().satser.glomPg(db.connectionName());
     {
         QSqlQuery prov(db);
@@ -155,18 +201,19 @@ bool ateranslut(QSqlDatabase& db, QString& fel) {
     }
     db.close();
     if (!db.open()) {
-        fel = QStringLiteral("Databasen kan inte nås: %1").arg(db.lastError().text());
+        fel = DbFel::fran(db.lastError(), Backend::PostgreSQL)
+                  .medText(QStringLiteral("Databasen kan inte nås: %1").arg(db.lastError().text()));
         return false;
     }
     forberedPostgres(db);
     return true;
 }
 
-// Runs a statement; nullptr and the database's message in fel when it fails.
+// Runs a statement; nullptr and the database's failure in fel when it fails.
 std::unique_ptr<Satskorning> korFraga(const QSqlDatabase& db, const QString& sql, const Parametrar& p,
-                                      QString& fel) {
+                                      std::optional<DbFel>& fel) {
     std::unique_ptr<Satskorning> l = Satskorning::oppna(db, sql, p, fel);
-    if (l || backendAv(db) != Backend::PostgreSQL || !tappadAnslutning(fel)) return l;
+    if (l || backendAv(db) != Backend::PostgreSQL || !tappadAnslutning(fel->text())) return l;
     const QString namn = db.connectionName();
     // Inside a transaction the connection is left as it is: the transaction went with the session, and a
     // new session would run the rest of it without one. Its scope ends in a rollback, and the next
@@ -179,8 +226,8 @@ std::unique_ptr<Satskorning> korFraga(const QSqlDatabase& db, const QString& sql
     if (!ateranslut(anslutning, fel)) return nullptr;
     // A read changed nothing, nor did a statement the server no longer had: they run once more. Another
     // write is not repeated, since the server may have done it before the connection went.
-    if (!arLasning(sql) && !saknadSats(fel)) return nullptr;
-    QString fel2;
+    if (!arLasning(sql) && !saknadSats(fel->text())) return nullptr;
+    std::optional<DbFel> fel2;
     l = Satskorning::oppna(anslutning, sql, p, fel2);
     if (!l) fel = fel2;
     return l;
@@ -256,7 +303,7 @@ QSqlDatabase serveranslutning(const Session& s, const QString& databas) {
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), namn);
         db.setDatabaseName(fil);
         // Several copies of the program may share the file: wait for the other writer instead of failing.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(inbyggdVantetid().load()));
     }
     if (!db.open()) {
         const QString fel = db.lastError().text();
@@ -371,9 +418,9 @@ int Resultat::heltal(int rad, QAnyStringView kolumn) const {
 namespace {
 
 Resultat las(const QSqlDatabase& db, const QString& sql, const Parametrar& p) {
-    QString fel;
+    std::optional<DbFel> fel;
     const std::unique_ptr<Satskorning> l = korFraga(db, sql, p, fel);
-    if (!l) return Resultat::misslyckad(fel);
+    if (!l) return Resultat::misslyckad(*fel);
     Resultat r;
     l->fyll(r);
     return r;
@@ -385,13 +432,13 @@ Resultat serverlasning(const Session& s, const QString& sql, const Parametrar& p
     try {
         return las(serveranslutning(s, databas), sql, p);
     } catch (const DbFel& e) {
-        return Resultat::misslyckad(e.text());
+        return Resultat::misslyckad(e);
     }
 }
 
 Resultat serverlasningEllerFel(const Session& s, const QString& sql, const Parametrar& p) {
     Resultat r = serverlasning(s, sql, p);
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     return r;
 }
 
@@ -401,13 +448,13 @@ Resultat lokallasning(const Session& s, const QString& sql, const Parametrar& p)
 
 namespace {
 int skriv(const QSqlDatabase& db, const QString& sql, const Parametrar& p) {
-    QString fel;
+    std::optional<DbFel> fel;
     const std::unique_ptr<Satskorning> l = korFraga(db, sql, p, fel);
-    if (!l) throw DbFel(fel);
+    if (!l) throw *fel;
     // Rows a statement gives back (RETURNING) are run through: its change is only whole at the end.
     while (l->nasta()) {
     }
-    if (!l->fel.isEmpty()) throw DbFel(l->fel);
+    if (l->fel) throw *l->fel;
     return l->andrade();
 }
 } // namespace
@@ -423,15 +470,15 @@ int lokalskrivning(const Session& s, const QString& sql, const Parametrar& p) {
 // ---------------------------------------------------------------- reading row by row
 
 Radlasning::Radlasning(const Session& s, const QString& sql, const Parametrar& p, const QString& databas) {
-    QString fel;
+    std::optional<DbFel> fel;
     l_ = korFraga(serveranslutning(s, databas), sql, p, fel);
-    if (!l_) throw DbFel(fel);
+    if (!l_) throw *fel;
 }
 
 Radlasning::Radlasning(const QSqlDatabase& db, const QString& sql, const Parametrar& p) {
-    QString fel;
+    std::optional<DbFel> fel;
     l_ = korFraga(db, sql, p, fel);
-    if (!l_) throw DbFel(fel);
+    if (!l_) throw *fel;
 }
 
 Radlasning::~Radlasning() = default;
@@ -444,7 +491,7 @@ const QStringList& Radlasning::kolumner() const {
 }
 bool Radlasning::nasta() {
     if (l_->nasta()) return true;
-    if (!l_->fel.isEmpty()) throw DbFel(l_->fel);
+    if (l_->fel) throw *l_->fel;
     return false;
 }
 bool Radlasning::arNull(int k) const {
@@ -477,7 +524,7 @@ Money Radlasning::belopp(int k) const {
 Resultat serverskrivningMedSvar(const Session& s, const QString& sql, const Parametrar& p,
                                 const QString& databas) {
     Resultat r = serverlasning(s, sql, p, databas);
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     return r;
 }
 
@@ -509,7 +556,7 @@ int arbetstabellkopia(const Session& s, const QString& arbetstabell, const QStri
                 ins.bindValue(
                     k, bindbar(arText[k] ? QVariant(faltText(v)) : hamtafalt(v, u"T"), Backend::SQLite));
             }
-            if (!ins.exec()) throw DbFel(ins.lastError().text());
+            if (!ins.exec()) throw DbFel::fran(ins.lastError(), Backend::SQLite);
         }
     }
     t.commit();
@@ -554,30 +601,35 @@ Transaktion::Transaktion(QSqlDatabase db) : db_(std::move(db)) {
     int& djup = trad().djup[db_.connectionName()];
     if (djup == 0) {
         trad().domd[db_.connectionName()] = false;
-        bool borjad = false;
-        QString fel;
+        const Backend b = backendAv(db_);
+        std::optional<DbFel> fel;
         auto borja = [&] {
-            if (backendAv(db_) == Backend::SQLite) {
+            fel.reset();
+            if (b == Backend::SQLite) {
                 // A transaction that reads first and writes later cannot wait for another program's write
                 // lock: SQLite refuses it at once as locked. Taking the write lock at the start makes it wait
                 // its turn within the busy timeout instead.
                 QSqlQuery q(db_);
-                borjad = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-                if (!borjad) fel = q.lastError().text();
-            } else {
-                borjad = db_.transaction();
-                if (!borjad) fel = db_.lastError().text();
+                if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) fel = DbFel::fran(q.lastError(), b);
+            } else if (!db_.transaction()) {
+                fel = DbFel::fran(db_.lastError(), b);
             }
         };
         borja();
         // A server session that went since the last statement is opened again before the transaction.
-        if (!borjad && backendAv(db_) == Backend::PostgreSQL && tappadAnslutning(fel)) {
-            if (!ateranslut(db_, fel)) throw DbFel(QStringLiteral("Transaktionen kunde inte börja: %1").arg(fel));
-            borja();
+        if (fel && b == Backend::PostgreSQL && tappadAnslutning(fel->text())) {
+            if (ateranslut(db_, fel)) borja();
         }
-        if (!borjad) throw DbFel(QStringLiteral("Transaktionen kunde inte börja: %1").arg(fel));
+        if (fel) throw fel->medText(QStringLiteral("Transaktionen kunde inte börja: %1").arg(fel->text()));
     }
     ++djup;
+}
+
+bool oppenTransaktion() {
+    const Tradanslutningar& t = trad();
+    for (auto it = t.djup.cbegin(); it != t.djup.cend(); ++it)
+        if (it.value() > 0 && it.key().startsWith(QLatin1String("server-"))) return true;
+    return false;
 }
 
 Transaktion::Transaktion(const Session& s, const QString& databas)
@@ -595,9 +647,9 @@ void Transaktion::commit() {
         throw DbFel(QStringLiteral("Ändringen sparades inte: en del av den misslyckades"));
     }
     if (!db_.commit()) {
-        const QString fel = db_.lastError().text();
+        const DbFel fel = DbFel::fran(db_.lastError(), backendAv(db_));
         db_.rollback();
-        throw DbFel(QStringLiteral("Ändringen kunde inte sparas: %1").arg(fel));
+        throw fel.medText(QStringLiteral("Ändringen kunde inte sparas: %1").arg(fel.text()));
     }
 }
 

@@ -12,12 +12,29 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
+class QSqlError;
+
 using Parametrar = QList<QVariant>;
+
+// What a failing database step met, as the database's own code tells it: the server's SQLSTATE or the
+// embedded database's result code, never its text, which a server writes in its own language.
+enum class Felslag {
+    Annat,
+    // The server broke the transaction off because it met another one on the same rows: a deadlock or a
+    // serialization failure (SQLSTATE 40P01, 40001). Nothing of the transaction was kept, and run again
+    // whole it may well succeed.
+    Avbruten,
+    // Another workstation held the database, or the rows, longer than the program waits: the embedded
+    // database's SQLITE_BUSY or SQLITE_LOCKED, the server's lock timeout (55P03). Its text is the program's
+    // own (databasenUpptagen).
+    Upptagen,
+};
 
 // A failing database step. kod follows the error codes of hanterafel where one fits; a plain database failure
 // carries the code of a failed server call, which the classifier does not know, so it is never taken for
@@ -26,18 +43,44 @@ inline constexpr int odbcfel = 3146;
 class DbFel : public std::runtime_error {
 public:
     DbFel(const QString& text, int kod = odbcfel);
+    // A failure the database reported with its own code: PostgreSQL's SQLSTATE ("40P01"), or SQLite's
+    // result code (extended or not). A database that stayed busy gets the program's words instead of text.
+    static DbFel franPostgres(const QString& text, const QString& sqlstate);
+    static DbFel franSqlite(const QString& text, int resultatkod);
+    // A failure of a step run through Qt's driver on that backend, read from the driver's native code.
+    static DbFel fran(const QSqlError& e, Backend b);
+    // The database stayed in use by another workstation (Felslag::Upptagen), in the program's words.
+    static DbFel upptagen();
+    // The same failure told with another text (a step that adds what it was doing); the program's words of
+    // a busy database stand as they are.
+    DbFel medText(const QString& text) const;
     QString text() const { return text_; }
     int kod() const { return kod_; }
+    // The server's SQLSTATE; empty when the server gave none or the step ran on the embedded database.
+    QString sqlstate() const { return sqlstate_; }
+    Felslag slag() const { return slag_; }
 
 private:
     QString text_;
     int kod_;
+    QString sqlstate_;
+    Felslag slag_ = Felslag::Annat;
 };
 
-// The server broke the transaction off because it met another one on the same rows: a deadlock, or a
-// serialization failure (PostgreSQL's SQLSTATE 40P01 or 40001, which its driver writes after the server's
-// text). Nothing of the transaction was kept, and run again whole it may well succeed.
+// The server broke the transaction off for another one on the same rows (Felslag::Avbruten).
 bool omkorbar(const DbFel& e);
+
+// What the clerk reads when the database stays in use by another workstation: the embedded database busy
+// past its wait, the server's lock timeout, or a posting the server broke off every time it ran.
+QString databasenUpptagen();
+
+// How long a step on the embedded database waits for another program's write lock before it gives up as
+// Upptagen, in milliseconds: 15 000. A test sets it shorter; it counts for connections opened afterwards.
+std::atomic<int>& inbyggdVantetid();
+
+// Whether this thread has a transaction open on a server connection: a posting inside it is run again by
+// the outermost one, never on its own.
+bool oppenTransaktion();
 
 // The columns of a read, found by name without regard to letter case. Every read of one prepared statement
 // shares them, so a name is resolved without building or lower-casing any text.
@@ -58,7 +101,9 @@ private:
 class Resultat {
 public:
     bool ok() const { return ok_; }
-    QString fel() const { return fel_; }
+    QString fel() const { return fel_ ? fel_->text() : QString(); }
+    // The failure of a read that is not ok(), with the database's code, to throw.
+    DbFel dbfel() const { return fel_ ? *fel_ : DbFel(QString()); }
     int antal() const { return antal_; }
     bool tom() const { return antal_ == 0; }
     bool harKolumn(QAnyStringView kolumn) const;
@@ -72,7 +117,8 @@ public:
     const QStringList& kolumner() const;
     int kolumnindex(QAnyStringView kolumn) const { return index(kolumn); }
 
-    static Resultat misslyckad(const QString& fel) {
+    static Resultat misslyckad(const QString& fel) { return misslyckad(DbFel(fel)); }
+    static Resultat misslyckad(const DbFel& fel) {
         Resultat r;
         r.fel_ = fel;
         return r;
@@ -82,7 +128,7 @@ private:
     friend struct Satskorning;
     int index(QAnyStringView kolumn) const;
     bool ok_ = false;
-    QString fel_;
+    std::optional<DbFel> fel_;
     std::shared_ptr<const Kolumner> kolumner_;
     int bredd_ = 0;
     int antal_ = 0;

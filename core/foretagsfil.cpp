@@ -1,5 +1,6 @@
 #include "core/foretagsfil.h"
 
+#include "core/databas.h"
 #include "core/programkatalog.h"
 
 #include <QDir>
@@ -118,10 +119,7 @@ namespace {
 
 // Another connection held the file (SQLITE_BUSY, SQLITE_LOCKED and their extended codes).
 bool arUpptagen(const QSqlError& e) {
-    bool ok = false;
-    const int kod = e.nativeErrorCode().toInt(&ok);
-    if (!ok) return false;
-    return (kod & 0xff) == 5 || (kod & 0xff) == 6;
+    return DbFel::fran(e, Backend::SQLite).slag() == Felslag::Upptagen;
 }
 
 Filstatus felstatus(const QSqlError& e) {

@@ -3,6 +3,7 @@
 #include "core/databas.h"
 #include "core/inmatning.h"
 #include "core/klientversion.h"
+#include "core/lagerflytt.h"
 #include "core/namnsteg.h"
 #include "core/postfalt.h"
 #include "core/postlas.h"
@@ -387,9 +388,5 @@ void sparaproduktreg(const Session& s, const QString& prodnummer, const QString&
 }
 
 int flyttalager(const Session& s, const QString& prodnummer, double andring) {
-    return serverskrivning(
-        s,
-        QStringLiteral(
-            "UPDATE Produktreg SET Antal = COALESCE(Antal, 0) + ? WHERE clientid = ? AND Prodnummer = ?"),
-        {andring, s.klientid, prodnummer});
+    return lagerflytt(s, {{prodnummer, andring}}).constFirst().rader;
 }

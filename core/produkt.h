@@ -27,7 +27,7 @@ QString hamtaprodukt(Session& s, const QString& nyckel, const QString& nyckeltyp
 void sparaproduktreg(const Session& s, QString& prodnummer, const QString& lage);
 void sparaproduktreg(const Session& s, const QString& prodnummer, const QString& lage);
 
-// A stock move: adds andring (negative takes away) to the stored Antal of the product, in one statement,
-// so that moves of several workstations at the same moment all count. Gives the number of rows changed
-// (0 when the company has no such product). Throws DbFel.
+// A stock move of one product (core/lagerflytt.h): adds andring (negative takes away) to the stored Antal,
+// in one statement, so that moves of several workstations at the same moment all count. Gives the number of
+// rows changed (0 when the company has no such product). Throws DbFel.
 int flyttalager(const Session& s, const QString& prodnummer, double andring);

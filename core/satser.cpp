@@ -31,25 +31,28 @@ QString saknadTabell(const QString& tabell, const QString& databas) {
         .arg(tabell, databas);
 }
 
-QString sqlitefel(sqlite3* h, const char* steg) {
+DbFel sqlitefel(sqlite3* h, const char* steg) {
     const QString text = QString::fromUtf8(sqlite3_errmsg(h));
     static const QLatin1String saknas("no such table: ");
     // The work database in memory has no file: its tables are the program's own business.
     const char* fil = sqlite3_db_filename(h, "main");
     if (text.startsWith(saknas) && fil && *fil)
-        return saknadTabell(text.mid(saknas.size()), QFileInfo(QString::fromUtf8(fil)).completeBaseName());
-    return text + QLatin1Char(' ') + QLatin1String(steg);
+        return DbFel(
+            saknadTabell(text.mid(saknas.size()), QFileInfo(QString::fromUtf8(fil)).completeBaseName()));
+    return DbFel::franSqlite(text + QLatin1Char(' ') + QLatin1String(steg), sqlite3_extended_errcode(h));
 }
 
-// The error of a PostgreSQL statement; a table the database lacks (SQLSTATE 42P01) in the program's words.
-QString pgfel(const QSqlDatabase& db, const QSqlError& e) {
-    if (e.nativeErrorCode() != QLatin1String("42P01")) return e.text();
+// The failure of a PostgreSQL statement, with its SQLSTATE; a table the database lacks (42P01) in the
+// program's words.
+DbFel pgfel(const QSqlDatabase& db, const QSqlError& e) {
+    const DbFel fel = DbFel::fran(e, Backend::PostgreSQL);
+    if (fel.sqlstate() != QLatin1String("42P01")) return fel;
     // The server names the table in double quotes, in whatever language it speaks.
     const QString text = e.databaseText();
     const qsizetype borjan = text.indexOf(QLatin1Char('"'));
     const qsizetype slut = borjan < 0 ? -1 : text.indexOf(QLatin1Char('"'), borjan + 1);
-    return saknadTabell(slut > borjan ? text.mid(borjan + 1, slut - borjan - 1) : QString(),
-                        db.databaseName());
+    return fel.medText(
+        saknadTabell(slut > borjan ? text.mid(borjan + 1, slut - borjan - 1) : QString(), db.databaseName()));
 }
 
 std::shared_ptr<const Kolumner> sqlitekolumner(sqlite3_stmt* stmt) {
@@ -234,7 +237,7 @@ void sqlitefunktion(const QSqlDatabase& db, const char* namn, int antal, Sqlfunk
     if (sqlite3_create_function_v2(h, namn, antal, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                    reinterpret_cast<void*>(f), anropa, nullptr, nullptr,
                                    nullptr) != SQLITE_OK)
-        throw DbFel(sqlitefel(h, "Unable to create function"));
+        throw sqlitefel(h, "Unable to create function");
 }
 
 void Satsregister::slapp() {
@@ -259,7 +262,7 @@ void Satsregister::glomPg(const QString& anslutning) {
 }
 
 std::unique_ptr<Satskorning> Satskorning::oppna(const QSqlDatabase& db, const QString& sql,
-                                                const Parametrar& p, QString& fel) {
+                                                const Parametrar& p, std::optional<DbFel>& fel) {
     std::unique_ptr<Satskorning> l(new Satskorning);
     Satsregister& reg = satsregister();
     if (sqlite3* h = sqlitehandtag(db)) {
@@ -282,11 +285,11 @@ std::unique_ptr<Satskorning> Satskorning::oppna(const QSqlDatabase& db, const QS
             }
             if (rest && !QByteArray(rest).trimmed().isEmpty()) {
                 sqlite3_finalize(stmt);
-                fel = QStringLiteral(" Unable to execute multiple statements at a time");
+                fel = DbFel(QStringLiteral(" Unable to execute multiple statements at a time"));
                 return nullptr;
             }
             if (!stmt) { // only a comment or blanks
-                fel = QStringLiteral(" Unable to execute statement");
+                fel = DbFel(QStringLiteral(" Unable to execute statement"));
                 return nullptr;
             }
             if (it == satser.end() && !arDefinition(sql)) {
@@ -308,7 +311,7 @@ std::unique_ptr<Satskorning> Satskorning::oppna(const QSqlDatabase& db, const QS
         }
         sqlite3_stmt* stmt = l->stmt_;
         if (sqlite3_bind_parameter_count(stmt) != p.size()) {
-            fel = QStringLiteral("Parameter count mismatch");
+            fel = DbFel(QStringLiteral("Parameter count mismatch"));
             return nullptr;
         }
         for (int i = 0; i < p.size(); ++i) {
@@ -387,7 +390,7 @@ std::unique_ptr<Satskorning> Satskorning::oppna(const QSqlDatabase& db, const QS
     if (!l->q_->exec()) {
         fel = pgfel(db, l->q_->lastError());
         // Another workstation changed the table the statement reads: it is prepared anew next time.
-        if (l->pg_ && fel.contains(QLatin1String("cached plan"))) {
+        if (l->pg_ && fel->text().contains(QLatin1String("cached plan"))) {
             l->egen_ = std::move(l->pg_->q);
             l->pg_ = nullptr;
             satser.erase(sql);
@@ -433,7 +436,7 @@ bool Satskorning::nasta() {
         return false;
     }
     if (q_->next()) return true;
-    if (q_->lastError().isValid()) fel = q_->lastError().text();
+    if (q_->lastError().isValid()) fel = DbFel::fran(q_->lastError(), Backend::PostgreSQL);
     return false;
 }
 
@@ -542,8 +545,8 @@ void Satskorning::fyll(Resultat& r) {
             r.celler_.append(varde(k));
         ++r.antal_;
     }
-    if (!fel.isEmpty()) {
-        r = Resultat::misslyckad(fel);
+    if (fel) {
+        r = Resultat::misslyckad(*fel);
         return;
     }
     r.ok_ = true;
@@ -562,11 +565,11 @@ Radskrivning::Radskrivning(const QSqlDatabase& db, const QString& sql) : w_(new 
         if (sqlite3_prepare_v3(h, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &w_->stmt,
                                nullptr) != SQLITE_OK ||
             !w_->stmt)
-            throw DbFel(sqlitefel(h, "Unable to execute statement"));
+            throw sqlitefel(h, "Unable to execute statement");
         return;
     }
     w_->q = std::make_unique<QSqlQuery>(db);
-    if (!w_->q->prepare(sql)) throw DbFel(pgfel(db, w_->q->lastError()));
+    if (!w_->q->prepare(sql)) throw pgfel(db, w_->q->lastError());
 }
 
 Radskrivning::~Radskrivning() = default;
@@ -628,13 +631,13 @@ int Radskrivning::kor() {
         while ((rc = sqlite3_step(w_->stmt)) == SQLITE_ROW) {
         }
         if (rc != SQLITE_DONE) {
-            const QString fel = sqlitefel(w_->h, "Unable to fetch row");
+            const DbFel fel = sqlitefel(w_->h, "Unable to fetch row");
             sqlite3_reset(w_->stmt);
-            throw DbFel(fel);
+            throw fel;
         }
         sqlite3_reset(w_->stmt);
         return sqlite3_changes(w_->h);
     }
-    if (!w_->q->exec()) throw DbFel(w_->q->lastError().text());
+    if (!w_->q->exec()) throw DbFel::fran(w_->q->lastError(), Backend::PostgreSQL);
     return w_->q->numRowsAffected();
 }

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 struct sqlite3;
@@ -59,9 +60,9 @@ QVariant bindbar(const QVariant& v, Backend b);
 
 // One run of a statement: the values bound, the first step taken; the rows are read one by one.
 struct Satskorning {
-    // Gives nullptr and the database's message in fel when the statement cannot be prepared or run.
+    // Gives nullptr and the database's failure in fel when the statement cannot be prepared or run.
     static std::unique_ptr<Satskorning> oppna(const QSqlDatabase& db, const QString& sql, const Parametrar& p,
-                                              QString& fel);
+                                              std::optional<DbFel>& fel);
     ~Satskorning();
 
     // The next row; false after the last, or when the step failed (fel says why).
@@ -80,7 +81,7 @@ struct Satskorning {
     void fyll(Resultat& r);
 
     std::shared_ptr<const Kolumner> kolumner;
-    QString fel;
+    std::optional<DbFel> fel;
 
 private:
     Satskorning() = default;

@@ -4,6 +4,7 @@
 #include "core/dialoger.h"
 #include "core/klientversion.h"
 #include "core/nummerserie.h"
+#include "core/omforsok.h"
 #include "core/postlas.h"
 #include "core/timglas.h"
 #include "documents/dokumentutskrift.h"
@@ -32,8 +33,6 @@
 #include "printing/utskriftsenhet.h"
 
 #include <QHash>
-#include <QRandomGenerator>
-#include <QThread>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -194,49 +193,35 @@ bool kopior(Korning& k, const Ordertryck::Tryck& tryck, int antal, const QString
     return true;
 }
 
-// How many times a posting runs whole when the server broke it off for meeting another workstation's.
-constexpr int postningsforsok = 5;
-
 // Runs the road's postings in one transaction, the stored documents' step first (orders/innehav.h), decided
 // again from the document as it stands now, its number taken. A failure rolls every one of them back and
 // tells the user (rubrik: the start of that message; empty: the sale's). When the server broke the
-// transaction off for another workstation's posting on the same rows, nothing of it was kept, and it runs
-// again whole; the steps may therefore run more than once, and do nothing but write to the database (and
-// prepare files placed after the commit).
+// transaction off for another workstation's posting on the same rows, it runs again whole (core/omforsok.h);
+// what the stored documents' step tells the clerk is shown once, after the commit. Each road moves its stock
+// last (lagerposta), after every record lock it takes: the stock rows, which every posting shares, are held
+// only until the commit.
 template <class F>
 bool posta(Korning& k, Vag vag, const Postningshuvud& h, const Vagn& vagn, F&& steg,
            const QString& rubrik = {}) {
-    for (int forsok = 1;; ++forsok) {
-        try {
+    QString text;
+    try {
+        postaHelt([&] {
             Transaktion t(k.s);
-            const QString text =
-                genomfor(k.s, forbrukning(k.d.innehav, vagval(k.d, vag), foretagsval(k.s)), h, vagn);
+            text = genomfor(k.s, forbrukning(k.d.innehav, vagval(k.d, vag), foretagsval(k.s)), h, vagn);
             steg();
             if (ipostning()) ipostning()();
             t.commit();
-            if (!text.isEmpty()) k.f.visaLagratMeddelande(text);
-            return true;
-        } catch (const DbFel& e) {
-            const bool omkor = omkorbar(e);
-            if (omkor && forsok < postningsforsok) {
-                // A short and growing pause, so the two do not meet again at once.
-                QThread::msleep(unsigned(QRandomGenerator::global()->bounded(10, 40) * forsok));
-                continue;
-            }
-            const QString orsak =
-                omkor
-                    ? u"Andra arbetsplatser bokförde samtidigt samma varor eller dokument, också vid %1 nya "
-                      "försök. Försök igen om en stund."_s.arg(postningsforsok - 1)
-                    : e.text();
-            dialog::meddelande(rubrik.isEmpty()
-                                   ? u"Försäljningen kunde inte bokföras. Inget av den har sparats, "
-                                     "och ordern finns kvar i fönstret.\n\n"_s +
-                                         orsak
-                                   : rubrik + orsak,
-                               u"Fel"_s, dialog::Ikon::Kritisk);
-            return false;
-        }
+        });
+    } catch (const DbFel& e) {
+        dialog::meddelande(rubrik.isEmpty() ? u"Försäljningen kunde inte bokföras. Inget av den har sparats, "
+                                              "och ordern finns kvar i fönstret.\n\n"_s +
+                                                  e.text()
+                                            : rubrik + e.text(),
+                           u"Fel"_s, dialog::Ikon::Kritisk);
+        return false;
     }
+    if (!text.isEmpty()) k.f.visaLagratMeddelande(text);
+    return true;
 }
 
 template <class F> bool posta(Korning& k, const Postningshuvud& h, const Vagn& vagn, F&& steg) {
@@ -430,9 +415,9 @@ void rakningsvag(Korning& k) {
     const bool ok = posta(k, h, vagn, [&] {
         kassaboksrader(k, *nr, h.Varref);
         bokorderfakt(s, h, vagn);
-        lagerposta(s, Lagerdokument::Rakning, vagn, *nr, d.lagrattyp == Lagrattyp::Foljesedel);
         arkiv(s, h, vagn);
         if (h.Ordertyp == u"Serie"_s) Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
+        lagerposta(s, Lagerdokument::Rakning, vagn, *nr, d.lagrattyp == Lagrattyp::Foljesedel);
     });
     if (!ok) {
         lamnatillbaka(s, serie::rakningsnummer, *nr);
@@ -525,7 +510,6 @@ void fakturavag(Korning& k) {
             }
             if (rantor) raderarantor(s, h.Kundnummer, d.laddadeRantor);
         }
-        lagerposta(s, Lagerdokument::Faktura, vagn, nr);
         arkiv(s, h, vagn);
         if (h.Ordertyp == u"Serie"_s) {
             Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
@@ -537,6 +521,7 @@ void fakturavag(Korning& k) {
         // An agent or EDIFACT invoice has no receivable: its file is the invoice, written before the commit.
         if (ombud) kravfil(forberedombudsfil(s, h, vagn, ombudsfil));
         if (bjurmark) kravfil(forberedbjurmarkfil(s, h, vagn, fakturafil));
+        lagerposta(s, Lagerdokument::Faktura, vagn, nr);
     });
     if (!ok) {
         if (!serie.isEmpty()) lamnatillbaka(s, serie, nr);
@@ -628,8 +613,8 @@ void foljesedelvag(Korning& k) {
             sparafolje(s, QString::number(foljenr), h, vagn);
         else
             sparaorder(s, h, vagn);
-        lagerposta(s, Lagerdokument::Foljesedel, vagn, foljenr, folj);
         if (ombudsorder) kravfil(forberedombudsfil(s, h, vagn, ombudsfil));
+        lagerposta(s, Lagerdokument::Foljesedel, vagn, foljenr, folj);
     });
     if (!ok) {
         if (foljenummerTaget) lamnatillbaka(s, serie::foljesedelnummer, foljenr);

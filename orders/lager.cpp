@@ -1,10 +1,8 @@
 #include "orders/lager.h"
 
 #include "core/databas.h"
-#include "core/postlas.h"
+#include "core/lagerflytt.h"
 #include "core/produkt.h"
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -40,9 +38,7 @@ void lagerposta(const Session& s, Lagerdokument dokument, const Vagn& vagn, int6
 
     const QString id = QString::number(utskriftsnummer);
     Transaktion t(s);
-    // The stock rows are changed in the order of their product numbers, not the cart's: two postings that
-    // share products then lock them in the same order, and one waits for the other instead of a deadlock.
-    QList<std::pair<QString, double>> flyttar;
+    QList<Lagerflytt> flyttar;
     for (const Kundvagnsrad& rad : vagn) {
         // A sale's back order stays stored as an order and leaves the stock when it is sold itself.
         const double antal = levererat(rad);
@@ -51,19 +47,16 @@ void lagerposta(const Session& s, Lagerdokument dokument, const Vagn& vagn, int6
         const QStringList delar =
             dokument == Lagerdokument::Foljesedel ? QStringList{} : delarAvSammansatt(s, rad.produktnummer);
         if (delar.isEmpty()) {
-            flyttar.append({rad.produktnummer, antal});
+            flyttar.append({rad.produktnummer, -antal});
             if (dokument == Lagerdokument::Faktura && s.ftglagerred == 1)
                 sparalagerlogg(s, rad.produktnummer, s.arbetsdatum, id, antal);
             continue;
         }
         for (const QString& del : delar) {
-            flyttar.append({del, antal});
+            flyttar.append({del, -antal});
             if (dokument == Lagerdokument::Faktura) sparalagerlogg(s, del, s.arbetsdatum, id, antal);
         }
     }
-    std::stable_sort(flyttar.begin(), flyttar.end(),
-                     [](const auto& a, const auto& b) { return lasordning(a.first) < lasordning(b.first); });
-    for (const auto& [produktnr, antal] : flyttar)
-        lagerupdat(s, produktnr, antal);
+    lagerflytt(s, flyttar);
     t.commit();
 }

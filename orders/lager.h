@@ -20,8 +20,8 @@ void sparalagerlogg(const Session& s, const QString& prodnr, const QString& Datu
 // The document whose stock is moved.
 enum class Lagerdokument { Rakning, Faktura, Foljesedel };
 
-// The stock moves of a finished document, as the stock mode says (the stock rows are changed in the order of
-// their product numbers, so two postings sharing products never lock them crosswise):
+// The stock moves of a finished document, as the stock mode says, through the one stock-move routine
+// (core/lagerflytt.h: the rows in the order every posting takes them):
 // Every document moves a row by the quantity it delivers (levererat: a back order is left out, it leaves the
 // stock when it is sold itself).
 // "Fakt": receipts lower stock for rows delivering above 0; invoices move every row delivering a quantity

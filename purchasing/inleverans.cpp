@@ -1,18 +1,15 @@
 #include "purchasing/inleverans.h"
 
 #include "core/databas.h"
-#include "core/produkt.h"
+#include "core/lagerflytt.h"
+#include "core/omforsok.h"
 #include "purchasing/bestallningslagring.h"
 
 using namespace Qt::StringLiterals;
 
 void lagerupdat(const Session& s, const QString& prodnummer, double antal, bool inventering) {
-    if (!inventering) {
-        flyttalager(s, prodnummer, antal);
-        return;
-    }
-    serverskrivning(s, u"UPDATE Produktreg SET Antal = ? WHERE clientid = ? AND Prodnummer = ?"_s,
-                    {antal, s.klientid, prodnummer});
+    lagerflytt(
+        s, {{prodnummer, antal, inventering ? Lagerflytt::Slag::Inventering : Lagerflytt::Slag::Andring}});
 }
 
 void sparalagerlogg(const Session& s, const QString& prodnummer, const QString& bestnr, const QString& datum,
@@ -29,21 +26,52 @@ int inleverera(Session& s, Bestallningsdokument& d, bool inventering) {
         nyBestallning(s, d);
         return 0;
     }
-    const QString nummer = bestallningsnummer(s, d);
+    // A new order that has no number yet takes it inside the receipt's transaction: a receipt that fails
+    // whole leaves the number to the next one, and the window shows the order as it was.
+    const bool utanNummer = d.nybestallning && d.egetNummer.isEmpty();
+    const QString visat = d.bestnr;
     int bokade = 0;
-    {
-        Transaktion t(s);
-        // Under the order's lock: a line that a receipt elsewhere booked since the fetch is not booked again.
-        const std::set<int64_t> mottagna = lasbestallning(s, d, nummer);
-        for (const Bestallningsrad& r : rader) {
-            if (r.Status == u"Klar"_s || mottagna.contains(r.id)) continue;
-            lagerupdat(s, r.Prodnummer, r.Antlev, inventering);
-            if (s.ftglagerred == 1)
-                sparalagerlogg(s, r.Prodnummer, nummer, d.bestdatum, r.Antlev, inventering);
-            ++bokade;
+    try {
+        postaHelt([&] {
+            bokade = 0;
+            if (utanNummer) {
+                d.egetNummer.clear();
+                d.bestnr = visat;
+            }
+            Transaktion t(s);
+            const QString nummer = bestallningsnummer(s, d);
+            std::set<int64_t> mottagna;
+            try {
+                // Under the order's lock: a line that a receipt elsewhere booked since the fetch is not
+                // booked again.
+                mottagna = lasbestallning(s, d, nummer);
+            } catch (const DbFel&) {
+                // A number that a stored order carries is used up, as a save uses it, so that the next
+                // receipt or save takes another (the order has forgotten it); nothing else is written.
+                if (utanNummer && d.egetNummer.isEmpty()) t.commit();
+                throw;
+            }
+            QList<Lagerflytt> flyttar;
+            for (const Bestallningsrad& r : rader) {
+                if (r.Status == u"Klar"_s || mottagna.contains(r.id)) continue;
+                flyttar.append({r.Prodnummer, r.Antlev,
+                                inventering ? Lagerflytt::Slag::Inventering : Lagerflytt::Slag::Andring});
+                if (s.ftglagerred == 1)
+                    sparalagerlogg(s, r.Prodnummer, nummer, d.bestdatum, r.Antlev, inventering);
+                ++bokade;
+            }
+            lagrabestallning(s, d, true);
+            // The stock rows last: the sales waiting for them wait only for the commit.
+            lagerflytt(s, flyttar);
+            t.commit();
+        });
+    } catch (const DbFel&) {
+        // The number taken went back with the rollback (unless a stored order had it).
+        if (utanNummer && !d.egetNummer.isEmpty()) {
+            d.egetNummer.clear();
+            d.bestnr = visat;
         }
-        lagrabestallning(s, d, true);
-        t.commit();
+        throw;
     }
     nyBestallning(s, d);
     return bokade;

@@ -5,8 +5,8 @@
 // the window starts a new order.
 #include "purchasing/bestallningsdokument.h"
 
-// The stock change of one product of the company: added to the stock as stored at that moment (a count:
-// the stock set to the quantity). A product the company lacks changes nothing. Throws DbFel.
+// The stock change of one product of the company (core/lagerflytt.h): added to the stock as stored at that
+// moment (a count: the stock set to the quantity). A product the company lacks changes nothing. Throws DbFel.
 void lagerupdat(const Session& s, const QString& prodnummer, double antal, bool inventering);
 
 // One stock-log row: the movement "Inlev <order number>" (a count: "Inventering <order number>"), the
@@ -14,10 +14,13 @@ void lagerupdat(const Session& s, const QString& prodnummer, double antal, bool 
 void sparalagerlogg(const Session& s, const QString& prodnummer, const QString& bestnr, const QString& datum,
                     double antal, bool inventering);
 
-// The whole receipt in one transaction, so a line is either booked, logged and stored "Klar" or not at all.
-// A new order takes its number first (the log rows and the stored order carry it); an empty new order books
-// nothing and takes none. The receipts and saves of one order run one after the other, and a line that
-// another workstation has received since the fetch is not booked again (lasbestallning). Ends with a new
-// order. Gives the number of lines booked. Throws NummerserieSaknas or DbFel; then nothing has been booked
-// and the order stays in the window.
+// The whole receipt in one transaction, so a line is either booked, logged and stored "Klar" or not at all:
+// the order's lock first, then the stock rows in the order every posting takes them, run again whole when
+// the server breaks it off for another workstation's posting (core/omforsok.h). A new order without a
+// number takes it inside that transaction (the log rows and the stored order carry it), so a receipt that
+// fails leaves the number unused and the order as the window showed it; an empty new order books nothing
+// and takes none. The receipts and saves of one order run one after the other, and a line that another
+// workstation has received since the fetch is not booked again (lasbestallning). Ends with a new order.
+// Gives the number of lines booked. Throws NummerserieSaknas or DbFel; then nothing has been booked and the
+// order stays in the window.
 int inleverera(Session& s, Bestallningsdokument& d, bool inventering);

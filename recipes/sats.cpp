@@ -1,7 +1,9 @@
 #include "recipes/sats.h"
 
 #include "core/databas.h"
+#include "core/lagerflytt.h"
 #include "core/nummerserie.h"
+#include "core/omforsok.h"
 #include "core/postlas.h"
 #include "schema/tabeller.h"
 
@@ -21,21 +23,20 @@ QString logid(const QString& satsnr) {
     return u"Satsnr "_s + satsnr;
 }
 
-// Moves the product's stock by the weight in kilograms over its price factor, in one relative statement so
-// that moves of several workstations all count, and logs the stock units moved under id. A product the
+// Draws each product's stock by the weight in kilograms (a negative weight gives it back) over its price
+// factor, through the one stock-move routine, and logs the stock units moved under id. A product the
 // company does not have, or one without a price factor, keeps its stock and gets no log row: a row in
 // kilograms would not add up with the stock units of the other rows.
-void flytta(const Session& s, const QString& prodnr, double vikt, const QString& id) {
-    const Resultat r = serverskrivningMedSvar(
-        s,
-        u"UPDATE Produktreg SET Antal = COALESCE(Antal, 0) - ? / Prisfaktor "
-        "WHERE clientid = ? AND Prodnummer = ? AND Prisfaktor <> 0 RETURNING Prisfaktor"_s,
-        {vikt, s.klientid, prodnr});
-    if (r.tom()) return;
-    const double antal = vikt / r.tal(0, u"Prisfaktor"_s);
-    serverskrivning(
-        s, insattningssats(u"lagerlogg"_s, {u"clientid"_s, u"prodnr"_s, u"Datum"_s, u"ID"_s, u"Antal"_s}),
-        {s.klientid, prodnr, s.arbetsdatum, id, -antal});
+void flytta(const Session& s, const QList<std::pair<QString, double>>& vikter, const QString& id) {
+    QList<Lagerflytt> flyttar;
+    for (const auto& [prodnr, vikt] : vikter)
+        flyttar.append({prodnr, -vikt, Lagerflytt::Slag::Vikt});
+    const QList<Lagerflyttat> gjorda = lagerflytt(s, flyttar);
+    const QString sql =
+        insattningssats(u"lagerlogg"_s, {u"clientid"_s, u"prodnr"_s, u"Datum"_s, u"ID"_s, u"Antal"_s});
+    for (qsizetype i = 0; i < flyttar.size(); ++i)
+        if (gjorda[i].rader > 0)
+            serverskrivning(s, sql, {s.klientid, flyttar[i].prodnr, s.arbetsdatum, id, gjorda[i].enheter});
 }
 
 // The stock-log rows of the company's pending batches, found by the index on (clientid, ID): every id from
@@ -174,9 +175,8 @@ QStringList geSatsernaForetag(const Session& s, const QString& db, const QString
     return utan;
 }
 
-// Settles one batch's pending rows: completes them (the batch's own id) or undoes them (the stock moved
-// back, the rows removed). Runs under the batch's lock, the archive read inside it.
-Avslutadsats avsluta(const Session& s, const QString& satsnr, bool radering) {
+// Settles one batch's pending rows once: see avsluta.
+Avslutadsats avslutaEnGang(const Session& s, const QString& satsnr, bool radering) {
     const QString db = s.receptdatabasnamn;
     const QString id = (radering ? raderasPrefix : sparasPrefix) + satsnr;
     Transaktion arkiv(s, db);
@@ -200,16 +200,24 @@ Avslutadsats avsluta(const Session& s, const QString& satsnr, bool radering) {
     } else {
         const Resultat r = serverlasning(
             s, u"SELECT prodnr, Antal FROM lagerlogg WHERE clientid = ? AND ID = ?"_s, {s.klientid, id});
-        if (!r.ok()) throw DbFel(r.fel());
+        if (!r.ok()) throw r.dbfel();
+        QList<Lagerflytt> tillbaka;
         for (int i = 0; i < r.antal(); ++i)
-            serverskrivning(s,
-                            u"UPDATE Produktreg SET Antal = COALESCE(Antal, 0) - ? WHERE clientid = ? AND "
-                            "Prodnummer = ?"_s,
-                            {r.tal(i, u"Antal"_s), s.klientid, r.text(i, u"prodnr"_s)});
+            tillbaka.append({r.text(i, u"prodnr"_s), -r.tal(i, u"Antal"_s)});
+        lagerflytt(s, tillbaka);
         serverskrivning(s, u"DELETE FROM lagerlogg WHERE clientid = ? AND ID = ?"_s, {s.klientid, id});
     }
     lager.commit();
     arkiv.commit();
+    return ut;
+}
+
+// Settles one batch's pending rows: completes them (the batch's own id) or undoes them (the stock moved
+// back, the rows removed). Runs under the batch's lock, the archive read inside it; run again whole when the
+// server breaks it off, which finds settled rows settled.
+Avslutadsats avsluta(const Session& s, const QString& satsnr, bool radering) {
+    Avslutadsats ut;
+    postaHelt([&] { ut = avslutaEnGang(s, satsnr, radering); });
     return ut;
 }
 
@@ -226,20 +234,29 @@ bool avslutaNu(const Session& s, const QString& satsnr, bool radering) {
 
 // The archive's change (arkivera, which may fill flyttar), and the stock of the lines in flyttar moved under
 // the pending id, the stock's transaction committed while the archive's still holds the lock; then the
-// archive's commit.
+// archive's commit. The batch's lock comes before the stock rows, as every posting's record locks do. Run
+// again whole while the server breaks the stock's transaction off for another workstation's posting (arkivera
+// starts afresh each time); once the stock has committed, a failure is left to the settling, never run
+// again, or the stock would be drawn twice.
 void tvaDatabaser(const Session& s, const QString& satsnr, const std::function<void()>& arkivera,
                   const QList<std::pair<QString, double>>& flyttar, const QString& vantandeId) {
-    Transaktion arkiv(s, s.receptdatabasnamn);
-    lasSats(s, satsnr);
-    arkivera();
-    if (!flyttar.isEmpty()) {
-        Transaktion lager(s);
-        for (const auto& [prodnr, vikt] : flyttar)
-            flytta(s, prodnr, vikt, vantandeId);
-        lager.commit();
-    }
-    steg(1);
-    arkiv.commit();
+    postaHelt([&] {
+        Transaktion arkiv(s, s.receptdatabasnamn);
+        lasSats(s, satsnr);
+        arkivera();
+        if (!flyttar.isEmpty()) {
+            Transaktion lager(s);
+            flytta(s, flyttar, vantandeId);
+            lager.commit();
+        }
+        try {
+            steg(1);
+            arkiv.commit();
+        } catch (const DbFel& e) {
+            if (!omkorbar(e)) throw;
+            throw DbFel::upptagen();
+        }
+    });
 }
 
 // The pending rows take the batch's id. A failure leaves them pending: the next settling completes them.
@@ -328,6 +345,8 @@ bool raderasats(const Session& s, const QString& satsnr, bool lageruppdatering) 
     bool raderad = false;
     QList<std::pair<QString, double>> flyttar;
     auto radera = [&] {
+        raderad = false;
+        flyttar.clear();
         // What the archive holds now, read under the lock: only what this deletion removes is given back.
         const Resultat r = serverlasning(
             s, u"SELECT Prodnr, Vikt, lagertyp FROM satsark WHERE ClientID = ? AND satsnr = ?"_s,

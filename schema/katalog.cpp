@@ -142,7 +142,7 @@ void andraSchemat(const Session& s, const QString& databas,
         }
         tr.commit();
     } catch (const DbFel& f) {
-        // The server's code of a lock wait that ran out (lock_timeout).
-        throw Schemafel(f.text(), tabell, pg && f.text().contains(u"(55P03)"_s));
+        // A lock wait that ran out (lock_timeout): another workstation holds the table.
+        throw Schemafel(f.text(), tabell, pg && f.slag() == Felslag::Upptagen);
     }
 }

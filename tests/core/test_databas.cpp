@@ -1,3 +1,4 @@
+#include "annanhaller.h"
 #include "arbetsplatser.h"
 #include "core/databas.h"
 #include "core/programkatalog.h"
@@ -13,7 +14,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <barrier>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -391,6 +395,80 @@ TEST_F(DataatkomstDb, TappadServeranslutningAnslutsIgen) {
         serverlasning(s(), QStringLiteral("SELECT Kundnamn FROM kundreg WHERE ClientID = ?"), {s().klientid});
     ASSERT_EQ(alla.antal(), 1);
     EXPECT_EQ(alla.text(0, u"Kundnamn"), QStringLiteral("Sex"));
+}
+
+// Another workstation holds the row (on the server) or the whole file (on the embedded database) longer
+// than this one waits: every way this one's step meets it, the step fails as Upptagen, in the program's
+// words instead of the driver's "database is locked", and nothing of it is kept.
+TEST_F(DataatkomstDb, EnDatabasSomForblirUpptagenNamnsIProgrammetsOrd) {
+    lagg(s().klientid, QStringLiteral("1"), QStringLiteral("Ett"));
+    const QString andra =
+        QStringLiteral("UPDATE kundreg SET Antal = ? WHERE ClientID = ? AND Kundnummer = '1'");
+    std::optional<AnnanHallerDatabasen> annan;
+    annan.emplace(s(), andra, Parametrar{1, s().klientid});
+    const struct {
+        const char* namn;
+        std::function<void()> steg;
+    } fall[] = {
+        {"en skrivning",
+         [&] {
+             serverskrivning(s(), andra, {2, s().klientid});
+         }},
+        {"en skrivning med svar",
+         [&] {
+             serverskrivningMedSvar(
+                 s(), QStringLiteral("UPDATE kundreg SET Antal = 3 WHERE ClientID = ? RETURNING Antal"),
+                 {s().klientid});
+         }},
+        {"en transaktion",
+         [&] {
+             Transaktion t(s());
+             serverskrivning(s(), andra, {4, s().klientid});
+             t.commit();
+         }},
+    };
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.namn);
+        try {
+            f.steg();
+            ADD_FAILURE() << "steget gick igenom fast raden var låst";
+        } catch (const DbFel& e) {
+            EXPECT_EQ(e.slag(), Felslag::Upptagen);
+            EXPECT_EQ(e.text(), databasenUpptagen());
+        }
+    }
+    annan.reset();
+    EXPECT_EQ(serverlasning(s(), QStringLiteral("SELECT Antal FROM kundreg WHERE Kundnummer = '1'"))
+                  .heltal(0, u"Antal"),
+              1);
+}
+
+// Two workstations change two rows crosswise and the server breaks one of them off: the failure that reaches
+// the program carries the server's SQLSTATE, which is what marks it to be run again.
+TEST_F(DataatkomstDb, EnBaklasningKannsIgenPaServernsKod) {
+    if (miljo->backend() != Backend::PostgreSQL)
+        GTEST_SKIP() << "den inbyggda databasen låser hela filen vid första skrivningen: ingen baklåsning";
+    lagg(s().klientid, QStringLiteral("1"), QStringLiteral("Ett"));
+    lagg(s().klientid, QStringLiteral("2"), QStringLiteral("Två"));
+    std::vector<std::optional<DbFel>> fel(2);
+    samtidigaArbetsplatser(s(), 2, [&](Session& egen, int i, Startlinje& start) {
+        const QString sql =
+            QStringLiteral("UPDATE kundreg SET Antal = ? WHERE ClientID = ? AND Kundnummer = ?");
+        try {
+            Transaktion t(egen);
+            serverskrivning(egen, sql, {i, egen.klientid, QString::number(i + 1)});
+            start.arrive_and_wait();
+            serverskrivning(egen, sql, {i, egen.klientid, QString::number(2 - i)});
+            t.commit();
+        } catch (const DbFel& e) {
+            fel[std::size_t(i)] = e;
+        }
+    });
+    ASSERT_NE(bool(fel[0]), bool(fel[1])) << "the server breaks one of the two off";
+    const DbFel& e = fel[0] ? *fel[0] : *fel[1];
+    EXPECT_EQ(e.sqlstate(), QStringLiteral("40P01"));
+    EXPECT_EQ(e.slag(), Felslag::Avbruten);
+    EXPECT_TRUE(omkorbar(e));
 }
 
 TEST_F(DataatkomstDb, RadlasningLaserSomResultat) {

@@ -2,6 +2,8 @@
 // told, with no order window at all.
 #include "core/dialoger.h"
 #include "orders/fardigstallning.h"
+#include "orders/folje.h"
+#include "orders/lagrade.h"
 #include "test_ordermiljo.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +16,14 @@ namespace {
 class Fonsterattrapp : public Fardigstallningsfonster {
 public:
     QStringList anrop;
+    QStringList meddelanden; // what visaLagratMeddelande showed
     void visaOrdernummer() override { anrop << u"visaOrdernummer"_s; }
     void visaOrdertyp() override { anrop << u"visaOrdertyp"_s; }
     void visaFoljesedelnummer(int64_t) override { anrop << u"visaFoljesedelnummer"_s; }
-    void visaLagratMeddelande(const QString&) override { anrop << u"visaLagratMeddelande"_s; }
+    void visaLagratMeddelande(const QString& t) override {
+        anrop << u"visaLagratMeddelande"_s;
+        meddelanden << t;
+    }
     void visaFramsteg(int) override {}
     void fokusVarref() override { anrop << u"fokusVarref"_s; }
     void fokusBetalningssatt() override { anrop << u"fokusBetalningssatt"_s; }
@@ -83,4 +89,74 @@ TEST_F(FardigrutinDb, SparaTarOrdernumretEnGangOchLagrarDokumentet) {
     EXPECT_EQ(f.anrop.size(), 1);
     EXPECT_EQ(antal(u"Ordrar"_s), 1);
     EXPECT_FALSE(d.fardigstalls);
+}
+
+// Spara, and the delete button on a fetched delivery note, run the sale's posting: when the server breaks it
+// off (a deadlock, told by its SQLSTATE whatever the server's language), it runs again whole. Broken off
+// once: stored or taken out once, and what the posting tells the clerk ("Raderar följesedel") shown once,
+// after the commit. Broken off every time: the program's words, nothing stored or taken out, and no message
+// of a deletion that did not happen.
+TEST_F(FardigrutinDb, SparaOchRaderaAvbrutnaAvServernKorsOmHelaOchSagerDetEnGang) {
+    struct Fall {
+        const char* namn;
+        bool radera;
+        int brytningar;
+    };
+    const Fall fall[] = {
+        {"Spara, avbruten en gång", false, 1},
+        {"Spara, avbruten varje gång", false, 1000},
+        {"Radera följesedel, avbruten en gång", true, 1},
+        {"Radera följesedel, avbruten varje gång", true, 1000},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.namn);
+        const bool lyckas = c.brytningar == 1;
+        miljo->kor(u"DELETE FROM Ordrar"_s);
+        miljo->kor(u"DELETE FROM Foljesedlar"_s);
+        Orderdokument dok = d;
+        if (c.radera) {
+            Postningshuvud h;
+            h.Ordernummer = u"1001"_s;
+            h.Kundnummer = u"10"_s;
+            h.Kundnamn = u"Färghuset AB"_s;
+            sparafolje(s(), u"3001"_s, h, lasrader(s()));
+            tomkundvagn(s());
+            dok.lagrattyp = Lagrattyp::Foljesedel;
+            dok.nyorder = false;
+            dok.Ordernummer = u"3001"_s;
+            ASSERT_TRUE(foljehamta(s(), dok, u"3001"_s, false).hittad);
+            dialogtest::svaraJa();
+        }
+        dialogtest::rensaVisade();
+        Fonsterattrapp fonster;
+        int korningar = 0;
+        ipostning() = [&] {
+            if (++korningar <= c.brytningar)
+                throw DbFel::franPostgres(u"FEL:  deadlock upptäckt"_s, u"40P01"_s);
+        };
+        if (c.radera)
+            EXPECT_EQ(radera(s(), dok, fonster), lyckas);
+        else
+            spara(s(), dok, fonster);
+        ipostning() = {};
+        EXPECT_EQ(antal(u"Foljesedlar"_s), c.radera && !lyckas ? 1 : 0);
+        EXPECT_EQ(antal(u"Ordrar"_s), !c.radera && lyckas ? 1 : 0);
+        QStringList visade = dialogtest::visadeTexter();
+        if (c.radera) visade.removeAll(u"Vill du verkligen ta bort följesedeln ?"_s);
+        if (lyckas) {
+            EXPECT_EQ(korningar, 2);
+            EXPECT_EQ(visade, QStringList());
+            EXPECT_EQ(fonster.meddelanden,
+                      c.radera ? QStringList{u"Raderar följesedel 3001"_s} : QStringList());
+        } else {
+            EXPECT_LT(korningar, 10);
+            EXPECT_EQ(visade, QStringList{(c.radera ? u"Följesedeln kunde inte tas bort: "_s
+                                                    : u"Ordern kunde inte sparas: "_s) +
+                                          databasenUpptagen()});
+            EXPECT_EQ(fonster.meddelanden, QStringList());
+        }
+        tomkundvagn(s());
+        lokalskrivning(s(), u"INSERT INTO kundvagn (Ordning, Produktnummer, Antal, Summa) "
+                            "VALUES (1, 'P1', 2, 400)"_s);
+    }
 }

@@ -1,7 +1,8 @@
 // Two workstations selling the same products at the same moment: each in a thread of its own, with its own
 // session, server connection and cart, as two copies of the program on two machines. Every sale is posted
 // once and none is refused for meeting the other; the clerk never sees the server's own text.
-#include "orders/lagrade.h"
+#include "annanhaller.h"
+#include "forsaljning.h"
 #include "test_fardigmiljo.h"
 
 #include <QThread>
@@ -13,29 +14,10 @@
 
 namespace {
 
-// The finishing step's window calls, for a sale made without a window.
-class Utanfonster : public Fardigstallningsfonster {
-public:
-    void visaOrdernummer() override {}
-    void visaOrdertyp() override {}
-    void visaFoljesedelnummer(int64_t) override {}
-    void visaLagratMeddelande(const QString&) override {}
-    void visaFramsteg(int) override {}
-    void fokusVarref() override {}
-    void fokusBetalningssatt() override {}
-    void fokusBetalningsbox(Betalningsbox) override {}
-    void avslutaRedigering() override {}
-    void nyOrder() override {}
-    void nyttKlick() override {}
-    void valjForsaljningstyp(Forsaljningstyp) override {}
-    void serienAvslutad() override {}
-    void oppnaSammanstallning() override {}
-};
-
 // Texts of the server that must never reach a clerk.
 bool serverns(const QString& text) {
-    return text.contains(u"ERROR"_s) || text.contains(u"deadlock"_s) || text.contains(u"(40P01)"_s) ||
-           text.contains(u"(40001)"_s);
+    return text.contains(u"ERROR"_s) || text.contains(u"FEL:"_s) || text.contains(u"deadlock"_s) ||
+           text.contains(u"(40P01)"_s) || text.contains(u"(40001)"_s);
 }
 
 } // namespace
@@ -49,14 +31,7 @@ protected:
             return Dokumentutfall{.skriven = true};
         };
         serverskrivning(s(), u"UPDATE Produktreg SET Antal = 1000"_s);
-        if (serverbackend(s()) == Backend::PostgreSQL) {
-            // A busy server: every stock change holds its row a moment, so two postings that start together
-            // meet on their stock rows.
-            miljo->kor(u"CREATE FUNCTION langsamtlager() RETURNS trigger LANGUAGE plpgsql AS "
-                       "$$ BEGIN PERFORM pg_sleep(0.02); RETURN NEW; END $$"_s);
-            miljo->kor(u"CREATE TRIGGER langsamtlager BEFORE UPDATE ON Produktreg FOR EACH ROW "
-                       "EXECUTE FUNCTION langsamtlager()"_s);
-        }
+        langsamtLager(s());
     }
     void TearDown() override {
         dialogtest::aterstall();
@@ -76,49 +51,6 @@ protected:
                                               u"Momstyp"_s, u"Kreditdagar"_s, u"Ordertyp"_s, u"Ordning"_s}),
                 {ts.klientid, nr, u"2010-06-01"_s, u"10"_s, u"Färghuset AB"_s, produkt, antal, 100, 1,
                  u"3010"_s, u"Anna Ek"_s, 1, 30, u"Standard"_s, ++ordning});
-    }
-
-    // The invoice of one workstation: a new order of the rows, or the stored orders fetched in turn.
-    struct Forsaljning {
-        QList<std::pair<QString, double>> rader;
-        QStringList hamtade;
-    };
-    static void fakturera(Session& ts, const Forsaljning& f, const std::function<void()>& innan) {
-        Orderdokument d;
-        d.Kundnummer = u"10"_s;
-        d.Kundnamn = u"Färghuset AB"_s;
-        d.Varref = u"Anna Ek"_s;
-        d.Kreditdagar = u"30"_s;
-        d.Momstyp = u"1"_s;
-        d.Ordertyp = u"Standard"_s;
-        d.Ordernummer = u"1001"_s;
-        d.utskriftstyp = Utskriftstyp::Faktura;
-        tomkundvagn(ts);
-        for (const auto& [produkt, antal] : f.rader) {
-            const Money summa = Money::kronor(100) * antal;
-            laggtillvagnrad(ts, d,
-                            {{u"Produktnummer"_s, produkt},
-                             {u"Antal"_s, antal},
-                             {u"Enhetspris"_s, 100},
-                             {u"Prisfaktor"_s, 1},
-                             {u"apris"_s, 100},
-                             {u"aprismm"_s, 125},
-                             {u"Summa"_s, summa.toDouble()},
-                             {u"SummaMM"_s, (summa * 1.25).toDouble()},
-                             {u"Konto"_s, u"3010"_s},
-                             {u"Enhet"_s, u"st"_s}});
-        }
-        for (const QString& nr : f.hamtade) {
-            d.nyorder = false;
-            d.Ordernummer = nr;
-            orderhamta(ts, d, nr, {});
-        }
-        d.Totaltfalt = Money::kronor(250);
-        d.Ordersummafalt = Money::kronor(200);
-        d.Momsfalt = Money::kronor(50);
-        innan();
-        Utanfonster fonster;
-        utskrift(ts, d, fonster);
     }
 
     // Both workstations sell at once, round after round: each round they start together, and the next round
@@ -249,16 +181,26 @@ TEST_F(SamtidigaForsaljningarDb, ASaleTheServerBreaksOffForADeadlockIsPostedAgai
     EXPECT_EQ(kopior, 2);
 }
 
-// The server breaks the posting off (as for a deadlock) once, or every time it runs. Once: the posting runs
-// again whole and is posted once, the clerk told nothing. Every time: after a few runs the clerk is told in
-// the program's words, nothing is posted and the number goes back.
+// The server breaks the posting off (as for a deadlock) once, or every time it runs; what marks it is the
+// server's SQLSTATE, in whatever language the server writes its text. Once: the posting runs again whole and
+// is posted once, the clerk told nothing. Every time: after a few runs the clerk is told in the program's
+// words, nothing is posted and the number goes back.
 TEST_F(SamtidigaForsaljningarDb, APostingBrokenOffRunsAgainWholeAFewTimes) {
     struct Fall {
         const char* namn;
+        const char* text;
+        const char* sqlstate;
         int brytningar;
         bool bokford;
     };
-    const Fall fall[] = {{"en gång", 1, true}, {"varje gång", 1000, false}};
+    const Fall fall[] = {
+        {"en gång", "ERROR:  deadlock detected\nDETAIL:  Process 1 waits for ShareLock.", "40P01", 1, true},
+        {"en server på svenska", "FEL:  deadlock upptäckt\nDETALJ:  Process 1 väntar på ShareLock.", "40P01",
+         1, true},
+        {"serialiseringsfel", "ERROR:  could not serialize access due to concurrent update", "40001", 2,
+         true},
+        {"varje gång", "FEL:  deadlock upptäckt", "40P01", 1000, false},
+    };
     for (const Fall& f : fall) {
         SCOPED_TRACE(f.namn);
         for (const char* t : {"Kundres", "Bokorder", "lagerlogg", "Orderarkiv"})
@@ -269,8 +211,7 @@ TEST_F(SamtidigaForsaljningarDb, APostingBrokenOffRunsAgainWholeAFewTimes) {
         int korningar = 0;
         ipostning() = [&] {
             if (++korningar <= f.brytningar)
-                throw DbFel(u"ERROR:  deadlock detected\nDETAIL:  Process 1 waits for ShareLock.\n(40P01) "
-                            "QPSQL: Unable to create query"_s);
+                throw DbFel::franPostgres(QString::fromUtf8(f.text), QString::fromLatin1(f.sqlstate));
         };
         delete w;
         w = nullptr;
@@ -288,7 +229,7 @@ TEST_F(SamtidigaForsaljningarDb, APostingBrokenOffRunsAgainWholeAFewTimes) {
         EXPECT_EQ(lager(u"P4"_s), f.bokford ? 999 : 1000);
         EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), f.bokford ? 5002 : 5001);
         if (f.bokford) {
-            EXPECT_EQ(korningar, 2);
+            EXPECT_EQ(korningar, f.brytningar + 1);
             EXPECT_EQ(visade, QStringList{u"Godkänns fakturan ?"_s});
         } else {
             EXPECT_GT(korningar, 1);
@@ -296,6 +237,27 @@ TEST_F(SamtidigaForsaljningarDb, APostingBrokenOffRunsAgainWholeAFewTimes) {
             ASSERT_EQ(visade.size(), 2);
             EXPECT_TRUE(visade[1].startsWith(u"Försäljningen kunde inte bokföras"_s))
                 << qPrintable(visade[1]);
+            EXPECT_TRUE(visade[1].endsWith(databasenUpptagen())) << qPrintable(visade[1]);
         }
     }
+}
+
+// Another workstation holds the database longer than the program waits (the embedded database: its whole
+// file; the server: the stock row of P1, with a lock timeout): the sale stops with the program's words, not
+// the driver's "database is locked", nothing is booked and the invoice number is not used up.
+TEST_F(SamtidigaForsaljningarDb, ASaleWhileTheDatabaseStaysBusyIsToldInTheProgramsWords) {
+    {
+        const AnnanHallerDatabasen annan(s(),
+                                         u"UPDATE Produktreg SET Antal = Antal WHERE Prodnummer = 'P1'"_s);
+        dialogtest::svaraJa();
+        fakturera(s(), {{{u"P1"_s, 1}, {u"P4"_s, 1}}, {}}, [] {});
+    }
+    const QStringList visade = dialogtest::visadeTexter();
+    EXPECT_EQ(serverTexter(), QStringList());
+    EXPECT_EQ(visade.filter(databasenUpptagen()).size(), 1) << qPrintable(visade.join(u'\n'));
+    EXPECT_EQ(antal(u"Kundres"_s), 0);
+    EXPECT_EQ(antal(u"lagerlogg"_s), 0);
+    EXPECT_EQ(lager(u"P1"_s), 1000);
+    EXPECT_EQ(lager(u"P4"_s), 1000);
+    EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), 5001);
 }

@@ -195,4 +195,25 @@ TEST_F(InleveransDb, MisslyckadInleveransBokarIngenting) {
     EXPECT_EQ(lasbestallningsrader(s()).size(), 2u);
 }
 
+// A receipt of a new order that fails whole, at its last step, leaves the number it would have taken to the
+// next one, and the order in the window as it was shown; received again once the line is put right, it takes
+// that number.
+TEST_F(InleveransDb, EnMisslyckadInleveransAvEnNyBestallningTarInteDessNummer) {
+    Bestallningsdokument d;
+    nyBestallning(s(), d);
+    const QString visat = d.bestnr;
+    rad(u"P1"_s, 1, 1);
+    const int64_t lang = rad(QString(81, u'L'), 1, 1); // too long to be stored: the whole receipt is refused
+    EXPECT_THROW(inleverera(s(), d, false), DbFel);
+    EXPECT_EQ(nasta(), 500);
+    EXPECT_EQ(d.bestnr, visat);
+    EXPECT_TRUE(d.egetNummer.isEmpty());
+    EXPECT_DOUBLE_EQ(lager(u"P1"_s), 10);
+    raderabestrad(s(), lang);
+    EXPECT_EQ(inleverera(s(), d, false), 1);
+    EXPECT_EQ(lagrad(u"500"_s).antal(), 1);
+    EXPECT_EQ(lagerlogg().text(0, u"ID"), u"Inlev 500"_s);
+    EXPECT_EQ(nasta(), 501);
+}
+
 } // namespace
