@@ -71,6 +71,9 @@ struct Barsatsen {
     Session recept; // the session on the recipe database
     const Session& s;
     bool pg;
+    // The recipe tables in the company database on the server: one connection, one transaction, as the
+    // routine's inner transaction joins the outer one there.
+    bool enAnslutning;
     Barsats borjaR, lasR, infoga, utanForetag, arkivet, lasRadering, raderaArkivet, klarR;
     Barsats borjaL, lasL, flytta, logga, dopa, klarL;
 
@@ -82,6 +85,7 @@ struct Barsatsen {
     explicit Barsatsen(const Session& session)
         : recept(pa(session, session.receptdatabasnamn)), s(session),
           pg(serverbackend(session) == Backend::PostgreSQL),
+          enAnslutning(pg && session.receptdatabasnamn == session.databasnamn),
           borjaR(recept, pg ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")),
           lasR(recept, pg ? QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('satsark'), hashtext(?))")
                           : QStringLiteral("DELETE FROM satsark WHERE 1 = 0")),
@@ -103,9 +107,9 @@ struct Barsatsen {
           borjaL(s, pg ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")),
           lasL(s, pg ? QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?), hashtext(?))")
                      : QStringLiteral("DELETE FROM lagerlogg WHERE 1 = 0")),
-          flytta(s,
-                 QStringLiteral("UPDATE Produktreg SET Antal = COALESCE(Antal, 0) + ? / Prisfaktor "
-                                "WHERE clientid = ? AND Prodnummer = ? AND Prisfaktor <> 0 RETURNING Prisfaktor")),
+          flytta(s, QStringLiteral(
+                        "UPDATE Produktreg SET Antal = COALESCE(Antal, 0) + ? / Prisfaktor "
+                        "WHERE clientid = ? AND Prodnummer = ? AND Prisfaktor <> 0 RETURNING Prisfaktor")),
           logga(s, insattningssats(QStringLiteral("lagerlogg"),
                                    {QStringLiteral("clientid"), QStringLiteral("prodnr"),
                                     QStringLiteral("Datum"), QStringLiteral("ID"), QStringLiteral("Antal")})),
@@ -118,13 +122,13 @@ struct Barsatsen {
         borjaR.kor();
         lasR.kor(pg ? QVariantList{nr} : QVariantList{});
         arkivera();
-        borjaL.kor();
+        if (!enAnslutning) borjaL.kor();
         // The stock rows first, in product-number order, then their log rows, as the stock-move routine does.
         for (int i = 0; i < produkter.size(); ++i)
             flytta.kor({-tecken * vikter[i], s.klientid, produkter[i]});
         for (int i = 0; i < produkter.size(); ++i)
             logga.kor({s.klientid, produkter[i], s.arbetsdatum, id, -tecken * vikter[i]});
-        klarL.kor();
+        if (!enAnslutning) klarL.kor();
         klarR.kor();
     }
 
@@ -148,12 +152,12 @@ struct Barsatsen {
         lasR.kor(pg ? QVariantList{nr} : QVariantList{});
         utanForetag.kor({nr});
         arkivet.kor({nr, s.klientid});
-        borjaL.kor();
+        if (!enAnslutning) borjaL.kor();
         lasL.kor(
             pg ? QVariantList{QStringLiteral("lagerlogg"), s.klientid.toLower() + u'|' + lasordning(vantande)}
                : QVariantList{});
         dopa.kor({QStringLiteral("Satsnr ") + nr, s.klientid, vantande});
-        klarL.kor();
+        if (!enAnslutning) klarL.kor();
         klarR.kor();
         tvaDatabaser(
             nr,
