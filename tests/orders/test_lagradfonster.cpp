@@ -33,6 +33,12 @@ protected:
             {nr, u"1002"_s, u"2010-06-02"_s, u"10"_s, u"Färghuset AB"_s, produkt, antal, apris, 1, u"3010"_s,
              u"Anna Ek"_s, 1, 30, u"Standard"_s, ordning});
     }
+    // A stored order or delivery note of customer 10: P1 at 200 and P2 × 1 at 25.
+    void dokument(bool foljesedel, const QString& nr, double p1) {
+        const auto rad = foljesedel ? &LagradfonsterDb::foljesedelrad : &LagradfonsterDb::orderrad;
+        (this->*rad)(nr, u"P1"_s, p1, 200, 1);
+        (this->*rad)(nr, u"P2"_s, 1, 25, 2);
+    }
     // One interest line of customer 10 under interest order 900: a priced line carries a price factor and
     // the interest account.
     struct Rantelinje {
@@ -148,13 +154,7 @@ TEST_F(LagradfonsterDb, AFetchThatFailsLeavesTheWindowAsItWas) {
         tom({"Ordrar", "Foljesedlar", "Kundres", "Orderarkiv"});
         const QString tabell = f.foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s;
         const QString nr = f.foljesedel ? u"3001"_s : u"77"_s;
-        if (f.foljesedel) {
-            foljesedelrad(nr, u"P1"_s, 3, 200, 1);
-            foljesedelrad(nr, u"P2"_s, 1, 25, 2);
-        } else {
-            orderrad(nr, u"P1"_s, 3, 200, 1);
-            orderrad(nr, u"P2"_s, 1, 25, 2);
-        }
+        dokument(f.foljesedel, nr, 3);
         miljo->kor(u"ALTER TABLE %1 DROP COLUMN %2"_s.arg(tabell, QLatin1String(f.kolumn)));
         stangAnslutningar();
         Orderreg& o = oppna();
@@ -715,13 +715,7 @@ TEST_F(LagradfonsterDb, AStoredDocumentFinishedOnTwoWorkstationsIsPrintedAndPost
         serverskrivning(s(), u"UPDATE Produktreg SET Antal = 50"_s);
         s().ftglagerup = f.lagerlage;
         const QString nr = f.foljesedel ? u"3001"_s : u"77"_s;
-        if (f.foljesedel) {
-            foljesedelrad(nr, u"P1"_s, 2, 200, 1);
-            foljesedelrad(nr, u"P2"_s, 1, 25, 2);
-        } else {
-            orderrad(nr, u"P1"_s, 2, 200, 1);
-            orderrad(nr, u"P2"_s, 1, 25, 2);
-        }
+        dokument(f.foljesedel, nr, 2);
         delete w;
         w = nullptr;
         Orderreg& denna = oppna();
