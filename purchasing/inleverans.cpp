@@ -7,11 +7,6 @@
 
 using namespace Qt::StringLiterals;
 
-void lagerupdat(const Session& s, const QString& prodnummer, double antal, bool inventering) {
-    lagerflytt(
-        s, {{prodnummer, antal, inventering ? Lagerflytt::Slag::Inventering : Lagerflytt::Slag::Andring}});
-}
-
 void sparalagerlogg(const Session& s, const QString& prodnummer, const QString& bestnr, const QString& datum,
                     double antal, bool inventering) {
     serverskrivning(

@@ -5,10 +5,6 @@
 // the window starts a new order.
 #include "purchasing/bestallningsdokument.h"
 
-// The stock change of one product of the company (core/lagerflytt.h): added to the stock as stored at that
-// moment (a count: the stock set to the quantity). A product the company lacks changes nothing. Throws DbFel.
-void lagerupdat(const Session& s, const QString& prodnummer, double antal, bool inventering);
-
 // One stock-log row: the movement "Inlev <order number>" (a count: "Inventering <order number>"), the
 // order date as shown, and the quantity as booked, positive for goods coming in. Throws DbFel.
 void sparalagerlogg(const Session& s, const QString& prodnummer, const QString& bestnr, const QString& datum,
