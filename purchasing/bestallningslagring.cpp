@@ -7,6 +7,7 @@
 #include "core/postlas.h"
 
 #include <algorithm>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -88,15 +89,15 @@ QString dokumentnummer(Session& s, Bestallningsdokument& d, bool peka) {
     return d.bestnr;
 }
 
-std::set<int64_t> lasbestallning(Session& s, Bestallningsdokument& d, const QString& nummer) {
+Mottagnarader lasbestallning(Session& s, Bestallningsdokument& d, const QString& nummer) {
     lasposten(s, u"bestallningsreg"_s, nummer);
     const Resultat r =
         serverlasning(s,
-                      u"SELECT Ordning, Prodnummer, Status FROM bestallningsreg WHERE clientid = ? "
+                      u"SELECT Ordning, Prodnummer, Status, Antlev FROM bestallningsreg WHERE clientid = ? "
                       u"AND bestallningsID = ? ORDER BY Ordning NULLS FIRST"_s,
                       {s.klientid, nummer});
     if (!r.ok()) throw DbFel(r.fel());
-    std::set<int64_t> mottagna;
+    Mottagnarader mottagna;
     if (d.nybestallning) {
         if (r.tom()) return mottagna;
         // The series gave a number that a stored order carries: that order is not touched, and the next
@@ -116,7 +117,7 @@ std::set<int64_t> lasbestallning(Session& s, Bestallningsdokument& d, const QStr
     if (samma) {
         // Row for row the order the window fetched: a row received since is the same line received.
         for (int i = 0; i < r.antal(); ++i)
-            if (klar(i)) mottagna.insert(d.hamtadeRader[size_t(i)].id);
+            if (klar(i)) mottagna.emplace(d.hamtadeRader[size_t(i)].id, r.tal(i, u"Antlev"));
         return mottagna;
     }
     // Saved anew elsewhere since the fetch, so its rows no longer match the window's by position. That
@@ -176,7 +177,7 @@ void lagrabestallning(Session& s, Bestallningsdokument& d, bool klar) {
     const QString nummer = bestallningsnummer(s, d);
 
     Transaktion t(s);
-    const std::set<int64_t> mottagna = lasbestallning(s, d, nummer);
+    const Mottagnarader mottagna = lasbestallning(s, d, nummer);
     if (!d.nybestallning)
         serverskrivning(s, u"DELETE FROM bestallningsreg WHERE clientid = ? AND bestallningsID = ?"_s,
                         {s.klientid, nummer});
@@ -189,6 +190,10 @@ void lagrabestallning(Session& s, Bestallningsdokument& d, bool klar) {
          u"apris"_s,         u"Prisfaktor"_s,     u"Status"_s,     u"Rest"_s});
     int ordning = 0;
     for (const Bestallningsrad& r : rader) {
+        // What came in stays on record: a received line keeps its stored quantity, whatever the window's
+        // copy of it says by now.
+        const auto mottagen = mottagna.find(r.id);
+        const bool arMottagen = mottagen != mottagna.end();
         serverskrivning(s, sats,
                         {s.klientid,
                          nummer,
@@ -208,11 +213,11 @@ void lagrabestallning(Session& s, Bestallningsdokument& d, bool klar) {
                          r.Prodnamn,
                          r.Enhet,
                          r.Antal,
-                         r.Antlev,
+                         arMottagen ? mottagen->second : r.Antlev,
                          r.restad,
                          QVariant::fromValue(r.inpris),
                          r.PF,
-                         klar || mottagna.contains(r.id) ? u"Klar"_s : r.Status,
+                         klar || arMottagen ? u"Klar"_s : r.Status,
                          r.restad});
     }
     t.commit();

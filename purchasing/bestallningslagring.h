@@ -8,7 +8,8 @@
 #include "purchasing/bestallningsdokument.h"
 
 #include <QString>
-#include <set>
+#include <cstdint>
+#include <map>
 
 // The supplier lookup of the header (Enter in levnamn: riktning empty; the buttons bak and fram: "Bakåt",
 // "Framåt"): the supplier block from the current supplier and the order date the work date. When no
@@ -37,14 +38,17 @@ QString dokumentnummer(Session& s, Bestallningsdokument& d, bool peka);
 // order's number must be free: when a stored order already has it (the series was set back), DbFel is
 // thrown with the message for the user, the order forgets the number so that the next save takes another,
 // and nothing is written. For a stored order, gives the work-table rows whose stored row is received
-// ("Klar") by now, so that they are stored "Klar" and not booked again; when the stored order was
-// received and also changed in its lines since the fetch, so that its rows can no longer be matched with
-// the window's, DbFel is thrown: the user fetches it again.
-std::set<int64_t> lasbestallning(Session& s, Bestallningsdokument& d, const QString& nummer);
+// ("Klar") by now, with the quantity stored as received, so that they are stored "Klar" with that
+// quantity and not booked again; when the stored order was received and also changed in its lines since
+// the fetch, so that its rows can no longer be matched with the window's, DbFel is thrown: the user
+// fetches it again.
+using Mottagnarader = std::map<int64_t, double>; // work-table row -> received quantity (Antlev)
+Mottagnarader lasbestallning(Session& s, Bestallningsdokument& d, const QString& nummer);
 
 // Writes the order's lines to the server in one transaction (joining the caller's): the rows stored under
 // its number replaced by the lines of the work table, with status "Klar" on every row when klar (the goods
-// receipt) and on every line another workstation has received since the fetch. A new order with no lines
+// receipt) and on every line received before (by now, also elsewhere), which keeps its stored received
+// quantity. A new order with no lines
 // takes no number and stores nothing, and a new order never replaces a stored one (lasbestallning); a
 // stored order with no lines is removed. A text longer than its column refuses the whole save. Throws
 // NummerserieSaknas or DbFel; then nothing has been written.

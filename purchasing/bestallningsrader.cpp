@@ -43,5 +43,6 @@ Produktutfall fyllprodukt(Session& s, Bestallningsdokument& d, Bestallningsrad& 
 
 void beraknarad(Bestallningsrad& r, bool levFranAntal) {
     r.summa = (r.inpris * (r.Antal * r.PF)).avrundad(2);
-    if (levFranAntal) r.Antlev = r.Antal;
+    // A received line keeps what came in: a later change of what was ordered does not rewrite it.
+    if (levFranAntal && r.Status != u"Klar"_s) r.Antlev = r.Antal;
 }

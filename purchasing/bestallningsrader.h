@@ -22,5 +22,6 @@ Produktutfall fyllprodukt(Session& s, Bestallningsdokument& d, Bestallningsrad& 
 QString beraknaLevdatum(const Session& s, Bestallningsdokument& d);
 
 // beraknarad: Summa = Antal × Inpris × PF to two decimals; with levFranAntal (the quantity changed, or the
-// line was just filled) the delivered quantity is set to the ordered one, else a corrected delivery stays.
+// line was just filled) the delivered quantity is set to the ordered one, else a corrected delivery stays;
+// a received line ("Klar") keeps its delivered quantity.
 void beraknarad(Bestallningsrad& r, bool levFranAntal = true);

@@ -35,7 +35,7 @@ int inleverera(Session& s, Bestallningsdokument& d, bool inventering) {
             }
             Transaktion t(s);
             const QString nummer = bestallningsnummer(s, d);
-            std::set<int64_t> mottagna;
+            Mottagnarader mottagna;
             try {
                 // Under the order's lock: a line that a receipt elsewhere booked since the fetch is not
                 // booked again.
@@ -55,6 +55,9 @@ int inleverera(Session& s, Bestallningsdokument& d, bool inventering) {
                     sparalagerlogg(s, r.Prodnummer, nummer, d.bestdatum, r.Antlev, inventering);
                 ++bokade;
             }
+            // Nothing to book: the order stays as stored, with what came in before; the rollback gives
+            // back a number taken for it.
+            if (bokade == 0) return;
             lagrabestallning(s, d, true);
             // The stock rows last: the sales waiting for them wait only for the commit.
             lagerflytt(s, flyttar);
@@ -67,6 +70,13 @@ int inleverera(Session& s, Bestallningsdokument& d, bool inventering) {
             d.bestnr = visat;
         }
         throw;
+    }
+    if (bokade == 0) {
+        if (utanNummer) {
+            d.egetNummer.clear();
+            d.bestnr = visat;
+        }
+        return 0;
     }
     nyBestallning(s, d);
     return bokade;

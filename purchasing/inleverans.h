@@ -17,6 +17,8 @@ void sparalagerlogg(const Session& s, const QString& prodnummer, const QString& 
 // fails leaves the number unused and the order as the window showed it; an empty new order books nothing
 // and takes none. The receipts and saves of one order run one after the other, and a line that another
 // workstation has received since the fetch is not booked again (lasbestallning). Ends with a new order.
-// Gives the number of lines booked. Throws NummerserieSaknas or DbFel; then nothing has been booked and the
-// order stays in the window.
+// A receipt that books no line (every line received before, or none left) writes nothing and takes no
+// number: the stored order keeps what was received, and the window keeps the order. Gives the number of
+// lines booked. Throws NummerserieSaknas or DbFel; then nothing has been booked and the order stays in the
+// window.
 int inleverera(Session& s, Bestallningsdokument& d, bool inventering);

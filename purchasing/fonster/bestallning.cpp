@@ -7,6 +7,7 @@
 #include "core/fonster/fonsterdelar.h"
 #include "core/fonster/kvittens.h"
 #include "core/klientversion.h"
+#include "core/talformat.h"
 #include "core/timglas.h"
 #include "customers/fonster/kundfonsterdelar.h"
 #include "documents/dokumentutskrift.h"
@@ -337,6 +338,17 @@ void Bestallning::kopplaSignaler() {
     connect(ver, &Versionsram::dubbelklick, this, [this] { oppnaFonster(u"About"_s, s_); });
 
     connect(Data1, &Bestallningsmodell::cellLagrad, this, &Bestallning::cellLagrad);
+    // After the grid has closed its editor: the message box takes the focus.
+    connect(
+        Data1, &Bestallningsmodell::mottagenRad, this,
+        [this](int rad) {
+            const auto r = Data1->rad(rad);
+            if (!r) return;
+            dialog::meddelande(u"Rad %1 (%2) är redan inlevererad med %3. Det mottagna antalet kan inte "
+                               u"ändras."_s.arg(QString::number(rad + 1), r->Prodnummer, enkeltal(r->Antlev)),
+                               u"Meddelande"_s, dialog::Ikon::Varning);
+        },
+        Qt::QueuedConnection);
     connect(delegat_, &Kundvagnsdelegat::enter, this, [this](int rad, int kolumn) {
         if (rad >= 0) produktrad(rad, kolumn);
     });
@@ -675,8 +687,12 @@ void Bestallning::raderafilen_Click() {
 void Bestallning::Uppdatera_Click() {
     QString kvittens;
     steg([this, &kvittens] {
+        const bool rader = Data1->antalRader() > 0;
         const int bokade = inleverera(s_, dok_, invent->isChecked());
-        kvittens = bokade == 0   ? u"Ingen rad att föra in i lagret."_s
+        kvittens = bokade == 0 && rader
+                       ? u"Ingen rad att föra in i lagret: raderna är redan inlevererade. Beställningen har "
+                         u"inte ändrats."_s
+                   : bokade == 0 ? u"Ingen rad att föra in i lagret."_s
                    : bokade == 1 ? u"Lagret är uppdaterat med 1 rad."_s
                                  : u"Lagret är uppdaterat med %1 rader."_s.arg(bokade);
     });

@@ -115,7 +115,12 @@ bool Bestallningsmodell::setData(const QModelIndex& i, const QVariant& v, int ro
             endInsertRows();
             emit dataChanged(index(r, 0), index(r, antalBestkolumner - 1));
         } else {
-            if (!sattbestcell(s_, rader_[size_t(r)].id, i.column(), t)) return false;
+            const Bestallningsrad& rad = rader_[size_t(r)];
+            if (i.column() == BkLev && rad.Status == u"Klar"_s && t != text(rad, BkLev, false)) {
+                emit mottagenRad(r);
+                return false;
+            }
+            if (!sattbestcell(s_, rad.id, i.column(), t)) return false;
             if (const auto ny = lasbestallningsrad(s_, rader_[size_t(r)].id)) rader_[size_t(r)] = *ny;
             emit dataChanged(index(r, 0), index(r, antalBestkolumner - 1));
         }

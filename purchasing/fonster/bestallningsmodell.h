@@ -34,6 +34,8 @@ public:
 signals:
     // A typed value was stored (on the empty last line: a new line was started with it).
     void cellLagrad(int rad, int kolumn);
+    // A new delivered quantity typed on a line received before: refused, the line keeps what came in.
+    void mottagenRad(int rad);
 
 private:
     const Session& s_;

@@ -214,6 +214,64 @@ TEST_F(BestallningDb, SkrivSparaHamtaOchLeverera) {
     EXPECT_EQ(ruta(u"bestnr"_s)->text(), u"1006"_s);
 }
 
+// What came in stays on record: a second receipt of an order received whole books nothing and stores
+// nothing, and no road through the grid rewrites a received line's delivered quantity.
+TEST_F(BestallningDb, EnMottagenRadBeharDetSomKomIn) {
+    oppna();
+    skriv(ruta(u"levnamn"_s), u"färg"_s);
+    cell(0, BkProdnummer, u"ABC123"_s);
+    cell(0, BkAntal, u"20"_s);
+    cell(1, BkProdnummer, u"P2"_s);
+    cell(1, BkAntal, u"50"_s);
+    cell(0, BkLev, u"12"_s);
+    cell(1, BkLev, u"30"_s);
+    klicka(u"Uppdatera"_s);
+    EXPECT_DOUBLE_EQ(lager(u"ABC123"_s), 15);
+    EXPECT_DOUBLE_EQ(lager(u"P2"_s), 31);
+
+    skriv(ruta(u"bestnr"_s), u"1005"_s);
+    ASSERT_EQ(modell()->antalRader(), 2);
+    // A new delivery typed over a received line is refused with a word; a new ordered quantity leaves it.
+    dialogtest::rensaVisade();
+    cell(0, BkLev, u"8"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(
+        dialogtest::visadeTexter(),
+        QStringList{u"Rad 1 (ABC123) är redan inlevererad med 12. Det mottagna antalet kan inte ändras."_s});
+    EXPECT_EQ(visad(0, BkLev), u"12"_s);
+    cell(1, BkAntal, u"60"_s);
+    EXPECT_EQ(visad(1, BkLev), u"30"_s);
+
+    // The receipt has nothing to book: the stored order is left as it was, and so is the window.
+    klicka(u"Uppdatera"_s);
+    EXPECT_EQ(
+        barn<QLabel>(*w, u"kvittens"_s)->text(),
+        u"Ingen rad att föra in i lagret: raderna är redan inlevererade. Beställningen har inte ändrats."_s);
+    EXPECT_DOUBLE_EQ(lager(u"ABC123"_s), 15);
+    EXPECT_DOUBLE_EQ(lager(u"P2"_s), 31);
+    Resultat r = lagrad(u"1005"_s);
+    ASSERT_EQ(r.antal(), 2);
+    EXPECT_DOUBLE_EQ(r.tal(0, u"Antlev"), 12);
+    EXPECT_DOUBLE_EQ(r.tal(1, u"Antlev"), 30);
+    EXPECT_DOUBLE_EQ(r.tal(1, u"Antal"), 50);
+    EXPECT_EQ(ruta(u"bestnr"_s)->text(), u"1005"_s);
+    EXPECT_EQ(modell()->antalRader(), 2);
+    EXPECT_EQ(nasta(), 1006);
+
+    // Status typed back to "Reg" and a new delivery typed: the save still stores what came in.
+    cell(0, BkStatus, u"Reg"_s);
+    cell(0, BkLev, u"8"_s);
+    EXPECT_EQ(visad(0, BkLev), u"8"_s);
+    klicka(u"Spara"_s);
+    r = lagrad(u"1005"_s);
+    ASSERT_EQ(r.antal(), 2);
+    EXPECT_EQ(r.text(0, u"Status"), u"Klar"_s);
+    EXPECT_DOUBLE_EQ(r.tal(0, u"Antlev"), 12);
+    EXPECT_DOUBLE_EQ(r.tal(1, u"Antal"), 60);
+    EXPECT_DOUBLE_EQ(r.tal(1, u"Antlev"), 30);
+    EXPECT_DOUBLE_EQ(lager(u"ABC123"_s), 15);
+}
+
 TEST_F(BestallningDb, UtskriftTarNumretOchFragarOmSparande) {
     oppna();
     standardfaktura(s());

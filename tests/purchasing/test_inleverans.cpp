@@ -88,14 +88,20 @@ TEST_F(InleveransDb, EnInaktuellKopiaGorInteMottagnaRaderOmottagna) {
     nyBestallning(b.s, b.d);
     ASSERT_TRUE(besthamta(b.s, b.d, u"500"_s));
     EXPECT_EQ(inleverera(s(), a, false), 3);
-    // The second workstation saves the copy it fetched before the receipt.
+    // The second workstation saves the copy it fetched before the receipt, with another delivery typed
+    // on its first line: what the receipt booked stays on record.
     b.d.markning = u"Ändrad"_s;
+    Bestallningsrad forsta = lasbestallningsrader(b.s)[0];
+    forsta.Antlev = 9;
+    skrivbestrad(b.s, forsta);
     sparabestallning(b.s, b.d);
     const Resultat r = lagrad(u"500"_s);
     ASSERT_EQ(r.antal(), 3);
+    const double mottaget[] = {5, 0, 2.5};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(r.text(i, u"Status"), u"Klar"_s);
         EXPECT_EQ(r.text(i, u"Markning"), u"Ändrad"_s);
+        EXPECT_DOUBLE_EQ(r.tal(i, u"Antlev"), mottaget[i]);
     }
     // A receipt of the order fetched again books nothing a second time.
     nyBestallning(s(), a);
