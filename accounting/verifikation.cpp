@@ -126,6 +126,10 @@ Sparadverifikation sparaverifikation(Session& s, const Verifikationssparning& v)
         if (!belopp.arNoll()) rader.append({&r, belopp});
     }
     if (!summa.arNoll()) throw ObalanseradVerifikation();
+    // The voucher series is to run unbroken: a number is taken only for a voucher that has lines to write.
+    const bool faktura = v.faktura && !v.faktura->belopp.arNoll();
+    if (v.sidordnat ? !faktura : !v.korrigering && rader.isEmpty())
+        throw DbFel(v.sidordnat ? ingenSidofakturaText : tomVerifikationText);
     // A voucher without a date inside the fiscal year is left out of every date-based report and cannot
     // be exported, so none is stored.
     QString datum = v.datum;
@@ -171,7 +175,7 @@ Sparadverifikation sparaverifikation(Session& s, const Verifikationssparning& v)
     } else {
         sparad.nummer = taserienummer(s, serie::levresnummer);
     }
-    if (v.faktura && !v.faktura->belopp.arNoll()) {
+    if (faktura) {
         sparad.levresnr = levresnummer(s.rakenskapsid, sparad.nummer, v.sidordnat);
         registreralevres(s, *v.faktura, datum, sparad.levresnr);
     }

@@ -42,6 +42,11 @@ inline const QString ogiltigtDatumText = QStringLiteral("Ogiltigt datum!");
 inline const QString utanforAretText = QStringLiteral("Datum utanför räkenskapsåret!");
 Datumprov provaverifdatum(const Session& s, QString& datum);
 inline const QString saknatVerifdatumText = QStringLiteral("Verifikationen måste ha ett datum.");
+inline const QString tomVerifikationText = QStringLiteral(
+    "Verifikationen har inga rader med belopp och har inte sparats. Inget verifikationsnummer har tagits.");
+inline const QString ingenSidofakturaText =
+    QStringLiteral("Med sidoordnad leverantörsreskontra sparas bara leverantörsfakturor, och fakturabeloppet "
+                   "är 0. Ingenting har sparats och inget nummer har tagits.");
 inline const QString ingenVerifikationText =
     QStringLiteral("Verifikation %1 finns inte. Bara en sparad verifikation kan rättas.");
 inline const QString upptagetVerifnummerText = QStringLiteral(
@@ -84,7 +89,9 @@ public:
 // given, is inserted into Levres numbered from the number taken. All in one transaction; saves of one
 // voucher number wait for each other, and the later replaces the earlier whole. The date must be a date
 // inside the fiscal year. A correction of a number that has no stored voucher is refused, and so is a new
-// voucher whose number is stored already (a series set back): a new voucher never replaces rows. Sets
+// voucher whose number is stored already (a series set back): a new voucher never replaces rows. A new
+// voucher without a line of any amount is refused before a number is taken, and so is a save of the
+// subordinate ledger without an invoice: a series moves only when something is written under the number. Sets
 // senasteverifdatum to the voucher date. Throws ObalanseradVerifikation, NummerserieSaknas or DbFel;
 // nothing is written then.
 Sparadverifikation sparaverifikation(Session& s, const Verifikationssparning& v);

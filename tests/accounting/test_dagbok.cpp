@@ -375,9 +375,62 @@ TEST_F(DagbokregDb, KorrigeringsladetSlutarEfterSparningen) {
     EXPECT_EQ(f->lage(), Dagbokreg::Lage::Dagbok);
     EXPECT_FALSE(f->vernr->isVisible());
     // The next voucher gets a number of its own.
+    borjaRad(f, 0);
+    skrivICell(f->TDBGrid1, u"1930"_s);
+    skrivICell(f->TDBGrid1, u"50"_s);
+    skrivICell(f->TDBGrid1, u"3010"_s);
+    skrivICell(f->TDBGrid1, u"0"_s);
     f->Spara->click();
     EXPECT_EQ(nasta(u"Nästa verifnummer 2024"_s), 3);
-    EXPECT_EQ(journal().size(), 2);
+    const QList<Journalrad> j = journal();
+    ASSERT_EQ(j.size(), 4);
+    EXPECT_EQ(j[0].nummer, 1);
+    EXPECT_EQ(j[2].nummer, 2);
+}
+
+// A voucher with nothing to write is refused before it takes a number, so the series runs unbroken: in the
+// journal, and in the subordinate supplier ledger, which writes only invoices.
+TEST_F(DagbokregDb, TomVerifikationTarInteNagotNummer) {
+    serie(serie::levresnummer, 7);
+    Dagbokreg* f = oppna();
+    const struct {
+        const char* namn;
+        bool sidordnat;
+        bool nollrad; // a line whose amount is 0
+        const QString& fel;
+    } fall[] = {{"inga rader", false, false, tomVerifikationText},
+                {"bara en nollrad", false, true, tomVerifikationText},
+                {"sidoordnad utan faktura", true, true, ingenSidofakturaText}};
+    for (const auto& c : fall) {
+        SCOPED_TRACE(c.namn);
+        f->SidoOption->setChecked(c.sidordnat);
+        if (c.nollrad) {
+            borjaRad(f, 0);
+            skrivICell(f->TDBGrid1, u"1930"_s);
+            skrivICell(f->TDBGrid1, u"0"_s);
+        }
+        ASSERT_TRUE(f->Spara->isEnabled());
+        const QString visat = f->verifnr->text();
+        dialogtest::rensaVisade();
+        f->Spara->click();
+        EXPECT_EQ(dialogtest::visadeTexter(), QStringList{c.fel});
+        EXPECT_TRUE(journal().isEmpty());
+        EXPECT_EQ(nasta(u"Nästa verifnummer 2024"_s), 1);
+        EXPECT_EQ(nasta(serie::levresnummer), 7);
+        EXPECT_EQ(f->verifnr->text(), visat);
+    }
+    f->SidoOption->setChecked(false);
+    borjaRad(f, 0);
+    skrivICell(f->TDBGrid1, u"1930"_s);
+    skrivICell(f->TDBGrid1, u"300"_s);
+    skrivICell(f->TDBGrid1, u"3010"_s);
+    skrivICell(f->TDBGrid1, u"0"_s);
+    dialogtest::rensaVisade();
+    f->Spara->click();
+    EXPECT_TRUE(dialogtest::visadeTexter().isEmpty());
+    ASSERT_EQ(journal().size(), 2);
+    EXPECT_EQ(journal()[0].nummer, 1);
+    EXPECT_EQ(f->verifnr->text(), u"2"_s);
 }
 
 TEST_F(DagbokregDb, VerifikationUtanDatumSparasInte) {
