@@ -94,6 +94,7 @@ Startmeny::Startmeny(Session& session, QWidget* parent) : QWidget(parent, Qt::Wi
     connect(Bokorder, &QPushButton::clicked, this, oppna(QStringLiteral("Bokordfakt")));
     connect(Avsluta, &QPushButton::clicked, this, [] { QApplication::exit(0); });
     connect(idag, &QLineEdit::textEdited, this, &Startmeny::idag_Change);
+    connect(idag, &QLineEdit::returnPressed, this, &Startmeny::idag_LostFocus);
 }
 
 void Startmeny::idag_Change(const QString& text) {
@@ -108,28 +109,28 @@ void Startmeny::idag_Change(const QString& text) {
 }
 
 void Startmeny::idag_LostFocus() {
+    // Once at a time: the refusal's message box takes the focus from the box as well.
+    if (granskar_) return;
+    granskar_ = true;
     const QString text = idag->text();
-    if (text.isEmpty()) return;
-    if (const auto datum = tolkaArbetsdatum(text)) {
-        s_.arbetsdatum = *datum;
-        idag->setText(*datum);
-        return;
+    const std::optional<QString> datum = text.isEmpty() ? std::nullopt : tolkaArbetsdatum(text);
+    if (datum) s_.arbetsdatum = *datum;
+    // The box shows the date in use: the new one, or after an empty box or a refusal the one before.
+    idag->setText(s_.arbetsdatum);
+    if (!datum && !text.isEmpty()) {
+        dialog::meddelande(QStringLiteral("Ogiltigt datum!"), QStringLiteral("Fel"), dialog::Ikon::Kritisk);
+        idag->setFocus();
+        idag->selectAll();
     }
-    dialog::meddelande(QStringLiteral("Ogiltigt datum!"), QStringLiteral("Fel"), dialog::Ikon::Kritisk);
-    idag->setFocus();
+    granskar_ = false;
 }
 
 bool Startmeny::eventFilter(QObject* o, QEvent* e) {
-    // The box is left for another control of the menu; not when a message box or another window takes the
-    // focus, and not again while the refusal of a date is being shown.
-    if (o == idag && e->type() == QEvent::FocusOut && !granskar_) {
-        const Qt::FocusReason orsak = static_cast<QFocusEvent*>(e)->reason();
-        if (orsak != Qt::ActiveWindowFocusReason && orsak != Qt::PopupFocusReason) {
-            granskar_ = true;
-            idag_LostFocus();
-            granskar_ = false;
-        }
-    }
+    // The date typed is the date used as soon as the clerk is done with the box: Enter (below), a move to
+    // another control, or another window taken up. Not for the box's own context menu.
+    if (o == idag && e->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        idag_LostFocus();
     return QWidget::eventFilter(o, e);
 }
 

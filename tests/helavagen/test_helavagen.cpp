@@ -8,6 +8,7 @@
 #include "app/fonsterregistrering.h"
 #include "core/fonster/fonster.h"
 #include "core/fonster/ordermen.h"
+#include "core/fonster/startmeny.h"
 #include "core/textregister.h"
 #include "helavagen.h"
 #include "printing/fonster/skriv.h"
@@ -43,7 +44,7 @@ protected:
     void TearDown() override {
         for (const char* namn :
              {"Ordersamman", "Kundresbet", "Kundresk", "Levresreg", "Dagbokreg", "Bokordfakt", "Beställning",
-              "recept", "orderstat", "skriv", "Levmeny", "Redmen", "Ordermen"})
+              "recept", "Startmeny", "orderstat", "skriv", "Levmeny", "Redmen", "Ordermen"})
             delete oppetFonster(QString::fromUtf8(namn), s());
         FardigstallningDb::TearDown();
     }
@@ -185,6 +186,34 @@ TEST_F(HelaVagenDb, EnManadIButikenGarIhopIBockerna) {
     EXPECT_EQ(levskulder, Money::kronor(500));
     EXPECT_EQ(-summa(u"SELECT SUM(Belopp) AS b FROM Dagbok WHERE ClientId = ? AND Kontonummer = '2440'"_s),
               levskulder);
+}
+
+// The work date the clerk types in the main menu and confirms with Enter is the date the order window
+// then invoices on, the main menu left for the order window already open.
+TEST_F(HelaVagenDb, ArbetsdatumetSomSkrivsArDetSomAnvands) {
+    auto* meny = qobject_cast<Ordermen*>(oppnaFonster(u"Ordermen"_s, s()));
+    ASSERT_NE(meny, nullptr);
+    meny->Order->click();
+    w = qobject_cast<Orderreg*>(oppetFonster(u"Orderreg"_s, s()));
+    ASSERT_NE(w, nullptr);
+    auto* start = qobject_cast<Startmeny*>(oppnaFonster(u"Startmeny"_s, s()));
+    ASSERT_NE(start, nullptr);
+    visaAktivt(start);
+    start->idag->setFocus();
+    start->idag->selectAll();
+    QTest::keyClicks(start->idag, u"2010-06-11"_s);
+    QTest::keyClick(start->idag, Qt::Key_Return);
+    EXPECT_EQ(start->idag->text(), u"2010-06-11"_s);
+    visaAktivt(w);
+
+    forsaljning(u"10"_s, {{u"P1"_s, u"1"_s}});
+    dialogtest::svaraJa();
+    skrivut(barn<QRadioButton>(*w, u"Fakturaoption"_s));
+    EXPECT_EQ(visat(), QStringList{u"Godkänns fakturan ?"_s});
+    const Resultat r =
+        serverlasning(s(), u"SELECT Fakturadatum FROM Kundres WHERE clientid = ?"_s, {s().klientid});
+    ASSERT_EQ(r.antal(), 1);
+    EXPECT_EQ(r.text(0, u"Fakturadatum"), u"2010-06-11"_s);
 }
 
 // An order invoiced with part of a row left as a back order, the back order fetched by its number and

@@ -26,6 +26,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A window that a later part of the program provides; here it only shows that it was opened.
@@ -88,6 +90,42 @@ TEST_F(MenyDb, HuvudmenynVisarForetagetOchHallerArbetsdatum) {
     m.idag->clear();
     QTest::keyClicks(m.idag, QStringLiteral(" "));
     EXPECT_EQ(m.idag->text(), QStringLiteral("2011-"));
+}
+
+// The date shown in the box is the date in use: it applies on Enter and when the clerk takes up another
+// window, and a date refused, or an emptied box, shows the date in use again.
+TEST_F(MenyDb, ArbetsdatumetGallerNarRutanLamnas) {
+    s().arbetsdatum = u"2010-06-18"_s;
+    Startmeny m(s());
+    visaAktivt(&m);
+    QWidget annat;
+    const struct {
+        const char* namn;
+        const char* skrivet;
+        bool enter; // else another window is taken up
+        const char* arbetsdatum;
+        bool fel;
+    } fall[] = {
+        {"Enter", "2010-07-01", true, "2010-07-01", false},
+        {"ett annat fönster", "2010-08-02", false, "2010-08-02", false},
+        {"ogiltigt med Enter", "2010-13-01", true, "2010-08-02", true},
+        {"ogiltigt, ett annat fönster", "2010-02-30", false, "2010-08-02", true},
+        {"tom ruta", "", true, "2010-08-02", false},
+    };
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.namn);
+        visaAktivt(&m);
+        m.idag->setFocus();
+        m.idag->clear();
+        QTest::keyClicks(m.idag, QString::fromLatin1(f.skrivet));
+        if (f.enter)
+            QTest::keyClick(m.idag, Qt::Key_Return);
+        else
+            visaAktivt(&annat);
+        EXPECT_EQ(s().arbetsdatum, QString::fromLatin1(f.arbetsdatum));
+        EXPECT_EQ(m.idag->text(), QString::fromLatin1(f.arbetsdatum));
+        EXPECT_EQ(visat(), f.fel ? QStringList{u"Ogiltigt datum!"_s} : QStringList());
+    }
 }
 
 TEST_F(MenyDb, HuvudmenynsKnapparOppnarFonstrenEfterNamn) {
