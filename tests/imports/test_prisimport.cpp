@@ -574,6 +574,48 @@ TEST_F(PrisimportDb, FonstretKorImportenOchVagrarObehoriga) {
     EXPECT_TRUE(vakt.isNull() || !vakt->isVisible());
 }
 
+// A price file saved as UTF-8, with or without a byte-order mark, keeps its names and its positions
+// (counted in characters); the old code pages read as before.
+TEST_F(PrisimportDb, EnUtf8FilBeharSinaNamn) {
+    const auto utf8linje = [](const QString& nr, const QString& namn, int ore) {
+        return (nr.leftJustified(8, u' ') + namn.leftJustified(30, u' ') +
+                QString::number(ore).rightJustified(7, u'0') + u"\r\n"_s)
+            .toUtf8();
+    };
+    const QString farg = u"Färg åö"_s;
+    const struct {
+        const char* namn;
+        QByteArray fil;
+        QString prodnr, prodnamn;
+    } fall[] = {
+        {"UTF-8 med BOM", "\xEF\xBB\xBF" + utf8linje(u"U1"_s, farg, 10000), u"U1"_s, farg},
+        {"UTF-8 utan BOM", utf8linje(u"U2"_s, farg, 10000), u"U2"_s, farg},
+        {"UTF-8 med BOM, bara ASCII", "\xEF\xBB\xBF" + utf8linje(u"U3"_s, u"Farg ao"_s, 10000), u"U3"_s,
+         u"Farg ao"_s},
+        {"kodsida 850", linje("D1", "F\x84rg \x86\x94", 10000), u"D1"_s, farg},
+        {"Windows-1252", linje("W1", "F\xe4rg \xe5\xf6", 10000), u"W1"_s, farg},
+    };
+    s().behorighetsniva = 2;
+    auto* w = new Standardimport(s());
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    QApplication::processEvents();
+    w->visaRutin(rutin());
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.namn);
+        serverskrivning(s(), u"DELETE FROM Produktreg"_s);
+        dialogtest::svaraFil(prisfil(f.fil));
+        dialogtest::svaraJa();
+        QTest::mouseClick(w->starta, Qt::LeftButton);
+        const Resultat p = produkter();
+        ASSERT_EQ(p.antal(), 1);
+        EXPECT_EQ(p.text(0, u"Prodnummer"_s).trimmed(), f.prodnr);
+        EXPECT_EQ(p.text(0, u"Prodnamn"_s).trimmed(), f.prodnamn);
+        EXPECT_EQ(p.belopp(0, u"Inpris"_s), Money::kronor(100));
+    }
+    w->close();
+}
+
 // A file whose lines are nearly all refused: the run asks nothing line by line and ends with one message
 // that lists every refused line, with its line number and its own message, under the summary.
 TEST_F(PrisimportDb, ManyaVagradeRaderVisasIEnListaEfterKorningen) {
