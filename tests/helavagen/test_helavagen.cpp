@@ -196,6 +196,7 @@ TEST_F(HelaVagenDb, ArbetsdatumetSomSkrivsArDetSomAnvands) {
     meny->Order->click();
     w = qobject_cast<Orderreg*>(oppetFonster(u"Orderreg"_s, s()));
     ASSERT_NE(w, nullptr);
+    visaAktivt(w);
     auto* start = qobject_cast<Startmeny*>(oppnaFonster(u"Startmeny"_s, s()));
     ASSERT_NE(start, nullptr);
     visaAktivt(start);
