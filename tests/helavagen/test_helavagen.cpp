@@ -78,15 +78,22 @@ protected:
         dialogtest::rensaVisade();
         return t;
     }
+    // A new order window opened from the order menu, shown and active.
+    bool orderfonster() {
+        if (!meny) meny = qobject_cast<Ordermen*>(oppnaFonster(u"Ordermen"_s, s()));
+        if (!meny) return false;
+        delete oppetFonster(u"Orderreg"_s, s());
+        meny->Order->click();
+        w = qobject_cast<Orderreg*>(oppetFonster(u"Orderreg"_s, s()));
+        if (w) visaAktivt(w);
+        return w != nullptr;
+    }
+
+    Ordermen* meny = nullptr;
 };
 
 TEST_F(HelaVagenDb, EnManadIButikenGarIhopIBockerna) {
-    auto* meny = qobject_cast<Ordermen*>(oppnaFonster(u"Ordermen"_s, s()));
-    ASSERT_NE(meny, nullptr);
-    meny->Order->click();
-    w = qobject_cast<Orderreg*>(oppetFonster(u"Orderreg"_s, s()));
-    ASSERT_NE(w, nullptr);
-    visaAktivt(w);
+    ASSERT_TRUE(orderfonster());
 
     // An invoice to a customer with 30 days' credit.
     const Money faktura = forsaljning(u"10"_s, {{u"P1"_s, u"3"_s}, {u"P2"_s, u"2"_s}});
@@ -191,12 +198,7 @@ TEST_F(HelaVagenDb, EnManadIButikenGarIhopIBockerna) {
 // The work date the clerk types in the main menu and confirms with Enter is the date the order window
 // then invoices on, the main menu left for the order window already open.
 TEST_F(HelaVagenDb, ArbetsdatumetSomSkrivsArDetSomAnvands) {
-    auto* meny = qobject_cast<Ordermen*>(oppnaFonster(u"Ordermen"_s, s()));
-    ASSERT_NE(meny, nullptr);
-    meny->Order->click();
-    w = qobject_cast<Orderreg*>(oppetFonster(u"Orderreg"_s, s()));
-    ASSERT_NE(w, nullptr);
-    visaAktivt(w);
+    ASSERT_TRUE(orderfonster());
     auto* start = qobject_cast<Startmeny*>(oppnaFonster(u"Startmeny"_s, s()));
     ASSERT_NE(start, nullptr);
     visaAktivt(start);
@@ -221,15 +223,6 @@ TEST_F(HelaVagenDb, ArbetsdatumetSomSkrivsArDetSomAnvands) {
 // invoiced in its turn: the product-group statistic, opened from the order menu, counts the three units
 // sold and charged once, with their sales of 600 kr.
 TEST_F(HelaVagenDb, EnRestorderRaknasEnGangIStatistiken) {
-    auto* meny = qobject_cast<Ordermen*>(oppnaFonster(u"Ordermen"_s, s()));
-    ASSERT_NE(meny, nullptr);
-    const auto orderfonster = [&] {
-        delete oppetFonster(u"Orderreg"_s, s());
-        meny->Order->click();
-        w = qobject_cast<Orderreg*>(oppetFonster(u"Orderreg"_s, s()));
-        if (w) visaAktivt(w);
-        return w != nullptr;
-    };
     ASSERT_TRUE(orderfonster());
     forsaljning(u"10"_s, {{u"P1"_s, u"3"_s}});
     cell(0, KolRest, u"2"_s);
