@@ -195,8 +195,9 @@ TEST_F(HelaVagenDb, EnManadIButikenGarIhopIBockerna) {
               levskulder);
 }
 
-// The work date the clerk types in the main menu and confirms with Enter is the date the order window
-// then invoices on, the main menu left for the order window already open.
+// The work date the clerk types in the main menu is the date the other windows then use: confirmed with
+// Enter, the date the order window invoices on; typed and left for the purchase window already open (which
+// takes no focus of its own when it is taken up), the date a supplier looked up gives the order.
 TEST_F(HelaVagenDb, ArbetsdatumetSomSkrivsArDetSomAnvands) {
     ASSERT_TRUE(orderfonster());
     auto* start = qobject_cast<Startmeny*>(oppnaFonster(u"Startmeny"_s, s()));
@@ -217,6 +218,20 @@ TEST_F(HelaVagenDb, ArbetsdatumetSomSkrivsArDetSomAnvands) {
         serverlasning(s(), u"SELECT Fakturadatum FROM Kundres WHERE clientid = ?"_s, {s().klientid});
     ASSERT_EQ(r.antal(), 1);
     EXPECT_EQ(r.text(0, u"Fakturadatum"), u"2010-06-11"_s);
+
+    meny->prisregm->click();
+    QWidget* bestallning = oppetFonster(u"Beställning"_s, s());
+    ASSERT_NE(bestallning, nullptr);
+    visaAktivt(bestallning);
+    visaAktivt(start);
+    start->idag->setFocus();
+    start->idag->selectAll();
+    QTest::keyClicks(start->idag, u"2010-06-14"_s);
+    visaAktivt(bestallning);
+    EXPECT_EQ(s().arbetsdatum, u"2010-06-14"_s);
+    skriv(barn<QLineEdit>(*bestallning, u"levnamn"_s), u"F"_s);
+    EXPECT_EQ(barn<QLineEdit>(*bestallning, u"levnamn"_s)->text(), u"Färgkompaniet"_s);
+    EXPECT_EQ(barn<QLineEdit>(*bestallning, u"bestdatum"_s)->text(), u"2010-06-14"_s);
 }
 
 // An order invoiced with part of a row left as a back order, the back order fetched by its number and
