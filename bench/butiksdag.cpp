@@ -27,7 +27,6 @@
 #include "schema/tabeller.h"
 #include "tests/support/forsaljning.h"
 
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -253,11 +252,3 @@ void BM_Butiksdag(benchmark::State& st) {
 } // namespace
 
 BENCHMARK(BM_Butiksdag)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -48,7 +48,6 @@
 #include "pgbar.h"
 #include "schema/tabeller.h"
 
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -315,11 +314,3 @@ BENCHMARK(BM_Prisimport)
     ->ArgsProduct({{0, 1}, {100000}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

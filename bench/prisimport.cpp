@@ -10,7 +10,6 @@
 #include "benchmiljo.h"
 #include "core/databas.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -46,11 +45,3 @@ void BM_Prisimport(benchmark::State& st) {
 } // namespace
 
 BENCHMARK(BM_Prisimport)->Unit(benchmark::kMillisecond)->Iterations(4);
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

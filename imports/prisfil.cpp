@@ -36,12 +36,11 @@ const std::array<char16_t, 256>& teckentabell() {
 QString avkodaPrisfil(const QByteArray& bytes) {
     // Today's spreadsheets and most suppliers write UTF-8. A file of the old code pages is hardly ever valid
     // UTF-8 once it holds a letter beyond ASCII, so such a file reads exactly as before.
-    {
+    // An ASCII file reads the same either way (a byte-order mark is not ASCII).
+    if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; })) {
         QStringDecoder utf8(QStringDecoder::Utf8); // skips a byte-order mark
-        const QString text = utf8(bytes);
-        const bool bom = bytes.startsWith("\xEF\xBB\xBF");
-        const bool flerbyte = std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
-        if (bom || (flerbyte && !utf8.hasError())) return text;
+        QString text = utf8(bytes);
+        if (!utf8.hasError() || bytes.startsWith("\xEF\xBB\xBF")) return text;
     }
     const auto& t = teckentabell();
     QString ut(bytes.size(), Qt::Uninitialized);

@@ -25,14 +25,16 @@ int inleverera(Session& s, Bestallningsdokument& d, bool inventering) {
     // whole leaves the number to the next one, and the window shows the order as it was.
     const bool utanNummer = d.nybestallning && d.egetNummer.isEmpty();
     const QString visat = d.bestnr;
+    // After a rollback the number taken is the series' again, and the order shows the number it showed.
+    const auto utanTagetNummer = [&] {
+        d.egetNummer.clear();
+        d.bestnr = visat;
+    };
     int bokade = 0;
     try {
         postaHelt([&] {
             bokade = 0;
-            if (utanNummer) {
-                d.egetNummer.clear();
-                d.bestnr = visat;
-            }
+            if (utanNummer) utanTagetNummer();
             Transaktion t(s);
             const QString nummer = bestallningsnummer(s, d);
             Mottagnarader mottagna;
@@ -65,17 +67,11 @@ int inleverera(Session& s, Bestallningsdokument& d, bool inventering) {
         });
     } catch (const DbFel&) {
         // The number taken went back with the rollback (unless a stored order had it).
-        if (utanNummer && !d.egetNummer.isEmpty()) {
-            d.egetNummer.clear();
-            d.bestnr = visat;
-        }
+        if (utanNummer && !d.egetNummer.isEmpty()) utanTagetNummer();
         throw;
     }
     if (bokade == 0) {
-        if (utanNummer) {
-            d.egetNummer.clear();
-            d.bestnr = visat;
-        }
+        if (utanNummer) utanTagetNummer();
         return 0;
     }
     nyBestallning(s, d);

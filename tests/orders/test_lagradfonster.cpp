@@ -187,39 +187,41 @@ TEST_F(LagradfonsterDb, AFetchThatFailsLeavesTheWindowAsItWas) {
     }
 }
 
-// A new installation has no order series yet: Spara of a new order says where the series is made and stores
-// nothing, rather than an order under no number that nobody can fetch again.
-TEST_F(LagradfonsterDb, SparaWithoutTheOrderSeriesStoresNothingAndSaysWhy) {
+// A new installation has no order series yet. Spara of a new order says where the series is made and stores
+// nothing, rather than an order under no number that nobody can fetch again; where the company stores no
+// delivery notes the note stores its order, so the note is not printed either, and its number goes back.
+TEST_F(LagradfonsterDb, WithoutTheOrderSeriesNothingIsStoredAndTheMessageSaysWhy) {
+    const struct {
+        const char* vag;
+        bool foljesedel;
+        QString slut;
+    } fall[] = {{"Spara", false, u"Ordern har inte sparats."_s},
+                {"Följesedel", true, u"Följesedeln har inte skrivits ut och ordern har inte sparats."_s}};
     miljo->kor(u"DELETE FROM nummerserier WHERE Serienamn = ?"_s, {u"Nästa ordernummer"_s});
-    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
-    dialogtest::rensaVisade();
-    klicka(barn<QPushButton>(o, u"Spara"_s));
-    const QStringList visade = dialogtest::visadeTexter();
-    ASSERT_EQ(visade.size(), 1);
-    EXPECT_TRUE(visade.front().contains(u"Nummerserien \"Nästa ordernummer\" saknas"_s))
-        << qPrintable(visade.front());
-    EXPECT_TRUE(visade.front().endsWith(u"Ordern har inte sparats."_s));
-    EXPECT_TRUE(lagradeRader().isEmpty());
-    EXPECT_EQ(vagn().size(), 1u);
-}
-
-// Where the company stores no delivery notes the note stores its order, so without the order series the note
-// is not printed either: the message says so, the note's number goes back, and nothing is stored.
-TEST_F(LagradfonsterDb, DeliveryNoteWithoutTheOrderSeriesPrintsNothingAndSaysWhy) {
-    s().ftgfaktfolj = 0;
-    miljo->kor(u"DELETE FROM nummerserier WHERE Serienamn = ?"_s, {u"Nästa ordernummer"_s});
-    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
-    dialogtest::rensaVisade();
-    skrivut(barn<QRadioButton>(o, u"Följesedeloption"_s));
-    const QStringList visade = dialogtest::visadeTexter();
-    ASSERT_EQ(visade.size(), 1);
-    EXPECT_TRUE(visade.front().contains(u"Nummerserien \"Nästa ordernummer\" saknas"_s))
-        << qPrintable(visade.front());
-    EXPECT_TRUE(visade.front().endsWith(u"Följesedeln har inte skrivits ut och ordern har inte sparats."_s));
-    EXPECT_TRUE(inspelning.dokument.isEmpty());
-    EXPECT_EQ(nasta(u"Nästa Följesedelnummer"_s), 3001);
-    EXPECT_TRUE(lagradeRader().isEmpty());
-    EXPECT_EQ(vagn().size(), 1u);
+    const int faktfolj = s().ftgfaktfolj;
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.vag);
+        s().ftgfaktfolj = f.foljesedel ? 0 : faktfolj;
+        delete w;
+        w = nullptr;
+        Orderreg& o = order(u"10"_s, {{u"P1"_s, u"1"_s}});
+        dialogtest::rensaVisade();
+        if (f.foljesedel)
+            skrivut(barn<QRadioButton>(o, u"Följesedeloption"_s));
+        else
+            klicka(barn<QPushButton>(o, u"Spara"_s));
+        const QStringList visade = dialogtest::visadeTexter();
+        ASSERT_EQ(visade.size(), 1);
+        EXPECT_TRUE(visade.front().contains(u"Nummerserien \"Nästa ordernummer\" saknas"_s))
+            << qPrintable(visade.front());
+        EXPECT_TRUE(visade.front().endsWith(f.slut));
+        if (f.foljesedel) {
+            EXPECT_TRUE(inspelning.dokument.isEmpty());
+            EXPECT_EQ(nasta(u"Nästa Följesedelnummer"_s), 3001);
+        }
+        EXPECT_TRUE(lagradeRader().isEmpty());
+        EXPECT_EQ(vagn().size(), 1u);
+    }
 }
 
 TEST_F(LagradfonsterDb, FetchedDeliveryNoteIsInvoicedAndRemovedByItsOwnNumber) {
