@@ -106,6 +106,9 @@ void Startmeny::idag_Change(const QString& text) {
         idag->setText(t);
         idag->setCursorPosition(flytta ? int(t.size()) : markor);
     }
+    // A whole date written out is the date in use at once, whichever window the clerk turns to next, and
+    // whether or not the window system tells the box that it was left.
+    if (const auto datum = tolkaArbetsdatum(t); datum && *datum == t) s_.arbetsdatum = *datum;
 }
 
 void Startmeny::idag_LostFocus() {

@@ -92,8 +92,9 @@ TEST_F(MenyDb, HuvudmenynVisarForetagetOchHallerArbetsdatum) {
     EXPECT_EQ(m.idag->text(), QStringLiteral("2011-"));
 }
 
-// The date shown in the box is the date in use: it applies on Enter and when the clerk takes up another
-// window, and a date refused, or an emptied box, shows the date in use again.
+// The date shown in the box is the date in use: a date written out whole applies as it is typed, any date
+// on Enter and when the clerk takes up another window, and a date refused, or an emptied box, shows the date
+// in use again.
 TEST_F(MenyDb, ArbetsdatumetGallerNarRutanLamnas) {
     s().arbetsdatum = u"2010-06-18"_s;
     Startmeny m(s());
@@ -112,6 +113,14 @@ TEST_F(MenyDb, ArbetsdatumetGallerNarRutanLamnas) {
         {"ogiltigt, ett annat fönster", "2010-02-30", false, "2010-08-02", true},
         {"tom ruta", "", true, "2010-08-02", false},
     };
+    // Written out whole: in use before the box is left.
+    visaAktivt(&m);
+    m.idag->setFocus();
+    m.idag->clear();
+    QTest::keyClicks(m.idag, u"2010-06-2"_s);
+    EXPECT_EQ(s().arbetsdatum, u"2010-06-18"_s);
+    QTest::keyClicks(m.idag, u"5"_s);
+    EXPECT_EQ(s().arbetsdatum, u"2010-06-25"_s);
     for (const auto& f : fall) {
         SCOPED_TRACE(f.namn);
         visaAktivt(&m);
