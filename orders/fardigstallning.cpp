@@ -44,10 +44,13 @@ const QString meddelandetitel = u"Meddelande"_s;
 // The print of a copy and what the road needs to know between its steps.
 struct Korning {
     Korning(Session& session, Orderdokument& dokument, Fardigstallningsfonster& fonster)
-        : s(session), d(dokument), f(fonster) {}
+        : s(session), d(dokument), f(fonster), slag(dokumentslag(dokument)) {}
     Session& s;
     Orderdokument& d;
     Fardigstallningsfonster& f;
+    // What the window's document is, as the road found it before it took any number: an order that takes a
+    // new number stays the order it was, whatever the option Sök says.
+    Lagrattyp slag;
     QString restmarkering;
     // What the print shows instead of the window: the credit days "0" of a bill or deposit receipt, and
     // the deposit receipt's amount and VAT. The window itself keeps its values.
@@ -125,8 +128,8 @@ std::optional<int64_t> ordernummerregel(Korning& k, Variant v) {
 }
 
 // The order-number rule the road runs before its posting; none when it runs none.
-std::optional<Variant> nummerregel(const Session& s, const Orderdokument& d, Vag vag) {
-    const bool folj = d.lagrattyp == Lagrattyp::Foljesedel;
+std::optional<Variant> nummerregel(const Session& s, const Orderdokument& d, Vag vag, Lagrattyp slag) {
+    const bool folj = slag == Lagrattyp::Foljesedel;
     switch (vag) {
     case Vag::Rakning:
     case Vag::Plocklista:
@@ -156,7 +159,7 @@ std::optional<Variant> nummerregel(const Session& s, const Orderdokument& d, Vag
 
 // The road's order-number rule applied; gives the number taken, if one was.
 std::optional<int64_t> ordernummerregel(Korning& k, Vag vag) {
-    const std::optional<Variant> v = nummerregel(k.s, k.d, vag);
+    const std::optional<Variant> v = nummerregel(k.s, k.d, vag, k.slag);
     return v ? ordernummerregel(k, *v) : std::nullopt;
 }
 
@@ -207,7 +210,8 @@ bool posta(Korning& k, Vag vag, const Postningshuvud& h, const Vagn& vagn, F&& s
     try {
         postaHelt([&] {
             Transaktion t(k.s);
-            text = genomfor(k.s, forbrukning(k.d.innehav, vagval(k.d, vag), foretagsval(k.s)), h, vagn);
+            text = genomfor(k.s, forbrukning(k.d.innehav, vagval(k.d, vag, k.slag), foretagsval(k.s)), h,
+                            vagn);
             steg();
             if (ipostning()) ipostning()();
             t.commit();
@@ -270,9 +274,9 @@ void tomSammanfogningslistan(const Session& s) {
 // replaces or takes out were taken out by the posting's first step. A company that does not invoice from
 // delivery notes stores none. Gives the version stored; none when nothing was. Joins the caller's
 // transaction.
-std::optional<QString> sparaIVag(Session& s, const Orderdokument& d, const Postningshuvud& h,
-                                 const Vagn& vagn, const std::optional<Handpenningrad>& hp) {
-    const bool folj = d.lagrattyp == Lagrattyp::Foljesedel;
+std::optional<QString> sparaIVag(Session& s, Lagrattyp slag, const Postningshuvud& h, const Vagn& vagn,
+                                 const std::optional<Handpenningrad>& hp) {
+    const bool folj = slag == Lagrattyp::Foljesedel;
     if (folj && s.ftgfaktfolj != 1) return std::nullopt;
     if (folj) return sparafolje(s, h.Ordernummer, h, vagn);
     return sparaorder(s, h, vagn, hp);
@@ -281,8 +285,8 @@ std::optional<QString> sparaIVag(Session& s, const Orderdokument& d, const Postn
 // After a save the cart's rows live in the document it stored, which the window holds from now on as its own
 // in the version saved: a later sale or save of the window replaces or takes out this one, only while no
 // other workstation has finished or saved it.
-void endastEgetHamtat(Orderdokument& d, const std::optional<QString>& sparad) {
-    if (sparad) sparatEget(d.innehav, Lagrat{d.lagrattyp == Lagrattyp::Foljesedel, d.Ordernummer, *sparad});
+void endastEgetHamtat(Orderdokument& d, Lagrattyp slag, const std::optional<QString>& sparad) {
+    if (sparad) sparatEget(d.innehav, Lagrat{slag == Lagrattyp::Foljesedel, d.Ordernummer, *sparad});
 }
 
 // Before a number is taken or a copy printed: a road that may not be made from what the window holds is
@@ -305,12 +309,13 @@ bool provat(const Session& s, const Forbrukning& f) {
 }
 
 bool provat(Session& s, const Orderdokument& d, Vag vag) {
-    Forbrukning f = forbrukning(d.innehav, vagval(d, vag), foretagsval(s));
+    const Lagrattyp slag = dokumentslag(d);
+    Forbrukning f = forbrukning(d.innehav, vagval(d, vag, slag), foretagsval(s));
     // The number shown may be only the series' next one, or one another workstation took meanwhile: where the
     // road's rule takes a number of its own instead, the number shown is not used, and the posting checks the
     // one taken.
     if (f.ledigt && !f.ledigt->foljesedel)
-        if (const std::optional<Variant> v = nummerregel(s, d, vag);
+        if (const std::optional<Variant> v = nummerregel(s, d, vag, slag);
             v && tarOrdernummer(d, *v, hamtanummerserie(s, serie::ordernummer)))
             f.ledigt.reset();
     return provat(s, f);
@@ -411,13 +416,13 @@ void rakningsvag(Korning& k) {
         }
     }
 
-    const bool samman = d.lagrattyp == Lagrattyp::Sammanstallning;
+    const bool samman = k.slag == Lagrattyp::Sammanstallning;
     const bool ok = posta(k, h, vagn, [&] {
         kassaboksrader(k, *nr, h.Varref);
         bokorderfakt(s, h, vagn);
         arkiv(s, h, vagn);
         if (h.Ordertyp == u"Serie"_s) Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
-        lagerposta(s, Lagerdokument::Rakning, vagn, *nr, d.lagrattyp == Lagrattyp::Foljesedel);
+        lagerposta(s, Lagerdokument::Rakning, vagn, *nr);
     });
     if (!ok) {
         lamnatillbaka(s, serie::rakningsnummer, *nr);
@@ -496,7 +501,7 @@ void fakturavag(Korning& k) {
     const bool bjurmark = !ombud && d.bjurmarkfil;
     const bool rantor = d.rantor;
     const bool aterkommande = h.Ordertyp == u"Återkommande"_s;
-    const bool samman = d.lagrattyp == Lagrattyp::Sammanstallning;
+    const bool samman = k.slag == Lagrattyp::Sammanstallning;
     const bool restfinns = !restorder(vagn).empty();
     Vantandefil ombudsfil, fakturafil;
     const bool ok = posta(k, h, vagn, [&] {
@@ -515,8 +520,12 @@ void fakturavag(Korning& k) {
             Uppdateraserien(s, h.Kundnummer, h.nsernr, h.seriesenast);
         } else if (aterkommande && !restfinns) {
             // The recurring order stays for its next turn and is stored again; the posting's first step has
-            // checked that it is stored as the window fetched it.
-            sparaIVag(s, d, h, vagn, std::nullopt);
+            // checked that it is stored as the window fetched it. Its next turn delivers anew, so none of its
+            // units counts as gone from the stock.
+            Vagn nasta = vagn;
+            for (Kundvagnsrad& rad : nasta)
+                rad.utlevererat = 0;
+            sparaIVag(s, k.slag, h, nasta, std::nullopt);
         }
         // An agent or EDIFACT invoice has no receivable: its file is the invoice, written before the commit.
         if (ombud) kravfil(forberedombudsfil(s, h, vagn, ombudsfil));
@@ -561,7 +570,7 @@ void foljesedelvag(Korning& k) {
     }
     valjskrivareEllerFax(k, s.skrivarefoljesedel);
 
-    const bool folj = d.lagrattyp == Lagrattyp::Foljesedel;
+    const bool folj = k.slag == Lagrattyp::Foljesedel;
     const bool ny = d.nyorder;
     bool foljenummerTaget = false;
     auto taFoljenummer = [&]() -> bool {
@@ -608,13 +617,15 @@ void foljesedelvag(Korning& k) {
     const bool ombudsorder = specialversion::gloson(s) || ombud;
     Vantandefil ombudsfil;
     const bool ok = posta(k, h, vagn, [&] {
-        // The note is kept as a document of its own, or else its order as the note delivered it.
+        // The note is kept as a document of its own, or else its order as the note delivered it, each row
+        // with what has left the stock, so that no later receipt, invoice or note draws it again.
+        const Vagn levererad = efterLeverans(s, Lagerdokument::Foljesedel, vagn);
         if (s.ftgfaktfolj == 1)
-            sparafolje(s, QString::number(foljenr), h, vagn);
+            sparafolje(s, QString::number(foljenr), h, levererad);
         else
-            sparaorder(s, h, vagn);
+            sparaorder(s, h, levererad);
         if (ombudsorder) kravfil(forberedombudsfil(s, h, vagn, ombudsfil));
-        lagerposta(s, Lagerdokument::Foljesedel, vagn, foljenr, folj);
+        lagerposta(s, Lagerdokument::Foljesedel, vagn, foljenr);
     });
     if (!ok) {
         if (foljenummerTaget) lamnatillbaka(s, serie::foljesedelnummer, foljenr);
@@ -646,9 +657,9 @@ bool sparaEfterUtskrift(Korning& k, const std::optional<Handpenningrad>& hp = st
     std::optional<QString> sparad;
     const bool ok = posta(k, h, vagn, [&] {
         if (ocksa) ocksa();
-        sparad = sparaIVag(k.s, k.d, h, vagn, hp);
+        sparad = sparaIVag(k.s, k.slag, h, vagn, hp);
     });
-    if (ok) endastEgetHamtat(k.d, sparad);
+    if (ok) endastEgetHamtat(k.d, k.slag, sparad);
     return ok;
 }
 
@@ -858,7 +869,8 @@ void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
     f.avslutaRedigering();
     Upptagen upptagen(d);
     f.visaFramsteg(5);
-    const bool folj = d.lagrattyp == Lagrattyp::Foljesedel;
+    Korning k{s, d, f};
+    const bool folj = k.slag == Lagrattyp::Foljesedel;
     // Before a number is taken: the save may be made from what the window holds, the documents it replaces
     // and takes out are still stored as this window fetched or saved them, and the number shown is no other
     // stored document. The save checks again under their save locks.
@@ -866,7 +878,6 @@ void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
         f.visaFramsteg(0);
         return;
     }
-    Korning k{s, d, f};
     ordernummerregel(k, Vag::Spara);
     if (!folj && utanOrdernummer(d, u"Ordern har inte sparats."_s)) {
         f.visaFramsteg(0);
@@ -878,10 +889,10 @@ void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
     const std::optional<Handpenningrad> hp = handpenning(s, d);
     std::optional<QString> sparad;
     const bool ok = posta(
-        k, Vag::Spara, h, vagn, [&] { sparad = sparaIVag(s, d, h, vagn, hp); },
+        k, Vag::Spara, h, vagn, [&] { sparad = sparaIVag(s, k.slag, h, vagn, hp); },
         folj ? u"Följesedeln kunde inte sparas: "_s : u"Ordern kunde inte sparas: "_s);
     if (ok) {
-        endastEgetHamtat(d, sparad);
+        endastEgetHamtat(d, k.slag, sparad);
         f.visaFramsteg(100);
     }
     f.visaFramsteg(0);
@@ -889,7 +900,7 @@ void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
 
 bool radera(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
     if (d.fardigstalls) return false;
-    const Forbrukning fore = forbrukning(d.innehav, vagval(d, Vag::Radera), foretagsval(s));
+    const Forbrukning fore = forbrukning(d.innehav, vagval(d, Vag::Radera, dokumentslag(d)), foretagsval(s));
     if (!provat(s, fore)) return false;
     const bool folj = fore.tasUt.front().foljesedel;
     if (!dialog::bekrafta(folj ? u"Vill du verkligen ta bort följesedeln ?"_s

@@ -156,20 +156,30 @@ std::optional<Lagrat> egetDokument(const Innehav& i, const Vagval& v) {
     const bool folj = v.lagrattyp == Lagrattyp::Foljesedel;
     // Interest lines fetched by their number share the order series: an order of that number is not the cart.
     if (!folj && v.rantenummer) return std::nullopt;
-    const Lagrat visat{folj, v.visat.trimmed()};
-    if (visat.nummer.isEmpty()) return std::nullopt;
-    if (i.eget && i.eget->sammaSom(visat)) return i.eget;
+    const QString visat = v.visat.trimmed();
+    if (visat.isEmpty()) return std::nullopt;
+    // The document held under the number shown is what it was fetched or saved as, whichever kind the
+    // option Sök now names; the option only chooses between an order and a note held under one number.
+    std::optional<Lagrat> annat;
+    auto prova = [&](const Lagrat& l) {
+        if (l.nummer != visat) return false;
+        if (l.foljesedel == folj) return true;
+        if (!annat && !(v.rantenummer && !l.foljesedel)) annat = l;
+        return false;
+    };
+    if (i.eget && prova(*i.eget)) return i.eget;
     for (auto it = i.ovriga.crbegin(); it != i.ovriga.crend(); ++it)
-        if (it->sammaSom(visat)) return *it;
-    return std::nullopt;
+        if (prova(*it)) return *it;
+    return annat;
 }
 
 Forbrukning forbrukning(const Innehav& i, const Vagval& v, const Foretagsval& f) {
     Forbrukning ut;
-    const bool folj = v.lagrattyp == Lagrattyp::Foljesedel;
     const bool samman = v.lagrattyp == Lagrattyp::Sammanstallning;
     const QString visat = v.visat.trimmed();
     const std::optional<Lagrat> egen = egetDokument(i, v);
+    // What the window's document is: the held one's kind, else the kind of a new document the option names.
+    const bool folj = egen ? egen->foljesedel : v.lagrattyp == Lagrattyp::Foljesedel;
 
     // Every document fetched alone into the cart besides the window's own.
     QList<Lagrat> ovriga;

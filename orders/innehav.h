@@ -10,7 +10,7 @@
 // printed (provaFore) and the step inside the posting (genomfor) both work from that answer, so what is
 // checked, locked and removed cannot drift apart.
 //
-//     const Forbrukning f = forbrukning(d.innehav, vagval(d, Vag::Faktura), foretagsval(s));
+//     const Forbrukning f = forbrukning(d.innehav, vagval(d, Vag::Faktura, dokumentslag(d)), foretagsval(s));
 //     if (!f.vagran.isEmpty()) ...               // refused, nothing done
 //     if (QString fel = provaFore(s, f); ...)    // before the number and the print
 //     genomfor(s, f, h, vagn);                   // first inside the posting's transaction
@@ -23,7 +23,8 @@
 
 struct Session;
 
-// The kind of stored document the number box fetches (frame Sök: OrdOption, FoljOption, SammanOption).
+// The kind of stored document the number box fetches (frame Sök: OrdOption, FoljOption, SammanOption). What a
+// held document is comes from its fetch or save (Lagrat::foljesedel), not from the option.
 enum class Lagrattyp { Order, Foljesedel, Sammanstallning };
 
 // One stored order or delivery note the window holds.
@@ -78,6 +79,8 @@ Vag vagFor(Utskriftstyp t);
 // What the road is asked to do, as the window shows it.
 struct Vagval {
     Vag vag = Vag::Ingen;
+    // What the window's document is (a held document's kind, else the option Sök for a new one); between an
+    // order and a note held under one number it chooses.
     Lagrattyp lagrattyp = Lagrattyp::Order;
     QString visat;            // the number in the box Ordernummer
     QString ordertyp;         // the box Ordertyp
@@ -109,7 +112,9 @@ struct Forbrukning {
 // The one decision. No database.
 Forbrukning forbrukning(const Innehav& i, const Vagval& v, const Foretagsval& f);
 
-// The window's own document for the road: the held document of the kind searched for under the number shown.
+// The window's own document for the road: the held document under the number shown, of the kind the option
+// Sök names when the window holds both an order and a note of that number, else of the kind it was fetched or
+// saved as. A click of the option never makes a held order a note or a note an order.
 std::optional<Lagrat> egetDokument(const Innehav& i, const Vagval& v);
 
 // Before the number and the print: each document taken out, stored again or kept is stored in the version

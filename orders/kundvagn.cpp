@@ -25,6 +25,7 @@ const QString& valdaKolumner() {
         for (const Gridkolumndef& g : gridkolumner())
             namn.append(citerad(g.kolumn));
         namn.append(QStringLiteral("Kontonummer"));
+        namn.append(QStringLiteral("Utlevererat"));
         return namn.join(QStringLiteral(", "));
     }();
     return k;
@@ -61,12 +62,19 @@ Kundvagnsrad radFran(const Resultat& r, int i) {
     k.anteckning = text(v(KolAnteckning));
     k.status = text(v(KolStatus));
     k.kontonummer = text(r.varde(i, antalGridkolumner + 1));
+    k.utlevererat = celltal(r.varde(i, antalGridkolumner + 2));
     return k;
 }
 
 QVariant lagrat(Money m) {
     return m.toDouble();
 }
+
+// What left the stock with a delivery note left as the row's product: a row typed over with another product
+// has left nothing of that one yet. Added to an UPDATE that sets the product number to the value bound next
+// (SET reads the row as it was before the update).
+const QString nyProdukt =
+    QStringLiteral(", Utlevererat = CASE WHEN Produktnummer IS ? THEN Utlevererat ELSE 0 END");
 
 } // namespace
 
@@ -232,11 +240,13 @@ void skrivrad(const Session& s, const Kundvagnsrad& r, const Kolumnmangd& kolumn
         satt.append(citerad(gridkolumner()[size_t(k)].kolumn) + QStringLiteral(" = ?"));
         p.append(r.varde(k));
     }
+    QString sats = satt.join(QStringLiteral(", "));
+    if (kolumner.test(KolProduktnummer)) {
+        sats += nyProdukt;
+        p.append(r.varde(KolProduktnummer));
+    }
     p.append(qlonglong(r.id));
-    lokalskrivning(s,
-                   QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                       .arg(kundvagnstabell, satt.join(QStringLiteral(", "))),
-                   p);
+    lokalskrivning(s, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(kundvagnstabell, sats), p);
 }
 
 void tomkundvagn(const Session& s) {
@@ -274,10 +284,15 @@ std::optional<QVariant> tolkacell(int kolumn, const QString& text) {
 bool sattcell(const Session& s, int64_t id, int kolumn, const QString& text) {
     const auto v = tolkacell(kolumn, text);
     if (!v) return false;
+    const bool produkt = kolumn == KolProduktnummer;
+    Parametrar p{*v};
+    if (produkt) p.append(*v);
+    p.append(qlonglong(id));
     lokalskrivning(s,
-                   QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                       .arg(kundvagnstabell, citerad(gridkolumner()[size_t(kolumn)].kolumn)),
-                   {*v, qlonglong(id)});
+                   QStringLiteral("UPDATE %1 SET %2 = ?%3 WHERE rowid = ?")
+                       .arg(kundvagnstabell, citerad(gridkolumner()[size_t(kolumn)].kolumn),
+                            produkt ? nyProdukt : QString()),
+                   p);
     return true;
 }
 

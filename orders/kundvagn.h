@@ -77,6 +77,9 @@ struct Kundvagnsrad {
     Money caenhetspris, camm, perenhet;
     QString ordertid, levdat, konto, pgrupp, anteckning, status;
     QString kontonummer; // the sales account as a loaded archive row brings it (not a grid column)
+    // The units of the row that have left the stock already: drawn by the delivery note it was sent on, as
+    // the stored order or note it was fetched from says (not a grid column). A credit row's are below 0.
+    double utlevererat = 0;
 
     // The value of a grid column as it is stored.
     QVariant varde(int kolumn) const;
@@ -95,7 +98,8 @@ std::vector<Kundvagnsrad> lasrader(const Session& s, bool efterOrdning = false);
 std::optional<Kundvagnsrad> lasrad(const Session& s, int64_t id);
 int antalrader(const Session& s);
 
-// Writes the columns of the row that a rule has set. Throws DbFel.
+// Writes the columns of the row that a rule has set; a new product number on the row clears what had left the
+// stock of the old one (utlevererat). Throws DbFel.
 void skrivrad(const Session& s, const Kundvagnsrad& r, const Kolumnmangd& kolumner);
 
 // New order: every row deleted with one statement. Throws DbFel.
@@ -108,7 +112,7 @@ void raderarad(const Session& s, int64_t id);
 // (nothing); text columns store the text as typed, an empty text as nothing.
 std::optional<QVariant> tolkacell(int kolumn, const QString& text);
 
-// Stores a typed cell. False when the value was refused. Throws DbFel.
+// Stores a typed cell, as skrivrad does. False when the value was refused. Throws DbFel.
 bool sattcell(const Session& s, int64_t id, int kolumn, const QString& text);
 // A row started in the grid's empty last line: purchase price, quantity, list price and price 0, price
 // factor 1 and discount 0, no Ordning, then the typed cell. Gives the new row's key, or nothing when the

@@ -2,7 +2,10 @@
 
 #include "core/databas.h"
 #include "core/lagerflytt.h"
+#include "core/leverans.h"
 #include "core/produkt.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -18,43 +21,61 @@ void sparalagerlogg(const Session& s, const QString& prodnr, const QString& /*Da
                     {s.klientid, prodnr, s.arbetsdatum, ID, -antal});
 }
 
-void lagerposta(const Session& s, Lagerdokument dokument, const Vagn& vagn, int64_t utskriftsnummer,
-                bool franFoljesedel) {
-    const QString lage = s.ftglagerup;
-    bool flytta = false;
+bool flyttarLager(const QString& lagerlage, Lagerdokument dokument) {
     switch (dokument) {
     case Lagerdokument::Rakning:
-        flytta = lage != u"Ej";
-        break;
+        return lagerlage != u"Ej";
     case Lagerdokument::Faktura:
-        flytta = lage == u"Fakt";
-        break;
+        return lagerlage == u"Fakt";
     case Lagerdokument::Foljesedel:
-        flytta = lage == u"Följ";
-        break;
+        return lagerlage == u"Följ";
     }
-    if (franFoljesedel && lage == u"Följ") flytta = false;
-    if (!flytta) return;
+    return false;
+}
+
+Radleverans radleverans(const Kundvagnsrad& rad, bool flyttar) {
+    // Reckoned in units of the row's own sign, so a credit row's units come back as a sale's leave.
+    const double tecken = rad.antal < 0 ? -1 : 1;
+    const double nu = tecken * levererat(rad);
+    const double ute = tecken * rad.utlevererat;
+    const double rest =
+        tecken * (lamnarRestorder(rad.antal, rad.rest, rad.produktnummer) ? kvarvarandeRest(rad.antal, rad.rest)
+                                                                          : 0);
+    const double restens = std::clamp(ute - nu, 0.0, std::max(rest, 0.0));
+    Radleverans r;
+    r.restens = tecken * restens;
+    r.flytt = flyttar ? tecken * (nu + restens - ute) : 0;
+    r.utlevererat = rad.utlevererat + r.flytt;
+    return r;
+}
+
+Vagn efterLeverans(const Session& s, Lagerdokument dokument, const Vagn& vagn) {
+    const bool flyttar = flyttarLager(s.ftglagerup, dokument);
+    Vagn ut = vagn;
+    for (Kundvagnsrad& rad : ut)
+        rad.utlevererat = radleverans(rad, flyttar).utlevererat;
+    return ut;
+}
+
+void lagerposta(const Session& s, Lagerdokument dokument, const Vagn& vagn, int64_t utskriftsnummer) {
+    if (!flyttarLager(s.ftglagerup, dokument)) return;
 
     const QString id = QString::number(utskriftsnummer);
+    const bool faktura = dokument == Lagerdokument::Faktura;
     Transaktion t(s);
     QList<Lagerflytt> flyttar;
     for (const Kundvagnsrad& rad : vagn) {
-        // A sale's back order stays stored as an order and leaves the stock when it is sold itself.
-        const double antal = levererat(rad);
-        if (dokument == Lagerdokument::Faktura ? antal == 0 : antal <= 0) continue;
-        // Delivery notes move the row's number as it stands; receipts and invoices split a composite row.
-        const QStringList delar =
-            dokument == Lagerdokument::Foljesedel ? QStringList{} : delarAvSammansatt(s, rad.produktnummer);
+        const double antal = radleverans(rad, true).flytt;
+        if (antal == 0) continue;
+        const QStringList delar = delarAvSammansatt(s, rad.produktnummer);
         if (delar.isEmpty()) {
             flyttar.append({rad.produktnummer, -antal});
-            if (dokument == Lagerdokument::Faktura && s.ftglagerred == 1)
-                sparalagerlogg(s, rad.produktnummer, s.arbetsdatum, id, antal);
+            if (faktura && s.ftglagerred == 1) sparalagerlogg(s, rad.produktnummer, s.arbetsdatum, id, antal);
             continue;
         }
         for (const QString& del : delar) {
             flyttar.append({del, -antal});
-            if (dokument == Lagerdokument::Faktura) sparalagerlogg(s, del, s.arbetsdatum, id, antal);
+            if (faktura) sparalagerlogg(s, del, s.arbetsdatum, id, antal);
         }
     }
     lagerflytt(s, flyttar);

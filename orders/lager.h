@@ -20,18 +20,33 @@ void sparalagerlogg(const Session& s, const QString& prodnr, const QString& Datu
 // The document whose stock is moved.
 enum class Lagerdokument { Rakning, Faktura, Foljesedel };
 
-// The stock moves of a finished document, as the stock mode says, through the one stock-move routine
-// (core/lagerflytt.h: the rows in the order every posting takes them):
-// Every document moves a row by the quantity it delivers (levererat: a back order is left out, it leaves the
-// stock when it is sold itself).
-// "Fakt": receipts lower stock for rows delivering above 0; invoices move every row delivering a quantity
-// other than 0, and log it when ftglagerred is 1 (the parts of a composite row always), with
-// utskriftsnummer as the reference.
-// "Följ": receipts and delivery notes lower stock for rows delivering above 0. "Ord": receipts only. "Ej":
-// nothing; receipts move stock in every mode but "Ej".
-// Receipts and invoices move both parts of a composite row (client key Virkmo).
-// Stock moves once per document: in mode "Följ" the delivery note moved it when it was first printed, so a
-// stored delivery note (franFoljesedel) moves nothing when it is printed again or finished as a receipt.
-// Runs in one transaction (joining the caller's). Throws DbFel.
-void lagerposta(const Session& s, Lagerdokument dokument, const Vagn& vagn, int64_t utskriftsnummer,
-                bool franFoljesedel = false);
+// Whether the document hands goods over in the company's stock mode (ftglagerup): "Fakt" the receipt and the
+// invoice, "Följ" the receipt and the delivery note, "Ord" the receipt, "Ej" none.
+bool flyttarLager(const QString& lagerlage, Lagerdokument dokument);
+
+// What a document does to the stock of one cart row. A row knows how much of it has left the stock already
+// (utlevererat: a delivery note that drew it, the order or note it was fetched from); what the document hands
+// over now (levererat: Antal less a back order) moves only by what has not left yet, so every unit leaves
+// once and a credit row's units come back once. Units that left before and are now kept as the row's back
+// order go with the back order, which then does not draw them again; any other unit that left and is no
+// longer on the row comes back.
+struct Radleverans {
+    double flytt = 0;       // units that leave the stock now (below 0: come back)
+    double utlevererat = 0; // units of the row out of the stock after the document
+    double restens = 0;     // of those, the units that go with the row's back order
+};
+// flyttar: the document hands goods over in the stock mode (flyttarLager); a document that does not moves
+// nothing and leaves the row as it was.
+Radleverans radleverans(const Kundvagnsrad& rad, bool flyttar);
+
+// The rows as the document leaves them: each row's utlevererat as radleverans gives it, to be stored with a
+// document that is stored again after it (an order sent on a delivery note, the note itself).
+Vagn efterLeverans(const Session& s, Lagerdokument dokument, const Vagn& vagn);
+
+// The stock moves of a finished document through the one stock-move routine (core/lagerflytt.h: the rows in
+// the order every posting takes them): when the document hands goods over in the stock mode, each row moves
+// by radleverans's flytt, a credit row's back into the stock. An invoice logs each move when ftglagerred is 1
+// (the parts of a composite row always), with utskriftsnummer as the reference. Every document moves both
+// parts of a composite row (client key Virkmo), so the parts a delivery note drew are not drawn again by
+// the invoice. Runs in one transaction (joining the caller's). Throws DbFel.
+void lagerposta(const Session& s, Lagerdokument dokument, const Vagn& vagn, int64_t utskriftsnummer);

@@ -131,8 +131,18 @@ struct Radregler {
     bool arkiv =
         false; // the archive's columns: the account into Kontonummer; no delivery way, note or status
     bool levdat = true;
-    QList<bool> utelamna; // rows of the read that are not appended
+    bool foljesedel = false; // rows of a stored delivery note
+    QList<bool> utelamna;    // rows of the read that are not appended
 };
+
+// The units of a stored row that have left the stock. A delivery note an earlier release stored says nothing
+// of it: in the stock mode "Följ" that note drew what it delivered when it was printed.
+double utlevererat(const Session& s, const Resultat& r, int i, const Radregler& g) {
+    // Interest lines stored under their number are no goods.
+    if (!r.harKolumn(u"Utlevererat")) return 0;
+    if (!r.varde(i, u"Utlevererat").isNull()) return r.tal(i, u"Utlevererat");
+    return g.foljesedel && s.ftglagerup == u"Följ" ? levereradMangd(r.tal(i, u"Antal"), r.tal(i, u"Rest")) : 0;
+}
 
 // Appends the lines of r to the cart.
 void vagnraderFran(const Session& s, Orderdokument& d, const Resultat& r, const Radregler& g) {
@@ -195,6 +205,7 @@ void vagnraderFran(const Session& s, Orderdokument& d, const Resultat& r, const 
             k.append({u"Leveranssätt"_s, r.text(i, u"Leveranssatt")});
             k.append({u"Anteckning"_s, r.text(i, u"Anteckning")});
             k.append({u"Status"_s, r.text(i, u"Status")});
+            k.append({u"Utlevererat"_s, utlevererat(s, r, i, g)});
         }
         if (g.levdat) k.append({u"Levdat"_s, r.text(i, u"Levdat")});
         laggtillvagnrad(s, d, std::move(k));
@@ -436,6 +447,7 @@ Hamtat foljehamta(Session& s, Orderdokument& d, const QString& nummer, bool samm
     g.nummer = u"Foljesedelnummer";
     g.datum = u"Foljesedeldatum";
     g.tid = u"Foljesedeltid";
+    g.foljesedel = true;
     const Rantefynd f = rantorIDokumentet(s, r, d.laddadeRantor);
     g.utelamna = f.utelamna;
     laggtillHelt(s, d, [&] {

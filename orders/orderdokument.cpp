@@ -4,13 +4,20 @@
 
 #include "documents/dokumentutskrift.h"
 
-Vagval vagval(const Orderdokument& d, Vag vag) {
-    return {vag, d.lagrattyp, d.Ordernummer, d.Ordertyp, d.rantenummer};
+Vagval vagval(const Orderdokument& d, Vag vag, Lagrattyp slag) {
+    return {vag, slag, d.Ordernummer, d.Ordertyp, d.rantenummer};
 }
 
 bool foljesedelLaddad(const Orderdokument& d) {
-    const std::optional<Lagrat> egen = egetDokument(d.innehav, vagval(d, vagFor(d.utskriftstyp)));
+    const std::optional<Lagrat> egen = egetDokument(d.innehav, vagval(d, vagFor(d.utskriftstyp), d.lagrattyp));
     return egen && egen->foljesedel;
+}
+
+Lagrattyp dokumentslag(const Orderdokument& d) {
+    if (d.lagrattyp == Lagrattyp::Sammanstallning) return d.lagrattyp;
+    if (const std::optional<Lagrat> egen = egetDokument(d.innehav, vagval(d, Vag::Ingen, d.lagrattyp)))
+        return egen->foljesedel ? Lagrattyp::Foljesedel : Lagrattyp::Order;
+    return d.lagrattyp;
 }
 
 Postningshuvud postningshuvud(const Session& s, const Orderdokument& d) {

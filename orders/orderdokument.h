@@ -87,10 +87,14 @@ struct Orderdokument {
     int antalorderrader = 0;  // rows of the document being printed
 };
 
-// What the road is asked to do, as the window shows it (orders/innehav.h).
-Vagval vagval(const Orderdokument& d, Vag vag);
+// What the road is asked to do, as the window shows it (orders/innehav.h); slag: what the window's document is
+// (dokumentslag, as the road found it before it took a number).
+Vagval vagval(const Orderdokument& d, Vag vag, Lagrattyp slag);
 // The window holds the stored delivery note whose number it shows, as its own for the print type chosen.
 bool foljesedelLaddad(const Orderdokument& d);
+// What the window's document is, as the roads number, store and sell it: a collective cart; the kind of the
+// held document whose number the window shows; else a new document of the kind the option Sök names.
+Lagrattyp dokumentslag(const Orderdokument& d);
 
 // The header and totals as the postings read them.
 Postningshuvud postningshuvud(const Session& s, const Orderdokument& d);

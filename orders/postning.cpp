@@ -8,6 +8,7 @@
 #include "core/installation.h"
 #include "core/installningsfil.h"
 #include "core/klientversion.h"
+#include "orders/lager.h"
 #include "orders/radberakning.h"
 #include "schema/tabeller.h"
 
@@ -38,7 +39,8 @@ const QStringList& radkolumner() {
         u"Antiforpackning"_s, u"Kontonummer"_s, u"Varreferens"_s, u"Leveranssatt"_s, u"Erordernummer"_s,
         u"Markning"_s,        u"Inpris"_s,      u"pgrupp"_s,      u"Caenhetspris"_s, u"Enhet"_s,
         u"Rabatt"_s,          u"Extrarab"_s,    u"Levvilkor"_s,   u"Ordning"_s,      u"Ordertyp"_s,
-        u"Momstyp"_s,         u"Levdat"_s,      u"Anteckning"_s,  u"Status"_s,       u"Rest"_s};
+        u"Momstyp"_s,         u"Levdat"_s,      u"Anteckning"_s,  u"Status"_s,       u"Rest"_s,
+        u"Utlevererat"_s};
     return k;
 }
 
@@ -56,7 +58,7 @@ QList<QVariant> radvarden(const Postningshuvud& h, const Kundvagnsrad& v, int or
             ordning,         h.Ordertyp,
             h.Momstyp,       levdat,
             v.anteckning,    u"O"_s,
-            v.rest};
+            v.rest,          v.utlevererat};
 }
 
 bool restrad(const Kundvagnsrad& r) {
@@ -74,6 +76,8 @@ Vagn restorder(const Vagn& vagn) {
         Kundvagnsrad rest = r;
         rest.antal = r.rest;
         rest.rest = 0;
+        // Units that left with a delivery note and are the back order's go with it.
+        rest.utlevererat = radleverans(r, false).restens;
         ut.push_back(std::move(rest));
     }
     return ut;

@@ -57,8 +57,9 @@ using Vagn = std::vector<Kundvagnsrad>;
 const QStringList& huvudkolumner();
 QList<QVariant> huvudvarden(const Session& s, const Postningshuvud& h);
 
-// The row columns that Ordrar and Foljesedlar share after the header (Produktnummer to Rest), and one cart
-// row's values for them: position ordning, the delivery date levdat.
+// The row columns that Ordrar and Foljesedlar share after the header (Produktnummer to Rest, then the units
+// that have left the stock, Utlevererat), and one cart row's values for them: position ordning, the delivery
+// date levdat.
 const QStringList& radkolumner();
 QList<QVariant> radvarden(const Postningshuvud& h, const Kundvagnsrad& v, int ordning, const QString& levdat);
 
@@ -70,7 +71,8 @@ bool restrad(const Kundvagnsrad& r);
 // SQL (levereradMangdSql).
 double levererat(const Kundvagnsrad& r);
 // The back order of a cart: each back-order row with antal = its Rest and no back order left on it, in the
-// cart's order.
+// cart's order, carrying the units of the row that left the stock before and are the back order's
+// (radleverans of orders/lager.h).
 Vagn restorder(const Vagn& vagn);
 
 // A composite row: client key Virkmo and a product number holding "+". Gives the two product numbers

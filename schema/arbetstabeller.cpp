@@ -85,7 +85,7 @@ const QList<Tabelldef>& arbetstabelldefinitioner() {
                               t(u"Telefon"),      t(u"Telefax"),       t(u"Valuta"),
                               t(u"Vårreferens"),  t(u"Leveranssätt"),  t(u"Erordernummer"),
                               t(u"Märkning"),     f(u"Extrarab"),      t(u"Levvilkor"),
-                              t(u"Ordertyp"),     h(u"Momstyp")}),
+                              t(u"Ordertyp"),     h(u"Momstyp"),       f(u"Utlevererat")}),
         lokal(u"bestallningreg"_s, {h(u"ordning"), t(u"Prodnummer"), t(u"bestnr"), t(u"Prodnamn"),
                                     f(u"Antal"), t(u"Enhet"), f(u"Antlev"), f(u"restad"), f(u"PF"),
                                     b(u"inpris"), b(u"summa"), t(u"Status"), t(u"beraknadinlev")}),

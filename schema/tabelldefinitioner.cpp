@@ -196,7 +196,8 @@ const QList<Tabelldef>& tabelldefinitioner() {
           {u"Stdlevdagar"_s, Int}, {u"URL"_s, Varchar, 80}, {u"email"_s, Varchar, 40}
          },
          {{u"clientid"_s, u"Levnamn"_s}}},
-        // Stored orders and delivery notes end with the version mark of the save that stored them.
+        // Stored orders and delivery notes end with the version mark of the save that stored them, and each
+        // row with the units of it that have left the stock (Utlevererat: drawn by a delivery note).
         {u"Ordrar"_s, Tabelldatabas::Server,
          {
           {u"clientid"_s, Varchar, 20}, {u"Ordernummer"_s, Varchar, 20}, {u"Orderdatum"_s, Varchar, 12},
@@ -211,7 +212,7 @@ const QList<Tabelldef>& tabelldefinitioner() {
           {u"pgrupp"_s, Varchar, 10}, {u"Caenhetspris"_s, Money}, {u"Enhet"_s, Varchar, 8}, {u"Rabatt"_s, Float},
           {u"Extrarab"_s, Float}, {u"Levvilkor"_s, Varchar, 25}, {u"Ordning"_s, Int}, {u"Ordertyp"_s, Varchar, 20},
           {u"Momstyp"_s, Int}, {u"Levdat"_s, Varchar, 12}, {u"Anteckning"_s, Varchar, 40}, {u"Status"_s, Varchar, 4},
-          {u"Rest"_s, Float}, {u"Version"_s, Varchar, 40}
+          {u"Rest"_s, Float}, {u"Version"_s, Varchar, 40}, {u"Utlevererat"_s, Float}
          },
          {{u"clientid"_s, u"Ordernummer"_s}}},
         {u"Foljesedlar"_s, Tabelldatabas::Server,
@@ -229,7 +230,7 @@ const QList<Tabelldef>& tabelldefinitioner() {
           {u"Rabatt"_s, Float}, {u"Extrarab"_s, Float}, {u"Levvilkor"_s, Varchar, 25}, {u"Ordning"_s, Int},
           {u"Ordertyp"_s, Varchar, 20}, {u"Momstyp"_s, Int}, {u"Levdat"_s, Varchar, 12},
           {u"Anteckning"_s, Varchar, 40}, {u"Status"_s, Varchar, 4}, {u"Rest"_s, Float},
-          {u"Version"_s, Varchar, 40}
+          {u"Version"_s, Varchar, 40}, {u"Utlevererat"_s, Float}
          },
          {{u"clientid"_s, u"Foljesedelnummer"_s}}},
         {u"Drojsranta"_s, Tabelldatabas::Server,

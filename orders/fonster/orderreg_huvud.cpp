@@ -282,7 +282,10 @@ void Orderreg::Varref_Enter() {
 }
 
 void Orderreg::OrdOption_Click() {
+    // The box shows a new order's number: the cart is sold or saved as a new order under the number it takes
+    // then, and whatever the window fetched stays what it was and goes with it.
     Ordernummer->setText(nastanummer(s_, serie::ordernummer));
+    dok_.nyorder = true;
 }
 
 void Orderreg::FoljOption_Click() {

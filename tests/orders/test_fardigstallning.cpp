@@ -448,19 +448,18 @@ TEST_F(FardigstallningDb, SerieFakturaGodkannsEnGangForResten) {
     EXPECT_EQ(antal(u"Kundres"_s), 3);
 }
 
-// Stock moves once per document: in stock mode "Följ" the delivery note moved it, so neither its receipt nor
-// a second print of the stored note moves it again.
+// The option "Följesedel" in Sök does not make rows typed into the window a stored delivery note that drew
+// them: in stock mode "Följ" their receipt draws them, and so does a note printed of them, once each.
 TEST_F(FardigstallningDb, LagretFlyttasEnGangPerDokument) {
     s().ftglagerup = u"Följ"_s;
     s().ftgfaktfolj = 1;
     s().standardmomskod = u"1"_s;
     Orderreg& o = order(u"10"_s, {{u"P1"_s, u"2"_s}});
-    barn<QRadioButton>(o, u"FoljOption"_s)
-        ->setChecked(true); // the window holds the stored delivery note 1001
+    barn<QRadioButton>(o, u"FoljOption"_s)->setChecked(true);
     klicka(barn<QCheckBox>(o, u"kontantbet"_s));
     skrivut(barn<QRadioButton>(o, u"Räkningoption"_s));
     EXPECT_EQ(antal(u"Kassabok"_s), 1);
-    EXPECT_EQ(lager(u"P1"_s), 50);
+    EXPECT_EQ(lager(u"P1"_s), 48);
 
     delete w;
     w = nullptr;
@@ -468,7 +467,7 @@ TEST_F(FardigstallningDb, LagretFlyttasEnGangPerDokument) {
     barn<QRadioButton>(o2, u"FoljOption"_s)->setChecked(true);
     skrivut(barn<QRadioButton>(o2, u"Följesedeloption"_s));
     EXPECT_EQ(antal(u"Foljesedlar"_s), 1);
-    EXPECT_EQ(lager(u"P1"_s), 50);
+    EXPECT_EQ(lager(u"P1"_s), 46);
 }
 
 TEST_F(FardigstallningDb, FarliggodsdeklarationFranMenyn) {

@@ -47,7 +47,7 @@ TEST_F(TabellerDb, KolumnantalSomSystemetGerDem) {
     const QSqlDatabase db = serveranslutning(s());
     const QList<std::pair<QString, int>> fall{
         {u"foretagreg"_s, 82}, {u"Produktreg"_s, 43}, {u"importspec"_s, 54},  {u"Kundreg"_s, 39},
-        {u"fordrojd"_s, 38},   {u"Ordrar"_s, 42},     {u"Foljesedlar"_s, 43}, {u"Drojsranta"_s, 41},
+        {u"fordrojd"_s, 38},   {u"Ordrar"_s, 43},     {u"Foljesedlar"_s, 44}, {u"Drojsranta"_s, 41},
         {u"Kontoplan"_s, 29},  {u"Kundres"_s, 25},    {u"Levres"_s, 26},      {u"faktplan"_s, 32},
     };
     for (const auto& [tabell, antal] : fall) {
