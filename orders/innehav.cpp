@@ -332,6 +332,12 @@ QString genomfor(const Session& s, const Forbrukning& f, const Postningshuvud& h
         taUt(l, true);
     for (const Lagrat& l : f.ersatts)
         taUt(l, false);
+    // A serial or recurring order stays stored for its next turn, which delivers anew: what a delivery note
+    // drew of it this turn is not counted against the next.
+    for (const Lagrat& l : f.behalls)
+        serverskrivning(
+            s, u"UPDATE Ordrar SET Utlevererat = 0 WHERE Ordernummer = ? AND clientid = ? AND Utlevererat <> 0"_s,
+            {l.nummer.trimmed(), s.klientid});
 
     if (f.egenRestorder) {
         Postningshuvud o = h;

@@ -165,6 +165,31 @@ TEST_F(LagerEnGangDb, ANoteOfAnEarlierReleaseCountsAsDrawnInTheModeWhereNotesDra
     }
 }
 
+// A recurring order stays stored for its next turn: what a note drew of this turn is not drawn again by its
+// receipt or invoice, and the next turn draws anew.
+TEST_F(LagerEnGangDb, ARecurringOrdersNextTurnDrawsAnew) {
+    s().ftglagerup = u"Följ"_s;
+    for (const QString& saljs : {kvitto, faktura}) {
+        SCOPED_TRACE(qPrintable(vag(saljs)));
+        nyDag();
+        order77(0);
+        miljo->kor(u"UPDATE Ordrar SET Ordertyp = 'Återkommande'"_s);
+        Orderreg& o = nyttFonster();
+        hamta(o, false, u"77"_s);
+        salj(o, folje);
+        EXPECT_EQ(lager(u"P1"_s), 47);
+        Orderreg& p = nyttFonster();
+        hamta(p, false, u"77"_s);
+        salj(p, saljs);
+        EXPECT_EQ(lager(u"P1"_s), 47);
+        EXPECT_EQ(ordern(u"77"_s), (QStringList{u"P1 3 0"_s, u"P2 1 0"_s}));
+        Orderreg& r = nyttFonster();
+        hamta(r, false, u"77"_s);
+        salj(r, folje);
+        EXPECT_EQ(lager(u"P1"_s), 44);
+    }
+}
+
 // What a note drew is the product it drew: a row typed over with another product draws that one when it is
 // sold, and a product typed again as it stood draws nothing again.
 TEST_F(LagerEnGangDb, ARowTypedOverWithAnotherProductDrawsThatProduct) {
