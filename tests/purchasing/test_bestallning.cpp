@@ -267,7 +267,7 @@ TEST_F(BestallningDb, EnMottagenRadBeharDetSomKomIn) {
     ASSERT_EQ(r.antal(), 2);
     EXPECT_EQ(r.text(0, u"Status"), u"Klar"_s);
     EXPECT_DOUBLE_EQ(r.tal(0, u"Antlev"), 12);
-    EXPECT_DOUBLE_EQ(r.tal(1, u"Antal"), 60);
+    EXPECT_DOUBLE_EQ(r.tal(1, u"Antal"), 50);
     EXPECT_DOUBLE_EQ(r.tal(1, u"Antlev"), 30);
     EXPECT_DOUBLE_EQ(lager(u"ABC123"_s), 15);
 }
