@@ -7,7 +7,9 @@
 #include "core/postlas.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +29,27 @@ void levuppslag(Session& s, Bestallningsdokument& d, const QString& riktning) {
     d.bestdatum = s.arbetsdatum;
 }
 
+namespace {
+
+// A stored row's line as the fetch reads it (restad from Rest).
+Bestallningsrad lagradRad(const Resultat& r, int i) {
+    Bestallningsrad b;
+    b.Prodnummer = r.text(i, u"Prodnummer");
+    b.bestnr = r.text(i, u"Bestnummer");
+    b.Prodnamn = r.text(i, u"Prodnamn");
+    b.Enhet = r.text(i, u"Enhet");
+    b.Status = r.text(i, u"Status");
+    b.beraknadinlev = r.text(i, u"Levdatum");
+    b.Antal = r.tal(i, u"Antal");
+    b.Antlev = r.tal(i, u"Antlev");
+    b.PF = r.tal(i, u"Prisfaktor");
+    b.inpris = r.belopp(i, u"apris");
+    b.restad = r.tal(i, u"Rest");
+    return b;
+}
+
+} // namespace
+
 bool besthamta(Session& s, Bestallningsdokument& d, const QString& nummer) {
     const Resultat r = serverlasning(
         s,
@@ -45,19 +68,8 @@ bool besthamta(Session& s, Bestallningsdokument& d, const QString& nummer) {
     d.Inlevtyp = r.text(0, u"Inleveranstyp");
     d.hamtadeRader.clear();
     for (int i = 0; i < r.antal(); ++i) {
-        Bestallningsrad b;
+        Bestallningsrad b = lagradRad(r, i);
         b.ordning = i + 1;
-        b.Prodnummer = r.text(i, u"Prodnummer");
-        b.bestnr = r.text(i, u"Bestnummer");
-        b.Prodnamn = r.text(i, u"Prodnamn");
-        b.Enhet = r.text(i, u"Enhet");
-        b.Status = r.text(i, u"Status");
-        b.beraknadinlev = r.text(i, u"Levdatum");
-        b.Antal = r.tal(i, u"Antal");
-        b.Antlev = r.tal(i, u"Antlev");
-        b.PF = r.tal(i, u"Prisfaktor");
-        b.inpris = r.belopp(i, u"apris");
-        b.restad = r.tal(i, u"Rest");
         b.summa = Money::franDouble(b.Antal * (b.PF * b.inpris.toDouble()));
         const int64_t id = laggtillbestrad(s, b);
         d.hamtadeRader.push_back({id, r.heltal(i, u"Ordning"), b.Prodnummer, b.Status == u"Klar"_s});
@@ -93,8 +105,9 @@ Mottagnarader lasbestallning(Session& s, Bestallningsdokument& d, const QString&
     lasposten(s, u"bestallningsreg"_s, nummer);
     const Resultat r =
         serverlasning(s,
-                      u"SELECT Ordning, Prodnummer, Status, Antlev FROM bestallningsreg WHERE clientid = ? "
-                      u"AND bestallningsID = ? ORDER BY Ordning NULLS FIRST"_s,
+                      u"SELECT Ordning, Prodnummer, Bestnummer, Prodnamn, Enhet, Levdatum, Antal, Antlev, "
+                      u"Rest, apris, Prisfaktor, Status FROM bestallningsreg WHERE clientid = ? AND "
+                      u"bestallningsID = ? ORDER BY Ordning NULLS FIRST"_s,
                       {s.klientid, nummer});
     if (!r.ok()) throw DbFel(r.fel());
     Mottagnarader mottagna;
@@ -117,14 +130,15 @@ Mottagnarader lasbestallning(Session& s, Bestallningsdokument& d, const QString&
     if (samma) {
         // Row for row the order the window fetched: a row received since is the same line received.
         for (int i = 0; i < r.antal(); ++i)
-            if (klar(i)) mottagna.emplace(d.hamtadeRader[size_t(i)].id, r.tal(i, u"Antlev"));
+            if (klar(i)) mottagna.emplace(d.hamtadeRader[size_t(i)].id, lagradRad(r, i));
         return mottagna;
     }
     // Saved anew elsewhere since the fetch, so its rows no longer match the window's by position. That
     // is harmless unless a row was received meanwhile: the window cannot tell which of its lines that is.
-    std::multiset<QString> fore;
+    // A row received before the fetch is a line of its product that the fetch found received.
+    std::multimap<QString, int64_t> fore;
     for (const Bestallningsdokument::Hamtadrad& h : d.hamtadeRader)
-        if (h.klar) fore.insert(h.Prodnummer);
+        if (h.klar) fore.emplace(h.Prodnummer, h.id);
     for (int i = 0; i < r.antal(); ++i) {
         if (!klar(i)) continue;
         const auto f = fore.find(r.text(i, u"Prodnummer"));
@@ -133,6 +147,7 @@ Mottagnarader lasbestallning(Session& s, Bestallningsdokument& d, const QString&
                 u"Beställning %1 har tagits emot och ändrats på en annan arbetsplats sedan du hämtade "
                 u"den. Ingenting har sparats eller bokats i lagret; hämta beställningen igen med dess "
                 u"nummer."_s.arg(nummer));
+        mottagna.emplace(f->second, lagradRad(r, i));
         fore.erase(f);
     }
     return mottagna;
@@ -155,7 +170,7 @@ void kontrollera(const QString& text, Kolumnbredd k) {
 
 } // namespace
 
-void lagrabestallning(Session& s, Bestallningsdokument& d, bool klar) {
+int lagrabestallning(Session& s, Bestallningsdokument& d, bool klar) {
     const std::vector<Bestallningsrad> rader = lasbestallningsrader(s);
     kontrollera(d.levnamn, {"Leverantör", 55});
     kontrollera(d.bestdatum, {"Datum", 12});
@@ -173,7 +188,7 @@ void lagrabestallning(Session& s, Bestallningsdokument& d, bool klar) {
         kontrollera(r.beraknadinlev, {"Beräk.inlev", 12});
     }
     // A new order with no lines stores nothing and has nothing stored; one with lines takes its number now.
-    if (rader.empty() && d.nybestallning) return;
+    if (rader.empty() && d.nybestallning) return 0;
     const QString nummer = bestallningsnummer(s, d);
 
     Transaktion t(s);
@@ -189,38 +204,54 @@ void lagrabestallning(Session& s, Bestallningsdokument& d, bool klar) {
          u"Prodnamn"_s,      u"Enhet"_s,          u"Antal"_s,      u"Antlev"_s,     u"Restad"_s,
          u"apris"_s,         u"Prisfaktor"_s,     u"Status"_s,     u"Rest"_s});
     int ordning = 0;
+    const auto skriv = [&](const Bestallningsrad& r, const QString& status) {
+        serverskrivning(s, sats, {s.klientid,  nummer,          d.levnamn,
+                                  d.bestdatum, r.beraknadinlev, d.Inlevtyp,
+                                  d.adress1,   d.ant,           d.markning,
+                                  d.varref,    d.ant,           30.0,
+                                  ++ordning,   r.Prodnummer,    r.bestnr,
+                                  r.Prodnamn,  r.Enhet,         r.Antal,
+                                  r.Antlev,    r.restad,        QVariant::fromValue(r.inpris),
+                                  r.PF,        status,          r.restad});
+    };
+
+    // A received line that the window has let go is still what came in: it is stored as it was, among
+    // the fetched lines where it stood.
+    std::map<int64_t, size_t> plats;
+    for (size_t i = 0; i < d.hamtadeRader.size(); ++i)
+        plats.emplace(d.hamtadeRader[i].id, i);
+    std::set<int64_t> iFonstret;
+    for (const Bestallningsrad& r : rader)
+        iFonstret.insert(r.id);
+    std::vector<std::pair<size_t, Bestallningsrad>> slappta;
+    for (const auto& [id, lagrad] : mottagna)
+        if (!iFonstret.contains(id)) slappta.emplace_back(plats.at(id), lagrad);
+    std::sort(slappta.begin(), slappta.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto nasta = slappta.begin();
+    const auto skrivSlappta = [&](size_t fore) {
+        for (; nasta != slappta.end() && nasta->first < fore; ++nasta)
+            skriv(nasta->second, u"Klar"_s);
+    };
+
     for (const Bestallningsrad& r : rader) {
-        // What came in stays on record: a received line keeps its stored quantity, whatever the window's
-        // copy of it says by now.
+        const auto p = plats.find(r.id);
+        skrivSlappta(p != plats.end() ? p->second : d.hamtadeRader.size());
         const auto mottagen = mottagna.find(r.id);
-        const bool arMottagen = mottagen != mottagna.end();
-        serverskrivning(s, sats,
-                        {s.klientid,
-                         nummer,
-                         d.levnamn,
-                         d.bestdatum,
-                         r.beraknadinlev,
-                         d.Inlevtyp,
-                         d.adress1,
-                         d.ant,
-                         d.markning,
-                         d.varref,
-                         d.ant,
-                         30.0,
-                         ++ordning,
-                         r.Prodnummer,
-                         r.bestnr,
-                         r.Prodnamn,
-                         r.Enhet,
-                         r.Antal,
-                         arMottagen ? mottagen->second : r.Antlev,
-                         r.restad,
-                         QVariant::fromValue(r.inpris),
-                         r.PF,
-                         klar || arMottagen ? u"Klar"_s : r.Status,
-                         r.restad});
+        if (mottagen == mottagna.end()) {
+            skriv(r, klar ? u"Klar"_s : r.Status);
+            continue;
+        }
+        // What came in stays on record: the product and the quantities as stored, whatever the window's
+        // copy of the line says by now.
+        Bestallningsrad ut = r;
+        ut.Prodnummer = mottagen->second.Prodnummer;
+        ut.Antal = mottagen->second.Antal;
+        ut.Antlev = mottagen->second.Antlev;
+        skriv(ut, u"Klar"_s);
     }
+    skrivSlappta(d.hamtadeRader.size());
     t.commit();
+    return ordning;
 }
 
 void sparabestallning(Session& s, Bestallningsdokument& d, bool klar) {

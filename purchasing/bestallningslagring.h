@@ -37,22 +37,24 @@ QString dokumentnummer(Session& s, Bestallningsdokument& d, bool peka);
 // transaction: every other save or receipt of the same number waits until this transaction ends. A new
 // order's number must be free: when a stored order already has it (the series was set back), DbFel is
 // thrown with the message for the user, the order forgets the number so that the next save takes another,
-// and nothing is written. For a stored order, gives the work-table rows whose stored row is received
-// ("Klar") by now, with the quantity stored as received, so that they are stored "Klar" with that
-// quantity and not booked again; when the stored order was received and also changed in its lines since
-// the fetch, so that its rows can no longer be matched with the window's, DbFel is thrown: the user
-// fetches it again.
-using Mottagnarader = std::map<int64_t, double>; // work-table row -> received quantity (Antlev)
+// and nothing is written. For a stored order, gives the fetched lines whose stored row is received
+// ("Klar") by now, by the work-table row the fetch made, each with its stored line as it came in, so that
+// they are stored "Klar" as they came in and not booked again; when the stored order was received and
+// also changed in its lines since the fetch, so that its rows can no longer be matched with the window's,
+// DbFel is thrown: the user fetches it again.
+using Mottagnarader = std::map<int64_t, Bestallningsrad>; // work-table row -> the stored line
 Mottagnarader lasbestallning(Session& s, Bestallningsdokument& d, const QString& nummer);
 
 // Writes the order's lines to the server in one transaction (joining the caller's): the rows stored under
 // its number replaced by the lines of the work table, with status "Klar" on every row when klar (the goods
-// receipt) and on every line received before (by now, also elsewhere), which keeps its stored received
-// quantity. A new order with no lines
-// takes no number and stores nothing, and a new order never replaces a stored one (lasbestallning); a
-// stored order with no lines is removed. A text longer than its column refuses the whole save. Throws
-// NummerserieSaknas or DbFel; then nothing has been written.
-void lagrabestallning(Session& s, Bestallningsdokument& d, bool klar = false);
+// receipt). A line received before (by now, also elsewhere) is a record of what came in: it is stored
+// "Klar" with its stored product number, quantity and delivered quantity whatever the window's copy says,
+// and stored as it was, in its place, when the window no longer has it. A new order with no lines takes
+// no number and stores nothing, and a new order never replaces a stored one (lasbestallning); a stored
+// order with no lines is removed, its received lines apart. A text longer than its column refuses the
+// whole save. Gives the number of rows stored. Throws NummerserieSaknas or DbFel; then nothing has been
+// written.
+int lagrabestallning(Session& s, Bestallningsdokument& d, bool klar = false);
 
 // Spara: lagrabestallning, then a new order (nollställa). On a failure the order stays in the window.
 void sparabestallning(Session& s, Bestallningsdokument& d, bool klar = false);

@@ -339,16 +339,7 @@ void Bestallning::kopplaSignaler() {
 
     connect(Data1, &Bestallningsmodell::cellLagrad, this, &Bestallning::cellLagrad);
     // After the grid has closed its editor: the message box takes the focus.
-    connect(
-        Data1, &Bestallningsmodell::mottagenRad, this,
-        [this](int rad) {
-            const auto r = Data1->rad(rad);
-            if (!r) return;
-            dialog::meddelande(u"Rad %1 (%2) är redan inlevererad med %3. Det mottagna antalet kan inte "
-                               u"ändras."_s.arg(QString::number(rad + 1), r->Prodnummer, enkeltal(r->Antlev)),
-                               u"Meddelande"_s, dialog::Ikon::Varning);
-        },
-        Qt::QueuedConnection);
+    connect(Data1, &Bestallningsmodell::mottagenRad, this, &Bestallning::mottagenRad, Qt::QueuedConnection);
     connect(delegat_, &Kundvagnsdelegat::enter, this, [this](int rad, int kolumn) {
         if (rad >= 0) produktrad(rad, kolumn);
     });
@@ -429,6 +420,10 @@ void Bestallning::aktiveras() {
         const int rad = i.isValid() ? i.row() : Data1->antalRader();
         auto r = radFor(rad);
         if (!r) return;
+        if (r->Status == u"Klar"_s) {
+            mottagenRad(rad, BkProdnummer);
+            return;
+        }
         r->Prodnummer = s_.altlevbestnummer;
         r->bestnr = s_.altlevbestnummer;
         r->Prodnamn = s_.altlevtext;
@@ -500,7 +495,12 @@ void Bestallning::produktrad(int rad, int kolumn) {
     iProduktrad_ = true;
     auto r = Data1->rad(rad);
     bool fylld = false;
-    if (r && (kolumn == BkProdnummer || kolumn == BkBestnr)) {
+    const bool uppslag = r && (kolumn == BkProdnummer || kolumn == BkBestnr);
+    if (uppslag && r->Status == u"Klar"_s) {
+        // A received line is not filled again: that would put another product or quantity over what came
+        // in. Enter after a refused product number needs no second word; a browse does.
+        if (dok_.bladdring != Bladderriktning::Ingen) mottagenRad(rad, BkProdnummer);
+    } else if (uppslag) {
         try {
             const Produktutfall u = fyllprodukt(s_, dok_, *r);
             fylld = u == Produktutfall::Fylld;
@@ -553,6 +553,15 @@ void Bestallning::flyttaMarkor(int rad, int kolumn) {
 void Bestallning::raderaRad(int rad) {
     const auto r = Data1->rad(rad);
     if (!r) return;
+    // The window lets the line go, the stored order does not (lagrabestallning keeps it): the clerk is told
+    // so, since the goods stay in stock either way.
+    if (r->Status == u"Klar"_s &&
+        !dialog::bekrafta(
+            u"Rad %1 (%2) är redan inlevererad med %3. Tar du bort raden här finns de mottagna "
+            u"varorna kvar i lagret, och den sparade beställningen behåller raden med det som kom "
+            u"in. Vill du ta bort raden ur fönstret?"_s.arg(QString::number(rad + 1), r->Prodnummer,
+                                                            enkeltal(r->Antlev))))
+        return;
     try {
         raderabestrad(s_, r->id);
     } catch (const DbFel& f) {
@@ -560,6 +569,17 @@ void Bestallning::raderaRad(int rad) {
     }
     visaRader();
     flyttaMarkor(rad, BkProdnummer);
+}
+
+void Bestallning::mottagenRad(int rad, int kolumn) {
+    const auto r = Data1->rad(rad);
+    if (!r) return;
+    const QString vad = kolumn == BkLev ? u"Det mottagna antalet kan inte ändras."_s
+                                        : u"Produkten och antalet kan inte ändras; lägg en ny produkt på en "
+                                          u"ny rad."_s;
+    dialog::meddelande(u"Rad %1 (%2) är redan inlevererad med %3. %4"_s.arg(
+                           QString::number(rad + 1), r->Prodnummer, enkeltal(r->Antlev), vad),
+                       u"Meddelande"_s, dialog::Ikon::Varning);
 }
 
 void Bestallning::bladdra(Bladderriktning riktning) {
@@ -622,10 +642,10 @@ void Bestallning::Spara_Click() {
     // The window starts a new order after the save, so the number the order got is shown afterwards.
     QString kvittens;
     steg([this, &kvittens] {
-        const bool rader = !lasbestallningsrader(s_).empty();
-        lagrabestallning(s_, dok_);
-        kvittens = rader ? u"Beställning %1 är sparad."_s.arg(dok_.bestnr)
-                         : u"Beställningen har inga rader, inget har sparats."_s;
+        // The stored lines, not the window's: a received line taken out of the window is still stored.
+        const int sparade = lagrabestallning(s_, dok_);
+        kvittens = sparade > 0 ? u"Beställning %1 är sparad."_s.arg(dok_.bestnr)
+                               : u"Beställningen har inga rader, inget har sparats."_s;
         nyBestallning(s_, dok_);
     });
     if (!kvittens.isEmpty()) visaKvittens(this, kvittens);

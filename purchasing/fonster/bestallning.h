@@ -128,6 +128,8 @@ private:
     // The line of a grid row, started on the empty last line when it has none yet.
     std::optional<Bestallningsrad> radFor(int rad);
     void raderaRad(int rad);
+    // A change of what came in refused on a received line, told with the line named (kolumn: the cell).
+    void mottagenRad(int rad, int kolumn);
     void flyttaMarkor(int rad, int kolumn);
     // A failure of a step, shown to the user.
     void visaFel(const QString& text);

@@ -34,8 +34,9 @@ public:
 signals:
     // A typed value was stored (on the empty last line: a new line was started with it).
     void cellLagrad(int rad, int kolumn);
-    // A new delivered quantity typed on a line received before: refused, the line keeps what came in.
-    void mottagenRad(int rad);
+    // A new product, quantity or delivered quantity typed on a line received before: refused, the line
+    // keeps what came in.
+    void mottagenRad(int rad, int kolumn);
 
 private:
     const Session& s_;

@@ -92,6 +92,36 @@ protected:
         return modell()->data(modell()->index(rad, kolumn), Qt::DisplayRole).toString();
     }
     QString summa() { return barn<QLabel>(*w, u"summaf"_s)->text(); }
+    void ctrlDelete(int rad) {
+        grid()->setFocus();
+        grid()->setCurrentIndex(modell()->index(rad, BkProdnummer));
+        QTest::keyClick(grid(), Qt::Key_Delete, Qt::ControlModifier);
+    }
+    // Order 1005 after a part delivery: ABC123 × 20 with 12 received and P2 × 50 with 30 received, both
+    // "Klar"; an earlier version of it is replaced.
+    void mottagen1005() {
+        serverskrivning(s(), u"DELETE FROM bestallningsreg WHERE clientid = ? AND bestallningsID = ?"_s,
+                        {s().klientid, u"1005"_s});
+        const QStringList kolumner{u"bestallningsID"_s, u"Leverantor"_s, u"Ordning"_s,    u"Prodnummer"_s,
+                                   u"Bestnummer"_s,     u"Prodnamn"_s,   u"Enhet"_s,      u"Antal"_s,
+                                   u"Antlev"_s,         u"apris"_s,      u"Prisfaktor"_s, u"Status"_s};
+        rad(u"bestallningsreg"_s, kolumner,
+            {u"1005"_s, u"Färgkompaniet"_s, 1, u"ABC123"_s, u"L-77"_s, u"Lack blank"_s, u"st"_s, 20, 12, 10,
+             1, u"Klar"_s});
+        rad(u"bestallningsreg"_s, kolumner,
+            {u"1005"_s, u"Färgkompaniet"_s, 2, u"P2"_s, u"P2"_s, u"Pensel"_s, QString(), 50, 30, 20, 2,
+             u"Klar"_s});
+    }
+    // The stored lines of an order, one "product antal/antlev status" each.
+    QStringList lagradeRader(const QString& nummer) {
+        const Resultat r = lagrad(nummer);
+        QStringList rader;
+        for (int i = 0; i < r.antal(); ++i)
+            rader << u"%1 %2 %3/%4 %5"_s.arg(QString::number(r.heltal(i, u"Ordning")),
+                                             r.text(i, u"Prodnummer"), QString::number(r.tal(i, u"Antal")),
+                                             QString::number(r.tal(i, u"Antlev")), r.text(i, u"Status"));
+        return rader;
+    }
 
     Bestallning* w = nullptr;
 };
@@ -231,7 +261,7 @@ TEST_F(BestallningDb, EnMottagenRadBeharDetSomKomIn) {
 
     skriv(ruta(u"bestnr"_s), u"1005"_s);
     ASSERT_EQ(modell()->antalRader(), 2);
-    // A new delivery typed over a received line is refused with a word; a new ordered quantity leaves it.
+    // A new delivery or a new ordered quantity typed over a received line is refused with a word.
     dialogtest::rensaVisade();
     cell(0, BkLev, u"8"_s);
     QApplication::processEvents();
@@ -240,6 +270,8 @@ TEST_F(BestallningDb, EnMottagenRadBeharDetSomKomIn) {
         QStringList{u"Rad 1 (ABC123) är redan inlevererad med 12. Det mottagna antalet kan inte ändras."_s});
     EXPECT_EQ(visad(0, BkLev), u"12"_s);
     cell(1, BkAntal, u"60"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(visad(1, BkAntal), u"50,00"_s);
     EXPECT_EQ(visad(1, BkLev), u"30"_s);
 
     // The receipt has nothing to book: the stored order is left as it was, and so is the window.
@@ -267,9 +299,143 @@ TEST_F(BestallningDb, EnMottagenRadBeharDetSomKomIn) {
     ASSERT_EQ(r.antal(), 2);
     EXPECT_EQ(r.text(0, u"Status"), u"Klar"_s);
     EXPECT_DOUBLE_EQ(r.tal(0, u"Antlev"), 12);
-    EXPECT_DOUBLE_EQ(r.tal(1, u"Antal"), 60);
+    EXPECT_DOUBLE_EQ(r.tal(1, u"Antal"), 50);
     EXPECT_DOUBLE_EQ(r.tal(1, u"Antlev"), 30);
     EXPECT_DOUBLE_EQ(lager(u"ABC123"_s), 15);
+}
+
+// A received line's product and quantity are what came in: the grid refuses to retype them, by hand or by
+// browsing, and neither the save nor the goods receipt stores a line's copy that was changed all the same.
+TEST_F(BestallningDb, EnMottagenRadsProduktOchAntalStarKvar) {
+    produkt(u"P4"_s, u"Spackel"_s, 5, 1, 0);
+    oppna();
+    const QString besked = u"Rad 1 (ABC123) är redan inlevererad med 12. Produkten och antalet kan inte "
+                           u"ändras; lägg en ny produkt på en ny rad."_s;
+    const struct {
+        const char* knapp;
+        const char* ny; // the new line as stored
+        double p2;      // P2's stock afterwards
+    } vagar[] = {{"Spara", "3 P2 7/7 Reg", 1}, {"Uppdatera", "3 P2 7/7 Klar", 8}};
+    for (const auto& v : vagar) {
+        SCOPED_TRACE(v.knapp);
+        serverskrivning(s(), u"UPDATE Produktreg SET Antal = 1 WHERE clientid = ? AND Prodnummer = ?"_s,
+                        {s().klientid, u"P2"_s});
+        mottagen1005();
+        skriv(ruta(u"bestnr"_s), u"1005"_s);
+        ASSERT_EQ(modell()->antalRader(), 2);
+
+        dialogtest::rensaVisade();
+        cell(0, BkProdnummer, u"P4"_s);
+        QApplication::processEvents();
+        cell(0, BkAntal, u"5"_s);
+        QApplication::processEvents();
+        grid()->setCurrentIndex(modell()->index(0, BkProdnummer));
+        klicka(u"pfram"_s);
+        // The hand-overs of the product list and of the alternative suppliers, on that line.
+        s().prodlistaanrop = u"bestreg"_s;
+        w->tagEmotProdukt(u"P4"_s);
+        tillbaka();
+        s().prodlistaanrop.clear();
+        s().altlevnamn = u"Färgkompaniet"_s;
+        s().altlevbestnummer = u"FK-4"_s;
+        s().altlevtext = u"Spackel hos FK"_s;
+        s().altlevinpris = 4;
+        s().altlevlage = u"NyProd"_s;
+        grid()->setCurrentIndex(modell()->index(0, BkProdnummer));
+        tillbaka();
+        QApplication::processEvents();
+        EXPECT_EQ(dialogtest::visadeTexter(), QStringList(5, besked));
+        EXPECT_EQ(visad(0, BkProdnummer), u"ABC123"_s);
+        EXPECT_EQ(visad(0, BkProdnamn), u"Lack blank"_s);
+        EXPECT_EQ(visad(0, BkAntal), u"20,00"_s);
+        EXPECT_EQ(visad(0, BkLev), u"12"_s);
+        EXPECT_EQ(visad(0, BkStatus), u"Klar"_s);
+
+        // The second line's status typed back to "Reg" lets the grid take another product there.
+        cell(1, BkStatus, u"Reg"_s);
+        cell(1, BkProdnummer, u"P4"_s);
+        cell(1, BkAntal, u"5"_s);
+        EXPECT_EQ(visad(1, BkProdnummer), u"P4"_s);
+        cell(2, BkProdnummer, u"P2"_s);
+        cell(2, BkAntal, u"7"_s);
+        klicka(QString::fromLatin1(v.knapp));
+
+        EXPECT_EQ(lagradeRader(u"1005"_s),
+                  (QStringList{u"1 ABC123 20/12 Klar"_s, u"2 P2 50/30 Klar"_s, QString::fromLatin1(v.ny)}));
+        EXPECT_DOUBLE_EQ(lager(u"ABC123"_s), 3);
+        EXPECT_DOUBLE_EQ(lager(u"P4"_s), 0);
+        EXPECT_DOUBLE_EQ(lager(u"P2"_s), v.p2);
+    }
+}
+
+// Ctrl+Delete on a received line asks first, and the stored order keeps the line with what came in, in its
+// place, through the save and the goods receipt; a line not received goes without a question.
+TEST_F(BestallningDb, EnMottagenRadTasInteBortUrDenSparadeOrdern) {
+    produkt(u"P4"_s, u"Spackel"_s, 5, 1, 0);
+    oppna();
+    const auto fraga = [](int rad, const QString& nr, int mottaget) {
+        return u"Rad %1 (%2) är redan inlevererad med %3. Tar du bort raden här finns de mottagna varorna "
+               u"kvar i lagret, och den sparade beställningen behåller raden med det som kom in. Vill du ta "
+               u"bort raden ur fönstret?"_s.arg(QString::number(rad), nr, QString::number(mottaget));
+    };
+    const struct {
+        const char* fall;
+        bool bada; // both received lines deleted, else the first and a new line added
+        const char* knapp;
+        const char* kvittens;
+        QStringList lagrat;
+    } fall[] = {
+        {"den första, Spara",
+         false,
+         "Spara",
+         "Beställning 1005 är sparad.",
+         {u"1 ABC123 20/12 Klar"_s, u"2 P2 50/30 Klar"_s, u"3 P2 7/7 Reg"_s}},
+        {"den första, Uppdatera",
+         false,
+         "Uppdatera",
+         "Lagret är uppdaterat med 1 rad.",
+         {u"1 ABC123 20/12 Klar"_s, u"2 P2 50/30 Klar"_s, u"3 P2 7/7 Klar"_s}},
+        {"båda, Spara",
+         true,
+         "Spara",
+         "Beställning 1005 är sparad.",
+         {u"1 ABC123 20/12 Klar"_s, u"2 P2 50/30 Klar"_s}},
+    };
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.fall);
+        mottagen1005();
+        skriv(ruta(u"bestnr"_s), u"1005"_s);
+        ASSERT_EQ(modell()->antalRader(), 2);
+
+        // Cancel keeps the line; OK takes it out of the window.
+        dialogtest::rensaVisade();
+        ctrlDelete(0);
+        ASSERT_EQ(dialogtest::visadeTexter(), QStringList{fraga(1, u"ABC123"_s, 12)});
+        EXPECT_EQ(dialogtest::visade()[0].typ, u"bekrafta"_s);
+        ASSERT_EQ(modell()->antalRader(), 2);
+        dialogtest::svaraJa();
+        ctrlDelete(0);
+        ASSERT_EQ(modell()->antalRader(), 1);
+        EXPECT_EQ(visad(0, BkProdnummer), u"P2"_s);
+        dialogtest::rensaVisade();
+        if (f.bada) {
+            dialogtest::svaraJa();
+            ctrlDelete(0);
+            EXPECT_EQ(dialogtest::visadeTexter(), QStringList{fraga(1, u"P2"_s, 30)});
+            EXPECT_EQ(modell()->antalRader(), 0);
+        } else {
+            cell(1, BkProdnummer, u"P4"_s);
+            ctrlDelete(1);
+            EXPECT_EQ(dialogtest::visadeTexter(), QStringList());
+            cell(1, BkProdnummer, u"P2"_s);
+            cell(1, BkAntal, u"7"_s);
+            ASSERT_EQ(modell()->antalRader(), 2);
+        }
+        klicka(QString::fromLatin1(f.knapp));
+        EXPECT_EQ(barn<QLabel>(*w, u"kvittens"_s)->text(), QString::fromUtf8(f.kvittens));
+        EXPECT_EQ(lagradeRader(u"1005"_s), f.lagrat);
+        EXPECT_DOUBLE_EQ(lager(u"ABC123"_s), 3);
+    }
 }
 
 TEST_F(BestallningDb, UtskriftTarNumretOchFragarOmSparande) {

@@ -112,6 +112,49 @@ TEST_F(InleveransDb, EnInaktuellKopiaGorInteMottagnaRaderOmottagna) {
     EXPECT_EQ(lagerlogg().antal(), 3);
 }
 
+// A copy fetched before the order was saved anew elsewhere, so that its lines no longer match the stored
+// rows by position: its received lines are still stored as they came in, the one it let go of too.
+TEST_F(InleveransDb, EnKopiaSomInteStammerBeharDetSomKomIn) {
+    Bestallningsdokument a = sparadOchHamtad();
+    EXPECT_EQ(inleverera(s(), a, false), 3);
+    Arbetsplats b(s());
+    nyBestallning(b.s, b.d);
+    ASSERT_TRUE(besthamta(b.s, b.d, u"500"_s));
+    nyBestallning(s(), a);
+    ASSERT_TRUE(besthamta(s(), a, u"500"_s));
+    rad(u"P2"_s, 1, 1);
+    sparabestallning(s(), a);
+    ASSERT_EQ(lagrad(u"500"_s).antal(), 4);
+
+    // The second workstation lets the first line go and types its third over as not received.
+    std::vector<Bestallningsrad> rader = lasbestallningsrader(b.s);
+    ASSERT_EQ(rader.size(), 3u);
+    raderabestrad(b.s, rader[0].id);
+    rader[2].Prodnummer = u"P1"_s;
+    rader[2].Antlev = 9;
+    rader[2].Status = u"Reg"_s;
+    skrivbestrad(b.s, rader[2]);
+    sparabestallning(b.s, b.d);
+    const Resultat r = lagrad(u"500"_s);
+    ASSERT_EQ(r.antal(), 3);
+    const struct {
+        const char* prodnr;
+        double antlev;
+    } mottaget[] = {{"P1", 5}, {"P2", 0}, {"P3", 2.5}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.text(i, u"Prodnummer"), QString::fromLatin1(mottaget[i].prodnr));
+        EXPECT_DOUBLE_EQ(r.tal(i, u"Antlev"), mottaget[i].antlev);
+        EXPECT_EQ(r.text(i, u"Status"), u"Klar"_s);
+    }
+    // Nothing is booked a second time.
+    nyBestallning(s(), a);
+    ASSERT_TRUE(besthamta(s(), a, u"500"_s));
+    EXPECT_EQ(inleverera(s(), a, false), 0);
+    EXPECT_DOUBLE_EQ(lager(u"P1"_s), 15);
+    EXPECT_DOUBLE_EQ(lager(u"P3"_s), 3.5);
+}
+
 TEST_F(InleveransDb, MottagenOchAndradSedanHamtningenMasteHamtasIgen) {
     Bestallningsdokument a = sparadOchHamtad();
     Arbetsplats b(s());
