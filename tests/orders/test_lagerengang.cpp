@@ -11,6 +11,12 @@ class LagerEnGangDb : public RestleveransDb {
 protected:
     // A receipt paid in cash for what the window shows, or an approved invoice, or a delivery note.
     void salj(Orderreg& o, const QString& typ) { avsluta(o, typ); }
+    // The stored order (or note) of that number fetched into a new window and finished so.
+    void salj(bool foljesedel, const QString& nr, const QString& typ) {
+        Orderreg& o = nyttFonster();
+        hamta(o, foljesedel, nr);
+        salj(o, typ);
+    }
     QString vag(const QString& typ) {
         return typ == kvitto ? u"kvitto"_s : typ == faktura ? u"faktura"_s : u"följesedel"_s;
     }
@@ -40,9 +46,7 @@ TEST_F(LagerEnGangDb, TheHeldDocumentNotTheSearchOptionSaysWhatItIs) {
     nyDag();
     s().ftgfaktfolj = 1;
     order77(0);
-    Orderreg& n = nyttFonster();
-    hamta(n, false, u"77"_s);
-    salj(n, folje);
+    salj(false, u"77"_s, folje);
     EXPECT_EQ(lager(u"P1"_s), 47);
     EXPECT_EQ(lagrad(u"Foljesedlar"_s, u"Foljesedelnummer"_s, u"3001"_s),
               (QStringList{u"P1 3 0"_s, u"P2 1 0"_s}));
@@ -86,9 +90,7 @@ TEST_F(LagerEnGangDb, WhatADeliveryNoteDrewIsNotDrawnAgain) {
         s().ftglagerup = f.lage;
         s().ftgfaktfolj = int16_t(f.faktfolj);
         order77(0);
-        Orderreg& o = nyttFonster();
-        hamta(o, false, u"77"_s);
-        salj(o, folje);
+        salj(false, u"77"_s, folje);
         EXPECT_EQ(lager(u"P1"_s), f.efterNot);
         Orderreg& p = nyttFonster();
         if (f.faktfolj == 1) {
@@ -114,24 +116,16 @@ TEST_F(LagerEnGangDb, ABackOrderAfterANoteDrawsOnlyWhatIsLeft) {
         SCOPED_TRACE(qPrintable(vag(saljs)));
         nyDag();
         order77(1);
-        Orderreg& o = nyttFonster();
-        hamta(o, false, u"77"_s);
-        salj(o, folje);
+        salj(false, u"77"_s, folje);
         EXPECT_EQ(lager(u"P1"_s), 48);
         EXPECT_EQ(ordern(u"77"_s), (QStringList{u"P1 3 1"_s, u"P2 1 0"_s}));
-        Orderreg& p = nyttFonster();
-        hamta(p, false, u"77"_s);
-        salj(p, saljs);
+        salj(false, u"77"_s, saljs);
         EXPECT_EQ(lager(u"P1"_s), 48);
         EXPECT_EQ(ordern(u"77"_s), QStringList{u"P1 1 0"_s});
         // The back order goes on a note of its own, which draws it, and is then sold without drawing again.
-        Orderreg& r = nyttFonster();
-        hamta(r, false, u"77"_s);
-        salj(r, folje);
+        salj(false, u"77"_s, folje);
         EXPECT_EQ(lager(u"P1"_s), 47);
-        Orderreg& t = nyttFonster();
-        hamta(t, false, u"77"_s);
-        salj(t, saljs);
+        salj(false, u"77"_s, saljs);
         EXPECT_EQ(lager(u"P1"_s), 47);
         EXPECT_EQ(antal(u"Ordrar"_s), 0);
     }
@@ -143,9 +137,7 @@ TEST_F(LagerEnGangDb, ABackOrderAfterANoteDrawsOnlyWhatIsLeft) {
     EXPECT_EQ(lager(u"P1"_s), 47);
     const QStringList ordrar = kolumn(u"SELECT DISTINCT Ordernummer FROM Ordrar"_s, u"Ordernummer"_s);
     ASSERT_EQ(ordrar.size(), 1);
-    Orderreg& p = nyttFonster();
-    hamta(p, false, ordrar[0]);
-    salj(p, kvitto);
+    salj(false, ordrar[0], kvitto);
     EXPECT_EQ(lager(u"P1"_s), 47);
 }
 
@@ -158,9 +150,7 @@ TEST_F(LagerEnGangDb, ANoteOfAnEarlierReleaseCountsAsDrawnInTheModeWhereNotesDra
         s().ftglagerup = lage;
         s().ftgfaktfolj = 1;
         foljesedelrad(u"3001"_s, u"P1"_s, 3, 200, 1, 1);
-        Orderreg& o = nyttFonster();
-        hamta(o, true, u"3001"_s);
-        salj(o, kvitto);
+        salj(true, u"3001"_s, kvitto);
         EXPECT_EQ(lager(u"P1"_s), lage == u"Följ"_s ? 50 : 48);
     }
 }
@@ -174,18 +164,12 @@ TEST_F(LagerEnGangDb, ARecurringOrdersNextTurnDrawsAnew) {
         nyDag();
         order77(0);
         miljo->kor(u"UPDATE Ordrar SET Ordertyp = 'Återkommande'"_s);
-        Orderreg& o = nyttFonster();
-        hamta(o, false, u"77"_s);
-        salj(o, folje);
+        salj(false, u"77"_s, folje);
         EXPECT_EQ(lager(u"P1"_s), 47);
-        Orderreg& p = nyttFonster();
-        hamta(p, false, u"77"_s);
-        salj(p, saljs);
+        salj(false, u"77"_s, saljs);
         EXPECT_EQ(lager(u"P1"_s), 47);
         EXPECT_EQ(ordern(u"77"_s), (QStringList{u"P1 3 0"_s, u"P2 1 0"_s}));
-        Orderreg& r = nyttFonster();
-        hamta(r, false, u"77"_s);
-        salj(r, folje);
+        salj(false, u"77"_s, folje);
         EXPECT_EQ(lager(u"P1"_s), 44);
     }
 }
@@ -195,9 +179,7 @@ TEST_F(LagerEnGangDb, ARecurringOrdersNextTurnDrawsAnew) {
 TEST_F(LagerEnGangDb, ARowTypedOverWithAnotherProductDrawsThatProduct) {
     s().ftglagerup = u"Följ"_s;
     order77(0);
-    Orderreg& o = nyttFonster();
-    hamta(o, false, u"77"_s);
-    salj(o, folje);
+    salj(false, u"77"_s, folje);
     EXPECT_EQ(lager(u"P1"_s), 47);
     Orderreg& p = nyttFonster();
     hamta(p, false, u"77"_s);
@@ -238,15 +220,11 @@ TEST_F(LagerEnGangDb, ACreditGivesItsGoodsBackOnEveryRoadThatMovesStock) {
         s().ftgfaktfolj = 0;
         orderrad(u"77"_s, u"P1"_s, -3, 200, 1, f.rest);
         orderrad(u"77"_s, u"P2"_s, -1, 25, 2);
-        Orderreg& o = nyttFonster();
-        hamta(o, false, u"77"_s);
-        salj(o, f.forst);
+        salj(false, u"77"_s, f.forst);
         EXPECT_EQ(lager(u"P1"_s), f.efterForst);
         EXPECT_EQ(lager(u"P2"_s), f.efterForst == 50 ? 50 : 51);
         if (f.sedan.isEmpty()) continue;
-        Orderreg& p = nyttFonster();
-        hamta(p, false, u"77"_s);
-        salj(p, f.sedan);
+        salj(false, u"77"_s, f.sedan);
         EXPECT_EQ(lager(u"P1"_s), f.efterSedan);
         EXPECT_EQ(lager(u"P2"_s), 51);
     }
