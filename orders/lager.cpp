@@ -4,6 +4,7 @@
 #include "core/lagerflytt.h"
 #include "core/leverans.h"
 #include "core/produkt.h"
+#include "core/taltext.h"
 
 #include <algorithm>
 
@@ -47,6 +48,18 @@ Radleverans radleverans(const Kundvagnsrad& rad, bool flyttar) {
     r.flytt = flyttar ? tecken * (nu + restens - ute) : 0;
     r.utlevererat = rad.utlevererat + r.flytt;
     return r;
+}
+
+QString utlamnadRadFraga(const Kundvagnsrad& rad, int radnummer) {
+    if (rad.utlevererat == 0) return {};
+    QString vilken = u"Rad %1"_s.arg(radnummer);
+    if (harProduktnummer(rad.produktnummer)) vilken += u" (%1)"_s.arg(rad.produktnummer.trimmed());
+    const bool tillbaka = rad.utlevererat < 0;
+    return u"%1 har redan %2 lagret med en följesedel: %3. Tar du bort raden räknas varorna fortfarande som "
+           "%4, och ingen försäljning %5 dem. Vill du ta bort raden?"_s.arg(
+               vilken, tillbaka ? u"kommit tillbaka till"_s : u"lämnat"_s,
+               taltext(tillbaka ? -rad.utlevererat : rad.utlevererat),
+               tillbaka ? u"tillbakalämnade"_s : u"utlämnade"_s, tillbaka ? u"krediterar"_s : u"debiterar"_s);
 }
 
 Vagn efterLeverans(const Session& s, Lagerdokument dokument, const Vagn& vagn) {

@@ -39,6 +39,11 @@ struct Radleverans {
 // nothing and leaves the row as it was.
 Radleverans radleverans(const Kundvagnsrad& rad, bool flyttar);
 
+// The question before a row is deleted from the cart (radnummer: its place in the grid, from 1) when units of
+// it have left the stock already: they stay counted as handed over, and no sale charges them. Empty when
+// nothing of the row has left.
+QString utlamnadRadFraga(const Kundvagnsrad& rad, int radnummer);
+
 // The rows as the document leaves them: each row's utlevererat as radleverans gives it, to be stored with a
 // document that is stored again after it (an order sent on a delivery note, the note itself).
 Vagn efterLeverans(const Session& s, Lagerdokument dokument, const Vagn& vagn);

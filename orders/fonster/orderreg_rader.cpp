@@ -6,6 +6,7 @@
 #include "core/dialoger.h"
 #include "core/fonster/fonster.h"
 #include "orders/fonster/kundvagnsmodell.h"
+#include "orders/lager.h"
 #include "orders/radberakning.h"
 
 #include <QComboBox>
@@ -180,6 +181,10 @@ void Orderreg::raderaRad(int rad) {
     const auto id = Data1->radid(rad);
     if (!id) return;
     try {
+        if (const std::optional<Kundvagnsrad> r = lasrad(s_, *id))
+            if (const QString fraga = utlamnadRadFraga(*r, rad + 1);
+                !fraga.isEmpty() && !dialog::bekrafta(fraga, QStringLiteral("Varning!")))
+                return;
         raderarad(s_, *id);
     } catch (const DbFel& e) {
         visaMeddelande(e.text(), QStringLiteral("Fel"));

@@ -1,8 +1,11 @@
 // Every unit that leaves the shop or comes back moves in stock once, on the document that hands it over in
 // the company's stock mode, and never again by a later sale, note or print of the same goods: what the
 // window holds of each row says what has left already, not the option clicked in Sök.
+#include "orders/fonster/kundvagnsmodell.h"
 #include "test_restmiljo.h"
 
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -190,6 +193,41 @@ TEST_F(LagerEnGangDb, ARowTypedOverWithAnotherProductDrawsThatProduct) {
     EXPECT_EQ(lager(u"P1"_s), 47);
     EXPECT_EQ(lager(u"P4"_s), 47);
     EXPECT_EQ(lager(u"P2"_s), 49);
+}
+
+// A row whose goods a note handed over is not deleted without the clerk being told that they stay handed over
+// and uncharged; a row that has left nothing goes without a question.
+TEST_F(LagerEnGangDb, ARowANoteDrewIsDeletedOnlyWhenTheClerkIsTold) {
+    s().ftglagerup = u"Följ"_s;
+    order77(0);
+    salj(false, u"77"_s, folje);
+    Orderreg& o = nyttFonster();
+    hamta(o, false, u"77"_s);
+    cell(2, KolProduktnummer, u"P4"_s);
+    ASSERT_EQ(vagn().size(), 3u);
+    QTableView* grid = barn<QTableView>(o, u"orderrader"_s);
+    auto radera = [&](int rad) {
+        grid->setCurrentIndex(barn<Kundvagnsmodell>(o, u"Data1"_s)->index(rad, KolProduktnummer));
+        QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    };
+    const QString fraga = u"Rad 1 (P1) har redan lämnat lagret med en följesedel: 3. Tar du bort raden räknas "
+                          "varorna fortfarande som utlämnade, och ingen försäljning debiterar dem. Vill du ta "
+                          "bort raden?"_s;
+    // Nothing left to answer from the sales before.
+    dialogtest::aterstall();
+    dialogtest::svaraNej();
+    radera(0);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{fraga});
+    EXPECT_EQ(vagn().size(), 3u);
+    dialogtest::rensaVisade();
+    radera(2);
+    EXPECT_TRUE(dialogtest::visadeTexter().isEmpty());
+    EXPECT_EQ(vagn().size(), 2u);
+    dialogtest::svaraJa();
+    radera(0);
+    EXPECT_EQ(dialogtest::visadeTexter(), QStringList{fraga});
+    ASSERT_EQ(vagn().size(), 1u);
+    EXPECT_EQ(vagn()[0].produktnummer, u"P2"_s);
 }
 
 // A credit gives its goods back once, on the document that moves stock in the company's stock mode, and its
