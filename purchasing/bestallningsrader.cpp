@@ -2,6 +2,7 @@
 
 #include "core/falt.h"
 #include "core/produkt.h"
+#include "documents/dokumentutskrift.h"
 
 #include <QDate>
 #include <cmath>
@@ -44,5 +45,37 @@ Produktutfall fyllprodukt(Session& s, Bestallningsdokument& d, Bestallningsrad& 
 void beraknarad(Bestallningsrad& r, bool levFranAntal) {
     r.summa = (r.inpris * (r.Antal * r.PF)).avrundad(2);
     // A received line keeps what came in: a later change of what was ordered does not rewrite it.
-    if (levFranAntal && r.Status != u"Klar"_s) r.Antlev = r.Antal;
+    if (levFranAntal && !arMottagen(r)) r.Antlev = r.Antal;
+}
+
+bool arMottagen(const Bestallningsrad& r) {
+    return r.Status == u"Klar"_s;
+}
+
+bool sammaSomMottaget(const Bestallningsrad& r, int kolumn, const QString& typat) {
+    const QString t = typat.trimmed();
+    if (kolumn == BkProdnummer) return t.compare(r.Prodnummer, Qt::CaseInsensitive) == 0;
+    if (kolumn != BkAntal && kolumn != BkLev) return true;
+    double v = 0;
+    if (!t.isEmpty() && !lasTal(t, v)) return false;
+    return v == (kolumn == BkAntal ? r.Antal : r.Antlev);
+}
+
+namespace {
+QString mottagenText(const Bestallningsrad& r, int radnummer) {
+    return u"Rad %1 (%2) är redan inlevererad med %3."_s.arg(QString::number(radnummer), r.Prodnummer,
+                                                              enkeltal(r.Antlev));
+}
+} // namespace
+
+QString mottagenRadVagran(const Bestallningsrad& r, int radnummer, int kolumn) {
+    return mottagenText(r, radnummer) +
+           (kolumn == BkLev ? u" Det mottagna antalet kan inte ändras."_s
+                            : u" Produkten och antalet kan inte ändras; lägg en ny produkt på en ny rad."_s);
+}
+
+QString mottagenRadFraga(const Bestallningsrad& r, int radnummer) {
+    return mottagenText(r, radnummer) +
+           u" Tar du bort raden här finns de mottagna varorna kvar i lagret, och den sparade beställningen "
+           "behåller raden med det som kom in. Vill du ta bort raden ur fönstret?"_s;
 }

@@ -25,3 +25,15 @@ QString beraknaLevdatum(const Session& s, Bestallningsdokument& d);
 // line was just filled) the delivered quantity is set to the ordered one, else a corrected delivery stays;
 // a received line ("Klar") keeps its delivered quantity.
 void beraknarad(Bestallningsrad& r, bool levFranAntal = true);
+
+// A line received before ("Klar") is a record of what came in: its product, quantity and delivered quantity
+// are not typed over, and the stored order keeps it (bestallningslagring.h).
+bool arMottagen(const Bestallningsrad& r);
+// Whether a text typed into cell kolumn of a received line leaves what came in as it is: another cell, the
+// same number however it is written, the same product number in any letter case.
+bool sammaSomMottaget(const Bestallningsrad& r, int kolumn, const QString& typat);
+// The refusal of a change on received line radnummer (from 1), naming the line: kolumn BkLev is the
+// delivered quantity, any other the product and quantity.
+QString mottagenRadVagran(const Bestallningsrad& r, int radnummer, int kolumn);
+// The question before received line radnummer is deleted from the window.
+QString mottagenRadFraga(const Bestallningsrad& r, int radnummer);

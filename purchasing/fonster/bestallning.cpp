@@ -420,7 +420,7 @@ void Bestallning::aktiveras() {
         const int rad = i.isValid() ? i.row() : Data1->antalRader();
         auto r = radFor(rad);
         if (!r) return;
-        if (r->Status == u"Klar"_s) {
+        if (arMottagen(*r)) {
             mottagenRad(rad, BkProdnummer);
             return;
         }
@@ -496,7 +496,7 @@ void Bestallning::produktrad(int rad, int kolumn) {
     auto r = Data1->rad(rad);
     bool fylld = false;
     const bool uppslag = r && (kolumn == BkProdnummer || kolumn == BkBestnr);
-    if (uppslag && r->Status == u"Klar"_s) {
+    if (uppslag && arMottagen(*r)) {
         // A received line is not filled again: that would put another product or quantity over what came
         // in. Enter after a refused product number needs no second word; a browse does.
         if (dok_.bladdring != Bladderriktning::Ingen) mottagenRad(rad, BkProdnummer);
@@ -555,13 +555,7 @@ void Bestallning::raderaRad(int rad) {
     if (!r) return;
     // The window lets the line go, the stored order does not (lagrabestallning keeps it): the clerk is told
     // so, since the goods stay in stock either way.
-    if (r->Status == u"Klar"_s &&
-        !dialog::bekrafta(
-            u"Rad %1 (%2) är redan inlevererad med %3. Tar du bort raden här finns de mottagna "
-            u"varorna kvar i lagret, och den sparade beställningen behåller raden med det som kom "
-            u"in. Vill du ta bort raden ur fönstret?"_s.arg(QString::number(rad + 1), r->Prodnummer,
-                                                            enkeltal(r->Antlev))))
-        return;
+    if (arMottagen(*r) && !dialog::bekrafta(mottagenRadFraga(*r, rad + 1))) return;
     try {
         raderabestrad(s_, r->id);
     } catch (const DbFel& f) {
@@ -574,12 +568,7 @@ void Bestallning::raderaRad(int rad) {
 void Bestallning::mottagenRad(int rad, int kolumn) {
     const auto r = Data1->rad(rad);
     if (!r) return;
-    const QString vad = kolumn == BkLev ? u"Det mottagna antalet kan inte ändras."_s
-                                        : u"Produkten och antalet kan inte ändras; lägg en ny produkt på en "
-                                          u"ny rad."_s;
-    dialog::meddelande(u"Rad %1 (%2) är redan inlevererad med %3. %4"_s.arg(
-                           QString::number(rad + 1), r->Prodnummer, enkeltal(r->Antlev), vad),
-                       u"Meddelande"_s, dialog::Ikon::Varning);
+    dialog::meddelande(mottagenRadVagran(*r, rad + 1, kolumn), u"Meddelande"_s, dialog::Ikon::Varning);
 }
 
 void Bestallning::bladdra(Bladderriktning riktning) {

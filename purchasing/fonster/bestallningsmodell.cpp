@@ -1,9 +1,9 @@
 #include "purchasing/fonster/bestallningsmodell.h"
 
 #include "core/databas.h"
-#include "core/falt.h"
 #include "core/talformat.h"
 #include "documents/dokumentutskrift.h"
+#include "purchasing/bestallningsrader.h"
 
 using namespace Qt::StringLiterals;
 
@@ -63,16 +63,6 @@ QString text(const Bestallningsrad& r, int kolumn, bool visning) {
         return {};
     }
 }
-// Whether a text typed into a received line's cell leaves what came in as it is: the same number however
-// it is written, the same product number in any letter case.
-bool sammaSomMottaget(const Bestallningsrad& r, int kolumn, const QString& typat) {
-    const QString t = typat.trimmed();
-    if (kolumn == BkProdnummer) return t.compare(r.Prodnummer, Qt::CaseInsensitive) == 0;
-    double v = 0;
-    if (!t.isEmpty() && !lasTal(t, v)) return false;
-    return v == (kolumn == BkAntal ? r.Antal : r.Antlev);
-}
-
 } // namespace
 
 QString Bestallningsmodell::celltext(int rad, int kolumn) const {
@@ -127,14 +117,13 @@ bool Bestallningsmodell::setData(const QModelIndex& i, const QVariant& v, int ro
             emit dataChanged(index(r, 0), index(r, antalBestkolumner - 1));
         } else {
             const Bestallningsrad& rad = rader_[size_t(r)];
-            const bool mottaget = i.column() == BkProdnummer || i.column() == BkAntal || i.column() == BkLev;
-            if (mottaget && rad.Status == u"Klar"_s) {
+            if (arMottagen(rad)) {
                 if (!sammaSomMottaget(rad, i.column(), t)) {
                     emit mottagenRad(r, i.column());
                     return false;
                 }
-                // Retyped as it stands: nothing changes.
-                return true;
+                // What came in retyped as it stands: nothing changes.
+                if (i.column() == BkProdnummer || i.column() == BkAntal || i.column() == BkLev) return true;
             }
             if (!sattbestcell(s_, rad.id, i.column(), t)) return false;
             if (const auto ny = lasbestallningsrad(s_, rader_[size_t(r)].id)) rader_[size_t(r)] = *ny;
