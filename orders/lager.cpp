@@ -52,14 +52,14 @@ Radleverans radleverans(const Kundvagnsrad& rad, bool flyttar) {
 
 QString utlamnadRadFraga(const Kundvagnsrad& rad, int radnummer) {
     if (rad.utlevererat == 0) return {};
-    QString vilken = u"Rad %1"_s.arg(radnummer);
+    QString vilken = u"rad %1"_s.arg(radnummer);
     if (harProduktnummer(rad.produktnummer)) vilken += u" (%1)"_s.arg(rad.produktnummer.trimmed());
     const bool tillbaka = rad.utlevererat < 0;
-    return u"%1 har redan %2 lagret med en följesedel: %3. Tar du bort raden räknas varorna fortfarande som "
-           "%4, och ingen försäljning %5 dem. Vill du ta bort raden?"_s.arg(
-               vilken, tillbaka ? u"kommit tillbaka till"_s : u"lämnat"_s,
-               taltext(tillbaka ? -rad.utlevererat : rad.utlevererat),
-               tillbaka ? u"tillbakalämnade"_s : u"utlämnade"_s, tillbaka ? u"krediterar"_s : u"debiterar"_s);
+    return u"Av %1 har %2 redan %3 lagret med en följesedel. Tar du bort raden räknas varorna fortfarande "
+           "som %4, och ingen försäljning %5 dem. Vill du ta bort raden?"_s.arg(
+               vilken, taltext(tillbaka ? -rad.utlevererat : rad.utlevererat),
+               tillbaka ? u"kommit tillbaka till"_s : u"lämnat"_s, tillbaka ? u"tillbakalämnade"_s : u"utlämnade"_s,
+               tillbaka ? u"krediterar"_s : u"debiterar"_s);
 }
 
 Vagn efterLeverans(const Session& s, Lagerdokument dokument, const Vagn& vagn) {

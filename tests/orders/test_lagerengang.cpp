@@ -210,9 +210,9 @@ TEST_F(LagerEnGangDb, ARowANoteDrewIsDeletedOnlyWhenTheClerkIsTold) {
         grid->setCurrentIndex(barn<Kundvagnsmodell>(o, u"Data1"_s)->index(rad, KolProduktnummer));
         QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
     };
-    const QString fraga = u"Rad 1 (P1) har redan lämnat lagret med en följesedel: 3. Tar du bort raden räknas "
-                          "varorna fortfarande som utlämnade, och ingen försäljning debiterar dem. Vill du ta "
-                          "bort raden?"_s;
+    const QString fraga = u"Av rad 1 (P1) har 3 redan lämnat lagret med en följesedel. Tar du bort raden "
+                          "räknas varorna fortfarande som utlämnade, och ingen försäljning debiterar dem. Vill du "
+                          "ta bort raden?"_s;
     // Nothing left to answer from the sales before.
     dialogtest::aterstall();
     dialogtest::svaraNej();
