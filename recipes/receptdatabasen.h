@@ -7,6 +7,8 @@
 #include <QStringList>
 
 // Once a run for each recipe database of a data source, while it succeeds. Gives the numbers of the batches
-// whose company could not be told, to be named once. Throws DbFel, in the program's words, when the recipe
-// database cannot be reached or made ready; the next use tries again.
+// whose company could not be told, to be named once. On the server no step waits longer than schemaVantetid
+// seconds for a lock another workstation holds. Throws DbFel when the recipe database cannot be reached or
+// made ready: the database's own failure, with its kind and SQLSTATE, or, where its recipe tables cannot be
+// made, one in the program's words without a SQLSTATE. Then nothing is changed, and the next use tries again.
 QStringList forberedReceptdatabasen(const Session& s);

@@ -94,7 +94,7 @@ QStringList geSatsernaForetag(const Session& s, const QString& db, const QString
     }
     const Resultat r = serverlasning(
         s, u"SELECT satsnr, ordning, Receptnr, Datum FROM satsark WHERE "_s + utanForetag, urval, db);
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     QHash<QString, GammalSats> satser;
     for (int i = 0; i < r.antal(); ++i) {
         const QString nr = r.text(i, u"satsnr"_s).trimmed();
@@ -120,13 +120,13 @@ QStringList geSatsernaForetag(const Session& s, const QString& db, const QString
                       "satsnr IN (SELECT satsnr FROM satsark WHERE "_s +
                           utanForetag + u')',
                       urval, db);
-    if (!g.ok()) throw DbFel(g.fel());
+    if (!g.ok()) throw g.dbfel();
     for (int i = 0; i < g.antal(); ++i)
         agda[g.text(i, u"satsnr"_s).trimmed()].append(g.text(i, u"ClientID"_s));
 
     const Resultat serier =
         serverlasning(s, u"SELECT clientid, Next1 FROM nummerserier WHERE Serienamn = ?"_s, {batchserie});
-    if (!serier.ok()) throw DbFel(serier.fel());
+    if (!serier.ok()) throw serier.dbfel();
     QHash<QString, QStringList> loggade; // batch number: the companies whose stock log names it
     const Backend b = serverbackend(s);
     for (int i = 0; i < serier.antal(); ++i) {
@@ -136,7 +136,7 @@ QStringList geSatsernaForetag(const Session& s, const QString& db, const QString
                           u"SELECT DISTINCT ID FROM lagerlogg WHERE clientid = ? AND ("_s +
                               borjarMedVillkor(b, u"ID"_s) + u" OR "_s + borjarMedVillkor(b, u"ID"_s) + u')',
                           {klient, borjarMedVarde(logid({})), borjarMedVarde(vantandePrefix)});
-        if (!l.ok()) throw DbFel(l.fel());
+        if (!l.ok()) throw l.dbfel();
         for (int j = 0; j < l.antal(); ++j) {
             const QString nr = satsnrILogg(l.text(j, u"ID"_s));
             if (!nr.isEmpty() && !loggade[nr].contains(klient, Qt::CaseInsensitive))

@@ -32,10 +32,13 @@ QString citerat(const QString& namn) {
     return u'"' + QString(namn).replace(u'"', u"\"\""_s) + u'"';
 }
 
-// The database login of a server connection, as the server names it.
-QString anvandaren(const Session& s, const QString& databas = {}) {
+} // namespace
+
+QString databasanvandaren(const Session& s, const QString& databas) {
     return serverlasning(s, u"SELECT current_user AS u"_s, {}, databas).text(0, u"u"_s);
 }
+
+namespace {
 
 QString databasnamnet(const Session& s, const QString& databas = {}) {
     return serveranslutning(s, databas).databaseName();
@@ -74,9 +77,10 @@ bool skapaPaServern(const Session& s, const Schemakatalog& k, Tabelldatabas vilk
             throw DbFel(
                 u"%1 \"%2\" har ännu inga av programmets tabeller, och databasanvändaren \"%3\" får "
                 "inte skapa dem. Ge användaren rätt att skapa tabeller i databasen och starta programmet "
-                "igen; inget har ändrats i databasen."_s.arg(vad, namn, anvandaren(s, databas)));
+                "igen; inget har ändrats i databasen."_s.arg(vad, namn, databasanvandaren(s, databas)));
         throw DbFel(u"%1 \"%2\" har ännu inga av programmets tabeller, och de kunde inte skapas; inget har "
-                    "ändrats i databasen. Orsak: %3"_s.arg(vad, namn, f.text()));
+                    "ändrats i databasen. Starta programmet igen om en stund; lyckas det inte heller, be "
+                    "serverns administratör se efter databasen."_s.arg(vad, namn));
     }
 }
 
@@ -104,10 +108,11 @@ QString saknadeKolumnerna(const Schemakatalog& k, const QStringList& tabeller) {
     return delar.join(u", "_s);
 }
 
-// Who does own the tables, and the statements by which the owner or an administrator gives them to the
-// database login.
-std::pair<QString, QString> agarna(const Session& s, const Schemakatalog& k, const QStringList& tabeller) {
-    const QString anvandare = citerat(anvandaren(s));
+} // namespace
+
+std::pair<QString, QString> tabellernasAgare(const Session& s, const Schemakatalog& k,
+                                             const QStringList& tabeller, const QString& databas) {
+    const QString anvandare = citerat(databasanvandaren(s, databas));
     QStringList agare, satser;
     for (const QString& t : tabeller) {
         const QString a = citerat(k.agare.value(t.toLower()));
@@ -116,6 +121,8 @@ std::pair<QString, QString> agarna(const Session& s, const Schemakatalog& k, con
     }
     return {uppraknat(agare), satser.join(u'\n')};
 }
+
+namespace {
 
 // What holds the table on the server now: the open transactions of other connections that have it locked, as
 // "(en transaktion öppen sedan 10:42:07 från 192.168.1.20)"; empty when the server no longer shows one.
@@ -166,13 +173,13 @@ void laggTillKolumner(const Session& s, const Schemakatalog& k) {
     const QString vad = saknadeKolumnerna(k, tabeller);
     const QString namn = databasnamnet(s);
     if (!andras.isEmpty()) {
-        const auto [agare, satser] = agarna(s, k, andras);
+        const auto [agare, satser] = tabellernasAgare(s, k, andras);
         throw DbFel(u"Databasen \"%1\" är gjord av en tidigare version av programmet, och den här versionen "
                     "behöver %2. Databasanvändaren \"%3\" äger inte %4 (%5 gör det) och får därför inte "
                     "ändra dem. Låt tabellernas ägare eller serverns administratör starta programmet en "
                     "gång, så läggs det till, eller ge användaren tabellerna:\n\n%6\n\n%7"_s.arg(
-                        namn, vad, anvandaren(s), andras.size() == 1 ? u"tabellen"_s : u"tabellerna"_s, agare,
-                        satser, ingenInloggning));
+                        namn, vad, databasanvandaren(s), andras.size() == 1 ? u"tabellen"_s : u"tabellerna"_s,
+                        agare, satser, ingenInloggning));
     }
     try {
         andraSchemat(s, {}, andringar);
@@ -218,11 +225,11 @@ QString laggTillIndex(const Session& s, const Schemakatalog& k) {
         }
     }
     if (!andras.isEmpty()) {
-        const auto [agare, satser] = agarna(s, k, andras);
+        const auto [agare, satser] = tabellernasAgare(s, k, andras);
         anm.append(u"Databasanvändaren \"%1\" äger inte %2 %3 i databasen \"%4\" (%5 gör det) och kan därför "
                    "inte göra de index som den här versionen av programmet läser dem med. %6 Låt tabellernas "
                    "ägare eller serverns administratör starta programmet en gång, eller ge användaren "
-                   "tabellerna:\n\n%7"_s.arg(anvandaren(s),
+                   "tabellerna:\n\n%7"_s.arg(databasanvandaren(s),
                                              andras.size() == 1 ? u"tabellen"_s : u"tabellerna"_s,
                                              uppraknat(andras), namn, agare, foljd, satser));
     }
@@ -266,7 +273,7 @@ QString forberedReceptserver(const Session& s, const QString& recept) {
         }
     }
     if (!finns()) {
-        const QString anvandare = anvandaren(s);
+        const QString anvandare = databasanvandaren(s);
         const QString varfor =
             far ? u"kunde inte skapas"_s : u"databasanvändaren \"%1\" får inte skapa den"_s.arg(anvandare);
         return u"Receptdatabasen \"%1\" finns inte på databasservern, och %2. Be serverns administratör "

@@ -23,7 +23,7 @@ namespace {
 
 Resultat lasKatalogdel(const Session& s, const QString& sql, const QString& databas) {
     Resultat r = serverlasning(s, sql, {}, databas);
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     return r;
 }
 
@@ -143,6 +143,6 @@ void andraSchemat(const Session& s, const QString& databas,
         tr.commit();
     } catch (const DbFel& f) {
         // A lock wait that ran out (lock_timeout): another workstation holds the table.
-        throw Schemafel(f.text(), tabell, pg && f.slag() == Felslag::Upptagen);
+        throw Schemafel(f, tabell, pg && f.slag() == Felslag::Upptagen);
     }
 }

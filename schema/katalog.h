@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <utility>
 
 struct Schemakatalog {
     Backend backend = Backend::SQLite;
@@ -48,11 +49,12 @@ QList<Schemaandring> saknadeIndex(const Schemakatalog& k, const Tabelldef& t);
 // transaction): while it waits, every other reader of the table waits behind it.
 inline constexpr int schemaVantetid = 3; // seconds
 
-// A change the database did not make; nothing of it was kept.
+// A change the database did not make; nothing of it was kept. It carries the database's failure as it came,
+// its kind and SQLSTATE with it.
 class Schemafel : public DbFel {
 public:
-    Schemafel(const QString& text, const QString& tabell, bool vantade)
-        : DbFel(text), tabell_(tabell), vantade_(vantade) {}
+    Schemafel(const DbFel& orsak, const QString& tabell, bool vantade)
+        : DbFel(orsak), tabell_(tabell), vantade_(vantade) {}
     // The table of the statement that failed; empty when the change waited for another workstation's start.
     QString tabell() const { return tabell_; }
     // It gave up waiting for a lock another workstation holds (schemaVantetid).
@@ -69,6 +71,14 @@ private:
 // Schemafel when the database refuses a statement or the wait runs out; then nothing is changed.
 void andraSchemat(const Session& s, const QString& databas,
                   const std::function<QList<Schemaandring>(const Schemakatalog&)>& andringar);
+
+// The database login of the server connection to databas, as the server names it.
+QString databasanvandaren(const Session& s, const QString& databas = {});
+// Who owns the tables of databas that the database login may not alter (as its catalog k tells it), and the
+// statements by which the owner or an administrator gives them to the login: "ALTER TABLE satsark OWNER TO
+// \"brisko\";", a line each.
+std::pair<QString, QString> tabellernasAgare(const Session& s, const Schemakatalog& k,
+                                             const QStringList& tabeller, const QString& databas = {});
 
 // The lock under which workstations make or change the tables of one database in turn.
 inline constexpr int schemalas = 1651663211;

@@ -648,8 +648,11 @@ void recept::Raderasats_Click() {
 }
 
 void recept::oppnaEllerMeddela(const QString& fonster) {
-    if (!oppnaFonster(fonster, s_))
+    // A window that does not open on its database has told the clerk why itself.
+    if (!fonsterFinns(fonster))
         dialog::meddelande(u"Fönstret %1 finns inte i den här versionen av programmet."_s.arg(fonster));
+    else
+        oppnaFonster(fonster, s_);
 }
 
 // ---------------------------------------------------------------- batch calculation

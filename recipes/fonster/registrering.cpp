@@ -10,10 +10,11 @@
 namespace {
 
 // A window on the recipe database, which has it made ready before it reads it, the first time a run opens
-// one.
+// one. It does not open on a recipe database that could not be made ready: the clerk has been told why, and
+// the next opening tries again.
 template <class Fonster> Fonsterfabrik paReceptdatabasen() {
     return [](Session& s, QWidget* p) -> QWidget* {
-        forberedReceptsidan(s);
+        if (!forberedReceptsidan(s)) return nullptr;
         return new Fonster(s, p);
     };
 }

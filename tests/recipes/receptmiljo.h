@@ -64,6 +64,16 @@ protected:
              QStringLiteral("Välj kod")},
             s().receptdatabasnamn);
     }
+    // The batch archive as the earlier version made it, empty: no company column, indexed by number alone.
+    void aldreSatsarkiv() {
+        const QString db = s().receptdatabasnamn;
+        serverskrivning(s(), QStringLiteral("DROP TABLE satsark"), {}, db);
+        Tabelldef gammal = *tabelldef(QStringLiteral("satsark"));
+        gammal.kolumner.removeIf([](const Kolumn& k) { return k.namn == QStringLiteral("ClientID"); });
+        gammal.index = {{QStringLiteral("satsnr")}};
+        for (const QString& sql : skapasatser(miljo->backend(), gammal))
+            serverskrivning(s(), sql, {}, db);
+    }
     Resultat receptdb(const QString& sql, const Parametrar& p = {}) {
         return serverlasning(s(), sql, p, s().receptdatabasnamn);
     }

@@ -37,16 +37,6 @@ protected:
     void serie(const QString& klient, double nasta) {
         rad(u"nummerserier"_s, {u"Serienamn"_s, u"Next1"_s}, {::batchserie, nasta}, klient);
     }
-    // The batch archive as the earlier version made it, empty: no company column, indexed by number alone.
-    void aldreSatsarkiv() {
-        const QString db = s().receptdatabasnamn;
-        serverskrivning(s(), u"DROP TABLE satsark"_s, {}, db);
-        Tabelldef gammal = *tabelldef(u"satsark"_s);
-        gammal.kolumner.removeIf([](const Kolumn& k) { return k.namn == u"ClientID"_s; });
-        gammal.index = {{u"satsnr"_s}};
-        for (const QString& sql : skapasatser(miljo->backend(), gammal))
-            serverskrivning(s(), sql, {}, db);
-    }
     void logg(const QString& klient, const QString& id) {
         rad(u"lagerlogg"_s, {u"prodnr"_s, u"ID"_s, u"Antal"_s}, {u"BAS"_s, id, -1}, klient);
     }
