@@ -2,7 +2,6 @@
 // brings an earlier version's archive to this version, and when that cannot be done now (another
 // workstation holds the archive, the database login may not alter it) the window stays shut, the clerk is
 // told why in the program's words within a few seconds, and the next opening tries again.
-#include "core/installation.h"
 #include "receptmiljo.h"
 #include "recipes/fonster/registrering.h"
 #include "schema/katalog.h"
@@ -134,14 +133,7 @@ TEST_F(ReceptfonstretDb, OppnasInteNarInloggningenInteFarAndraSatsarkivet) {
     miljo->kor(u"GRANT SELECT, INSERT, UPDATE, DELETE ON satsark TO %1"_s.arg(roll));
     // The shop's database is the login's own, as the server is set up.
     miljo->kor(u"ALTER DATABASE %1 OWNER TO %2"_s.arg(s().databasnamn, roll));
-    const QString env = qEnvironmentVariable("BRISKO_TEST_PG");
-    Datakalla k;
-    k.typ = Backend::PostgreSQL;
-    k.host = env.left(env.lastIndexOf(u':'));
-    k.port = env.mid(env.lastIndexOf(u':') + 1).toInt();
-    k.anvandare = roll;
-    Installation(s().programkatalog).sparaDatakalla(u"Kassan"_s, k);
-    s().odbckalla = u"Kassan"_s;
+    s() = somRoll(s(), roll);
 
     dialogtest::rensaVisade();
     EXPECT_EQ(oppnaFonster(u"recept"_s, s()), nullptr);

@@ -5,7 +5,6 @@
 // that does not own the tables an earlier version made.
 #include "core/foretagsinstallningar.h"
 #include "core/grunddata.h"
-#include "core/installation.h"
 #include "schema/tabeller.h"
 #include "testmiljo.h"
 
@@ -68,15 +67,7 @@ protected:
     // The session logs in to the database db of the test server as the role, through a data source of its
     // own; the session as it was logs in as before.
     Session som(const QString& roll, const QString& db) {
-        const QString env = qEnvironmentVariable("BRISKO_TEST_PG");
-        Datakalla k;
-        k.typ = Backend::PostgreSQL;
-        k.host = env.left(env.lastIndexOf(u':'));
-        k.port = env.mid(env.lastIndexOf(u':') + 1).toInt();
-        k.anvandare = roll;
-        Installation(s().programkatalog).sparaDatakalla(u"Butiken"_s, k);
-        Session ny = s();
-        ny.odbckalla = u"Butiken"_s;
+        Session ny = somRoll(s(), roll);
         ny.databasnamn = db;
         return ny;
     }

@@ -45,6 +45,18 @@ void pgadmin(const QString& sql) {
     }
 }
 
+Session somRoll(const Session& s, const QString& roll) {
+    const PgAdress a = pgadress();
+    Datakalla k;
+    k.typ = Backend::PostgreSQL;
+    k.host = a.host;
+    k.port = a.port;
+    k.anvandare = roll;
+    Installation(s.programkatalog).sparaDatakalla(QStringLiteral("Butiken"), k);
+    Session ny = s;
+    ny.odbckalla = QStringLiteral("Butiken");
+    return ny;
+}
 
 QString fixturfil(const QString& namn) {
     return QDir(QStringLiteral(BRISKO_FIXTURER)).filePath(namn);

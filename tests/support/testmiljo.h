@@ -34,6 +34,10 @@ Backend testbackend();
 // databases and roles). Throws DbFel.
 void pgadmin(const QString& sql);
 
+// The session logging in to the test server as the role, through a data source "Butiken" of its program
+// folder; the session as it was logs in as before.
+Session somRoll(const Session& s, const QString& roll);
+
 // A file of tests/fixtures (namn may name a subfolder too).
 QString fixturfil(const QString& namn);
 
