@@ -9,6 +9,7 @@
 // Once a run for each recipe database of a data source, while it succeeds. Gives the numbers of the batches
 // whose company could not be told, to be named once. On the server no step waits longer than schemaVantetid
 // seconds for a lock another workstation holds. Throws DbFel when the recipe database cannot be reached or
-// made ready: the database's own failure, with its kind and SQLSTATE, or, where its recipe tables cannot be
-// made, one in the program's words without a SQLSTATE. Then nothing is changed, and the next use tries again.
+// made ready, its text in the program's words: why (another workstation holds it, the database login may not
+// alter its tables, it cannot be reached) and what to do; the database's own text goes to the log. Then
+// nothing is changed, and the next use tries again.
 QStringList forberedReceptdatabasen(const Session& s);

@@ -146,3 +146,15 @@ TEST_F(ReceptfonstretDb, OppnasInteNarInloggningenInteFarAndraSatsarkivet) {
     serverskrivning(administrator, u"ALTER TABLE satsark OWNER TO %1"_s.arg(roll));
     oppnasNu();
 }
+
+// A recipe database the server does not have (the administrator has not made it yet): the window stays shut,
+// and the message says the server answers but the recipe database cannot be reached there.
+TEST_F(ReceptfonstretDb, OppnasInteNarReceptdatabasenSaknasPaServern) {
+    if (miljo->backend() != Backend::PostgreSQL) GTEST_SKIP();
+    s().receptdatabasnamn = u"brisko_saknas%1"_s.arg(QCoreApplication::applicationPid());
+    dialogtest::rensaVisade();
+    EXPECT_EQ(oppnaFonster(u"recept"_s, s()), nullptr);
+    const QString text = meddelandet();
+    EXPECT_TRUE(text.contains(u"kan inte nås på databasservern, fast servern svarar"_s))
+        << text.toStdString();
+}
