@@ -304,9 +304,10 @@ TEST_F(OrdersammanfonsterDb, NoteInvoicedElsewhereMeanwhileStopsThePosting) {
     EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), 5001);
 }
 
-// A collective invoice of notes that keep the back-order quantity of their rows: the merged notes are invoiced
-// and deleted all the same, and the marks go, so no note can be invoiced a second time. Each note's back order
-// was kept when the note was printed, so the invoice records none again, under its own number or any other.
+// A collective invoice of notes that keep the back-order quantity of their rows: the merged notes are
+// invoiced and deleted all the same, and the marks go, so no note can be invoiced a second time. Each note's
+// back order was kept when the note was printed, so the invoice records none again, under its own number or
+// any other.
 TEST_F(OrdersammanfonsterDb, MergedNotesWithABackOrderAreDeletedAllTheSame) {
     restfil();
     s().ftgantalfaktura = 1;
