@@ -13,8 +13,10 @@
 #include "core/money.h"
 #include "customers/levadress.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 struct Dokumenthuvud {
     // ------------------------------------------------------------ print context of this copy
@@ -58,6 +60,9 @@ struct Dokumenthuvud {
 
     // The grid shows the cart by Ordning (after a merge of stored documents), else in stored order.
     bool efterOrdning = false;
+    // The pick list of a merged order's back order prints only the cart rows merged from that order, by
+    // their keys; none: the whole cart.
+    std::optional<QList<int64_t>> rader;
 };
 
 // The print job's name of an order document: its kind and, once it has one, its number ("Faktura 5002").

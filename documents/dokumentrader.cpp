@@ -26,14 +26,16 @@ Money belopp(const QVariant& v) {
 
 } // namespace
 
-QList<Dokumentrad> lasdokumentrader(const Session& s, bool efterOrdning) {
+QList<Dokumentrad> lasdokumentrader(const Session& s, bool efterOrdning,
+                                    const std::optional<QList<int64_t>>& nycklar) {
     const Resultat r = lokallasning(
         s, u"SELECT Produktnummer, Produktnamn, Enhet, Anteckning, Antiförpackning, Antal, Rest, Prisfaktor, "
-           "Rabatt, apris, aprismm, Caenhetspris, CaMM, Perenhet, Summa, SummaMM, Enhetspris FROM kundvagn "
-           "ORDER BY "_s +
+           "Rabatt, apris, aprismm, Caenhetspris, CaMM, Perenhet, Summa, SummaMM, Enhetspris, rowid FROM "
+           "kundvagn ORDER BY "_s +
                (efterOrdning ? u"Ordning, rowid"_s : u"rowid"_s));
     QList<Dokumentrad> rader;
     for (int i = 0; i < r.antal(); ++i) {
+        if (nycklar && !nycklar->contains(r.varde(i, 17).toLongLong())) continue;
         Dokumentrad d;
         d.Produktnummer = faltText(r.varde(i, 0));
         d.Produktnamn = faltText(r.varde(i, 1));

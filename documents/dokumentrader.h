@@ -7,6 +7,8 @@
 
 #include <QList>
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 struct Dokumentrad {
     QString Produktnummer, Produktnamn, Enhet, Anteckning;
@@ -21,5 +23,7 @@ struct Dokumentrad {
     double kvarRest() const { return kvarvarandeRest(Antal, Rest); }
 };
 
-// The cart in stored order, or by Ordning when efterOrdning. A cart that cannot be read gives no rows.
-QList<Dokumentrad> lasdokumentrader(const Session& s, bool efterOrdning);
+// The cart in stored order, or by Ordning when efterOrdning; only the rows of the keys nycklar when given. A
+// cart that cannot be read gives no rows.
+QList<Dokumentrad> lasdokumentrader(const Session& s, bool efterOrdning,
+                                    const std::optional<QList<int64_t>>& nycklar = std::nullopt);

@@ -10,7 +10,7 @@ namespace {
 class Plocksedel : public Foljesida {
 public:
     Plocksedel(Session& s, Skrivare& p, const Dokumenthuvud& h)
-        : Foljesida(s, p, h), rader_(lasdokumentrader(s, h.efterOrdning)) {}
+        : Foljesida(s, p, h), rader_(lasdokumentrader(s, h.efterOrdning, h.rader)) {}
 
     Dokumentutfall skriv() {
         // Only the later pages carry the back-order mark.

@@ -9,6 +9,6 @@
 #include "documents/dokumenthuvud.h"
 #include "printing/skrivare.h"
 
-// One copy of the pick list of the cart, numbered h.utskriftsnummer. Nothing is printed when the layout
-// cannot be read (the user is told). The cart is not changed.
+// One copy of the pick list of the cart (only the rows h.rader when given), numbered h.utskriftsnummer.
+// Nothing is printed when the layout cannot be read (the user is told). The cart is not changed.
 Dokumentutfall skrivplocksedel(Session& s, Skrivare& p, const Dokumenthuvud& h);

@@ -56,6 +56,8 @@ struct Korning {
     // the deposit receipt's amount and VAT. The window itself keeps its values.
     std::optional<QString> kreditdagar;
     std::optional<Money> totalt, moms;
+    // The back orders the posting stored, as its first step and the road's own steps stored them.
+    QList<Restorder> restordrar;
 };
 
 int kreditdagar(const Orderdokument& d) {
@@ -175,11 +177,41 @@ void valjskrivareEllerFax(Korning& k, int skrivare) {
     valjdokumentskrivare(k.s, fax ? k.s.skrivaretelefax : skrivare);
 }
 
+// A merged order's back order on paper: the header boxes it is stored under in place of the collective
+// window's, and only the cart rows merged from it.
+void sammanfogadRestorder(Dokumenthuvud& d, const Restorder& r) {
+    const Postningshuvud& h = r.huvud;
+    d.Ordernummer = h.Ordernummer;
+    d.Kundnummer = h.Kundnummer;
+    d.Kundnamn = h.Kundnamn;
+    d.adress1 = h.Adress1;
+    d.adress2 = h.Adress2;
+    d.postnummer = h.Postnummer;
+    d.Ort = h.Ort;
+    d.LAND = h.Land;
+    d.Erref = h.Erref;
+    d.Ertordernr = h.Ertordernr;
+    d.markning = h.Markning;
+    d.levdatum = h.levdatum;
+    d.Leveranssatt = h.Leveranssatt;
+    d.Leveransvilkor = h.Leveransvilkor;
+    d.Varref = h.Varref;
+    d.Kreditdagar = QString::number(h.Kreditdagar);
+    d.Momstyp = QString::number(h.Momstyp);
+    QList<int64_t> rader;
+    for (const Kundvagnsrad& v : r.rader)
+        rader.append(v.id);
+    d.rader = std::move(rader);
+}
+
 // One copy through a print routine; a print that the program does not have prints nothing. False when the
-// printer did not take the copy (the user has been told): the road then stops before it posts anything.
-bool skrivkopia(Korning& k, const Ordertryck::Tryck& tryck, const QString& kopiatext) {
+// printer did not take the copy (the user has been told): the road then stops before it posts anything. A
+// back order's copy (restorder) is printed under that back order's number and header.
+bool skrivkopia(Korning& k, const Ordertryck::Tryck& tryck, const QString& kopiatext,
+                const Restorder* restorder = nullptr) {
     if (!tryck) return true;
     Dokumenthuvud h = dokumenthuvud(k.d);
+    if (restorder && restorder->sammanfogad) sammanfogadRestorder(h, *restorder);
     h.kopiatext = kopiatext;
     h.restmarkering = k.restmarkering;
     if (k.kreditdagar) h.Kreditdagar = *k.kreditdagar;
@@ -210,8 +242,11 @@ bool posta(Korning& k, Vag vag, const Postningshuvud& h, const Vagn& vagn, F&& s
     try {
         postaHelt([&] {
             Transaktion t(k.s);
-            text = genomfor(k.s, forbrukning(k.d.innehav, vagval(k.d, vag, k.slag), foretagsval(k.s)), h,
-                            vagn);
+            Genomfort gjort =
+                genomfor(k.s, forbrukning(k.d.innehav, vagval(k.d, vag, k.slag), foretagsval(k.s)), h, vagn);
+            text = gjort.meddelande;
+            // The road's steps may add the back order they store themselves.
+            k.restordrar = std::move(gjort.restordrar);
             steg();
             if (ipostning()) ipostning()();
             t.commit();
@@ -238,6 +273,18 @@ void visafel(const QString& fel) {
 
 void visautlamning(const Utlamning& u) {
     if (!u.ok) visafel(u.fel);
+}
+
+// After the commit, each back order the posting stored is kept in the company's local file and its pick list
+// printed, one copy "Lagerkopia" on the printer selected, under the number and header the server keeps it
+// under. Gives whether there was one.
+bool restordrarnasPlocksedlar(Korning& k) {
+    for (const Restorder& r : k.restordrar) {
+        visafel(spararestorder(k.s, r.huvud, r.rader).fel);
+        k.d.utskriftsnummer = int64_t(textTal(r.huvud.Ordernummer));
+        skrivkopia(k, ordertryck().skrivplocksedel, u"Lagerkopia"_s, &r);
+    }
+    return !k.restordrar.isEmpty();
 }
 
 // A file the posting cannot stand without: one that could not be written stops the posting, which then
@@ -543,11 +590,8 @@ void fakturavag(Korning& k) {
         k.f.nyttKlick();
         return;
     }
-    if (restfinns) {
-        visafel(spararestorder(s, h, vagn).fel);
-        // The back-order pick list shows the cart as it was invoiced, under the order's number.
-        d.utskriftsnummer = visatOrdernummer(d);
-        skrivkopia(k, ordertryck().skrivplocksedel, u"Lagerkopia"_s);
+    // The back-order pick list shows the cart as it was invoiced, a merged order's its own rows.
+    if (restordrarnasPlocksedlar(k)) {
         k.f.nyOrder();
         if (samman) tomSammanfogningslistan(s);
         return;
@@ -620,10 +664,14 @@ void foljesedelvag(Korning& k) {
         // The note is kept as a document of its own, or else its order as the note delivered it, each row
         // with what has left the stock, so that no later receipt, invoice or note draws it again.
         const Vagn levererad = efterLeverans(s, Lagerdokument::Foljesedel, vagn);
-        if (s.ftgfaktfolj == 1)
+        if (s.ftgfaktfolj == 1) {
             sparafolje(s, QString::number(foljenr), h, levererad);
-        else
+        } else {
             sparaorder(s, h, levererad);
+            // The order stored as delivered keeps its rows' rests: it is the back order, under its number
+            // and the window's header.
+            if (!restorder(vagn).empty()) k.restordrar.append(Restorder{h, vagn});
+        }
         if (ombudsorder) kravfil(forberedombudsfil(s, h, vagn, ombudsfil));
         lagerposta(s, Lagerdokument::Foljesedel, vagn, foljenr);
     });
@@ -636,12 +684,10 @@ void foljesedelvag(Korning& k) {
         k.f.nyOrder();
         return;
     }
-    if (!restorder(vagn).empty()) {
-        visafel(spararestorder(s, h, vagn).fel);
+    if (!k.restordrar.isEmpty()) {
         k.restmarkering = u"Rest"_s;
-        d.utskriftsnummer = visatOrdernummer(d);
         valjdokumentskrivare(s, s.skrivarepacksedel);
-        skrivkopia(k, ordertryck().skrivplocksedel, u"Lagerkopia"_s);
+        restordrarnasPlocksedlar(k);
         k.restmarkering.clear();
         aterstallEfterStation(k);
         return;

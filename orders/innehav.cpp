@@ -87,6 +87,28 @@ QHash<qint64, QString> radernasDokument(const Session& s) {
     return ut;
 }
 
+// The back orders the answer keeps, each only when one of its rows leaves a back order: the window's own of
+// the whole cart under the number the answer names with the window's header, and each merged order's of the
+// cart rows merged from it under its own number and header.
+QList<Restorder> restordrar(const Session& s, const Forbrukning& f, const Postningshuvud& h,
+                            const Vagn& vagn) {
+    QList<Restorder> ut;
+    auto kvar = [&](Postningshuvud huvud, const QString& nummer, Vagn rader, bool sammanfogad) {
+        huvud.Ordernummer = nummer.trimmed();
+        if (!restorder(rader).empty()) ut.append(Restorder{std::move(huvud), std::move(rader), sammanfogad});
+    };
+    if (f.egenRestorder) kvar(h, *f.egenRestorder, vagn, false);
+    if (f.restordrar.isEmpty()) return ut;
+    const QHash<qint64, QString> fran = radernasDokument(s);
+    for (const Lagrat& l : f.restordrar) {
+        Vagn rader;
+        for (const Kundvagnsrad& v : vagn)
+            if (fran.value(v.id) == l.nummer.trimmed()) rader.push_back(v);
+        kvar(l.huvud, l.nummer, std::move(rader), true);
+    }
+    return ut;
+}
+
 } // namespace
 
 void hamtatEget(Innehav& i, Lagrat l) {
@@ -301,7 +323,7 @@ QString provaFore(const Session& s, const Forbrukning& f) {
     return {};
 }
 
-QString genomfor(const Session& s, const Forbrukning& f, const Postningshuvud& h, const Vagn& vagn) {
+Genomfort genomfor(const Session& s, const Forbrukning& f, const Postningshuvud& h, const Vagn& vagn) {
     Transaktion t(s);
     // Every save lock first, in one order: two workstations whose carts share documents wait for each other
     // instead of taking them crosswise, and a save that commits meanwhile is seen whole by the checks below.
@@ -317,12 +339,12 @@ QString genomfor(const Session& s, const Forbrukning& f, const Postningshuvud& h
 
     if (const QString fel = provaFore(s, f); !fel.isEmpty()) throw DbFel(fel);
 
-    QString meddelande;
+    Genomfort ut;
     auto taUt = [&](const Lagrat& l, bool visas) {
         int raderade = 0;
         if (l.foljesedel) {
             const QString text = raderafoljesedel(s, l.nummer, &raderade);
-            if (visas) meddelande = text;
+            if (visas) ut.meddelande = text;
         } else {
             raderade = raderaorder(s, l.nummer);
         }
@@ -339,22 +361,11 @@ QString genomfor(const Session& s, const Forbrukning& f, const Postningshuvud& h
             s, u"UPDATE Ordrar SET Utlevererat = 0 WHERE Ordernummer = ? AND clientid = ? AND Utlevererat <> 0"_s,
             {l.nummer.trimmed(), s.klientid});
 
-    if (f.egenRestorder) {
-        Postningshuvud o = h;
-        o.Ordernummer = f.egenRestorder->trimmed();
-        if (const Vagn rest = restorder(vagn); !rest.empty()) sparaorder(s, o, rest);
-    }
-    if (!f.restordrar.isEmpty()) {
-        const QHash<qint64, QString> fran = radernasDokument(s);
-        for (const Lagrat& l : f.restordrar) {
-            Vagn rader;
-            for (const Kundvagnsrad& v : vagn)
-                if (fran.value(v.id) == l.nummer.trimmed()) rader.push_back(v);
-            if (const Vagn rest = restorder(rader); !rest.empty()) sparaorder(s, l.huvud, rest);
-        }
-    }
+    ut.restordrar = restordrar(s, f, h, vagn);
+    for (const Restorder& r : ut.restordrar)
+        sparaorder(s, r.huvud, restorder(r.rader));
     t.commit();
-    return meddelande;
+    return ut;
 }
 
 QString restUtanOrder(const Session& s, const Innehav& i, Lagrattyp t, int64_t radid, int radnummer,

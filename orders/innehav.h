@@ -13,7 +13,8 @@
 //     const Forbrukning f = forbrukning(d.innehav, vagval(d, Vag::Faktura, dokumentslag(d)), foretagsval(s));
 //     if (!f.vagran.isEmpty()) ...               // refused, nothing done
 //     if (QString fel = provaFore(s, f); ...)    // before the number and the print
-//     genomfor(s, f, h, vagn);                   // first inside the posting's transaction
+//     const Genomfort g = genomfor(s, f, h, vagn); // first inside the posting's transaction
+//     for (const Restorder& r : g.restordrar) ...  // after the commit: the local file and the pick lists
 #include "orders/betalning.h"
 #include "orders/postning.h"
 
@@ -121,11 +122,28 @@ std::optional<Lagrat> egetDokument(const Innehav& i, const Vagval& v);
 // held, and the number used is free. Empty, or the refusal for the user. No lock. Throws DbFel.
 QString provaFore(const Session& s, const Forbrukning& f);
 
+// One back order a sale leaves stored: under its number and header, of the cart rows whose Rests it keeps.
+struct Restorder {
+    Postningshuvud huvud; // Ordernummer its number
+    Vagn rader;           // the cart rows it comes from, as posted
+    // A merged order's, under that order's own header and of its rows alone; else the window's own, of the
+    // whole cart under the window's header.
+    bool sammanfogad = false;
+};
+
+// What the posting's first step did: the text for the window's message label after a delivery note was taken
+// out (else empty), and the back orders it stored, in the order stored. The road records those back orders
+// in the local file and prints their pick lists from this, so they bear the numbers the server keeps them
+// under.
+struct Genomfort {
+    QString meddelande;
+    QList<Restorder> restordrar;
+};
+
 // Inside the posting's transaction, before its other steps: the save locks of every document named, in one
 // order; the same checks (DbFel with the refusal); the documents taken out; the back orders stored (vagn:
-// the rows as posted, h: the window's header). Gives the text for the window's message label after a
-// delivery note was taken out, else empty. Throws DbFel.
-QString genomfor(const Session& s, const Forbrukning& f, const Postningshuvud& h, const Vagn& vagn);
+// the rows as posted, h: the window's header). Throws DbFel.
+Genomfort genomfor(const Session& s, const Forbrukning& f, const Postningshuvud& h, const Vagn& vagn);
 
 // The refusal of a road that would replace or take out a stored document the window does not hold.
 QString nummerInteHamtat(bool foljesedel, const QString& nummer);

@@ -546,7 +546,7 @@ TEST_F(InnehavDb, ThePostingTakesOutOnlyWhatTheAnswerNames) {
     f.ersatts = {dok(u"O78"_s)};
     f.behalls = {dok(u"O90"_s)};
     Transaktion t(s());
-    EXPECT_EQ(genomfor(s(), f, {}, {}), u"Raderar följesedel 3001"_s);
+    EXPECT_EQ(genomfor(s(), f, {}, {}).meddelande, u"Raderar följesedel 3001"_s);
     t.commit();
     EXPECT_TRUE(lagrat(false, u"77"_s).isEmpty());
     EXPECT_TRUE(lagrat(false, u"78"_s).isEmpty());

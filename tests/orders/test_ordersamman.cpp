@@ -304,9 +304,10 @@ TEST_F(OrdersammanfonsterDb, NoteInvoicedElsewhereMeanwhileStopsThePosting) {
     EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), 5001);
 }
 
-// A collective invoice whose print leaves a back order (a note keeps the back-order quantity of its rows):
-// the merged notes are invoiced and deleted all the same, the back order is kept, and the marks go, so no
-// note can be invoiced a second time.
+// A collective invoice of notes that keep the back-order quantity of their rows: the merged notes are
+// invoiced and deleted all the same, and the marks go, so no note can be invoiced a second time. Each note's
+// back order was kept when the note was printed, so the invoice records none again, under its own number or
+// any other.
 TEST_F(OrdersammanfonsterDb, MergedNotesWithABackOrderAreDeletedAllTheSame) {
     restfil();
     s().ftgantalfaktura = 1;
@@ -326,16 +327,13 @@ TEST_F(OrdersammanfonsterDb, MergedNotesWithABackOrderAreDeletedAllTheSame) {
     EXPECT_EQ(antal(u"Kundres"_s), 1);
     EXPECT_EQ(antal(u"Foljesedlar"_s), 0);
     EXPECT_EQ(lokallasning(s(), u"SELECT * FROM orderspec"_s).antal(), 0);
-    // The back order is kept in the company's local file.
+    EXPECT_EQ(antal(u"Ordrar"_s), 0);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"restfil"_s);
         db.setDatabaseName(foretagsfilvag(s()));
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
         ASSERT_TRUE(q.exec(u"SELECT produktnummer, antal FROM Ordrar"_s));
-        ASSERT_TRUE(q.next());
-        EXPECT_EQ(q.value(0).toString(), u"P1"_s);
-        EXPECT_EQ(q.value(1).toDouble(), 1);
         EXPECT_FALSE(q.next());
     }
     QSqlDatabase::removeDatabase(u"restfil"_s);

@@ -3,6 +3,7 @@
 // order's number. The example throughout: stored order 77 of customer 10, P1 x 3 at 200 and P2 x 1 at 25,
 // two P1 waiting for stock; all the goods 781 kr with VAT, what is delivered now 281 kr.
 #include "core/fonster/fonster.h"
+#include "core/foretagsfil.h"
 #include "orders/edifact.h"
 #include "orders/fonster/ordersamman.h"
 #include "orders/kxr.h"
@@ -15,9 +16,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -464,26 +468,75 @@ protected:
         QApplication::setActiveWindow(f);
         EXPECT_TRUE(QTest::qWaitForWindowActive(f));
     }
+    // Customer 10's stored orders merged into the order window from the summary, as the user merges them.
+    Orderreg& sammanfoga() {
+        w = qobject_cast<Orderreg*>(oppnaFonster(u"Orderreg"_s, s()));
+        aktivera(w);
+        w->findChild<QAction*>(u"samman"_s)->trigger();
+        auto* f = qobject_cast<Ordersamman*>(oppetFonster(u"Ordersamman"_s, s()));
+        EXPECT_NE(f, nullptr);
+        if (!f) return *w;
+        aktivera(f);
+        EXPECT_TRUE(barn<QRadioButton>(*f, u"Stdorderoption"_s)->isChecked());
+        auto* grid = barn<QTableView>(*f, u"sammgrid"_s);
+        EXPECT_EQ(grid->model()->rowCount(), 1);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(0, 1)).center());
+        klicka(barn<QPushButton>(*f, u"tillfakt"_s));
+        aktivera(w);
+        return *w;
+    }
+    // The back-order rows of the company's local file: number, header and row of each.
+    QStringList lokalaRestordrar() {
+        QStringList ut;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"restlasning"_s);
+            db.setDatabaseName(foretagsfilvag(s()));
+            db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(u"SELECT Nummer, Ordernummer, Kundnamn, Erreferens, \"Er ordernummer\", "
+                               "\"Märkning\", \"Leveranssätt\", \"Vår referens\", produktnummer, antal, "
+                               "Ordertid FROM Ordrar ORDER BY rowid"_s));
+            while (q.next()) {
+                QStringList f;
+                for (int i = 0; i < 11; ++i)
+                    f << q.value(i).toString();
+                ut << f.join(u'|');
+            }
+        }
+        QSqlDatabase::removeDatabase(u"restlasning"_s);
+        return ut;
+    }
+    // What each pick list printed of the numbers, headers and goods the cases tell apart.
+    QStringList plocksedlar() {
+        const QStringList kannetecken{u"0000077"_s, u"0000078"_s, u"0001001"_s,  u"M-77"_s,
+                                      u"M-78"_s,    u"Samlat"_s,  u"Per Berg"_s, u"Eva Ros"_s};
+        const QStringList produkter{u"P1"_s, u"P2"_s, u"P4"_s};
+        QStringList ut;
+        for (const Dokument& d : inspelning.dokument) {
+            QStringList texter;
+            for (const Ritpost& p : d.allaTexter())
+                texter << p.text;
+            if (!texter.contains(u"Plocksedel"_s)) continue;
+            QStringList sett;
+            for (const QString& k : kannetecken)
+                if (std::any_of(texter.begin(), texter.end(),
+                                [&](const QString& t) { return t.contains(k); }))
+                    sett << k;
+            for (const QString& p : produkter)
+                if (texter.contains(p)) sett << p;
+            ut << sett.join(u'|');
+        }
+        return ut;
+    }
 };
 
 TEST_F(RestsammanfonsterDb, CollectiveInvoiceKeepsEachMergedOrdersBackOrder) {
     s().ftgfaktfolj = 0;
     order77(2);
     orderrad(u"78"_s, u"P4"_s, 1, 124, 1);
-    w = qobject_cast<Orderreg*>(oppnaFonster(u"Orderreg"_s, s()));
-    aktivera(w);
-    Orderreg& o = *w;
-    o.findChild<QAction*>(u"samman"_s)->trigger();
-    auto* f = qobject_cast<Ordersamman*>(oppetFonster(u"Ordersamman"_s, s()));
-    ASSERT_NE(f, nullptr);
-    aktivera(f);
-    ASSERT_TRUE(barn<QRadioButton>(*f, u"Stdorderoption"_s)->isChecked());
-    auto* grid = barn<QTableView>(*f, u"sammgrid"_s);
-    ASSERT_EQ(grid->model()->rowCount(), 1);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                      grid->visualRect(grid->model()->index(0, 1)).center());
-    klicka(barn<QPushButton>(*f, u"tillfakt"_s));
-    aktivera(&o);
+    Orderreg& o = sammanfoga();
     ASSERT_EQ(vagn().size(), 3u);
     // One P1, the P2 and the P4: 349 kr and VAT.
     EXPECT_EQ(totalt(o), u"436,00"_s);
@@ -494,6 +547,63 @@ TEST_F(RestsammanfonsterDb, CollectiveInvoiceKeepsEachMergedOrdersBackOrder) {
     EXPECT_EQ(ordern(u"77"_s), QStringList{u"P1 2 0"_s});
     EXPECT_EQ(ordern(u"78"_s), QStringList{});
     EXPECT_EQ(lager(u"P1"_s), 49);
+}
+
+// The back orders of a collective invoice of orders 77 and 78 are kept in the company's local file and on
+// their pick lists under the number and header each is stored under on the server, as the back order of 77
+// invoiced alone is, and never under the collective window's number or header. Each pick list shows its own
+// order's rows.
+TEST_F(RestsammanfonsterDb, CollectiveBackOrdersAreRecordedUnderTheirOwnOrders) {
+    const QString rad77 = u"77|77|Färghuset AB|Per Berg|E-77|M-77|Bil|Bo Lund|P1|2|Restorder"_s;
+    const QString rad78 = u"78|78|Färghuset AB|Eva Ros|E-78|M-78|Båt|Cilla Ros|P4|1|Restorder"_s;
+    const QString plock77 = u"0000077|M-77|Per Berg|P1|P2"_s;
+    const QString plock78 = u"0000078|M-78|Eva Ros|P4"_s;
+    const struct {
+        const char* namn;
+        bool samman;
+        double rest78;
+        QStringList lokalt, plock;
+    } fall[] = {
+        {"rest på en av 77:s rader", true, 0, {rad77}, {plock77}},
+        {"rester från båda ordrarna", true, 1, {rad77, rad78}, {plock77, plock78}},
+        {"order 77 ensam", false, 0, {rad77}, {plock77}},
+    };
+    s().ftgfaktfolj = 0;
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.namn);
+        nyDag();
+        QFile::remove(foretagsfilvag(s()));
+        delete w;
+        w = nullptr;
+        order77(2);
+        orderrad(u"78"_s, u"P4"_s, 2, 124, 1, f.rest78);
+        miljo->kor(u"UPDATE Ordrar SET Erreferens = 'Per Berg', Erordernummer = 'E-77', Markning = 'M-77', "
+                   "Leveranssatt = 'Bil', Varreferens = 'Bo Lund' WHERE Ordernummer = '77'"_s);
+        miljo->kor(u"UPDATE Ordrar SET Erreferens = 'Eva Ros', Erordernummer = 'E-78', Markning = 'M-78', "
+                   "Leveranssatt = 'Båt', Varreferens = 'Cilla Ros' WHERE Ordernummer = '78'"_s);
+        if (!f.samman) miljo->kor(u"DELETE FROM Ordrar WHERE Ordernummer = '78'"_s);
+        Orderreg* o = nullptr;
+        if (f.samman) {
+            o = &sammanfoga();
+            ASSERT_EQ(vagn().size(), 3u);
+            // The collective window's own header, which no back order is stored under.
+            skriv(barn<QLineEdit>(*o, u"Märkning"_s), u"Samlat"_s, false);
+            skriv(barn<QLineEdit>(*o, u"Vårref"_s), u"Anna Ek"_s, false);
+        } else {
+            o = &oppna();
+            hamta(*o, false, u"77"_s);
+            ASSERT_EQ(vagn().size(), 2u);
+        }
+        inspelning.dokument.clear();
+        dialogtest::svaraJa();
+        klicka(barn<QRadioButton>(*o, faktura));
+        klicka(barn<QPushButton>(*o, u"Utskrift"_s));
+        EXPECT_EQ(ordern(u"77"_s), QStringList{u"P1 2 0"_s});
+        EXPECT_EQ(ordern(u"78"_s), f.rest78 > 0 ? QStringList{u"P4 1 0"_s} : QStringList{});
+        EXPECT_EQ(lokalaRestordrar(), f.lokalt);
+        EXPECT_EQ(plocksedlar(), f.plock);
+        delete oppetFonster(u"Ordersamman"_s, s());
+    }
 }
 
 } // namespace
