@@ -316,9 +316,9 @@ bool provat(Session& s, const Orderdokument& d, Vag vag) {
     const Lagrattyp slag = dokumentslag(d);
     Forbrukning f = forbrukning(d.innehav, vagval(d, vag, slag), foretagsval(s));
     // The number shown may be only the series' preview, which another workstation may have taken meanwhile:
-    // where the road's rule takes a number of its own instead, the preview is not used, and the posting checks
-    // the one taken. A number the clerk typed names the document the clerk means: another's stored under it
-    // is refused wherever the number stands in the series.
+    // where the road's rule takes a number of its own instead, the preview is not used, and the posting
+    // checks the one taken. A number the clerk typed names the document the clerk means: another's stored
+    // under it is refused wherever the number stands in the series.
     if (f.ledigt && !f.ledigt->foljesedel && !skrivetOrdernummer(d))
         if (const std::optional<Variant> v = nummerregel(s, d, vag, slag);
             v && tarOrdernummer(d, *v, hamtanummerserie(s, serie::ordernummer)))

@@ -554,8 +554,8 @@ TEST_F(VersionerDb, ATypedNumberNeverReplacesOrDeletesAnotherWorkstationsStoredO
     const QList<Plats> platser{
         {"under serien", u"1500"_s, 1501}, {"vid serien", u"1500"_s, 1500}, {"över serien", u"2000"_s, 1001}};
     for (const Plats& p : platser)
-        for (const QString& vag :
-             {spara, faktura, kvitto, folje, plocklista, offert, bekraftelse, handpenning, u"raderaordern"_s}) {
+        for (const QString& vag : {spara, faktura, kvitto, folje, plocklista, offert, bekraftelse,
+                                   handpenning, u"raderaordern"_s}) {
             SCOPED_TRACE(qPrintable(vag + u' ' + QString::fromUtf8(p.namn)));
             nollstall();
             lagradrad(false, p.nummer, u"P4"_s, 3, 124, 1);
@@ -614,7 +614,7 @@ TEST_F(VersionerDb, ATypedNumberNeverReplacesOrDeletesAnotherWorkstationsStoredO
         }
     }
 
-    // A free number typed is the order's number, as before.
+    // A free number typed above the series is the order's number, as before.
     nollstall();
     order(u"10"_s, {{u"P1"_s, u"1"_s}});
     skriv(barn<QLineEdit>(a(), u"Ordernummer"_s), u"2500"_s, false);
