@@ -746,7 +746,7 @@ private:
 } // namespace
 
 QString nyttOrdernummer(const QString& skrivet, const QString& nytt) {
-    return u"Ordern har fått nummer %2, nästa nummer i orderserien, och inte %1 som skrevs i rutan Nummer. "
+    return u"Ordern har fått nummer %2, nästa nummer i orderserien, och inte %1 som stod i rutan Nummer. "
            "Använd %2 när du söker ordern."_s.arg(skrivet.trimmed(), nytt.trimmed());
 }
 

@@ -99,8 +99,8 @@ bool foljesedelLaddad(const Orderdokument& d);
 // held document whose number the window shows; else a new document of the kind the option Sök names.
 Lagrattyp dokumentslag(const Orderdokument& d);
 
-// The box Ordernummer shows a number the clerk typed: neither the series' preview the window showed nor a
-// number this order took.
+// The box Ordernummer shows a number the clerk typed (or fetched a document by): neither the series' preview
+// the window showed nor a number this order took.
 bool skrivetOrdernummer(const Orderdokument& d);
 // The series' next order number shown as the new document's preview, without taking it.
 void visaNastaOrdernummer(Session& s, Orderdokument& d);
