@@ -106,10 +106,12 @@ bool tarOrdernummer(const Orderdokument& d, Variant v, const std::optional<int64
                                                : ny || double(*nasta) <= visat);
 }
 
-// The rule applied: gives the number taken, if one was.
+// The rule applied: gives the number taken, if one was. A number the clerk typed is never replaced unseen:
+// the clerk is told which number the order got instead, before anything is printed or stored under it.
 std::optional<int64_t> ordernummerregel(Korning& k, Variant v) {
     Orderdokument& d = k.d;
     if (!tarOrdernummer(d, v, hamtanummerserie(k.s, serie::ordernummer))) return std::nullopt;
+    const QString skrivet = skrivetOrdernummer(d) ? d.Ordernummer.trimmed() : QString();
     std::optional<int64_t> nr = tanummer(k.s, serie::ordernummer);
     if (!nr) return std::nullopt;
     d.Ordernummer = QString::number(*nr);
@@ -117,6 +119,8 @@ std::optional<int64_t> ordernummerregel(Korning& k, Variant v) {
     // From here the window's document is the order of this number, which its invoice removes when stored.
     d.rantenummer = false;
     k.f.visaOrdernummer();
+    if (!skrivet.isEmpty() && skrivet != d.Ordernummer)
+        dialog::meddelande(nyttOrdernummer(skrivet, d.Ordernummer), meddelandetitel);
     const Orderlevadress& a = d.orderlevadress;
     if (!a.orderlevadress1.isEmpty() || !a.orderlevadress2.isEmpty() || !a.orderlevadress3.isEmpty()) {
         try {
@@ -358,10 +362,11 @@ bool provat(const Session& s, const Forbrukning& f) {
 bool provat(Session& s, const Orderdokument& d, Vag vag) {
     const Lagrattyp slag = dokumentslag(d);
     Forbrukning f = forbrukning(d.innehav, vagval(d, vag, slag), foretagsval(s));
-    // The number shown may be only the series' next one, or one another workstation took meanwhile: where the
-    // road's rule takes a number of its own instead, the number shown is not used, and the posting checks the
-    // one taken.
-    if (f.ledigt && !f.ledigt->foljesedel)
+    // The number shown may be only the series' preview, which another workstation may have taken meanwhile:
+    // where the road's rule takes a number of its own instead, the preview is not used, and the posting
+    // checks the one taken. A number the clerk typed names the document the clerk means: another's stored
+    // under it is refused wherever the number stands in the series.
+    if (f.ledigt && !f.ledigt->foljesedel && !skrivetOrdernummer(d))
         if (const std::optional<Variant> v = nummerregel(s, d, vag, slag);
             v && tarOrdernummer(d, *v, hamtanummerserie(s, serie::ordernummer)))
             f.ledigt.reset();
@@ -785,6 +790,11 @@ private:
 };
 
 } // namespace
+
+QString nyttOrdernummer(const QString& skrivet, const QString& nytt) {
+    return u"Ordern har fått nummer %2, nästa nummer i orderserien, och inte %1 som stod i rutan Nummer. "
+           "Använd %2 när du söker ordern."_s.arg(skrivet.trimmed(), nytt.trimmed());
+}
 
 QString kopietext(int n, const QString& forsta, const QString& senare, bool numrerad) {
     if (n <= 1) return forsta;

@@ -65,6 +65,10 @@ void spara(Session& s, Orderdokument& d, Fardigstallningsfonster& f);
 // with a message. True when the document was taken out.
 bool radera(Session& s, Orderdokument& d, Fardigstallningsfonster& f);
 
+// What the clerk is told when the order gets the series' number nytt instead of the number skrivet the clerk
+// typed into the box Ordernummer.
+QString nyttOrdernummer(const QString& skrivet, const QString& nytt);
+
 // The copy label of copy n (from 1): copy 1 is forsta, copy n after it senare, followed, when the later
 // copies are numbered, by n - 1 with a blank in front ("Kopia " gives "Kopia  1").
 QString kopietext(int n, const QString& forsta, const QString& senare, bool numrerad = true);

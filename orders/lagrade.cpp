@@ -23,9 +23,9 @@ QString str(qint64 n) {
     return n >= 0 ? u" "_s + QString::number(n) : QString::number(n);
 }
 
-void saknas(Session& s, Orderdokument& d, const QString& text, bool visaNastaOrdernummer) {
+void saknas(Session& s, Orderdokument& d, const QString& text, bool medNastaOrdernummer) {
     dialog::meddelande(text, u"Varning!"_s, dialog::Ikon::Kritisk);
-    if (visaNastaOrdernummer) d.Ordernummer = nastanummer(s, serie::ordernummer);
+    if (medNastaOrdernummer) visaNastaOrdernummer(s, d);
 }
 
 // Which header boxes a loader writes besides the customer block, the credit days, the extra discount and

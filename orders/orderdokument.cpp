@@ -1,6 +1,8 @@
 #include "orders/orderdokument.h"
 
+#include "core/nummerserie.h"
 #include "orders/betalning.h"
+#include "orders/orderhuvud.h"
 
 #include "documents/dokumentutskrift.h"
 
@@ -18,6 +20,16 @@ Lagrattyp dokumentslag(const Orderdokument& d) {
     if (const std::optional<Lagrat> egen = egetDokument(d.innehav, vagval(d, Vag::Ingen, d.lagrattyp)))
         return egen->foljesedel ? Lagrattyp::Foljesedel : Lagrattyp::Order;
     return d.lagrattyp;
+}
+
+bool skrivetOrdernummer(const Orderdokument& d) {
+    const QString visat = d.Ordernummer.trimmed();
+    return !visat.isEmpty() && visat != d.forhandsnummer && visat != d.egetOrdernummer;
+}
+
+void visaNastaOrdernummer(Session& s, Orderdokument& d) {
+    d.forhandsnummer = nastanummer(s, serie::ordernummer);
+    d.Ordernummer = d.forhandsnummer;
 }
 
 Postningshuvud postningshuvud(const Session& s, const Orderdokument& d) {

@@ -71,6 +71,9 @@ struct Orderdokument {
     // The order number this document took from the series, so the order takes one number once however
     // often it is saved or printed before New order.
     QString egetOrdernummer;
+    // The series' next order number as the window showed it without taking it (New order, the option Order,
+    // a fetch that found nothing): only a preview, which another workstation may take first.
+    QString forhandsnummer;
     double foljesedelnr = 0; // the order number stored on a loaded delivery note
     // What the window holds of the stored documents (orders/innehav.h): built by the fetches, the merge and
     // the save, never by the window.
@@ -95,6 +98,12 @@ bool foljesedelLaddad(const Orderdokument& d);
 // What the window's document is, as the roads number, store and sell it: a collective cart; the kind of the
 // held document whose number the window shows; else a new document of the kind the option Sök names.
 Lagrattyp dokumentslag(const Orderdokument& d);
+
+// The box Ordernummer shows a number the clerk typed (or fetched a document by): neither the series' preview
+// the window showed nor a number this order took.
+bool skrivetOrdernummer(const Orderdokument& d);
+// The series' next order number shown as the new document's preview, without taking it.
+void visaNastaOrdernummer(Session& s, Orderdokument& d);
 
 // The header and totals as the postings read them.
 Postningshuvud postningshuvud(const Session& s, const Orderdokument& d);

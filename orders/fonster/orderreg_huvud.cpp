@@ -111,7 +111,8 @@ void Orderreg::nollaorder() {
     kontantbet->setChecked(false);
     kortoption->setChecked(false);
     levdatum->setText(s_.arbetsdatum);
-    Ordernummer->setText(nastanummer(s_, serie::ordernummer));
+    visaNastaOrdernummer(s_, dok_);
+    Ordernummer->setText(dok_.Ordernummer);
     nastafaktnr->setText(nastanummer(s_, serie::fakturanummer));
     Utskrift->setEnabled(true);
     Spara->setEnabled(true);
@@ -284,7 +285,8 @@ void Orderreg::Varref_Enter() {
 void Orderreg::OrdOption_Click() {
     // The box shows a new order's number: the cart is sold or saved as a new order under the number it takes
     // then, and whatever the window fetched stays what it was and goes with it.
-    Ordernummer->setText(nastanummer(s_, serie::ordernummer));
+    visaNastaOrdernummer(s_, dok_);
+    Ordernummer->setText(dok_.Ordernummer);
     dok_.nyorder = true;
 }
 

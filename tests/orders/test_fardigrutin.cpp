@@ -44,7 +44,8 @@ protected:
         serie(u"Nästa ordernummer"_s, 1001);
         lokalskrivning(s(), u"INSERT INTO kundvagn (Ordning, Produktnummer, Antal, Summa) "
                             "VALUES (1, 'P1', 2, 400)"_s);
-        d.Ordernummer = u"1001"_s;
+        // The series' next number, as New order shows it.
+        d.forhandsnummer = d.Ordernummer = u"1001"_s;
         d.Kundnummer = u"10"_s;
         d.Kundnamn = u"Färghuset AB"_s;
         d.Varref = u"Anna Ek"_s;

@@ -3,6 +3,7 @@
 // workstations; what one of them does to a stored document refuses the other's older cart before anything is
 // numbered, printed, posted or stored.
 #include "core/fonster/fonster.h"
+#include "core/nummerserie.h"
 #include "lagradeprov.h"
 #include "orders/fonster/ordersamman.h"
 #include "orders/lagrade.h"
@@ -533,48 +534,87 @@ TEST_F(VersionerDb, ACollectiveCartIsNotStoredAgainAsAnOrderOfItsOwn) {
     }
 }
 
-// Workstation B has stored order 2000 (P4 × 3). A starts a new order and types 2000 into Ordernummer
+// Workstation B has stored an order (P4 × 3). A starts a new order and types its number into Ordernummer
 // without Enter: whatever road would store, sell or delete under that number is refused before anything is
-// numbered or printed, naming the number, and B's order stands. The invoice of a new order takes a number of
-// its own and leaves 2000 alone; a free number typed is used as before.
+// numbered or printed, naming the number, and B's order stands, wherever the number stands in the series:
+// below its next number (B took it from the series), at it or above it (B typed it). A free number typed
+// below the series is not used: the order gets the series' number, and the clerk is told which before
+// anything is printed or stored under it. A free number typed above it is used as before.
 TEST_F(VersionerDb, ATypedNumberNeverReplacesOrDeletesAnotherWorkstationsStoredOrder) {
     s().ftgfaktfolj = 1;
     const int& utskrifter = raknaUtskrifter();
     const QStringList bs{u"P4 3"_s};
-    for (const QString& vag :
-         {spara, kvitto, folje, plocklista, offert, bekraftelse, handpenning, u"raderaordern"_s}) {
-        SCOPED_TRACE(qPrintable(vag));
-        nollstall();
-        lagradrad(false, u"2000"_s, u"P4"_s, 3, 124, 1);
-        order(u"10"_s, {{u"P1"_s, u"1"_s}});
-        skriv(barn<QLineEdit>(a(), u"Ordernummer"_s), u"2000"_s, false);
-        const QString fore = allaTabeller();
-        const int utskrivna = utskrifter;
-        dialogtest::rensaVisade();
-        if (vag == u"raderaordern"_s) {
-            dialogtest::svaraJa();
-            klicka(barn<QPushButton>(a(), vag));
-            vagrat(u"Order 2000 är inte hämtad i fönstret och har inte tagits bort."_s);
-        } else {
-            avsluta(a(), vag);
-            vagrat(nummerInteHamtat(false, u"2000"_s));
+    // The number typed, and the series' next number when the road runs: the other workstation's takes have
+    // moved it on since A's window showed it at New order.
+    struct Plats {
+        const char* namn;
+        QString nummer;
+        double nasta;
+    };
+    const QList<Plats> platser{
+        {"under serien", u"1500"_s, 1501}, {"vid serien", u"1500"_s, 1500}, {"över serien", u"2000"_s, 1001}};
+    for (const Plats& p : platser)
+        for (const QString& vag : {spara, faktura, kvitto, folje, plocklista, offert, bekraftelse,
+                                   handpenning, u"raderaordern"_s}) {
+            SCOPED_TRACE(qPrintable(vag + u' ' + QString::fromUtf8(p.namn)));
+            nollstall();
+            lagradrad(false, p.nummer, u"P4"_s, 3, 124, 1);
+            order(u"10"_s, {{u"P1"_s, u"1"_s}});
+            sattnastanummer(s(), u"Nästa ordernummer"_s, p.nasta);
+            skriv(barn<QLineEdit>(a(), u"Ordernummer"_s), p.nummer, false);
+            const QString fore = allaTabeller();
+            const int utskrivna = utskrifter;
+            dialogtest::rensaVisade();
+            if (vag == u"raderaordern"_s) {
+                dialogtest::svaraJa();
+                klicka(barn<QPushButton>(a(), vag));
+                vagrat(u"Order %1 är inte hämtad i fönstret och har inte tagits bort."_s.arg(p.nummer));
+            } else {
+                avsluta(a(), vag);
+                vagrat(nummerInteHamtat(false, p.nummer));
+            }
+            EXPECT_EQ(allaTabeller(), fore);
+            EXPECT_EQ(utskrifter, utskrivna);
+            EXPECT_EQ(lagrat(false, p.nummer), bs);
+            EXPECT_EQ(barn<QLineEdit>(a(), u"Ordernummer"_s)->text(), p.nummer);
+            EXPECT_EQ(vagn().size(), 1u);
         }
-        EXPECT_EQ(allaTabeller(), fore);
-        EXPECT_EQ(utskrifter, utskrivna);
-        EXPECT_EQ(lagrat(false, u"2000"_s), bs);
-        EXPECT_EQ(vagn().size(), 1u);
+
+    for (const QString& vag : {spara, faktura, kvitto, folje, plocklista, offert, bekraftelse, handpenning}) {
+        SCOPED_TRACE(qPrintable(u"ledigt under serien: "_s + vag));
+        nollstall();
+        order(u"10"_s, {{u"P1"_s, u"1"_s}});
+        sattnastanummer(s(), u"Nästa ordernummer"_s, 1501);
+        skriv(barn<QLineEdit>(a(), u"Ordernummer"_s), u"1400"_s, false);
+        dialogtest::rensaVisade();
+        const QString meddelande = nyttOrdernummer(u"1400"_s, u"1501"_s);
+        bool meddelatForeUtskriften = false;
+        QString numretPaUtskriften;
+        efterForstaKopian = [&] {
+            meddelatForeUtskriften = dialogtest::visadeTexter().contains(meddelande);
+            numretPaUtskriften = barn<QLineEdit>(a(), u"Ordernummer"_s)->text();
+        };
+        // The message's OK before the invoice's approval.
+        if (vag == faktura) dialogtest::svaraJa();
+        avsluta(a(), vag);
+        efterForstaKopian = {};
+        EXPECT_TRUE(dialogtest::visadeTexter().contains(meddelande))
+            << qPrintable(dialogtest::visadeTexter().join(u'|'));
+        if (vag != spara) {
+            EXPECT_TRUE(meddelatForeUtskriften);
+            EXPECT_EQ(numretPaUtskriften, u"1501"_s);
+        }
+        EXPECT_EQ(nasta(u"Nästa ordernummer"_s), 1502);
+        EXPECT_TRUE(lagrat(false, u"1400"_s).isEmpty());
+        if (vag == folje) {
+            EXPECT_EQ(kolumn(u"SELECT DISTINCT Ordernummer FROM Foljesedlar"_s, u"Ordernummer"_s),
+                      QStringList{u"1501"_s});
+        } else if (vag != faktura && vag != kvitto) {
+            EXPECT_FALSE(lagrat(false, u"1501"_s).isEmpty());
+        }
     }
 
-    // The invoice of a new order takes the next number, whatever was typed.
-    nollstall();
-    lagradrad(false, u"2000"_s, u"P4"_s, 3, 124, 1);
-    order(u"10"_s, {{u"P1"_s, u"1"_s}});
-    skriv(barn<QLineEdit>(a(), u"Ordernummer"_s), u"2000"_s, false);
-    avsluta(a(), faktura);
-    EXPECT_EQ(antal(u"Kundres"_s), 1);
-    EXPECT_EQ(lagrat(false, u"2000"_s), bs);
-
-    // A free number typed is the order's number, as before.
+    // A free number typed above the series is the order's number, as before.
     nollstall();
     order(u"10"_s, {{u"P1"_s, u"1"_s}});
     skriv(barn<QLineEdit>(a(), u"Ordernummer"_s), u"2500"_s, false);

@@ -62,7 +62,8 @@ inline void fakturera(Session& ts, const Forsaljning& f, const std::function<voi
     d.Kreditdagar = u"30"_s;
     d.Momstyp = u"1"_s;
     d.Ordertyp = u"Standard"_s;
-    d.Ordernummer = u"1001"_s;
+    // The series' next number, as New order shows it.
+    d.forhandsnummer = d.Ordernummer = u"1001"_s;
     d.utskriftstyp = Utskriftstyp::Faktura;
     tomkundvagn(ts);
     for (const auto& [produkt, antal] : f.rader) {
