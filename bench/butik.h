@@ -10,7 +10,7 @@
 
 inline constexpr int antalProdukter = 12;
 
-inline QString produkt(int i) {
+inline QString butiksvara(int i) {
     return QStringLiteral("P%1").arg(i + 1, 2, 10, QLatin1Char('0'));
 }
 
@@ -18,7 +18,7 @@ inline QString produkt(int i) {
 inline QStringList utvalda(std::mt19937& slump, int n) {
     QStringList alla;
     for (int i = 0; i < antalProdukter; ++i)
-        alla.append(produkt(i));
+        alla.append(butiksvara(i));
     std::shuffle(alla.begin(), alla.end(), slump);
     return alla.mid(0, n);
 }
@@ -33,6 +33,6 @@ inline void kundOchVaror(const Session& s) {
             s,
             QStringLiteral("INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Inpris, Prisfaktor, Antal, "
                            "Konto) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {s.klientid, produkt(i), QStringLiteral("Vara %1").arg(i + 1), 10, 1, 1000000,
+            {s.klientid, butiksvara(i), QStringLiteral("Vara %1").arg(i + 1), 10, 1, 1000000,
              QStringLiteral("3010")});
 }

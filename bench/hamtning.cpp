@@ -57,7 +57,7 @@ void fyll(Session& s) {
             u"INSERT INTO Ordrar (clientid, Ordernummer, Orderdatum, Kundnummer, Kundnamn, Produktnummer, "
             "Produktnamn, Antal, apris, Prisfaktor, Kontonummer, Varreferens, Momstyp, Kreditdagar, Ordertyp, "
             "Ordning, Version) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-            {s.klientid, u"77"_s, u"2010-06-01"_s, u"10"_s, u"Färghuset AB"_s, produkt(i),
+            {s.klientid, u"77"_s, u"2010-06-01"_s, u"10"_s, u"Färghuset AB"_s, butiksvara(i),
              u"Vara %1"_s.arg(i + 1), i + 1, 100, 1, u"3010"_s, u"Anna Ek"_s, 1, 30, u"Standard"_s, i + 1,
              u"6f1c2a3e-5b7d-4e8f-9a0b-1c2d3e4f5a6b"_s});
     t.commit();
