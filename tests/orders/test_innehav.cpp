@@ -536,13 +536,7 @@ protected:
         pgadmin(u"DROP ROLE IF EXISTS %1"_s.arg(roll));
         pgadmin(u"CREATE ROLE %1 LOGIN"_s.arg(roll));
         serverskrivning(s(), u"GRANT SELECT ON ALL TABLES IN SCHEMA public TO %1"_s.arg(roll));
-        const QString pg = qEnvironmentVariable("BRISKO_TEST_PG");
-        Datakalla k;
-        k.typ = Backend::PostgreSQL;
-        k.host = pg.left(pg.lastIndexOf(u':'));
-        k.port = pg.mid(pg.lastIndexOf(u':') + 1).toInt();
-        k.anvandare = roll;
-        Installation(s().programkatalog).sparaDatakalla(u"Lasare"_s, k);
+        Installation(s().programkatalog).sparaDatakalla(u"Lasare"_s, testserverkalla(roll));
         lasare.emplace(s());
         lasare->odbckalla = u"Lasare"_s;
         skapaallaarbetstabeller(*lasare);

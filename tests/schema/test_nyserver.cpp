@@ -68,13 +68,7 @@ protected:
     // The session logs in to the database db of the test server as the role, through a data source of its
     // own; the session as it was logs in as before.
     Session som(const QString& roll, const QString& db) {
-        const QString env = qEnvironmentVariable("BRISKO_TEST_PG");
-        Datakalla k;
-        k.typ = Backend::PostgreSQL;
-        k.host = env.left(env.lastIndexOf(u':'));
-        k.port = env.mid(env.lastIndexOf(u':') + 1).toInt();
-        k.anvandare = roll;
-        Installation(s().programkatalog).sparaDatakalla(u"Butiken"_s, k);
+        Installation(s().programkatalog).sparaDatakalla(u"Butiken"_s, testserverkalla(roll));
         Session ny = s();
         ny.odbckalla = u"Butiken"_s;
         ny.databasnamn = db;

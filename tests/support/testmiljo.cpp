@@ -45,6 +45,15 @@ void pgadmin(const QString& sql) {
     }
 }
 
+Datakalla testserverkalla(const QString& anvandare) {
+    const PgAdress a = pgadress();
+    Datakalla k;
+    k.typ = Backend::PostgreSQL;
+    k.host = a.host;
+    k.port = a.port;
+    k.anvandare = anvandare;
+    return k;
+}
 
 QString fixturfil(const QString& namn) {
     return QDir(QStringLiteral(BRISKO_FIXTURER)).filePath(namn);
@@ -64,13 +73,8 @@ TestMiljo::TestMiljo() : backend_(testbackend()) {
     if (backend_ == Backend::PostgreSQL) {
         pgdatabas_ = QStringLiteral("brisko_t%1_%2").arg(QCoreApplication::applicationPid()).arg(++raknare);
         pgadmin(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(pgdatabas_));
-        const PgAdress a = pgadress();
-        Datakalla k;
-        k.typ = Backend::PostgreSQL;
-        k.host = a.host;
-        k.port = a.port;
-        k.anvandare = QStringLiteral("postgres");
-        Installation(s.programkatalog).sparaDatakalla(QStringLiteral("BriskoTest"), k);
+        Installation(s.programkatalog)
+            .sparaDatakalla(QStringLiteral("BriskoTest"), testserverkalla(QStringLiteral("postgres")));
         s.odbckalla = QStringLiteral("BriskoTest");
         s.databasnamn = pgdatabas_;
         // A recipe database of the test's own, which the start-up makes on the server as it makes "recept":
