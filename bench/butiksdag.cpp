@@ -16,6 +16,7 @@
 // test.sh starts one), with room for 17 connections. Run:
 //     BRISKO_TEST_PG=127.0.0.1:5432 ./build/bench/bench_butiksdag --benchmark_repetitions=3
 #include "benchmiljo.h"
+#include "butik.h"
 #include "core/databas.h"
 #include "core/dialoger.h"
 #include "core/nummerserie.h"
@@ -42,23 +43,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int saljare = 10, mottagare = 4, satsmakare = 2, antalProdukter = 12;
+constexpr int saljare = 10, mottagare = 4, satsmakare = 2;
 constexpr auto rundtid = std::chrono::seconds(3);
 
 using Klocka = std::chrono::steady_clock;
-
-QString produkt(int i) {
-    return u"P%1"_s.arg(i + 1, 2, 10, QLatin1Char('0'));
-}
-
-// n of the products, in an order of their own.
-QStringList utvalda(std::mt19937& slump, int n) {
-    QStringList alla;
-    for (int i = 0; i < antalProdukter; ++i)
-        alla.append(produkt(i));
-    std::shuffle(alla.begin(), alla.end(), slump);
-    return alla.mid(0, n);
-}
 
 // The company on a fresh server database: every table, the recipe tables beside them, one customer with
 // credit, twelve products with a large stock, the series of invoices, orders, purchase orders and batches.
@@ -74,15 +62,7 @@ Session foretag(QTemporaryDir& katalog) {
     s.ftgmoms1 = 25;
     skapaallatabeller(s);
     skapaallarecepttabeller(s, s.receptdatabasnamn);
-    serverskrivning(
-        s, u"INSERT INTO Kundreg (clientid, Kundnummer, Kundnamn, Kreditdagar) VALUES (?, ?, ?, ?)"_s,
-        {s.klientid, u"10"_s, u"Färghuset AB"_s, 30});
-    for (int i = 0; i < antalProdukter; ++i)
-        serverskrivning(
-            s,
-            u"INSERT INTO Produktreg (clientid, Prodnummer, Prodnamn, Inpris, Prisfaktor, Antal, Konto) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-            {s.klientid, produkt(i), u"Vara %1"_s.arg(i + 1), 10, 1, 1000000, u"3010"_s});
+    kundOchVaror(s);
     for (const auto& [serie, nasta] : {std::pair{serie::ordernummer, 1001},
                                        {serie::fakturanummer, 5001},
                                        {bestserie, 500},

@@ -89,22 +89,68 @@ Postningshuvud lagrathuvud(const Resultat& r, const QString& nummer) {
     return h;
 }
 
-// Reads a stored order or delivery note to load it. A document an earlier release saved carries no version
-// mark; it is given one first, under its save lock, and read after: a later save by a workstation still on
-// that release writes rows without the mark, which then counts as another version, so this window's older
-// cart is refused rather than store over or take out what that save stored.
+// Whether some row of the read carries no version mark: a row an earlier release saved.
+bool omarkt(const Resultat& r) {
+    for (int i = 0; i < r.antal(); ++i)
+        if (r.text(i, u"Version").trimmed().isEmpty()) return true;
+    return false;
+}
+
+// The refusal of a fetch that could not give a document an earlier release saved its mark.
+QString kundeInteMarkas(bool foljesedel, const QString& nummer, const DbFel& e) {
+    const QString dokument = foljesedel ? u"Följesedel %1"_s.arg(nummer) : u"Order %1"_s.arg(nummer);
+    const QString forst = dokument + u" är sparad av en tidigare version av programmet och får sin "
+                                     "versionsmärkning första gången den hämtas, "_s;
+    if (e.sqlstate() == u"42501"_s)
+        return forst +
+               (foljesedel
+                    ? u"men databasanvändaren får inte ändra tabellen Foljesedlar. Följesedeln har inte "
+                      "hämtats. Hämta den en gång på en arbetsplats som får spara följesedlar, eller be "
+                      "serverns administratör ge användaren rätt att ändra tabellen."_s
+                    : u"men databasanvändaren får inte ändra tabellen Ordrar. Ordern har inte hämtats. "
+                      "Hämta den en gång på en arbetsplats som får spara ordrar, eller be serverns "
+                      "administratör ge användaren rätt att ändra tabellen."_s);
+    return forst + (foljesedel
+                        ? u"men märkningen misslyckades. Följesedeln har inte hämtats. Försök igen om en "
+                          "stund."_s
+                        : u"men märkningen misslyckades. Ordern har inte hämtats. Försök igen om en "
+                          "stund."_s);
+}
+
+// Reads a stored order or delivery note to load it. A document whose rows all carry their version mark is
+// read alone: no lock, no waiting for another workstation's write, no right to change anything needed.
+// A document an earlier release saved carries no mark; it is given one under its save lock and read again
+// in the same transaction, so that the window holds the mark it wrote: a later save by a workstation still
+// on that release writes rows without the mark, which then counts as another version, so this window's older
+// cart is refused rather than store over or take out what that save stored. A window never holds a document
+// without a mark, the version every such save writes: a fetch that cannot mark it fails instead, holding
+// nothing.
 Resultat lasForHamtning(const Session& s, bool foljesedel, const QString& nummer, const QString& sql) {
+    const Parametrar nyckel{nummer.trimmed(), s.klientid};
+    Resultat r = serverlasningEllerFel(s, sql, nyckel);
+    if (!omarkt(r)) return r;
     const QString tabell = foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s;
-    const QString nyckel = foljesedel ? u"Foljesedelnummer"_s : u"Ordernummer"_s;
-    Transaktion t(s);
-    lasposten(s, tabell, nummer.trimmed());
-    serverskrivning(
-        s,
-        u"UPDATE %1 SET Version = ? WHERE %2 = ? AND clientid = ? AND COALESCE(Version, '') = ''"_s.arg(
-            tabell, nyckel),
-        {nyLagringsversion(), nummer.trimmed(), s.klientid});
-    Resultat r = serverlasningEllerFel(s, sql, {nummer.trimmed(), s.klientid});
-    t.commit();
+    try {
+        Transaktion t(s);
+        lasposten(s, tabell, nummer.trimmed());
+        // Each statement after the lock sees what was committed before it began, the lock holder's save
+        // too. A save that takes no save lock (a release from before the locks) may commit rows while the
+        // marking waits for the rows it replaces: the marking does not see them, the read after it does, and
+        // they are marked in the next round.
+        for (int varv = 0; varv < 3 && omarkt(r); ++varv) {
+            serverskrivning(
+                s,
+                u"UPDATE %1 SET Version = ? WHERE %2 = ? AND clientid = ? AND COALESCE(Version, '') = ''"_s
+                    .arg(tabell, foljesedel ? u"Foljesedelnummer"_s : u"Ordernummer"_s),
+                {nyLagringsversion(), nummer.trimmed(), s.klientid});
+            r = serverlasningEllerFel(s, sql, nyckel);
+        }
+        if (omarkt(r)) throw DbFel(QString());
+        t.commit();
+    } catch (const DbFel& e) {
+        if (e.slag() != Felslag::Annat) throw;
+        throw e.medText(kundeInteMarkas(foljesedel, nummer.trimmed(), e));
+    }
     return r;
 }
 

@@ -1,6 +1,8 @@
 // What the order window holds of the stored documents, and what each road does to them: the decision by a
 // table of cases (no database), then its check before the print and its step inside the posting on both
 // databases, and the fetch that marks a document an earlier release saved.
+#include "annanhaller.h"
+#include "core/postlas.h"
 #include "lagradeprov.h"
 #include "orders/innehav.h"
 #include "orders/lagrade.h"
@@ -9,7 +11,14 @@
 #include "orders/stadning.h"
 #include "test_postmiljo.h"
 
+#include <QCoreApplication>
+#include <QThread>
+#include <atomic>
+#include <barrier>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <optional>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -469,16 +478,78 @@ class InnehavDb : public PostDb {
 protected:
     // A stored line: an order line or a delivery-note line of customer 10, with the header columns a back
     // order carries.
+    // pa: written by another workstation's session (its own connection), else by the test's.
     void lagradrad(bool foljesedel, const QString& nr, const QString& produkt, double antal, int ordning,
-                   const QVariant& version, const QString& erref = u"Per Berg"_s) {
-        rad(foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s,
-            {foljesedel ? u"Foljesedelnummer"_s : u"Ordernummer"_s, u"Kundnummer"_s, u"Kundnamn"_s,
-             u"Produktnummer"_s, u"Antal"_s, u"apris"_s, u"Prisfaktor"_s, u"Erreferens"_s, u"Erordernummer"_s,
-             u"Markning"_s, u"Varreferens"_s, u"Leveranssatt"_s, u"Levvilkor"_s, u"Extrarab"_s, u"Ordertyp"_s,
-             u"Kreditdagar"_s, u"Momstyp"_s, u"Ordning"_s, u"Version"_s},
-            {nr, u"10"_s, u"Färghuset AB"_s, produkt, antal, 200, 1, erref, u"E-"_s + nr, u"M-"_s + nr,
-             u"Anna Ek"_s, u"Bil"_s, u"Fritt"_s, 5, u"Standard"_s, 30, 1, ordning, version});
+                   const QVariant& version, const QString& erref = u"Per Berg"_s,
+                   const Session* pa = nullptr) {
+        const Session& ss = pa ? *pa : s();
+        serverskrivning(
+            ss,
+            insattningssats(foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s,
+                            {u"clientid"_s,      foljesedel ? u"Foljesedelnummer"_s : u"Ordernummer"_s,
+                             u"Kundnummer"_s,    u"Kundnamn"_s,
+                             u"Produktnummer"_s, u"Antal"_s,
+                             u"apris"_s,         u"Prisfaktor"_s,
+                             u"Erreferens"_s,    u"Erordernummer"_s,
+                             u"Markning"_s,      u"Varreferens"_s,
+                             u"Leveranssatt"_s,  u"Levvilkor"_s,
+                             u"Extrarab"_s,      u"Ordertyp"_s,
+                             u"Kreditdagar"_s,   u"Momstyp"_s,
+                             u"Ordning"_s,       u"Version"_s}),
+            {ss.klientid, nr,         u"10"_s, u"Färghuset AB"_s, produkt,      antal,
+             200,         1,          erref,   u"E-"_s + nr,      u"M-"_s + nr, u"Anna Ek"_s,
+             u"Bil"_s,    u"Fritt"_s, 5,       u"Standard"_s,     30,           1,
+             ordning,     version});
     }
+    // A save of an earlier release, which knows no version mark: the document's rows replaced by rows
+    // without one, P1 × 2, P2 × 1 and P4 × 1.
+    void tidigareSparning(const Session& pa, bool foljesedel, const QString& nr) {
+        serverskrivning(pa,
+                        foljesedel ? u"DELETE FROM Foljesedlar WHERE Foljesedelnummer = ? AND clientid = ?"_s
+                                   : u"DELETE FROM Ordrar WHERE Ordernummer = ? AND clientid = ?"_s,
+                        {nr, pa.klientid});
+        lagradrad(foljesedel, nr, u"P1"_s, 2, 1, QVariant(), u"Per Berg"_s, &pa);
+        lagradrad(foljesedel, nr, u"P2"_s, 1, 2, QVariant(), u"Per Berg"_s, &pa);
+        lagradrad(foljesedel, nr, u"P4"_s, 1, 3, QVariant(), u"Per Berg"_s, &pa);
+    }
+    // The document fetched into the session's cart as the order window fetches it: the version the window
+    // then holds, or "fel: " and the failure's text, after which the window holds nothing of it and the
+    // cart stays empty.
+    static QString hamta(Session& ss, bool foljesedel, const QString& nr) {
+        Orderdokument d;
+        d.lagrattyp = foljesedel ? Lagrattyp::Foljesedel : Lagrattyp::Order;
+        tomkundvagn(ss);
+        try {
+            const Hamtat h = foljesedel ? foljehamta(ss, d, nr, false) : orderhamta(ss, d, nr, {});
+            if (!h.hittad || !d.innehav.eget || !d.innehav.eget->version) return u"inget hållet"_s;
+            EXPECT_EQ(lasrader(ss).size(), size_t(lagratInnehall(ss, foljesedel, nr).size()));
+            return *d.innehav.eget->version;
+        } catch (const DbFel& e) {
+            EXPECT_FALSE(d.innehav.eget);
+            EXPECT_TRUE(lasrader(ss).empty());
+            return u"fel: "_s + e.text();
+        }
+    }
+    // On the server: a login of its own that may only read the company's tables, with a cart of its own.
+    Session& lasandeInloggning() {
+        roll = u"brisko_lasare_%1"_s.arg(QCoreApplication::applicationPid());
+        pgadmin(u"DROP ROLE IF EXISTS %1"_s.arg(roll));
+        pgadmin(u"CREATE ROLE %1 LOGIN"_s.arg(roll));
+        serverskrivning(s(), u"GRANT SELECT ON ALL TABLES IN SCHEMA public TO %1"_s.arg(roll));
+        Installation(s().programkatalog).sparaDatakalla(u"Lasare"_s, testserverkalla(roll));
+        lasare.emplace(s());
+        lasare->odbckalla = u"Lasare"_s;
+        skapaallaarbetstabeller(*lasare);
+        return *lasare;
+    }
+    void TearDown() override {
+        if (lasare) QSqlDatabase::removeDatabase(lasare->lokalanslutning());
+        lasare.reset();
+        PostDb::TearDown();
+        if (!roll.isEmpty()) pgadmin(u"DROP ROLE IF EXISTS %1"_s.arg(roll));
+    }
+    std::optional<Session> lasare;
+    QString roll;
     QStringList lagrat(bool foljesedel, const QString& nr) { return lagratInnehall(s(), foljesedel, nr); }
     // The step of a posting in a transaction of its own: its refusal, or empty.
     QString genomforOchGodkann(const Forbrukning& f, const Postningshuvud& h = {}, const Vagn& vagn = {}) {
@@ -655,5 +726,130 @@ TEST_F(InnehavDb, ADocumentAnEarlierReleaseSavedIsMarkedByTheFetch) {
         EXPECT_EQ(provaFore(s(), f), lagratAndrat(foljesedel, nr));
         EXPECT_EQ(genomforOchGodkann(f), lagratAndrat(foljesedel, nr));
         EXPECT_EQ(lagrat(foljesedel, nr), (QStringList{u"P1 2"_s, u"P2 1"_s, u"P4 1"_s}));
+    }
+}
+
+// A document whose rows all carry their mark is fetched by a read alone: the fetch waits for no other
+// workstation, not even one saving that very document (its save lock, which on the embedded database holds
+// the whole file for writing), and a database login that may only read fetches it too.
+TEST_F(InnehavDb, AMarkedDocumentIsFetchedByAReadAlone) {
+    for (const bool foljesedel : {false, true}) {
+        SCOPED_TRACE(foljesedel ? "följesedel" : "order");
+        const QString nr = foljesedel ? u"3001"_s : u"77"_s;
+        lagradrad(foljesedel, nr, u"P1"_s, 2, 1, u"v1"_s);
+        lagradrad(foljesedel, nr, u"P2"_s, 1, 2, u"v1"_s);
+        {
+            const AnnanHallerDatabasen sparar(s(), [&](const Session& annan) {
+                lasposten(annan, foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s, nr);
+            });
+            EXPECT_EQ(hamta(s(), foljesedel, nr), u"v1"_s);
+        }
+        if (miljo->backend() == Backend::PostgreSQL) {
+            Session& l = lasare ? *lasare : lasandeInloggning();
+            EXPECT_EQ(hamta(l, foljesedel, nr), u"v1"_s);
+        }
+    }
+}
+
+// A document an earlier release saved is marked by its fetch. A fetch that cannot mark it holds nothing and
+// says why in the program's words, and the document stays as it was: while another workstation holds the
+// document's save lock longer than the fetch waits, and on a server for a login that may only read.
+TEST_F(InnehavDb, AFetchThatCannotMarkADocumentHoldsNothingAndSaysWhy) {
+    for (const bool foljesedel : {false, true}) {
+        SCOPED_TRACE(foljesedel ? "följesedel" : "order");
+        const QString nr = foljesedel ? u"3001"_s : u"77"_s;
+        const QString tabell = foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s;
+        lagradrad(foljesedel, nr, u"P1"_s, 2, 1, QVariant());
+        {
+            const AnnanHallerDatabasen sparar(s(),
+                                              [&](const Session& annan) { lasposten(annan, tabell, nr); });
+            EXPECT_EQ(hamta(s(), foljesedel, nr), u"fel: "_s + databasenUpptagen());
+        }
+        EXPECT_EQ(lasLagringsversion(s(), foljesedel, nr), QString());
+        if (miljo->backend() == Backend::PostgreSQL) {
+            Session& l = lasare ? *lasare : lasandeInloggning();
+            const QString fel = hamta(l, foljesedel, nr);
+            EXPECT_TRUE(fel.startsWith(u"fel: %1 %2 är sparad av en tidigare version av programmet"_s.arg(
+                foljesedel ? u"Följesedel"_s : u"Order"_s, nr)))
+                << qPrintable(fel);
+            EXPECT_TRUE(fel.contains(u"får inte ändra tabellen "_s + tabell)) << qPrintable(fel);
+            for (const QString& server : {u"ERROR"_s, u"QPSQL"_s, u"permission"_s, u"Unable"_s, u"42501"_s})
+                EXPECT_FALSE(fel.contains(server)) << qPrintable(fel);
+            EXPECT_EQ(lasLagringsversion(s(), foljesedel, nr), QString());
+        }
+        const QString hallen = hamta(s(), foljesedel, nr);
+        EXPECT_FALSE(hallen.isEmpty());
+        EXPECT_FALSE(hallen.startsWith(u"fel: "_s)) << qPrintable(hallen);
+        EXPECT_EQ(lasLagringsversion(s(), foljesedel, nr), hallen);
+    }
+}
+
+// A workstation on an earlier release stores the document again, its rows without a mark, and has not yet
+// committed when the fetch comes; then it commits. Whether that save took the document's save lock (the
+// release before the marks) or none (a release before the save locks), the window then holds a mark of what
+// is stored, never none, so that the next save of that release counts as a change and the window's older
+// cart is refused. On the embedded database, which the save holds whole, the fetch may be refused as busy
+// instead: then it holds nothing, and the next fetch marks what the save stored.
+TEST_F(InnehavDb, AFetchMeetingAnEarlierReleasesUnfinishedSaveNeverHoldsAnEmptyMark) {
+    const bool pg = miljo->backend() == Backend::PostgreSQL;
+    for (const bool foljesedel : {false, true}) {
+        for (const bool sparlas : {true, false}) {
+            SCOPED_TRACE(foljesedel ? "följesedel" : "order");
+            SCOPED_TRACE(sparlas ? "sparningen tar sparlåset" : "sparningen tar inget lås");
+            const QString nr = foljesedel ? u"3001"_s : u"77"_s;
+            const QString tabell = foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s;
+            miljo->kor(u"DELETE FROM %1"_s.arg(tabell));
+            lagradrad(foljesedel, nr, u"P1"_s, 2, 1, QVariant());
+            lagradrad(foljesedel, nr, u"P2"_s, 1, 2, QVariant());
+            const int hamtaren =
+                pg ? serverlasning(s(), u"SELECT pg_backend_pid() AS pid"_s).heltal(0, u"pid"_s) : 0;
+            std::barrier<> skrivet(2);
+            std::atomic<bool> hamtat{false};
+            std::thread tidigare([&] {
+                {
+                    const Session annan = s();
+                    Transaktion t(annan);
+                    if (sparlas) lasposten(annan, tabell, nr);
+                    tidigareSparning(annan, foljesedel, nr);
+                    skrivet.arrive_and_wait();
+                    // Commits once the fetch waits for a lock on the server, or has come back.
+                    const auto grans = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                    while (!hamtat && std::chrono::steady_clock::now() < grans) {
+                        if (pg &&
+                            serverlasning(
+                                annan, u"SELECT COUNT(*) AS n FROM pg_locks WHERE pid = ? AND NOT granted"_s,
+                                {hamtaren})
+                                    .heltal(0, u"n"_s) > 0)
+                            break;
+                        QThread::msleep(5);
+                    }
+                    t.commit();
+                }
+                stangAnslutningar();
+            });
+            skrivet.arrive_and_wait();
+            const int vantetid = inbyggdVantetid();
+            if (!pg) {
+                inbyggdVantetid() = 200;
+                stangAnslutningar();
+            }
+            QString hallen = hamta(s(), foljesedel, nr);
+            hamtat = true;
+            tidigare.join();
+            if (!pg) {
+                inbyggdVantetid() = vantetid;
+                stangAnslutningar();
+                EXPECT_EQ(hallen, u"fel: "_s + databasenUpptagen());
+                hallen = hamta(s(), foljesedel, nr);
+            }
+            EXPECT_FALSE(hallen.isEmpty());
+            EXPECT_FALSE(hallen.startsWith(u"fel: "_s)) << qPrintable(hallen);
+            EXPECT_EQ(lasLagringsversion(s(), foljesedel, nr), hallen);
+            EXPECT_EQ(lagrat(foljesedel, nr), (QStringList{u"P1 2"_s, u"P2 1"_s, u"P4 1"_s}));
+
+            // That release saves the document once more.
+            tidigareSparning(s(), foljesedel, nr);
+            EXPECT_EQ(lagratSomHamtat(s(), foljesedel, nr, hallen), lagratAndrat(foljesedel, nr));
+        }
     }
 }

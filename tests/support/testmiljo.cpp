@@ -45,14 +45,18 @@ void pgadmin(const QString& sql) {
     }
 }
 
-Session somRoll(const Session& s, const QString& roll) {
+Datakalla testserverkalla(const QString& anvandare) {
     const PgAdress a = pgadress();
     Datakalla k;
     k.typ = Backend::PostgreSQL;
     k.host = a.host;
     k.port = a.port;
-    k.anvandare = roll;
-    Installation(s.programkatalog).sparaDatakalla(QStringLiteral("Butiken"), k);
+    k.anvandare = anvandare;
+    return k;
+}
+
+Session somRoll(const Session& s, const QString& roll) {
+    Installation(s.programkatalog).sparaDatakalla(QStringLiteral("Butiken"), testserverkalla(roll));
     Session ny = s;
     ny.odbckalla = QStringLiteral("Butiken");
     return ny;
@@ -76,13 +80,8 @@ TestMiljo::TestMiljo() : backend_(testbackend()) {
     if (backend_ == Backend::PostgreSQL) {
         pgdatabas_ = QStringLiteral("brisko_t%1_%2").arg(QCoreApplication::applicationPid()).arg(++raknare);
         pgadmin(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(pgdatabas_));
-        const PgAdress a = pgadress();
-        Datakalla k;
-        k.typ = Backend::PostgreSQL;
-        k.host = a.host;
-        k.port = a.port;
-        k.anvandare = QStringLiteral("postgres");
-        Installation(s.programkatalog).sparaDatakalla(QStringLiteral("BriskoTest"), k);
+        Installation(s.programkatalog)
+            .sparaDatakalla(QStringLiteral("BriskoTest"), testserverkalla(QStringLiteral("postgres")));
         s.odbckalla = QStringLiteral("BriskoTest");
         s.databasnamn = pgdatabas_;
         // A recipe database of the test's own, which the start-up makes on the server as it makes "recept":

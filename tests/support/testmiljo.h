@@ -30,6 +30,9 @@ private:
 // The backend of this test run.
 Backend testbackend();
 
+// The test server's data source (BRISKO_TEST_PG) for a login of that name.
+Datakalla testserverkalla(const QString& anvandare);
+
 // Runs a statement as the test server's superuser on its maintenance database (making and dropping
 // databases and roles). Throws DbFel.
 void pgadmin(const QString& sql);
