@@ -23,7 +23,7 @@ namespace {
 
 Resultat lasKatalogdel(const Session& s, const QString& sql, const QString& databas) {
     Resultat r = serverlasning(s, sql, {}, databas);
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     return r;
 }
 
