@@ -18,7 +18,7 @@ std::optional<QList<Balansrad>> balansrader(const Session& s, const QString& tom
         p.append(u"3000"_s);
     }
     const Resultat r = serverlasning(s, sql + u" ORDER BY Kontonummer NULLS FIRST"_s, p);
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     const QHash<QString, Money> summor = kontosummor(s, s.arsborjan, tom, {}, s.rakenskapsid);
     // Every account with lines is listed, the chart's or not: a line on an account the chart lacks still
     // moves money, and leaving it out would make the balance sum to something other than zero.

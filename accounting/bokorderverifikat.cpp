@@ -57,7 +57,7 @@ QList<Verifikatrad> lasbokorder(const Session& s, Bokorderslag slag, const QStri
         u"SELECT * FROM Bokorder WHERE clientid = ? AND Verifnamn = ? AND Datum <= ? "
         u"ORDER BY Datum NULLS FIRST, Text NULLS FIRST, ID NULLS FIRST, Kontonummer NULLS FIRST, Belopp NULLS FIRST"_s,
         {s.klientid, slaginfo(slag).verifnamn, tom});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     QList<Verifikatrad> rader;
     for (int i = 0; i < r.antal(); ++i)
         rader.append(lasrad(r, i));

@@ -138,7 +138,7 @@ std::optional<QList<Huvudbokskonto>> huvudbokskonton(const Session& s, const QSt
                       u"SELECT Kontonummer, SUM(Belopp) AS saldo FROM Dagbok WHERE ClientID = ? "
                       "AND RakenskapID = ? AND Datum < ? GROUP BY Kontonummer"_s,
                       {s.klientid, s.rakenskapsid, fran});
-    if (!fore.ok()) throw DbFel(fore.fel());
+    if (!fore.ok()) throw fore.dbfel();
     // The period's lines are streamed straight into their accounts, each column found once; they come in
     // account order, so an account's list is looked up only when the account changes.
     QHash<QString, QList<Huvudboksrad>> perkonto;
@@ -166,7 +166,7 @@ std::optional<QList<Huvudbokskonto>> huvudbokskonton(const Session& s, const QSt
                                         u"SELECT Kontonummer, Kontonamn, Ingaendebalans FROM Kontoplan WHERE "
                                         "ClientID = ? AND RakenskapID = ? ORDER BY Kontonummer NULLS FIRST"_s,
                                         {s.klientid, s.rakenskapsid});
-    if (!plan.ok()) throw DbFel(plan.fel());
+    if (!plan.ok()) throw plan.dbfel();
 
     QHash<QString, Money> foreperioden;
     for (int i = 0; i < fore.antal(); ++i)

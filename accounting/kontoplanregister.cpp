@@ -36,7 +36,7 @@ void kontoskriv(const Session& s) {
 QList<Kontoplanrad> laskontoplantabell(const Session& s) {
     sakerstallArbetstabell(s);
     const Resultat r = lokallasning(s, u"SELECT * FROM Kontoplan ORDER BY rowid"_s);
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     QList<Kontoplanrad> rader;
     for (int i = 0; i < r.antal(); ++i) {
         Kontoplanrad k;

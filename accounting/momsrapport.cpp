@@ -29,7 +29,7 @@ Momsrapport momsrapport(const Session& s, const QString& fran, const QString& ti
             u" AND (Kontonummer = ? OR Kontonummer = ?)) THEN 1 ELSE 0 END AS avraknad, SUM(Belopp) AS summa "_s +
             period + u" AND Kontonummer >= ? AND Kontonummer <= ? GROUP BY Kontonummer, avraknad"_s,
         p + Parametrar{momsredovisning, momsfordran} + p + Parametrar{u"2610"_s, u"2649"_s});
-    if (!moms.ok()) throw DbFel(moms.fel());
+    if (!moms.ok()) throw moms.dbfel();
     Momsrapport m;
     for (int i = 0; i < moms.antal(); ++i) {
         const QString konto = moms.text(i, u"Kontonummer");
@@ -48,7 +48,7 @@ Momsrapport momsrapport(const Session& s, const QString& fran, const QString& ti
                           u" AND Kontonummer > ? AND Kontonummer < ? GROUP BY Kontonummer, Text "
                           "ORDER BY Kontonummer, Text NULLS FIRST"_s,
                       p + Parametrar{u"2999"_s, u"4000"_s});
-    if (!oms.ok()) throw DbFel(oms.fel());
+    if (!oms.ok()) throw oms.dbfel();
     for (int i = 0; i < oms.antal(); ++i) {
         const Omsattningsrad r{oms.text(i, u"Kontonummer"), oms.text(i, u"Text"), oms.belopp(i, u"saldo")};
         if (hamtamomstyp(s, r.konto) == 1) m.hogmoms += r.saldo;

@@ -43,7 +43,7 @@ QHash<QString, Money> kontosummor(const Session& s, const QString& fran, const Q
     }
     sql += u" GROUP BY Kontonummer"_s;
     const Resultat r = serverlasning(s, sql, p);
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     QHash<QString, Money> summor;
     summor.reserve(r.antal());
     for (int i = 0; i < r.antal(); ++i)
@@ -65,7 +65,7 @@ Money budgetsumma(const std::array<Money, 12>& budget, const QString& fran, cons
 QHash<QString, std::array<Money, 12>> kontobudgetar(const Session& s, const QString& rakenskapsid) {
     const Resultat r = serverlasning(s, u"SELECT * FROM Kontoplan WHERE ClientID = ? AND RakenskapID = ?"_s,
                                      {s.klientid, rakenskapsid});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     static const char16_t* const manader[] = {u"Janbudget",  u"Febbudget",  u"Marsbudget", u"Aprilbudget",
                                               u"Majbudget",  u"Junibudget", u"Julibudget", u"Augbudget",
                                               u"Septbudget", u"Oktbudget",  u"Novbudget",  u"Decbudget"};

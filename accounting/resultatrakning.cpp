@@ -62,7 +62,7 @@ std::optional<Resultatrakning> resultatrakning(Session& s, const Resultatval& va
                       u"SELECT Kontonummer FROM Kontoplan WHERE ClientID = ? AND RakenskapID = ? "
                       "AND Kontonummer > ? ORDER BY Kontonummer NULLS FIRST"_s,
                       {s.klientid, s.rakenskapsid, u"2999"_s});
-    if (!plan.ok()) throw DbFel(plan.fel());
+    if (!plan.ok()) throw plan.dbfel();
     Resultatrakning r;
     std::array<QHash<QString, Money>, 3> varden;
     for (int k = 0; k < 3; ++k) {

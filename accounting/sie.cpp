@@ -58,7 +58,7 @@ Money hamtakontosumma(const Session& s, const QString& fran, const QString& till
                                      u"SELECT SUM(Belopp) AS summa FROM Dagbok WHERE ClientId = ? AND "
                                      "RakenskapID = ? AND Kontonummer = ? AND Datum >= ? AND Datum <= ?"_s,
                                      {s.klientid, rakenskapsid, kontonummer, fran, till});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     return r.tom() ? Money() : r.belopp(0, u"summa");
 }
 
@@ -83,7 +83,7 @@ std::optional<QByteArray> sieinnehall(Session& s) {
                       "Verifnummer >= 1 AND Verifnummer <= ? ORDER BY Verifnummer NULLS FIRST, "_s +
                           dagbokRadordning,
                       {s.klientid, s.rakenskapsid, double(*nasta)});
-    if (!v.ok()) throw DbFel(v.fel());
+    if (!v.ok()) throw v.dbfel();
     if (v.tom()) return std::nullopt;
     // Every voucher carries its date in the file; one stored without a date (or with a text that is none)
     // cannot be exported, and the user is told which to correct.

@@ -60,7 +60,7 @@ void registreralevres(const Session& s, const Levfaktura& f, const QString& fakt
 QList<Verifikationsrad> lasverifikationsrader(const Session& s) {
     sakerstallArbetstabell(s);
     const Resultat r = lokallasning(s, u"SELECT * FROM Dagbok ORDER BY rowid"_s);
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     QList<Verifikationsrad> rader;
     for (int i = 0; i < r.antal(); ++i)
         rader.append({r.text(i, u"Kontonummer"), r.text(i, u"KS"), r.text(i, u"Kontonamn"),
@@ -154,7 +154,7 @@ Sparadverifikation sparaverifikation(Session& s, const Verifikationssparning& v)
             s,
             u"SELECT COUNT(*) AS n FROM Dagbok WHERE ClientId = ? AND RakenskapID = ? AND Verifnummer = ?"_s,
             {s.klientid, s.rakenskapsid, double(sparad.nummer)});
-        if (!finns.ok()) throw DbFel(finns.fel());
+        if (!finns.ok()) throw finns.dbfel();
         const bool lagrad = finns.heltal(0, u"n") > 0;
         if (v.korrigering) {
             if (!lagrad) throw DbFel(ingenVerifikationText.arg(sparad.nummer));
@@ -201,7 +201,7 @@ std::optional<Lastverifikation> hamtaverifikation(const Session& s, double numme
         u"SELECT * FROM Dagbok WHERE ClientId = ? AND RakenskapID = ? AND Verifnummer = ? ORDER BY "_s +
             dagbokRadordning,
         {s.klientid, s.rakenskapsid, nummer});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     if (r.tom()) return std::nullopt;
     Lastverifikation v{r.text(0, u"Datum"), r.text(0, u"Text"), {}};
     for (int i = 0; i < r.antal(); ++i) {

@@ -19,7 +19,7 @@ void skapabokorder(const Session& s, const QString& verifnamn, const QString& da
 double hamtavalutakurs(const Session& s, const QString& valutaid) {
     const Resultat r = serverlasning(
         s, QStringLiteral("SELECT ValutaKoef FROM valutareg WHERE ValutaID = ? LIMIT 1"), {valutaid});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     if (r.tom()) return 1;
     const double kurs = r.tal(0, QStringLiteral("ValutaKoef"));
     if (kurs == 0)

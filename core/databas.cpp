@@ -19,21 +19,82 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <libpq-fe.h>
 #include <sqlite3.h>
+
+namespace {
+
+Backend backendAv(const QSqlDatabase& db) {
+    return db.driverName() == QLatin1String("QPSQL") ? Backend::PostgreSQL : Backend::SQLite;
+}
+
+// A server connection that libpq has found closed: the server ended the session, or the network went.
+bool anslutningStangd(const QSqlDatabase& db) {
+    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+    if (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0) return false;
+    PGconn* pg = *static_cast<PGconn* const*>(h.constData());
+    return pg && PQstatus(pg) == CONNECTION_BAD;
+}
+
+} // namespace
 
 DbFel::DbFel(const QString& text, int kod) : std::runtime_error(text.toStdString()), text_(text), kod_(kod) {}
 
+Felslag slagForSqlstate(const QString& sqlstate) {
+    if (sqlstate == QLatin1String("40P01") || sqlstate == QLatin1String("40001")) return Felslag::Avbruten;
+    if (sqlstate == QLatin1String("55P03")) return Felslag::Upptagen;
+    if (sqlstate == QLatin1String("42501")) return Felslag::Behorighet;
+    if (sqlstate.startsWith(QLatin1String("08")) || sqlstate == QLatin1String("57P01") ||
+        sqlstate == QLatin1String("57P02") || sqlstate == QLatin1String("57P03"))
+        return Felslag::Frankopplad;
+    if (sqlstate == QLatin1String("42P01") || sqlstate == QLatin1String("42703")) return Felslag::Saknas;
+    return Felslag::Annat;
+}
+
+Felslag slagForSqlite(int resultatkod, const QString& text) {
+    // The extended codes (SQLITE_BUSY_SNAPSHOT and the like) carry the primary code in their low byte.
+    switch (resultatkod & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Felslag::Upptagen;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return Felslag::Behorighet;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        return Felslag::Frankopplad;
+    case SQLITE_ERROR:
+        if (text.startsWith(QLatin1String("no such table")) ||
+            text.startsWith(QLatin1String("no such column")) ||
+            (text.startsWith(QLatin1String("table ")) &&
+             text.contains(QLatin1String(" has no column named "))))
+            return Felslag::Saknas;
+        return Felslag::Annat;
+    default:
+        return Felslag::Annat;
+    }
+}
+
+DbFel DbFel::avDatabasen(const QString& text, Felslag slag) {
+    DbFel e = slag == Felslag::Upptagen ? upptagen() : DbFel(text);
+    e.slag_ = slag;
+    e.servertext_ = text;
+    e.franDatabasen_ = true;
+    e.egnaOrd_ = slag == Felslag::Upptagen;
+    return e;
+}
+
 DbFel DbFel::franPostgres(const QString& text, const QString& sqlstate) {
-    DbFel e = sqlstate == QLatin1String("55P03") ? upptagen() : DbFel(text);
-    if (sqlstate == QLatin1String("40P01") || sqlstate == QLatin1String("40001")) e.slag_ = Felslag::Avbruten;
+    DbFel e = avDatabasen(text, slagForSqlstate(sqlstate));
     e.sqlstate_ = sqlstate;
     return e;
 }
 
 DbFel DbFel::franSqlite(const QString& text, int resultatkod) {
-    // The extended codes (SQLITE_BUSY_SNAPSHOT and the like) carry the primary code in their low byte.
-    const int primar = resultatkod & 0xff;
-    return primar == SQLITE_BUSY || primar == SQLITE_LOCKED ? upptagen() : DbFel(text);
+    DbFel e = avDatabasen(text, slagForSqlite(resultatkod, text));
+    e.resultatkod_ = resultatkod;
+    return e;
 }
 
 DbFel DbFel::upptagen() {
@@ -43,10 +104,24 @@ DbFel DbFel::upptagen() {
 }
 
 DbFel DbFel::fran(const QSqlError& e, Backend b) {
-    if (b == Backend::PostgreSQL) return franPostgres(e.text(), e.nativeErrorCode());
+    if (b == Backend::PostgreSQL) {
+        DbFel f = franPostgres(e.text(), e.nativeErrorCode());
+        // A connection that could not be made or was found closed carries no SQLSTATE.
+        if (e.nativeErrorCode().isEmpty() && e.type() == QSqlError::ConnectionError)
+            f.slag_ = Felslag::Frankopplad;
+        return f;
+    }
     bool tal = false;
     const int kod = e.nativeErrorCode().toInt(&tal);
     return franSqlite(e.text(), tal ? kod : 0);
+}
+
+DbFel DbFel::fran(const QSqlError& e, const QSqlDatabase& db) {
+    const Backend b = backendAv(db);
+    DbFel f = fran(e, b);
+    if (b == Backend::PostgreSQL && f.slag_ != Felslag::Frankopplad && anslutningStangd(db))
+        f.slag_ = Felslag::Frankopplad;
+    return f;
 }
 
 DbFel DbFel::medText(const QString& text) const {
@@ -58,6 +133,12 @@ DbFel DbFel::medText(const QString& text) const {
     return e;
 }
 
+DbFel DbFel::medEgnaOrd(const QString& text) const {
+    DbFel e = medText(text);
+    e.egnaOrd_ = true;
+    return e;
+}
+
 bool omkorbar(const DbFel& e) {
     return e.slag() == Felslag::Avbruten;
 }
@@ -66,6 +147,45 @@ QString databasenUpptagen() {
     return QStringLiteral(
         "Databasen används just nu av en annan arbetsplats, och programmet kom inte åt den. "
         "Inget har sparats. Försök igen om en stund.");
+}
+
+QString meddelandetext(const DbFel& e) {
+    if (e.franDatabasen()) {
+        // A text told anew in the program's words no longer holds the database's.
+        const QByteArray text = (e.egnaOrd() ? e.servertext() : e.text()).toLocal8Bit();
+        if (e.sqlstate().isEmpty())
+            qWarning("Databasfel (SQLite-kod %d): %s", e.resultatkod(), text.constData());
+        else
+            qWarning("Databasfel (SQLSTATE %s): %s", qPrintable(e.sqlstate()), text.constData());
+    }
+    if (e.egnaOrd()) return e.text();
+    switch (e.slag()) {
+    case Felslag::Avbruten:
+    case Felslag::Upptagen:
+        return databasenUpptagen();
+    case Felslag::Behorighet:
+        return QStringLiteral(
+            "Databasanvändaren saknar behörighet till det programmet behövde göra i databasen, eller så är "
+            "databasen skrivskyddad. Be den som sköter databasen ge användaren de rättigheter programmet "
+            "behöver.");
+    case Felslag::Frankopplad:
+        return QStringLiteral("Kontakten med databasen bröts. Kontrollera nätverket och att databasservern "
+                              "är igång, och försök sedan igen.");
+    case Felslag::Saknas:
+        return QStringLiteral(
+            "Databasen saknar en tabell eller kolumn som programmet behöver. Starta om programmet, så lägger "
+            "det till de kolumner som fattas; saknas en tabell skapar en administratör den i "
+            "tabellunderhållet.");
+    case Felslag::Annat:
+        break;
+    }
+    return QStringLiteral("Databasen kunde inte göra det programmet bad om. Försök igen om en stund; händer "
+                          "det igen, be den som sköter databasen se efter vad databasen svarade i "
+                          "programmets logg.");
+}
+
+QString meddelandetext(const DbFel& e, const QString& inledning) {
+    return e.egnaOrd() ? meddelandetext(e) : inledning + meddelandetext(e);
 }
 
 std::atomic<int>& inbyggdVantetid() {
@@ -164,10 +284,6 @@ QString nyttNamn(const QString& prefix) {
     return QStringLiteral("%1-%2").arg(prefix).arg(++anslutningsraknare);
 }
 
-Backend backendAv(const QSqlDatabase& db) {
-    return db.driverName() == QLatin1String("QPSQL") ? Backend::PostgreSQL : Backend::SQLite;
-}
-
 // A statement prepared in a server session that is gone was asked for after the driver connected again:
 // the server ran nothing.
 bool saknadSats(const QString& fel) {
@@ -201,7 +317,7 @@ bool ateranslut(QSqlDatabase& db, std::optional<DbFel>& fel) {
     }
     db.close();
     if (!db.open()) {
-        fel = DbFel::fran(db.lastError(), Backend::PostgreSQL)
+        fel = DbFel::fran(db.lastError(), db)
                   .medText(QStringLiteral("Databasen kan inte nås: %1").arg(db.lastError().text()));
         return false;
     }
@@ -275,7 +391,8 @@ QSqlDatabase serveranslutning(const Session& s, const QString& databas) {
         QSqlDatabase db = QSqlDatabase::database(*it, false);
         if (db.isOpen()) return minns(db);
         if (db.open()) return minns(db);
-        throw DbFel(QStringLiteral("Databasen kan inte nås: %1").arg(db.lastError().text()));
+        throw DbFel::fran(db.lastError(), db)
+            .medText(QStringLiteral("Databasen kan inte nås: %1").arg(db.lastError().text()));
     }
     std::optional<Datakalla> kalla;
     try {
@@ -306,7 +423,9 @@ QSqlDatabase serveranslutning(const Session& s, const QString& databas) {
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(inbyggdVantetid().load()));
     }
     if (!db.open()) {
-        const QString fel = db.lastError().text();
+        const QSqlError oppning = db.lastError();
+        const QString fel = oppning.text();
+        const Backend b = backendAv(db);
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(namn);
         // A database the server lacks is one the administrator has not made yet (a new shop, or a recipe
@@ -317,7 +436,7 @@ QSqlDatabase serveranslutning(const Session& s, const QString& databas) {
                 QStringLiteral("Databasen \"%1\" finns inte på databasservern %2. Serverns administratör "
                                "skapar den; programmet gör dess tabeller när det startar.")
                     .arg(dbnamn, kalla->host));
-        throw DbFel(QStringLiteral("Databasen kan inte nås: %1").arg(fel));
+        throw DbFel::fran(oppning, b).medText(QStringLiteral("Databasen kan inte nås: %1").arg(fel));
     }
     if (backendAv(db) == Backend::PostgreSQL)
         forberedPostgres(db);
@@ -610,9 +729,9 @@ Transaktion::Transaktion(QSqlDatabase db) : db_(std::move(db)) {
                 // lock: SQLite refuses it at once as locked. Taking the write lock at the start makes it wait
                 // its turn within the busy timeout instead.
                 QSqlQuery q(db_);
-                if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) fel = DbFel::fran(q.lastError(), b);
+                if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) fel = DbFel::fran(q.lastError(), db_);
             } else if (!db_.transaction()) {
-                fel = DbFel::fran(db_.lastError(), b);
+                fel = DbFel::fran(db_.lastError(), db_);
             }
         };
         borja();
@@ -647,7 +766,7 @@ void Transaktion::commit() {
         throw DbFel(QStringLiteral("Ändringen sparades inte: en del av den misslyckades"));
     }
     if (!db_.commit()) {
-        const DbFel fel = DbFel::fran(db_.lastError(), backendAv(db_));
+        const DbFel fel = DbFel::fran(db_.lastError(), db_);
         db_.rollback();
         throw fel.medText(QStringLiteral("Ändringen kunde inte sparas: %1").arg(fel.text()));
     }

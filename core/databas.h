@@ -23,7 +23,9 @@ class QSqlError;
 using Parametrar = QList<QVariant>;
 
 // What a failing database step met, as the database's own code tells it: the server's SQLSTATE or the
-// embedded database's result code, never its text, which a server writes in its own language.
+// embedded database's result code, never its text, which a server writes in its own language. The embedded
+// database's English message is read only where its code is the general SQLITE_ERROR: that text is fixed and
+// never translated.
 enum class Felslag {
     Annat,
     // The server broke the transaction off because it met another one on the same rows: a deadlock or a
@@ -34,6 +36,16 @@ enum class Felslag {
     // database's SQLITE_BUSY or SQLITE_LOCKED, the server's lock timeout (55P03). Its text is the program's
     // own (databasenUpptagen).
     Upptagen,
+    // The database login may not do what the step asked (the server's 42501), or the embedded database
+    // may not be written or read by this program (SQLITE_READONLY, SQLITE_PERM, SQLITE_AUTH).
+    Behorighet,
+    // The connection to the database went: the server closed it or cannot be reached (class 08, 57P01,
+    // 57P02, 57P03, or a connection the driver found closed without any code), or the embedded database's
+    // file could not be read or opened (SQLITE_IOERR, SQLITE_CANTOPEN).
+    Frankopplad,
+    // A table or a column the statement names is not in the database (42P01, 42703; the embedded
+    // database's "no such table" and "no such column").
+    Saknas,
 };
 
 // A failing database step. kod follows the error codes of hanterafel where one fits; a plain database failure
@@ -42,6 +54,7 @@ enum class Felslag {
 inline constexpr int odbcfel = 3146;
 class DbFel : public std::runtime_error {
 public:
+    // A failure the program itself found and tells in its own words.
     DbFel(const QString& text, int kod = odbcfel);
     // A failure the database reported with its own code: PostgreSQL's SQLSTATE ("40P01"), or SQLite's
     // result code (extended or not). A database that stayed busy gets the program's words instead of text.
@@ -49,23 +62,56 @@ public:
     static DbFel franSqlite(const QString& text, int resultatkod);
     // A failure of a step run through Qt's driver on that backend, read from the driver's native code.
     static DbFel fran(const QSqlError& e, Backend b);
+    // The same for a step on that connection: a server connection that is closed after it failed went
+    // with the step (Felslag::Frankopplad), whatever code the driver gave.
+    static DbFel fran(const QSqlError& e, const QSqlDatabase& db);
     // The database stayed in use by another workstation (Felslag::Upptagen), in the program's words.
     static DbFel upptagen();
     // The same failure told with another text (a step that adds what it was doing); the program's words of
     // a busy database stand as they are.
     DbFel medText(const QString& text) const;
+    // The same failure told in the program's words, which the clerk then reads as they stand (a missing
+    // table named with its database).
+    DbFel medEgnaOrd(const QString& text) const;
     QString text() const { return text_; }
     int kod() const { return kod_; }
     // The server's SQLSTATE; empty when the server gave none or the step ran on the embedded database.
     QString sqlstate() const { return sqlstate_; }
+    // The embedded database's result code; 0 when the step ran on the server or the program found it.
+    int resultatkod() const { return resultatkod_; }
     Felslag slag() const { return slag_; }
+    // Whether the database reported the failure, rather than the program finding it, and what it said.
+    bool franDatabasen() const { return franDatabasen_; }
+    QString servertext() const { return servertext_; }
+    // Whether text() is the program's own words for the clerk: the failures the program found, a busy
+    // database, and a failure of the database told anew with medEgnaOrd.
+    bool egnaOrd() const { return egnaOrd_; }
 
 private:
+    // A failure the database reported, of the kind its code gives.
+    static DbFel avDatabasen(const QString& text, Felslag slag);
     QString text_;
     int kod_;
     QString sqlstate_;
+    int resultatkod_ = 0;
+    QString servertext_; // the database's own words, for the log
     Felslag slag_ = Felslag::Annat;
+    bool franDatabasen_ = false;
+    bool egnaOrd_ = true;
 };
+
+// The kind of a server failure by its SQLSTATE, and of an embedded database's failure by its result code and
+// (for the general SQLITE_ERROR) its fixed English message.
+Felslag slagForSqlstate(const QString& sqlstate);
+Felslag slagForSqlite(int resultatkod, const QString& text);
+
+// What the clerk reads of a failed database step: the program's own words as they stand, and for a failure
+// the database reported, what happened and what to do by its kind, never the database's words. The
+// database's code and text go to the program's log (standard error), for whoever looks after the database.
+QString meddelandetext(const DbFel& e);
+// The same after a road's opening sentence, which is given only before a failure of the database: a refusal
+// in the program's own words says itself what was not done.
+QString meddelandetext(const DbFel& e, const QString& inledning);
 
 // The server broke the transaction off for another one on the same rows (Felslag::Avbruten).
 bool omkorbar(const DbFel& e);

@@ -122,7 +122,7 @@ void sparaforetag(Session& s) {
     // the company has several, as it does for the company reader).
     const Resultat gammal =
         serverlasning(s, QStringLiteral("SELECT * FROM foretagreg WHERE ClientID = ?"), {s.klientid});
-    if (!gammal.ok()) throw DbFel(gammal.fel());
+    if (!gammal.ok()) throw gammal.dbfel();
     if (!gammal.tom()) {
         const int sista = gammal.antal() - 1;
         for (const QString& kolumn : gammal.kolumner()) {

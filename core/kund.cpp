@@ -38,7 +38,7 @@ bool kundFinns(const Session& s, const QString& kundnummer) {
     const Resultat r =
         serverlasning(s, QStringLiteral("SELECT 1 FROM Kundreg WHERE clientid = ? AND Kundnummer = ? LIMIT 1"),
                       {s.klientid, kundnummer});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     return !r.tom();
 }
 

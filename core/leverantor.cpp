@@ -81,7 +81,7 @@ void hamtalevadress(Session& s, const QString& ordernummer) {
                       QStringLiteral("SELECT Levadress1, Levadress2, Levadress3 FROM Levadress WHERE "
                                      "Ordernummer = ? AND clientid = ? LIMIT 1"),
                       {ordernummer, s.klientid});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     if (r.tom()) return;
     s.levadressrad1 = r.text(0, QStringLiteral("Levadress1"));
     s.levadressrad2 = r.text(0, QStringLiteral("Levadress2"));

@@ -96,7 +96,7 @@ void lasserienamn(Session& s) {
         QStringLiteral(
             "SELECT Serienamn FROM nummerserier WHERE clientid = ? ORDER BY Serienamn NULLS FIRST"),
         {s.klientid});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     QString senasteVerif;
     for (int i = 0; i < r.antal(); ++i) {
         const QString namn = r.text(i, QStringLiteral("Serienamn"));

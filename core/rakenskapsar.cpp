@@ -16,7 +16,7 @@ bool harVerifserie(const Session& s, const QString& id) {
     const Resultat r = serverlasning(
         s, QStringLiteral("SELECT Serienamn FROM nummerserier WHERE clientid = ? AND Serienamn = ? LIMIT 1"),
         {s.klientid, verifserie(id)});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     return !r.tom();
 }
 
@@ -24,7 +24,7 @@ bool harKontoplan(const Session& s, const QString& id) {
     const Resultat r = serverlasning(
         s, QStringLiteral("SELECT Kontonummer FROM Kontoplan WHERE ClientID = ? AND RakenskapID = ? LIMIT 1"),
         {s.klientid, id});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     return !r.tom();
 }
 

@@ -54,7 +54,7 @@ void laddakontoplan(Session& s) {
                       QStringLiteral("SELECT * FROM Kontoplan WHERE ClientID = ? AND RakenskapID = ? "
                                      "ORDER BY Kontonummer NULLS FIRST, Kontonamn NULLS FIRST"),
                       {s.klientid, s.rakenskapsid});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     QList<Kontoplanrad> lista;
     lista.reserve(r.antal());
     for (int i = 0; i < r.antal(); ++i) {

@@ -36,22 +36,24 @@ DbFel sqlitefel(sqlite3* h, const char* steg) {
     static const QLatin1String saknas("no such table: ");
     // The work database in memory has no file: its tables are the program's own business.
     const char* fil = sqlite3_db_filename(h, "main");
+    const DbFel fel =
+        DbFel::franSqlite(text + QLatin1Char(' ') + QLatin1String(steg), sqlite3_extended_errcode(h));
     if (text.startsWith(saknas) && fil && *fil)
-        return DbFel(
+        return fel.medEgnaOrd(
             saknadTabell(text.mid(saknas.size()), QFileInfo(QString::fromUtf8(fil)).completeBaseName()));
-    return DbFel::franSqlite(text + QLatin1Char(' ') + QLatin1String(steg), sqlite3_extended_errcode(h));
+    return fel;
 }
 
 // The failure of a PostgreSQL statement, with its SQLSTATE; a table the database lacks (42P01) in the
 // program's words.
 DbFel pgfel(const QSqlDatabase& db, const QSqlError& e) {
-    const DbFel fel = DbFel::fran(e, Backend::PostgreSQL);
+    const DbFel fel = DbFel::fran(e, db);
     if (fel.sqlstate() != QLatin1String("42P01")) return fel;
     // The server names the table in double quotes, in whatever language it speaks.
     const QString text = e.databaseText();
     const qsizetype borjan = text.indexOf(QLatin1Char('"'));
     const qsizetype slut = borjan < 0 ? -1 : text.indexOf(QLatin1Char('"'), borjan + 1);
-    return fel.medText(
+    return fel.medEgnaOrd(
         saknadTabell(slut > borjan ? text.mid(borjan + 1, slut - borjan - 1) : QString(), db.databaseName()));
 }
 
@@ -285,11 +287,12 @@ std::unique_ptr<Satskorning> Satskorning::oppna(const QSqlDatabase& db, const QS
             }
             if (rest && !QByteArray(rest).trimmed().isEmpty()) {
                 sqlite3_finalize(stmt);
-                fel = DbFel(QStringLiteral(" Unable to execute multiple statements at a time"));
+                fel = DbFel::franSqlite(QStringLiteral(" Unable to execute multiple statements at a time"),
+                                        SQLITE_ERROR);
                 return nullptr;
             }
             if (!stmt) { // only a comment or blanks
-                fel = DbFel(QStringLiteral(" Unable to execute statement"));
+                fel = DbFel::franSqlite(QStringLiteral(" Unable to execute statement"), SQLITE_ERROR);
                 return nullptr;
             }
             if (it == satser.end() && !arDefinition(sql)) {
@@ -311,7 +314,7 @@ std::unique_ptr<Satskorning> Satskorning::oppna(const QSqlDatabase& db, const QS
         }
         sqlite3_stmt* stmt = l->stmt_;
         if (sqlite3_bind_parameter_count(stmt) != p.size()) {
-            fel = DbFel(QStringLiteral("Parameter count mismatch"));
+            fel = DbFel::franSqlite(QStringLiteral("Parameter count mismatch"), SQLITE_RANGE);
             return nullptr;
         }
         for (int i = 0; i < p.size(); ++i) {

@@ -97,7 +97,7 @@ int skapastdkontoplan(const Session& s, const QString& rakenskapsid) {
     const Resultat finns =
         serverlasning(s, u"SELECT Kontonummer FROM Kontoplan WHERE ClientID = ? AND RakenskapID = ?"_s,
                       {s.klientid, rakenskapsid});
-    if (!finns.ok()) throw DbFel(finns.fel());
+    if (!finns.ok()) throw finns.dbfel();
     QStringList befintliga;
     for (int i = 0; i < finns.antal(); ++i)
         befintliga.append(finns.text(i, u"Kontonummer"_s).trimmed());

@@ -65,7 +65,7 @@ void skapastandardserier(const Session& s, const QList<Standardserie>& serier) {
         const Resultat finns = serverlasning(
             s, QStringLiteral("SELECT 1 FROM nummerserier WHERE clientid = ? AND Serienamn = ? LIMIT 1"),
             {s.klientid, serie.namn});
-        if (!finns.ok()) throw DbFel(finns.fel());
+        if (!finns.ok()) throw finns.dbfel();
         if (!finns.tom()) continue;
         serverskrivning(
             s, QStringLiteral("INSERT INTO nummerserier (clientid, Serienamn, Next1) VALUES (?, ?, ?)"),
@@ -132,7 +132,7 @@ int sparatextregister(const Session& s, Textregister r) {
     const Textregisterdef& d = textregisterdef(r);
     const Resultat lokal = lokallasning(s, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
                                                .arg(d.kolumner.join(QLatin1Char(',')), d.arbetstabell));
-    if (!lokal.ok()) throw DbFel(lokal.fel());
+    if (!lokal.ok()) throw lokal.dbfel();
     QStringList kolumner{QStringLiteral("ClientID")};
     kolumner += d.kolumner;
     const QString sql = insattningssats(d.servertabell, kolumner);

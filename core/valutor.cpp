@@ -9,7 +9,7 @@
 QStringList getvalutor(const Session& s) {
     const Resultat r =
         serverlasning(s, QStringLiteral("SELECT ValutaID FROM valutareg ORDER BY ValutaID NULLS FIRST"));
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     QStringList ider;
     for (int i = 0; i < r.antal(); ++i) {
         const QString id = r.text(i, QStringLiteral("ValutaID"));

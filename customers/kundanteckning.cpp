@@ -6,7 +6,7 @@ QString hamtakundinfo(const Session& s, const QString& kundnummer) {
     const Resultat r = serverlasning(
         s, QStringLiteral("SELECT Text FROM kundinfo WHERE ClientId = ? AND Kundnr = ? LIMIT 1"),
         {s.klientid, kundnummer});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     return r.tom() ? QString() : r.text(0, QStringLiteral("Text"));
 }
 

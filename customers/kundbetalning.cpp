@@ -283,7 +283,7 @@ QString befintligorder(const Session& s, const QString& kundnr) {
     const Resultat r =
         serverlasning(s, u"SELECT Ordernummer FROM Drojsranta WHERE Kundnummer = ? AND clientid = ?"_s,
                       {kundnr, s.klientid});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     return r.tom() ? QString() : r.text(0, u"Ordernummer"_s);
 }
 

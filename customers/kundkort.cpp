@@ -210,7 +210,7 @@ std::optional<QString> kundnamnForNummer(const Session& s, const QString& kundnu
     const Resultat r = serverlasning(
         s, QStringLiteral("SELECT Kundnamn FROM Kundreg WHERE clientid = ? AND Kundnummer = ? LIMIT 1"),
         {s.klientid, kundnummer});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     if (r.tom()) return std::nullopt;
     return r.text(0, QStringLiteral("Kundnamn"));
 }

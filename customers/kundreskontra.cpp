@@ -174,7 +174,7 @@ void sakerstallArbetstabell(const Session& s) {
     // memory at each total and each listing.
     const Resultat r = lokallasning(
         s, u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'kundres' COLLATE NOCASE"_s);
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     if (r.tom()) skapaarbetstabell(s, u"kundres"_s);
 }
 
@@ -218,7 +218,7 @@ QString kundresurval(const Session& s, Reskontraurval u, const QString& urvaltex
     for (const Kopia& k : kopior(s, u, urvaltext)) {
         // A read that fails on the way leaves none of its rows: the table holds the reads before it.
         const Resultat sista = lokallasning(s, u"SELECT COALESCE(MAX(rowid), 0) FROM kundres"_s);
-        if (!sista.ok()) throw DbFel(sista.fel());
+        if (!sista.ok()) throw sista.dbfel();
         const qint64 fore = sista.varde(0, 0).toLongLong();
         std::optional<Radlasning> l;
         try {
@@ -299,7 +299,7 @@ std::optional<Money> summafordran(const Session& s) {
     // Added up in whole ten-thousandths, as exactly as the amounts one by one.
     const Resultat r = lokallasning(
         s, u"SELECT COUNT(*), SUM(CAST(ROUND(fakturabelopp * 10000) AS INTEGER)) FROM kundres"_s);
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     if (r.varde(0, 0).toLongLong() == 0) return std::nullopt;
     return Money::franRa(r.varde(0, 1).toLongLong());
 }

@@ -38,7 +38,7 @@ int hamptaplista(const Session& s, const QString& text, const QString& nyckel, b
             .arg(villkor, kolumn)
             .arg(kundsokgrans),
         p);
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     Transaktion t(lokaldatabas(s));
     lokalskrivning(s, QStringLiteral("DELETE FROM kundreg"));
     for (int i = 0; i < r.antal(); ++i) {

@@ -20,7 +20,7 @@ Money summa(const Session& s, const QString& tabell, const QString& kundnummer) 
             "AND Fakturadatum >= ? AND Fakturadatum <= ?")
             .arg(tabell),
         {s.klientid, kundnummer, s.arsborjan, s.arbetsdatum});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     return r.tom() ? Money() : r.belopp(0, QStringLiteral("summabelopp"));
 }
 

@@ -454,7 +454,7 @@ public:
                 "Utpris5, Utpris6, Utpris7 FROM Produktreg WHERE clientid = ? AND Prodnummer "_s +
                     villkor,
                 p);
-            if (!r.ok()) throw DbFel(r.fel());
+            if (!r.ok()) throw r.dbfel();
             for (int rad = 0; rad < r.antal(); ++rad) {
                 const QString k = produktnyckel(r.text(rad, u"Prodnummer"_s));
                 if (kanda_.value(k)) continue; // the first of two rows, as a lookup takes it

@@ -245,7 +245,7 @@ Synkutfall kor(const Session& skrivs, const std::function<void(Synkutfall&)>& ar
 
 Resultat urval(const Session& s, const QString& sql, const Parametrar& p) {
     const Resultat r = serverlasning(s, sql, p);
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     return r;
 }
 

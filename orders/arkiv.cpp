@@ -44,7 +44,7 @@ Delpris lasdel(const Session& s, const QString& prodnummer, int radnummer) {
         s,
         u"SELECT Utpris1, Prisfaktor, Inpris FROM Produktreg WHERE clientid = ? AND Prodnummer = ? LIMIT 1"_s,
         {s.klientid, prodnummer});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     if (r.tom())
         throw DbFel(
             u"Produkten %1 på rad %2 finns inte i produktregistret. Ordern har inte arkiverats."_s.arg(

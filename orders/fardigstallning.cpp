@@ -73,7 +73,7 @@ std::optional<int64_t> tanummer(const Session& s, const QString& serie) {
     try {
         return taserienummer(s, serie);
     } catch (const DbFel& e) {
-        dialog::meddelande(e.text(), meddelandetitel, dialog::Ikon::Kritisk);
+        dialog::meddelande(meddelandetext(e), meddelandetitel, dialog::Ikon::Kritisk);
         return std::nullopt;
     }
 }
@@ -126,7 +126,7 @@ std::optional<int64_t> ordernummerregel(Korning& k, Variant v) {
         try {
             sparaorderlevadress(k.s, d.egetOrdernummer, a);
         } catch (const DbFel& e) {
-            dialog::meddelande(u"Leveransadressen kunde inte sparas: "_s + e.text(), u"Fel"_s,
+            dialog::meddelande(u"Leveransadressen kunde inte sparas: "_s + meddelandetext(e), u"Fel"_s,
                                dialog::Ikon::Kritisk);
         }
     }
@@ -258,8 +258,8 @@ bool posta(Korning& k, Vag vag, const Postningshuvud& h, const Vagn& vagn, F&& s
     } catch (const DbFel& e) {
         dialog::meddelande(rubrik.isEmpty() ? u"Försäljningen kunde inte bokföras. Inget av den har sparats, "
                                               "och ordern finns kvar i fönstret.\n\n"_s +
-                                                  e.text()
-                                            : rubrik + e.text(),
+                                                  meddelandetext(e)
+                                            : rubrik + meddelandetext(e),
                            u"Fel"_s, dialog::Ikon::Kritisk);
         return false;
     }
@@ -317,7 +317,7 @@ void tomSammanfogningslistan(const Session& s) {
     try {
         raderaspec(s);
     } catch (const DbFel& e) {
-        visafel(u"Markeringarna i sammanfogningslistan kunde inte tas bort: "_s + e.text());
+        visafel(u"Markeringarna i sammanfogningslistan kunde inte tas bort: "_s + meddelandetext(e));
     }
 }
 
@@ -354,7 +354,7 @@ bool provat(const Session& s, const Forbrukning& f) {
         if (fel.isEmpty()) return true;
         dialog::meddelande(fel, meddelandetitel, dialog::Ikon::Kritisk);
     } catch (const DbFel& e) {
-        dialog::meddelande(e.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+        dialog::meddelande(meddelandetext(e), u"Fel"_s, dialog::Ikon::Kritisk);
     }
     return false;
 }
@@ -393,7 +393,7 @@ bool serieperiodenKvar(const Session& s, Orderdokument& d) {
         if (*d.seriesenast == *nu) return true;
         dialog::meddelande(serieperiodenBytt(d.Kundnummer, *nu), meddelandetitel, dialog::Ikon::Kritisk);
     } catch (const DbFel& e) {
-        dialog::meddelande(e.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+        dialog::meddelande(meddelandetext(e), u"Fel"_s, dialog::Ikon::Kritisk);
     }
     return false;
 }

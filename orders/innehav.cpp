@@ -80,7 +80,7 @@ QList<const Lagrat*> provade(const Forbrukning& f) {
 // The number of the merged document each cart row came from, by the row's key.
 QHash<qint64, QString> radernasDokument(const Session& s) {
     const Resultat r = lokallasning(s, u"SELECT rowid AS id, Ordernummer FROM %1"_s.arg(kundvagnstabell));
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     QHash<qint64, QString> ut;
     for (int i = 0; i < r.antal(); ++i)
         ut.insert(r.varde(i, 0).toLongLong(), r.text(i, u"Ordernummer"_s).trimmed());
@@ -382,7 +382,7 @@ QString restUtanOrder(const Session& s, const Innehav& i, Lagrattyp t, int64_t r
     if (radid > 0) {
         const Resultat r = lokallasning(
             s, u"SELECT Ordernummer FROM %1 WHERE rowid = ?"_s.arg(kundvagnstabell), {qlonglong(radid)});
-        if (!r.ok()) throw DbFel(r.fel());
+        if (!r.ok()) throw r.dbfel();
         const Lagrat fran{false, r.tom() ? QString() : r.text(0, u"Ordernummer"_s).trimmed()};
         if (!fran.nummer.isEmpty() && innehaller(i.sammanfogade, fran)) return {};
     }

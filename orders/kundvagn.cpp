@@ -323,7 +323,7 @@ std::optional<int64_t> nyrad(const Session& s, int kolumn, const QString& text) 
     }
     const Resultat r =
         lokallasning(s, insattningssats(kundvagnstabell, namn) + QStringLiteral(" RETURNING rowid"), varden);
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     if (r.tom()) throw DbFel(QStringLiteral("Raden kunde inte läggas till i kundvagnen"));
     return r.varde(0, 0).toLongLong();
 }

@@ -198,7 +198,7 @@ Lokalutfall sparaprovision(Session& s, const Postningshuvud& h) {
             ordernr = QString::number(taserienummer(s, serie::ordernummer));
         } catch (const DbFel& f) {
             Lokalutfall u;
-            u.fel = u"%1 kunde inte sparas: %2"_s.arg(vad, f.text());
+            u.fel = u"%1 kunde inte sparas: %2"_s.arg(vad, meddelandetext(f));
             return u;
         }
     }

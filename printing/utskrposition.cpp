@@ -153,7 +153,7 @@ bool sparapositioner(Session& s, const QString& typ, const Framsteg& framsteg) {
     // read, so the numbers always follow the rows.
     const Resultat r = lokallasning(s, u"SELECT namn, xpos, ypos, svenska, english FROM "_s + arbetstabell +
                                            u" ORDER BY rowid"_s);
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     // Nothing loaded (or a reset emptied the grid): saving must not wipe the stored layout.
     if (r.tom()) return false;
     QList<Layoutposition> rader;

@@ -23,7 +23,7 @@ void sparaaltlev(const Session& s, const QString& prodnr) {
     Timglas timglas;
     const Resultat rader = lokallasning(
         s, QStringLiteral("SELECT Levnamn, Bestnummer, Text, Altinpris FROM Altlev ORDER BY rowid"));
-    if (!rader.ok()) throw DbFel(rader.fel());
+    if (!rader.ok()) throw rader.dbfel();
     Transaktion t(s);
     serverskrivning(s, QStringLiteral("DELETE FROM Altlev WHERE clientid = ? AND prodnr = ?"),
                     {s.klientid, prodnr});

@@ -22,7 +22,7 @@ void sparabytesskema(const Session& s, const QString& skemaid) {
     Timglas timglas;
     const Resultat rader =
         lokallasning(s, QStringLiteral("SELECT vecka, typ FROM bytesskema ORDER BY rowid"));
-    if (!rader.ok()) throw DbFel(rader.fel());
+    if (!rader.ok()) throw rader.dbfel();
     Transaktion t(s);
     serverskrivning(s, QStringLiteral("DELETE FROM bytesskema WHERE ClientId = ? AND skemaid = ?"),
                     {s.klientid, skemaid});

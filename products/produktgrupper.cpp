@@ -30,7 +30,7 @@ void sparaprodgrupper(const Session& s) {
         s,
         QStringLiteral(
             "SELECT grupp, gruppnamn, gruppnummer, \"from\" AS fran, tom FROM prodgrupper ORDER BY rowid"));
-    if (!rader.ok()) throw DbFel(rader.fel());
+    if (!rader.ok()) throw rader.dbfel();
     Transaktion t(s);
     serverskrivning(s, QStringLiteral("DELETE FROM prodgrupper WHERE clientid = ?"), {s.klientid});
     for (int i = 0; i < rader.antal(); ++i)

@@ -202,7 +202,7 @@ QString sparaprodukten(Session& s, const Produktfalt& f, bool fordrojd,
                 s,
                 QStringLiteral("SELECT COUNT(*) AS n FROM Produktreg WHERE clientid = ? AND Prodnummer = ?"),
                 {s.klientid, nummer});
-            if (!r.ok()) throw DbFel(r.fel());
+            if (!r.ok()) throw r.dbfel();
             fanns = r.heltal(0, QStringLiteral("n")) > 0;
         }
         sparaproduktreg(s, nummer, fordrojd ? QStringLiteral("Fördröjd") : QString());

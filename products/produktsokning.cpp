@@ -102,7 +102,7 @@ Prisaktivering aktiverafordrojda(const Session& s, const QString& datum,
             "SELECT DISTINCT Prodnummer FROM fordrojd WHERE clientid = ? AND datum <= ? ORDER BY Prodnummer "
             "NULLS FIRST"),
         {s.klientid, datum});
-    if (!produkter.ok()) throw DbFel(produkter.fel());
+    if (!produkter.ok()) throw produkter.dbfel();
     const int totalt = produkter.antal();
     if (framsteg) framsteg(0, totalt);
 

@@ -77,7 +77,7 @@ const Bestkolumndef& bestkolumn(int k) {
 
 std::vector<Bestallningsrad> lasbestallningsrader(const Session& s) {
     const Resultat r = lokallasning(s, u"SELECT %1 FROM %2 ORDER BY rowid"_s.arg(valda, bestallningstabell));
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     std::vector<Bestallningsrad> rader;
     rader.reserve(size_t(r.antal()));
     for (int i = 0; i < r.antal(); ++i)
@@ -88,7 +88,7 @@ std::vector<Bestallningsrad> lasbestallningsrader(const Session& s) {
 std::optional<Bestallningsrad> lasbestallningsrad(const Session& s, int64_t id) {
     const Resultat r = lokallasning(s, u"SELECT %1 FROM %2 WHERE rowid = ?"_s.arg(valda, bestallningstabell),
                                     {qlonglong(id)});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     if (r.tom()) return std::nullopt;
     return radFran(r, 0);
 }

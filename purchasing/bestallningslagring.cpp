@@ -55,7 +55,7 @@ bool besthamta(Session& s, Bestallningsdokument& d, const QString& nummer) {
         s,
         u"SELECT * FROM bestallningsreg WHERE clientid = ? AND bestallningsID = ? ORDER BY Ordning NULLS FIRST"_s,
         {s.klientid, nummer});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     if (r.tom()) {
         dialog::meddelande(u"Ordern finns inte kvar !!!"_s, u"Varning!"_s, dialog::Ikon::Kritisk);
         return false;
@@ -109,7 +109,7 @@ Mottagnarader lasbestallning(Session& s, Bestallningsdokument& d, const QString&
                       u"Rest, apris, Prisfaktor, Status FROM bestallningsreg WHERE clientid = ? AND "
                       u"bestallningsID = ? ORDER BY Ordning NULLS FIRST"_s,
                       {s.klientid, nummer});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     Mottagnarader mottagna;
     if (d.nybestallning) {
         if (r.tom()) return mottagna;

@@ -174,7 +174,7 @@ void spararecept(const Session& s, const Recepthuvud& huvud, const Arbetstabell&
 
 bool receptfinns(const Session& s, const QString& kod) {
     const Resultat r = recept(s, u"SELECT receptnr FROM recept WHERE receptnr = ? LIMIT 1"_s, {kod});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     return !r.tom();
 }
 

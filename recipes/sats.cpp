@@ -190,7 +190,7 @@ Avslutadsats avslutaEnGang(const Session& s, const QString& satsnr, bool raderin
                       u"SELECT satsnr FROM satsark WHERE satsnr = ? AND (ClientID = ? OR ClientID "
                       "IS NULL OR ClientID = '') LIMIT 1"_s,
                       {satsnr, s.klientid}, db);
-    if (!a.ok()) throw DbFel(a.fel());
+    if (!a.ok()) throw a.dbfel();
     Avslutadsats ut{satsnr, radering, radering ? a.tom() : !a.tom()};
     Transaktion lager(s);
     lasposten(s, u"lagerlogg"_s, id);
@@ -332,7 +332,7 @@ void sparasats(const Session& s, int64_t satsnr, const Sats& sats, bool lagerupp
         tvaDatabaser(s, nr, arkivera, flyttar, sparasPrefix + nr);
     } catch (const DbFel& e) {
         // The archive did not commit: stock that was drawn for it goes back.
-        throw Satsfel(e.text(), !flyttar.isEmpty() && !avslutaNu(s, nr, false));
+        throw Satsfel(e, !flyttar.isEmpty() && !avslutaNu(s, nr, false));
     }
     if (!flyttar.isEmpty()) fullborda(s, nr, sparasPrefix + nr);
 }
@@ -351,7 +351,7 @@ bool raderasats(const Session& s, const QString& satsnr, bool lageruppdatering) 
         const Resultat r = serverlasning(
             s, u"SELECT Prodnr, Vikt, lagertyp FROM satsark WHERE ClientID = ? AND satsnr = ?"_s,
             {s.klientid, satsnr}, db);
-        if (!r.ok()) throw DbFel(r.fel());
+        if (!r.ok()) throw r.dbfel();
         raderad = serverskrivning(s, u"DELETE FROM satsark WHERE ClientID = ? AND satsnr = ?"_s,
                                   {s.klientid, satsnr}, db) > 0;
         if (!raderad || !lageruppdatering) return;
@@ -367,7 +367,7 @@ bool raderasats(const Session& s, const QString& satsnr, bool lageruppdatering) 
         // radera fills flyttar before the stock is moved.
         tvaDatabaser(s, satsnr, radera, flyttar, raderasPrefix + satsnr);
     } catch (const DbFel& e) {
-        throw Satsfel(e.text(), !flyttar.isEmpty() && !avslutaNu(s, satsnr, true));
+        throw Satsfel(e, !flyttar.isEmpty() && !avslutaNu(s, satsnr, true));
     }
     if (!flyttar.isEmpty()) fullborda(s, satsnr, raderasPrefix + satsnr);
     return raderad;
@@ -376,7 +376,7 @@ bool raderasats(const Session& s, const QString& satsnr, bool lageruppdatering) 
 QList<Avslutadsats> avslutaSatser(const Session& s) {
     const Resultat r =
         serverlasning(s, u"SELECT DISTINCT ID FROM lagerlogg WHERE "_s + vantandeVillkor, vantandeVarden(s));
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     QList<Avslutadsats> ut;
     for (int i = 0; i < r.antal(); ++i) {
         const QString id = r.text(i, u"ID"_s).trimmed();

@@ -35,7 +35,7 @@ struct Sats {
 // just now; its log rows stay pending, and avslutaSatser puts it back later.
 class Satsfel : public DbFel {
 public:
-    Satsfel(const QString& text, bool lagerKvar) : DbFel(text), lagerKvar_(lagerKvar) {}
+    Satsfel(const DbFel& fel, bool lagerKvar) : DbFel(fel), lagerKvar_(lagerKvar) {}
     bool lagerKvar() const { return lagerKvar_; }
 
 private:

@@ -25,7 +25,7 @@ std::optional<Levrespost> hamtalevres(const Session& s, const QString& levresnr)
     const Resultat r =
         serverlasning(s, u"SELECT * FROM Levres WHERE clientid = ? AND Levresnr = ? ORDER BY Levresnr"_s,
                       {s.klientid, levresnr});
-    if (!r.ok()) throw DbFel(r.fel());
+    if (!r.ok()) throw r.dbfel();
     if (r.tom()) return std::nullopt;
     const auto t = [&](const char* k) { return r.text(0, QLatin1String(k)); };
     Levrespost p;

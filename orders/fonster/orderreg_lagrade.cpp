@@ -49,7 +49,7 @@ bool Orderreg::visaHamtat(const std::function<Hamtat()>& ladda) {
         dok_ = forut;
         dialog::meddelande(QStringLiteral("Dokumentet kunde inte hämtas, och inga av dess rader har lagts "
                                           "till: ") +
-                               e.text(),
+                               meddelandetext(e),
                            QStringLiteral("Fel"), dialog::Ikon::Kritisk);
         fel = true;
     }
@@ -90,7 +90,7 @@ void Orderreg::hamtaRantor() {
     try {
         laddarantor(s_, dok_);
     } catch (const DbFel& e) {
-        dialog::meddelande(QStringLiteral("Kundens räntor kunde inte hämtas: ") + e.text(),
+        dialog::meddelande(QStringLiteral("Kundens räntor kunde inte hämtas: ") + meddelandetext(e),
                            QStringLiteral("Fel"), dialog::Ikon::Kritisk);
     }
     Data1->select();
@@ -107,7 +107,7 @@ void Orderreg::gorSeriefaktura() {
     try {
         seriefaktura(s_, dok_);
     } catch (const DbFel& e) {
-        dialog::meddelande(QStringLiteral("Seriefakturan kunde inte sättas samman: ") + e.text(),
+        dialog::meddelande(QStringLiteral("Seriefakturan kunde inte sättas samman: ") + meddelandetext(e),
                            QStringLiteral("Fel"), dialog::Ikon::Kritisk);
     }
     Ordertyp->setEditText(dok_.Ordertyp);

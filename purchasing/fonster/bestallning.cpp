@@ -459,7 +459,7 @@ void Bestallning::bestnr_Enter() {
     try {
         besthamta(s_, dok_, nummer);
     } catch (const DbFel& f) {
-        visaFel(f.text());
+        visaFel(meddelandetext(f));
     }
     visaHuvud();
     visaRader();
@@ -483,7 +483,7 @@ std::optional<Bestallningsrad> Bestallning::radFor(int rad) {
     try {
         laggtillbestrad(s_, Bestallningsrad{});
     } catch (const DbFel& f) {
-        visaFel(f.text());
+        visaFel(meddelandetext(f));
         return std::nullopt;
     }
     Data1->select();
@@ -508,7 +508,7 @@ void Bestallning::produktrad(int rad, int kolumn) {
                 dialog::meddelande(u"Produkten finns inte registrerad !!!"_s, u"Varning!"_s,
                                    dialog::Ikon::Kritisk);
         } catch (const DbFel& f) {
-            visaFel(f.text());
+            visaFel(meddelandetext(f));
         }
     }
     dok_.bladdring = Bladderriktning::Ingen;
@@ -559,7 +559,7 @@ void Bestallning::raderaRad(int rad) {
     try {
         raderabestrad(s_, r->id);
     } catch (const DbFel& f) {
-        visaFel(f.text());
+        visaFel(meddelandetext(f));
     }
     visaRader();
     flyttaMarkor(rad, BkProdnummer);
@@ -603,7 +603,7 @@ bool Bestallning::eventFilter(QObject* o, QEvent* e) {
 
 // ---------------------------------------------------------------------------------------- buttons
 
-void Bestallning::steg(const std::function<void()>& rutin) {
+void Bestallning::steg(const std::function<void()>& rutin, const QString& inledning) {
     avslutaRedigering();
     QString fel;
     {
@@ -611,7 +611,7 @@ void Bestallning::steg(const std::function<void()>& rutin) {
         try {
             rutin();
         } catch (const DbFel& f) {
-            fel = f.text();
+            fel = meddelandetext(f, inledning);
         }
     }
     if (!fel.isEmpty()) visaFel(fel);
@@ -623,7 +623,7 @@ void Bestallning::skrivRad(int rad, const Bestallningsrad& r) {
     try {
         Data1->skrivOchVisa(rad, r);
     } catch (const DbFel& f) {
-        visaFel(f.text());
+        visaFel(meddelandetext(f));
     }
 }
 
@@ -675,7 +675,7 @@ void Bestallning::Franfil_Click() {
     try {
         lagghandterminalrader(s_, dok_, tolkahandterminalfil(innehall));
     } catch (const DbFel& f) {
-        visaFel(f.text());
+        visaFel(meddelandetext(f));
     }
     visaHuvud();
     visaRader();
@@ -695,16 +695,22 @@ void Bestallning::raderafilen_Click() {
 
 void Bestallning::Uppdatera_Click() {
     QString kvittens;
-    steg([this, &kvittens] {
-        const bool rader = Data1->antalRader() > 0;
-        const int bokade = inleverera(s_, dok_, invent->isChecked());
-        kvittens = bokade == 0 && rader
-                       ? u"Ingen rad att föra in i lagret: raderna är redan inlevererade. Beställningen har "
-                         u"inte ändrats."_s
-                   : bokade == 0 ? u"Ingen rad att föra in i lagret."_s
-                   : bokade == 1 ? u"Lagret är uppdaterat med 1 rad."_s
-                                 : u"Lagret är uppdaterat med %1 rader."_s.arg(bokade);
-    });
+    const QString misslyckad =
+        u"Inleveransen kunde inte göras. Inget har förts in i lagret, och beställningen "
+        u"finns kvar i fönstret.\n\n"_s;
+    steg(
+        [this, &kvittens] {
+            const bool rader = Data1->antalRader() > 0;
+            const int bokade = inleverera(s_, dok_, invent->isChecked());
+            kvittens =
+                bokade == 0 && rader
+                    ? u"Ingen rad att föra in i lagret: raderna är redan inlevererade. Beställningen har "
+                      u"inte ändrats."_s
+                : bokade == 0 ? u"Ingen rad att föra in i lagret."_s
+                : bokade == 1 ? u"Lagret är uppdaterat med 1 rad."_s
+                              : u"Lagret är uppdaterat med %1 rader."_s.arg(bokade);
+        },
+        misslyckad);
     if (!kvittens.isEmpty()) visaKvittens(this, kvittens);
 }
 
@@ -714,7 +720,7 @@ void Bestallning::Skriva_Click() {
     try {
         dokumentnummer(s_, dok_, true);
     } catch (const DbFel& f) {
-        visaFel(f.text());
+        visaFel(meddelandetext(f));
         return;
     }
     visaHuvud();
@@ -723,7 +729,7 @@ void Bestallning::Skriva_Click() {
         Skrivare p(s_);
         stdbestutskrift(s_, p, dok_, lasbestallningsrader(s_));
     } catch (const DbFel& f) {
-        visaFel(f.text());
+        visaFel(meddelandetext(f));
         return;
     }
     if (dialog::bekrafta(u"Ska beställningen sparas ?"_s, u"Varning!"_s)) Spara_Click();
@@ -737,7 +743,7 @@ void Bestallning::Skapaxml_Click() {
         try {
             u = skapawebborder(s_, dok_);
         } catch (const DbFel& f) {
-            u.fel = f.text();
+            u.fel = meddelandetext(f);
         }
     }
     visaHuvud();

@@ -134,8 +134,9 @@ private:
     // A failure of a step, shown to the user.
     void visaFel(const QString& text);
     // A step on the order under the hourglass (the edited cell stored first); a failure is shown after it,
-    // and the window shows the order as the step left it.
-    void steg(const std::function<void()>& rutin);
+    // after the step's opening (inledning) when the database failed, and the window shows the order as the
+    // step left it.
+    void steg(const std::function<void()>& rutin, const QString& inledning = {});
     // A line a handler changed, written and shown; a failure is shown.
     void skrivRad(int rad, const Bestallningsrad& r);
 

@@ -551,7 +551,8 @@ void recept::spararecept_Click() {
         try {
             finns = receptfinns(s_, kod);
         } catch (const DbFel& e) {
-            dialog::meddelande(u"Receptet kunde inte sparas, det sparade är oförändrat: "_s + e.text(),
+            dialog::meddelande(u"Receptet kunde inte sparas, det sparade är oförändrat: "_s +
+                                   meddelandetext(e),
                                u"Felmeddelande"_s, dialog::Ikon::Kritisk);
             return;
         }
@@ -578,7 +579,7 @@ void recept::spararecept_Click() {
         Timglas timglas;
         ::spararecept(s_, h, rader_);
     } catch (const DbFel& e) {
-        dialog::meddelande(u"Receptet kunde inte sparas, det sparade är oförändrat: "_s + e.text(),
+        dialog::meddelande(u"Receptet kunde inte sparas, det sparade är oförändrat: "_s + meddelandetext(e),
                            u"Felmeddelande"_s, dialog::Ikon::Kritisk);
         return;
     }
@@ -597,7 +598,7 @@ void recept::radera_Click() {
     try {
         raderarecept(s_, Receptkod->currentText());
     } catch (const DbFel& e) {
-        dialog::meddelande(u"Receptet kunde inte tas bort: "_s + e.text(), u"Felmeddelande"_s,
+        dialog::meddelande(u"Receptet kunde inte tas bort: "_s + meddelandetext(e), u"Felmeddelande"_s,
                            dialog::Ikon::Kritisk);
         return;
     }
@@ -625,12 +626,12 @@ void recept::Raderasats_Click() {
             (e.lagerKvar() ? u"Satsen kunde inte tas bort. Lagret som lades tillbaka för den dras igen nästa "
                              "gång recepthanteringen öppnas: "_s
                            : u"Satsen kunde inte tas bort, inget är ändrat: "_s) +
-                e.text(),
+                meddelandetext(e),
             u"Felmeddelande"_s, dialog::Ikon::Kritisk);
         return;
     } catch (const DbFel& e) {
-        dialog::meddelande(u"Satsen kunde inte tas bort, inget är ändrat: "_s + e.text(), u"Felmeddelande"_s,
-                           dialog::Ikon::Kritisk);
+        dialog::meddelande(u"Satsen kunde inte tas bort, inget är ändrat: "_s + meddelandetext(e),
+                           u"Felmeddelande"_s, dialog::Ikon::Kritisk);
         return;
     }
     // Another workstation deleted it first and gave its stock back: nothing more is given back here.
@@ -764,7 +765,7 @@ void recept::produktuppslag(int rad) {
     try {
         svar = hamtaprodukt(s_, text, u"Prodnummer"_s, QString());
     } catch (const DbFel& e) {
-        dialog::meddelande(u"Produktregistret kan inte läsas: "_s + e.text(), u"Felmeddelande"_s,
+        dialog::meddelande(u"Produktregistret kan inte läsas: "_s + meddelandetext(e), u"Felmeddelande"_s,
                            dialog::Ikon::Kritisk);
         return;
     }
@@ -855,8 +856,8 @@ void recept::satsutskriftSkrivs(bool& ok) {
     try {
         satsnummer_ = tasatsnummer(s_);
     } catch (const DbFel& e) {
-        dialog::meddelande(u"Satsen fick inget nummer och skrivs inte ut: "_s + e.text(), u"Felmeddelande"_s,
-                           dialog::Ikon::Kritisk);
+        dialog::meddelande(u"Satsen fick inget nummer och skrivs inte ut: "_s + meddelandetext(e),
+                           u"Felmeddelande"_s, dialog::Ikon::Kritisk);
         ok = false;
         return;
     }
@@ -901,13 +902,13 @@ void recept::satskommit() {
                                  "gång recepthanteringen öppnas: "_s
                                : u"Sats %1 kunde inte sparas och inget lager har dragits: "_s)
                         .arg(satsnummer_) +
-                    e.text(),
+                    meddelandetext(e),
                 u"Felmeddelande"_s, dialog::Ikon::Kritisk);
             return;
         } catch (const DbFel& e) {
             Utskriftstatus->clear();
             dialog::meddelande(u"Sats %1 kunde inte sparas och inget lager har dragits: "_s.arg(satsnummer_) +
-                                   e.text(),
+                                   meddelandetext(e),
                                u"Felmeddelande"_s, dialog::Ikon::Kritisk);
             return;
         }

@@ -397,6 +397,134 @@ TEST_F(DataatkomstDb, TappadServeranslutningAnslutsIgen) {
     EXPECT_EQ(alla.text(0, u"Kundnamn"), QStringLiteral("Sex"));
 }
 
+// The kind of a failure is read from the database's own code, and for the embedded database's general
+// SQLITE_ERROR from its fixed English message: never from a text the server writes in its own language.
+TEST(Dataatkomst, FelslagLasesAvDatabasensKod) {
+    struct Pg {
+        const char* sqlstate;
+        Felslag slag;
+    };
+    for (const Pg& f :
+         {Pg{"42501", Felslag::Behorighet}, Pg{"08006", Felslag::Frankopplad},
+          Pg{"08001", Felslag::Frankopplad}, Pg{"57P01", Felslag::Frankopplad},
+          Pg{"57P02", Felslag::Frankopplad}, Pg{"57P03", Felslag::Frankopplad}, Pg{"42P01", Felslag::Saknas},
+          Pg{"42703", Felslag::Saknas}, Pg{"55P03", Felslag::Upptagen}, Pg{"40P01", Felslag::Avbruten},
+          Pg{"40001", Felslag::Avbruten}, Pg{"23505", Felslag::Annat}, Pg{"42601", Felslag::Annat},
+          Pg{"", Felslag::Annat}}) {
+        SCOPED_TRACE(f.sqlstate);
+        const DbFel e =
+            DbFel::franPostgres(QStringLiteral("FEL:  något på serverns språk"), QLatin1String(f.sqlstate));
+        EXPECT_EQ(e.slag(), f.slag);
+        EXPECT_EQ(slagForSqlstate(QLatin1String(f.sqlstate)), f.slag);
+        EXPECT_EQ(omkorbar(e), f.slag == Felslag::Avbruten);
+    }
+    struct Sqlite {
+        int kod;
+        const char* text;
+        Felslag slag;
+    };
+    for (const Sqlite& f : {Sqlite{8, "attempt to write a readonly database", Felslag::Behorighet},
+                            Sqlite{1032, "attempt to write a readonly database", Felslag::Behorighet},
+                            Sqlite{3, "access permission denied", Felslag::Behorighet},
+                            Sqlite{23, "authorization denied", Felslag::Behorighet},
+                            Sqlite{10, "disk I/O error", Felslag::Frankopplad},
+                            Sqlite{522, "disk I/O error", Felslag::Frankopplad},
+                            Sqlite{14, "unable to open database file", Felslag::Frankopplad},
+                            Sqlite{1, "no such table: Ordrar", Felslag::Saknas},
+                            Sqlite{1, "no such column: Ordning", Felslag::Saknas},
+                            Sqlite{1, "table lagerlogg has no column named Antal", Felslag::Saknas},
+                            Sqlite{1, "near \"SELEC\": syntax error", Felslag::Annat},
+                            Sqlite{5, "database is locked", Felslag::Upptagen},
+                            Sqlite{517, "database is locked", Felslag::Upptagen},
+                            Sqlite{6, "database table is locked", Felslag::Upptagen},
+                            Sqlite{19, "UNIQUE constraint failed: kundreg.Kundnummer", Felslag::Annat}}) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(DbFel::franSqlite(QString::fromUtf8(f.text), f.kod).slag(), f.slag);
+    }
+}
+
+// What the clerk reads: for a failure the database reported, the kind's text in the program's words with
+// nothing of the database's, after the road's opening; a failure the program found itself, or told anew in
+// its own words, as it stands and without the opening, since it says itself what was not done.
+TEST(Dataatkomst, MeddelandetArProgrammetsOrd) {
+    const QString inledning = QStringLiteral("Inleveransen kunde inte göras.\n\n");
+    struct Fall {
+        DbFel fel;
+        QString vantat; // the start of the text after the opening; empty: shown as it stands
+    };
+    const QString drivare =
+        QStringLiteral("ERROR:  permission denied for table lagerlogg (42501) QPSQL: Unable to create query");
+    const Fall fall[] = {
+        {DbFel::franPostgres(drivare, QStringLiteral("42501")),
+         QStringLiteral("Databasanvändaren saknar behörighet")},
+        {DbFel::franSqlite(QStringLiteral("attempt to write a readonly database Unable to fetch row"), 8),
+         QStringLiteral("Databasanvändaren saknar behörighet")},
+        {DbFel::franPostgres(
+             QStringLiteral("FATAL:  terminating connection (57P01) QPSQL: Unable to create query"),
+             QStringLiteral("57P01"))
+             .medText(QStringLiteral("Ändringen kunde inte sparas: FATAL: terminating connection")),
+         QStringLiteral("Kontakten med databasen bröts")},
+        {DbFel::franPostgres(
+             QStringLiteral(
+                 "ERROR:  column \"antal\" does not exist (42703) QPSQL: Unable to prepare statement"),
+             QStringLiteral("42703")),
+         QStringLiteral("Databasen saknar en tabell eller kolumn som programmet behöver")},
+        {DbFel::franPostgres(QStringLiteral("ERROR:  deadlock detected (40P01) QPSQL"),
+                             QStringLiteral("40P01")),
+         databasenUpptagen()},
+        {DbFel::franSqlite(QStringLiteral("UNIQUE constraint failed: kundreg.Kundnummer Unable to fetch row"),
+                           2067),
+         QStringLiteral("Databasen kunde inte göra det programmet bad om.")},
+        {DbFel::franSqlite(QStringLiteral("database is locked Unable to fetch row"), 5), QString()},
+        {DbFel(QStringLiteral("Beställning 7 har tagits emot och ändrats på en annan arbetsplats.")),
+         QString()},
+        {DbFel::franSqlite(QStringLiteral("no such table: foretagreg Unable to execute statement"), 1)
+             .medEgnaOrd(QStringLiteral("Tabellen \"foretagreg\" finns inte i databasen \"test\".")),
+         QString()},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.fel.text().toStdString());
+        const QString visat = meddelandetext(f.fel, inledning);
+        if (f.vantat.isEmpty()) {
+            EXPECT_EQ(visat, f.fel.text());
+            continue;
+        }
+        EXPECT_TRUE(visat.startsWith(inledning + f.vantat)) << visat.toStdString();
+        EXPECT_EQ(meddelandetext(f.fel), visat.mid(inledning.size()));
+        for (const char* ord :
+             {"ERROR", "FATAL", "QPSQL", "Unable to", "42501", "42703", "57P01", "40P01", "UNIQUE"})
+            EXPECT_FALSE(visat.contains(QLatin1String(ord))) << ord;
+    }
+}
+
+// A server session that ends inside a transaction: the step that meets it and the commit after it fail as a
+// lost connection, the commit on a connection the driver found closed, which gives no SQLSTATE.
+TEST_F(DataatkomstDb, EnAvslutadSessionArFrankopplad) {
+    if (miljo->backend() != Backend::PostgreSQL) GTEST_SKIP() << "bara en server kan tappa anslutningen";
+    lagg(s().klientid, QStringLiteral("1"), QStringLiteral("Ett"));
+    const QString sql =
+        QStringLiteral("UPDATE kundreg SET Kundnamn = ? WHERE ClientID = ? AND Kundnummer = ?");
+    Transaktion t(s());
+    serverskrivning(s(), sql, {QStringLiteral("Två"), s().klientid, QStringLiteral("1")});
+    const Resultat pid = serverlasning(s(), QStringLiteral("SELECT pg_backend_pid() AS pid"));
+    ASSERT_TRUE(pid.ok()) << pid.fel().toStdString();
+    somAdministrator(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid.heltal(0, u"pid")));
+    try {
+        serverskrivning(s(), sql, {QStringLiteral("Tre"), s().klientid, QStringLiteral("1")});
+        ADD_FAILURE() << "skrivningen gick igenom utan session";
+    } catch (const DbFel& e) {
+        EXPECT_EQ(e.slag(), Felslag::Frankopplad)
+            << e.sqlstate().toStdString() << " " << e.text().toStdString();
+    }
+    try {
+        t.commit();
+        ADD_FAILURE() << "transaktionen sparades utan session";
+    } catch (const DbFel& e) {
+        EXPECT_EQ(e.sqlstate(), QString());
+        EXPECT_EQ(e.slag(), Felslag::Frankopplad) << e.text().toStdString();
+    }
+}
+
 // Another workstation holds the row (on the server) or the whole file (on the embedded database) longer
 // than this one waits: every way this one's step meets it, the step fails as Upptagen, in the program's
 // words instead of the driver's "database is locked", and nothing of it is kept.
