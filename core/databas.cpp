@@ -293,9 +293,10 @@ bool saknadSats(const QString& fel) {
 // The server session of a PostgreSQL connection is gone (the server restarted, or the connection was
 // cut), in libpq's and the server's words.
 bool tappadAnslutning(const QString& fel) {
-    for (const char* t : {"terminating connection", "server closed the connection", "no connection to the server",
-                          "connection to server was lost", "could not receive data from server",
-                          "could not send data to server", "connection not open", "SSL connection has been closed"})
+    for (const char* t :
+         {"terminating connection", "server closed the connection", "no connection to the server",
+          "connection to server was lost", "could not receive data from server",
+          "could not send data to server", "connection not open", "SSL connection has been closed"})
         if (fel.contains(QLatin1String(t), Qt::CaseInsensitive)) return true;
     return saknadSats(fel);
 }
@@ -390,6 +391,12 @@ QSqlDatabase serveranslutning(const Session& s, const QString& databas) {
     if (auto it = t.namn.constFind(nyckel); it != t.namn.constEnd()) {
         QSqlDatabase db = QSqlDatabase::database(*it, false);
         if (db.isOpen()) return minns(db);
+        // The transaction open on the connection went with its session: a new session would run the rest of
+        // it on its own and store part of it. Its scope ends in a rollback; the next step after it connects
+        // again.
+        if (t.djup.value(*it) > 0)
+            throw DbFel::franPostgres(QStringLiteral("the connection was lost inside a transaction"),
+                                      QStringLiteral("08003"));
         if (db.open()) return minns(db);
         throw DbFel::fran(db.lastError(), db)
             .medText(QStringLiteral("Databasen kan inte nås: %1").arg(db.lastError().text()));

@@ -101,7 +101,7 @@ QString kundeInteMarkas(bool foljesedel, const QString& nummer, const DbFel& e) 
     const QString dokument = foljesedel ? u"Följesedel %1"_s.arg(nummer) : u"Order %1"_s.arg(nummer);
     const QString forst = dokument + u" är sparad av en tidigare version av programmet och får sin "
                                      "versionsmärkning första gången den hämtas, "_s;
-    if (e.sqlstate() == u"42501"_s)
+    if (e.slag() == Felslag::Behorighet)
         return forst +
                (foljesedel
                     ? u"men databasanvändaren får inte ändra tabellen Foljesedlar. Följesedeln har inte "
@@ -148,8 +148,8 @@ Resultat lasForHamtning(const Session& s, bool foljesedel, const QString& nummer
         if (omarkt(r)) throw DbFel(QString());
         t.commit();
     } catch (const DbFel& e) {
-        if (e.slag() != Felslag::Annat) throw;
-        throw e.medText(kundeInteMarkas(foljesedel, nummer.trimmed(), e));
+        if (e.slag() != Felslag::Annat && e.slag() != Felslag::Behorighet) throw;
+        throw e.medEgnaOrd(kundeInteMarkas(foljesedel, nummer.trimmed(), e));
     }
     return r;
 }
@@ -187,7 +187,8 @@ double utlevererat(const Session& s, const Resultat& r, int i, const Radregler& 
     // Interest lines stored under their number are no goods.
     if (!r.harKolumn(u"Utlevererat")) return 0;
     if (!r.varde(i, u"Utlevererat").isNull()) return r.tal(i, u"Utlevererat");
-    return g.foljesedel && s.ftglagerup == u"Följ" ? levereradMangd(r.tal(i, u"Antal"), r.tal(i, u"Rest")) : 0;
+    return g.foljesedel && s.ftglagerup == u"Följ" ? levereradMangd(r.tal(i, u"Antal"), r.tal(i, u"Rest"))
+                                                   : 0;
 }
 
 // Appends the lines of r to the cart.

@@ -82,8 +82,7 @@ bool paServern(const Session& s) {
 // The server is gone or turned the connection away (SQLSTATE class 08, a server shutting down or starting),
 // or the recipe database does not answer now.
 bool nas(const Session& s, const DbFel& f) {
-    const QString k = f.sqlstate();
-    if (k.startsWith(u"08"_s) || k == u"57P01"_s || k == u"57P02"_s || k == u"57P03"_s) return false;
+    if (f.slag() == Felslag::Frankopplad) return false;
     try {
         return serverlasning(s, u"SELECT 1 AS n"_s, {}, s.receptdatabasnamn).ok();
     } catch (const DbFel&) {
@@ -153,7 +152,7 @@ QString varforInte(const Session& s, const DbFel& f) {
                    "databasservern är igång och går att nå härifrån, och försök sedan igen. "_s;
         return text.arg(db) + tillDess;
     }
-    if (f.sqlstate() == u"42501"_s) return rattighet(s);
+    if (server && f.slag() == Felslag::Behorighet) return rattighet(s);
     // A failure the schema has told in the program's words already carries no SQLSTATE of its own.
     if (server && f.sqlstate().isEmpty()) return f.text();
     const QString text = u"Receptdatabasen \"%1\" kunde inte göras i ordning för den här versionen av "

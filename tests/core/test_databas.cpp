@@ -516,13 +516,24 @@ TEST_F(DataatkomstDb, EnAvslutadSessionArFrankopplad) {
         EXPECT_EQ(e.slag(), Felslag::Frankopplad)
             << e.sqlstate().toStdString() << " " << e.text().toStdString();
     }
+    // A step run on after the failure is not carried over to a new session, which would store it alone.
+    try {
+        serverskrivning(s(), sql, {QStringLiteral("Fyra"), s().klientid, QStringLiteral("1")});
+        ADD_FAILURE() << "skrivningen gick igenom i en ny session utan transaktionen";
+    } catch (const DbFel& e) {
+        EXPECT_EQ(e.slag(), Felslag::Frankopplad) << e.text().toStdString();
+    }
     try {
         t.commit();
         ADD_FAILURE() << "transaktionen sparades utan session";
     } catch (const DbFel& e) {
-        EXPECT_EQ(e.sqlstate(), QString());
         EXPECT_EQ(e.slag(), Felslag::Frankopplad) << e.text().toStdString();
     }
+    EXPECT_EQ(serverlasning(
+                  s(), QStringLiteral("SELECT Kundnamn FROM kundreg WHERE ClientID = ? AND Kundnummer = ?"),
+                  {s().klientid, QStringLiteral("1")})
+                  .text(0, u"Kundnamn"),
+              QStringLiteral("Ett"));
 }
 
 // Another workstation holds the row (on the server) or the whole file (on the embedded database) longer
