@@ -233,11 +233,12 @@ void BM_Butiksdag(benchmark::State& st) {
         int salda = 0, mottagna = 0, satser = 0;
         double tid = 0, tidOvriga = 0;
     } summa[3];
-    int fel = 0, servertext = 0;
+    int fel = 0, servertext = 0, varv = 0;
     for (auto _ : st) {
-        // Which kind goes first turns from round to round.
+        // Which kind goes first turns from round to round. The loop's own count (st.iterations()) stays 0
+        // until the loop ends, so the rounds are counted here.
         for (int k = 0; k < 3; ++k) {
-            const int slag = int((st.iterations() + k) % 3);
+            const int slag = (varv + k) % 3;
             Runda r;
             runda(s, Slag(slag), r);
             Summa& t = summa[slag];
@@ -249,6 +250,7 @@ void BM_Butiksdag(benchmark::State& st) {
             fel += r.fel;
             servertext += r.servertext;
         }
+        ++varv;
     }
     ordertryck() = sparat;
     const auto takt = [&](Slag slag) {
