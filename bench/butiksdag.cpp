@@ -235,8 +235,8 @@ void BM_Butiksdag(benchmark::State& st) {
     } summa[3];
     int fel = 0, servertext = 0, varv = 0;
     for (auto _ : st) {
-        // Which kind goes first turns from round to round. The loop's own count (st.iterations()) stays 0
-        // until the loop ends, so the rounds are counted here.
+        // Which kind goes first turns from round to round. The loop's own count (st.iterations()) stands
+        // still while the loop runs, so the rounds are counted here.
         for (int k = 0; k < 3; ++k) {
             const int slag = (varv + k) % 3;
             Runda r;
