@@ -9,6 +9,7 @@
 #include "core/fonster/tangentregler.h"
 #include "core/inloggning.h"
 #include "core/installation.h"
+#include "core/installningsfil.h"
 #include "core/installningsfiler.h"
 #include "core/programkatalog.h"
 #include "core/skarmtexter.h"
@@ -22,6 +23,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTextStream>
 #include <QTimer>
@@ -39,7 +42,20 @@ QString argument(const QStringList& arg, const QString& namn) {
     return i >= 0 && i + 1 < arg.size() ? arg[i + 1] : QString();
 }
 
+// The command makes the workstation use the source it defines: installation.cfg gets the source and local.cfg
+// names it, so the next start opens the server. Both are saved or neither: local.cfg is written last, and
+// when it cannot be, installation.cfg is put back as it stood.
 int definieraDatakalla(const QString& katalog, const QStringList& arg) {
+    const QString namn = argument(arg, QStringLiteral("--datakalla")).trimmed();
+    // local.cfg gives the program 20 characters of the name; a longer one would name no source it defines.
+    if (namn.isEmpty() || namn.size() > 20) {
+        std::fprintf(
+            stderr,
+            "Datakällans namn \"%s\" går inte att använda: det ska ha 1 till 20 tecken. Ingenting har "
+            "sparats.\n",
+            qPrintable(namn));
+        return 1;
+    }
     Datakalla k;
     k.typ = Backend::PostgreSQL;
     k.host = argument(arg, QStringLiteral("--host"));
@@ -48,10 +64,30 @@ int definieraDatakalla(const QString& katalog, const QStringList& arg) {
     k.anvandare = argument(arg, QStringLiteral("--anvandare"));
     QTextStream in(stdin);
     k.losen = in.readLine();
-    const QString namn = argument(arg, QStringLiteral("--datakalla"));
-    Installation(katalog).sparaDatakalla(namn, k);
-    std::printf("Datakällan %s är sparad i %s\n", qPrintable(namn),
-                qPrintable(Installation(katalog).filvag()));
+    Installation inst(katalog);
+    const QString cfg = inst.filvag();
+    const bool fanns = QFileInfo::exists(cfg);
+    const Installningsfil fore = Installningsfil::las(cfg);
+    inst.sparaDatakalla(namn, k);
+    const QString local = QDir::toNativeSeparators(QDir(katalog).filePath(localcfgNamn));
+    if (!sattlocalcfgKalla(katalog, namn)) {
+        if (fanns ? fore.skriv(cfg, true) : QFile::remove(cfg)) {
+            std::fprintf(
+                stderr,
+                "Arbetsplatsens datakälla kan inte sparas i %s. Kontrollera att programmets mapp och "
+                "filen går att skriva i. Ingenting har sparats.\n",
+                qPrintable(local));
+        } else {
+            std::fprintf(stderr,
+                         "Datakällan %s är sparad i %s, men arbetsplatsens datakälla kan inte sparas i %s. "
+                         "Kontrollera att filen går att skriva i och kör kommandot igen.\n",
+                         qPrintable(namn), qPrintable(QDir::toNativeSeparators(cfg)), qPrintable(local));
+        }
+        return 1;
+    }
+    std::printf("Datakällan %s är sparad i %s\n", qPrintable(namn), qPrintable(cfg));
+    std::printf("Arbetsplatsen använder den från nästa start (ODBCSource=%s i %s)\n", qPrintable(namn),
+                qPrintable(local));
     return 0;
 }
 

@@ -1,11 +1,16 @@
-// A shop's mixed day on a PostgreSQL server: ten workstations selling, measured alone and beside four
-// workstations receiving goods and two making recipe batches, all on the same twelve products, round by
-// round alternating in one run. A sale is an invoice of three of the products, a receipt a purchase order of
-// four typed and received (every other one saved, fetched again by its number and received), a batch one
-// kilogram of four drawn from the stock; each workstation picks its products and their order at random, as
-// clerks type them. Counters: sales per second alone (ensam) and beside the others (blandat), their ratio
-// (kvot = blandat / ensam), receipts and batches per second, and the postings the clerks were told had failed
-// (fel) and the texts of the server they read (servertext).
+// A shop's mixed day on a PostgreSQL server: ten workstations selling, measured alone, beside four
+// workstations receiving goods and two making recipe batches on the same twelve products, and beside the same
+// six doing the same work on twelve other products (the control), round by round in turn in one run. A sale
+// is an invoice of three of the products, a receipt a purchase order of four typed and received (every other
+// one saved, fetched again by its number and received), a batch one kilogram of four drawn from the stock;
+// each workstation picks its products and their order at random, as clerks type them. The control loads the
+// cores of the machine and the server as the mixed day does but shares no stock row with the sellers: what
+// the sellers lose beside it is the sharing of the cores, and what they lose beyond it beside the mixed day
+// is the waiting for the same stock rows. Counters: sales per second alone (ensam), beside the others
+// (blandat) and beside the control (kontroll), the ratios kvot = blandat / ensam and
+// kvot_kontroll = kontroll / ensam, receipts and batches per second beside the sellers (inlev_per_s,
+// satser_per_s, and kontroll_inlev_per_s, kontroll_satser_per_s in the control), and the postings the clerks
+// were told had failed (fel) and the texts of the server they read (servertext).
 //
 // Each workstation is a thread with its own session, connection and work tables, as copies of the program on
 // several machines; the recipe database is the company's own (one database on the server). A round lasts a
@@ -14,7 +19,7 @@
 //
 // Needs BRISKO_TEST_PG=host:port of a throw-away server on which the user postgres may create databases (as
 // test.sh starts one), with room for 17 connections. Run:
-//     BRISKO_TEST_PG=127.0.0.1:5432 ./build/bench/bench_butiksdag --benchmark_repetitions=3
+//     BRISKO_TEST_PG=127.0.0.1:5432 ./build/bench/bench_butiksdag --benchmark_repetitions=5
 #include "benchmiljo.h"
 #include "butik.h"
 #include "core/databas.h"
@@ -49,7 +54,8 @@ constexpr auto rundtid = std::chrono::seconds(3);
 using Klocka = std::chrono::steady_clock;
 
 // The company on a fresh server database: every table, the recipe tables beside them, one customer with
-// credit, twelve products with a large stock, the series of invoices, orders, purchase orders and batches.
+// credit, twice twelve products with a large stock, the series of invoices, orders, purchase orders and
+// batches.
 Session foretag(QTemporaryDir& katalog) {
     Session s;
     benchsession(s, katalog);
@@ -62,7 +68,7 @@ Session foretag(QTemporaryDir& katalog) {
     s.ftgmoms1 = 25;
     skapaallatabeller(s);
     skapaallarecepttabeller(s, s.receptdatabasnamn);
-    kundOchVaror(s);
+    kundOchVaror(s, 2 * antalProdukter);
     for (const auto& [serie, nasta] : {std::pair{serie::ordernummer, 1001},
                                        {serie::fakturanummer, 5001},
                                        {bestserie, 500},
@@ -85,8 +91,12 @@ void raknaFel(Runda& r, const QString& text) {
         ++r.servertext;
 }
 
-// One workstation's work until the round's time is up.
-void arbetsplats(const Session& foretaget, int roll, int nr, Runda& r, std::barrier<>& start,
+// The kinds of round: the sellers alone, beside the receivers and batch makers on their products, and beside
+// the same receivers and batch makers on the other twelve.
+enum class Slag { Ensam, Blandat, Kontroll };
+
+// One workstation's work until the round's time is up, on the twelve products from the first.
+void arbetsplats(const Session& foretaget, int roll, int nr, int forsta, Runda& r, std::barrier<>& start,
                  Klocka::time_point& t0) {
     Session s = foretaget;
     skapaallaarbetstabeller(s);
@@ -97,7 +107,7 @@ void arbetsplats(const Session& foretaget, int roll, int nr, Runda& r, std::barr
     for (int v = 0; Klocka::now() < slut; ++v) {
         if (roll == 0) {
             Forsaljning f;
-            for (const QString& p : utvalda(slump, 3))
+            for (const QString& p : utvalda(slump, 3, forsta))
                 f.rader.append({p, 1});
             dialogtest::svaraJa();
             fakturera(s, f, [] {});
@@ -108,7 +118,7 @@ void arbetsplats(const Session& foretaget, int roll, int nr, Runda& r, std::barr
                 nyBestallning(s, d);
                 d.levnamn = u"Färgkompaniet"_s;
                 d.bestdatum = s.arbetsdatum;
-                for (const QString& p : utvalda(slump, 4)) {
+                for (const QString& p : utvalda(slump, 4, forsta)) {
                     Bestallningsrad b;
                     b.Prodnummer = p;
                     b.Antal = b.Antlev = 2;
@@ -128,7 +138,7 @@ void arbetsplats(const Session& foretaget, int roll, int nr, Runda& r, std::barr
                 Sats sats;
                 sats.receptnr = u"R1"_s;
                 sats.receptnamn = u"Grundfärg"_s;
-                for (const QString& p : utvalda(slump, 4)) {
+                for (const QString& p : utvalda(slump, 4, forsta)) {
                     Receptrad rad;
                     rad.prodnr = p;
                     rad.satsvikt = 1;
@@ -158,9 +168,10 @@ int fakturor(const Session& s) {
         .heltal(0, u"n"_s);
 }
 
-// A round of the sellers, with or without the receivers and batch makers beside them.
-void runda(const Session& s, bool blandat, Runda& r) {
-    const int antal = saljare + (blandat ? mottagare + satsmakare : 0);
+// A round of the sellers, of the kind given.
+void runda(const Session& s, Slag slag, Runda& r) {
+    const int antal = saljare + (slag == Slag::Ensam ? 0 : mottagare + satsmakare);
+    const int ovrigas = slag == Slag::Kontroll ? antalProdukter : 0;
     Klocka::time_point t0;
     std::barrier start(antal + 1);
     std::vector<std::thread> tradar;
@@ -169,7 +180,7 @@ void runda(const Session& s, bool blandat, Runda& r) {
                             i < saljare               ? 0
                             : i < saljare + mottagare ? 1
                                                       : 2,
-                            i, std::ref(r), std::ref(start), std::ref(t0));
+                            i, i < saljare ? 0 : ovrigas, std::ref(r), std::ref(start), std::ref(t0));
     const int fore = fakturor(s);
     t0 = Klocka::now();
     start.arrive_and_wait();
@@ -198,32 +209,45 @@ void BM_Butiksdag(benchmark::State& st) {
     ordertryck().skrivfaktura = [](Session&, Skrivare&, const Dokumenthuvud&) {
         return Dokumentutfall{.skriven = true};
     };
-    int salda = 0, saldaBlandat = 0, mottagna = 0, satser = 0, fel = 0, servertext = 0;
-    double tid = 0, tidBlandat = 0, tidOvriga = 0;
+    struct Summa {
+        int salda = 0, mottagna = 0, satser = 0;
+        double tid = 0, tidOvriga = 0;
+    } summa[3];
+    int fel = 0, servertext = 0, varv = 0;
     for (auto _ : st) {
-        // Which goes first alternates from round to round.
-        for (const bool blandat : {st.iterations() % 2 == 1, st.iterations() % 2 == 0}) {
+        // Which kind goes first turns from round to round. The loop's own count (st.iterations()) stands
+        // still while the loop runs, so the rounds are counted here.
+        for (int k = 0; k < 3; ++k) {
+            const int slag = (varv + k) % 3;
             Runda r;
-            runda(s, blandat, r);
-            const double sek = double(r.sistaSaljare) / 1e9;
-            (blandat ? saldaBlandat : salda) += r.salda;
-            (blandat ? tidBlandat : tid) += sek;
-            if (blandat) {
-                mottagna += r.mottagna;
-                satser += r.satser;
-                tidOvriga += std::chrono::duration<double>(rundtid).count();
-            }
+            runda(s, Slag(slag), r);
+            Summa& t = summa[slag];
+            t.salda += r.salda;
+            t.tid += double(r.sistaSaljare) / 1e9;
+            t.mottagna += r.mottagna;
+            t.satser += r.satser;
+            t.tidOvriga += std::chrono::duration<double>(rundtid).count();
             fel += r.fel;
             servertext += r.servertext;
         }
+        ++varv;
     }
     ordertryck() = sparat;
-    const double ensam = perSekund(salda, tid), blandad = perSekund(saldaBlandat, tidBlandat);
+    const auto takt = [&](Slag slag) {
+        const Summa& t = summa[int(slag)];
+        return perSekund(t.salda, t.tid);
+    };
+    const double ensam = takt(Slag::Ensam), blandad = takt(Slag::Blandat), kontroll = takt(Slag::Kontroll);
+    const Summa &b = summa[int(Slag::Blandat)], &k = summa[int(Slag::Kontroll)];
     st.counters["ensam"] = ensam;
     st.counters["blandat"] = blandad;
+    st.counters["kontroll"] = kontroll;
     st.counters["kvot"] = ensam > 0 ? blandad / ensam : 0;
-    st.counters["inlev_per_s"] = perSekund(mottagna, tidOvriga);
-    st.counters["satser_per_s"] = perSekund(satser, tidOvriga);
+    st.counters["kvot_kontroll"] = ensam > 0 ? kontroll / ensam : 0;
+    st.counters["inlev_per_s"] = perSekund(b.mottagna, b.tidOvriga);
+    st.counters["satser_per_s"] = perSekund(b.satser, b.tidOvriga);
+    st.counters["kontroll_inlev_per_s"] = perSekund(k.mottagna, k.tidOvriga);
+    st.counters["kontroll_satser_per_s"] = perSekund(k.satser, k.tidOvriga);
     st.counters["fel"] = fel;
     st.counters["servertext"] = servertext;
     stangAnslutningar();
@@ -231,4 +255,4 @@ void BM_Butiksdag(benchmark::State& st) {
 
 } // namespace
 
-BENCHMARK(BM_Butiksdag)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_Butiksdag)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -19,6 +20,17 @@ constexpr auto kodsida = "windows-1252";
 
 QString fil(const QString& katalog, const QString& namn) {
     return katalog + QLatin1Char('/') + namn;
+}
+
+// The file replaced whole or not at all.
+bool skrivHelFil(const QString& filvag, const QByteArray& data) {
+    QSaveFile f(filvag);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    // The login and the workstation's settings are the owner's alone, like the program's other files; set
+    // on the new file before anything is in it, so a file written 0644 before becomes 0600 too.
+    if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return false;
+    f.write(data);
+    return f.commit();
 }
 
 } // namespace
@@ -44,17 +56,13 @@ std::optional<QStringList> lasTextrader(const QString& filvag, int maxTecken) {
 }
 
 bool skrivTextrader(const QString& filvag, const QStringList& rader) {
-    QSaveFile f(filvag);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    // The login and the workstation's settings are the owner's alone, like the program's other files; set
-    // on the new file before anything is in it, so a file written 0644 before becomes 0600 too.
-    if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return false;
     QStringEncoder koda(kodsida);
+    QByteArray data;
     for (const QString& r : rader) {
-        f.write(koda.encode(r));
-        f.write("\r\n");
+        data.append(koda.encode(r));
+        data.append("\r\n");
     }
-    return f.commit();
+    return skrivHelFil(filvag, data);
 }
 
 bool borjarMedNyckel(const QString& rad, const QString& nyckel) {
@@ -102,6 +110,35 @@ bool skrivlocalcfg(const QString& programkatalog, const QString& odbckalla, cons
     return skrivTextrader(fil(programkatalog, localcfgNamn),
                           {QStringLiteral("ODBCSource=") + odbckalla,
                            QStringLiteral("Databasename=") + databasnamn, sparadTid()});
+}
+
+bool sattlocalcfgKalla(const QString& programkatalog, const QString& odbckalla) {
+    const QString vag = fil(programkatalog, localcfgNamn);
+    QByteArray fore;
+    if (QFileInfo::exists(vag)) {
+        QFile f(vag);
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        fore = f.readAll();
+    }
+    const QByteArray rad = QStringEncoder(kodsida).encode(QStringLiteral("ODBCSource=") + odbckalla) + "\r\n";
+    // The reader takes every line that begins with the key, the last one winning: the first such line gets
+    // the new name and any later one goes. A last line without its line feed is no line to the reader and
+    // stays as it is, after the rest.
+    QList<QByteArray> rader = fore.split('\n');
+    const QByteArray ofardig = rader.takeLast();
+    QByteArray ut;
+    bool satt = false;
+    for (const QByteArray& r : rader) {
+        if (!r.startsWith("ODBCSource")) {
+            ut.append(r).append('\n');
+        } else if (!satt) {
+            ut.append(rad);
+            satt = true;
+        }
+    }
+    // First, where the settings window writes it.
+    if (!satt) ut.prepend(rad);
+    return skrivHelFil(vag, ut + ofardig);
 }
 
 bool skrivlanguagecfg(const QString& programkatalog, const QString& spraknamn) {

@@ -41,6 +41,10 @@ void laslanguage(Session& s);
 void laslocalcfg(Session& s);
 // Writes local.cfg with the data source and the database name typed in the settings window.
 bool skrivlocalcfg(const QString& programkatalog, const QString& odbckalla, const QString& databasnamn);
+// Names the data source in local.cfg ("ODBCSource=" line), the file made when it is missing. Every other
+// line of an existing file stays as it is, byte for byte; false, with nothing changed, when the file cannot
+// be read or written.
+bool sattlocalcfgKalla(const QString& programkatalog, const QString& odbckalla);
 // Writes language.cfg with the language name.
 bool skrivlanguagecfg(const QString& programkatalog, const QString& spraknamn);
 

@@ -1,7 +1,9 @@
 #include "core/databas.h"
 #include "core/installation.h"
 #include "core/installningsfil.h"
+#include "core/installningsfiler.h"
 #include "core/programkatalog.h"
+#include "core/session.h"
 #include "oskrivbarinstallation.h"
 #include "testmiljo.h"
 
@@ -11,6 +13,8 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -89,51 +93,153 @@ TEST(Installation, SparningSomInteGarTalasMedFilensNamn) {
     }
 }
 
+std::optional<QByteArray> innehall(const QString& vag) {
+    QFile f(vag);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return f.readAll();
+}
+
+// Runs the program's command line on the program folder, the value on standard input.
+struct Korning {
+    int status = -1;
+    QString ut, fel;
+};
+Korning kor(const QString& katalog, const QStringList& arg, const QByteArray& in) {
+    QProcess p;
+    p.start(QString::fromUtf8(BRISKO_PROGRAM), QStringList{u"--katalog"_s, katalog} + arg);
+    Korning k;
+    if (!p.waitForStarted()) return k;
+    p.write(in);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) return k;
+    k.status = p.exitCode();
+    k.ut = QString::fromLocal8Bit(p.readAllStandardOutput());
+    k.fel = QString::fromLocal8Bit(p.readAllStandardError());
+    return k;
+}
+
 // The installation's command line: the value (the data source's password, the secret) on standard input,
-// the outcome in the exit status and in one line for the user.
+// the outcome in the exit status and in one line for the user. A data source is saved in installation.cfg
+// and named in local.cfg, so that the next start uses it; the other lines of a workstation's local.cfg stay
+// as they are, and when either file cannot be written neither is changed.
 TEST(Installation, KommandoradenSagerOmDenSparadeEllerInte) {
     const QStringList datakalla{u"--datakalla"_s, u"Server"_s,      u"--host"_s,
                                 u"db.lokal"_s,    u"--anvandare"_s, u"brisko"_s};
     const QStringList hemlighet{u"--hemlighet"_s, u"WebborderKontonr"_s};
+    // A workstation's own local.cfg in the code page, one line ended by a line feed alone, two lines that
+    // name a source, and a last line with no line feed.
+    const QByteArray egen("Language=2\r\nODBCSource=Gammal\r\nDatabasename=Butik\r\nKommentar=F\xe4rg\n"
+                          "2024-03-12 10:00\r\nODBCSource  Annan\r\n; sist");
+    const QByteArray egenEfter("Language=2\r\nODBCSource=Server\r\nDatabasename=Butik\r\nKommentar=F\xe4rg\n"
+                               "2024-03-12 10:00\r\n; sist");
+    const QByteArray installation("webbadress=https://butik.example\r\n");
+    const QByteArray ingen; // no file
     struct Fall {
         const char* vad;
         QStringList arg;
-        bool sparrad;
+        const char* sparrad; // the file a folder stands in place of
+        QByteArray installationFore, localFore;
         int status;
-        const char* utskrift; // on standard output when saved, else on standard error
+        const char* utskrift;  // on standard output when saved, else on standard error
+        const char* filen;     // whose path follows the text
+        QByteArray localEfter; // when saved
     } fall[] = {
-        {"datakälla", datakalla, false, 0, "Datakällan Server är sparad i "},
-        {"datakälla i spärrad mapp", datakalla, true, 1, "kan inte sparas i "},
-        {"hemlighet i spärrad mapp", hemlighet, true, 1, "kan inte sparas i "},
+        {"datakälla i ny mapp", datakalla, nullptr, ingen, ingen, 0, "Datakällan Server är sparad i ",
+         "installation.cfg", "ODBCSource=Server\r\n"},
+        {"datakälla bredvid arbetsplatsens local.cfg", datakalla, nullptr, installation, egen, 0,
+         "(ODBCSource=Server i ", "local.cfg", egenEfter},
+        {"datakälla i spärrad mapp", datakalla, "installation.cfg", ingen, egen, 1, "kan inte sparas i ",
+         "installation.cfg", ingen},
+        {"datakälla, local.cfg spärrad, ny mapp", datakalla, "local.cfg", ingen, ingen, 1,
+         "kan inte sparas i ", "local.cfg", ingen},
+        {"datakälla, local.cfg spärrad", datakalla, "local.cfg", installation, ingen, 1, "kan inte sparas i ",
+         "local.cfg", ingen},
+        {"datakälla med för långt namn", QStringList{u"--datakalla"_s, u"Butikens_nya_datakalla"_s}, nullptr,
+         installation, egen, 1, "\"Butikens_nya_datakalla\" går inte att använda", nullptr, ingen},
+        {"hemlighet i spärrad mapp", hemlighet, "installation.cfg", ingen, ingen, 1, "kan inte sparas i ",
+         "installation.cfg", ingen},
     };
     for (const Fall& f : fall) {
         QTemporaryDir dir;
+        const QString katalog = dir.path() + u"/brisko"_s;
+        const Installation inst(katalog);
+        const QString local = katalog + u"/local.cfg"_s;
+        const auto skriv = [](const QString& vag, const QByteArray& data) {
+            QFile fil(vag);
+            return data.isNull() || (fil.open(QIODevice::WriteOnly) && fil.write(data) == data.size());
+        };
+        if (f.sparrad || !f.installationFore.isNull() || !f.localFore.isNull()) {
+            ASSERT_TRUE(QDir().mkpath(katalog));
+        }
         if (f.sparrad) {
-            ASSERT_TRUE(sparraInstallationsfilen(dir.path()));
+            ASSERT_TRUE(sparraFil(katalog, QString::fromLatin1(f.sparrad))) << f.vad;
         }
-        const Installation inst(dir.path());
-        QProcess p;
-        p.start(QString::fromUtf8(BRISKO_PROGRAM), QStringList{u"--katalog"_s, dir.path()} + f.arg);
-        ASSERT_TRUE(p.waitForStarted()) << f.vad;
-        p.write("hemligt\n");
-        p.closeWriteChannel();
-        ASSERT_TRUE(p.waitForFinished(60000)) << f.vad;
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << f.vad;
-        EXPECT_EQ(p.exitCode(), f.status) << f.vad;
-        const QString ut = QString::fromLocal8Bit(p.readAllStandardOutput());
-        const QString fel = QString::fromLocal8Bit(p.readAllStandardError());
-        const QString meddelande = f.status == 0 ? ut : fel;
-        EXPECT_TRUE(meddelande.contains(QString::fromUtf8(f.utskrift) + inst.filvag()))
-            << f.vad << ": " << ut.toStdString() << " | " << fel.toStdString();
+        ASSERT_TRUE(skriv(inst.filvag(), f.installationFore)) << f.vad;
+        ASSERT_TRUE(skriv(local, f.localFore)) << f.vad;
+
+        const Korning k = kor(katalog, f.arg, "hemligt\n");
+        EXPECT_EQ(k.status, f.status) << f.vad << ": " << k.fel.toStdString();
+        const QString meddelande = f.status == 0 ? k.ut : k.fel;
+        const QString vag = f.filen ? katalog + u'/' + QString::fromLatin1(f.filen) : QString();
+        EXPECT_TRUE(meddelande.contains(QString::fromUtf8(f.utskrift) + vag))
+            << f.vad << ": " << k.ut.toStdString() << " | " << k.fel.toStdString();
         if (f.status != 0) {
-            EXPECT_EQ(ut, QString()) << f.vad; // no word of a success
-        } else {
-            const auto k = inst.datakalla(u"Server"_s);
-            ASSERT_TRUE(k.has_value()) << f.vad;
-            EXPECT_EQ(k->host, u"db.lokal"_s);
-            EXPECT_EQ(k->losen, u"hemligt"_s);
+            EXPECT_EQ(k.ut, QString()) << f.vad; // no word of a success
+            // Nothing saved: each file as it stood.
+            const auto som = [](const QByteArray& fore) {
+                return fore.isNull() ? std::nullopt : std::optional(fore);
+            };
+            const std::string_view sparrad = f.sparrad ? f.sparrad : "";
+            if (sparrad != "installation.cfg") {
+                EXPECT_EQ(innehall(inst.filvag()), som(f.installationFore)) << f.vad;
+            }
+            if (sparrad != "local.cfg") {
+                EXPECT_EQ(innehall(local), som(f.localFore)) << f.vad;
+            }
+            continue;
         }
+        if (f.arg.first() != u"--datakalla"_s) continue;
+        EXPECT_EQ(innehall(local), std::optional(f.localEfter)) << f.vad;
+        if (!f.installationFore.isNull()) {
+            EXPECT_EQ(Installningsfil::las(inst.filvag()).varde(u"webbadress"_s), u"https://butik.example"_s)
+                << f.vad;
+        }
+        // The next start: the workstation's settings name the source, and it is the one defined.
+        Session s;
+        s.programkatalog = katalog;
+        laslocalcfg(s);
+        EXPECT_EQ(s.odbckalla, u"Server"_s) << f.vad;
+        const auto kalla = inst.datakalla(s.odbckalla);
+        ASSERT_TRUE(kalla.has_value()) << f.vad;
+        EXPECT_EQ(kalla->typ, Backend::PostgreSQL);
+        EXPECT_EQ(kalla->host, u"db.lokal"_s);
+        EXPECT_EQ(kalla->losen, u"hemligt"_s);
     }
+}
+
+// What the shared-server section of the README has a new shop do: the command on a new program folder, then
+// the program's start. The start reaches the server, not the embedded database.
+TEST(KommandoradDb, NyMappStartarMotServern) {
+    if (testbackend() != Backend::PostgreSQL) GTEST_SKIP() << "körs mot PostgreSQL";
+    const QString env = qEnvironmentVariable("BRISKO_TEST_PG");
+    const qsizetype kolon = env.lastIndexOf(u':');
+    QTemporaryDir dir;
+    const QString katalog = dir.path() + u"/brisko"_s;
+    const Korning k = kor(katalog,
+                          {u"--datakalla"_s, u"Brisko"_s, u"--host"_s, env.left(kolon), u"--port"_s,
+                           env.mid(kolon + 1), u"--anvandare"_s, u"postgres"_s},
+                          "\n");
+    ASSERT_EQ(k.status, 0) << k.fel.toStdString();
+
+    Session s;
+    s.programkatalog = katalog;
+    laslocalcfg(s);
+    s.databasnamn = u"postgres"_s;
+    const Resultat r = serverlasning(s, u"SELECT version() AS v"_s);
+    ASSERT_TRUE(r.ok()) << r.fel().toStdString();
+    EXPECT_TRUE(r.text(0, u"v"_s).startsWith(u"PostgreSQL"_s)) << r.text(0, u"v"_s).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(katalog + u"/databas"_s));
+    stangAnslutningar();
 }
 
 // Points the user's key file elsewhere for one test.
