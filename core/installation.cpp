@@ -84,6 +84,19 @@ void sparaInstallningar(const Installningsfil& fil, const QString& vag) {
             .arg(QDir::toNativeSeparators(vag)));
 }
 
+// The settings as they stand, to change some of them: a file that is there but cannot be read is not written
+// over with the changed lines alone, which would take every other setting (data sources, passwords) with it.
+Installningsfil lasForAndring(const QString& vag) {
+    QFile fil(vag);
+    if (QFileInfo(vag).isFile() && !fil.open(QIODevice::ReadOnly))
+        throw Installationsfel(
+            QStringLiteral(
+                "Installationens inställningar (%1) kan inte läsas, och därför har ingenting ändrats "
+                "i dem. Kontrollera att filen går att läsa för den som kör programmet.")
+                .arg(QDir::toNativeSeparators(vag)));
+    return Installningsfil::las(vag);
+}
+
 } // namespace
 
 QString skyddaText(const QString& klartext) {
@@ -133,7 +146,7 @@ QString Installation::las(const QString& nyckel) const {
 }
 
 void Installation::skriv(const QString& nyckel, const QString& varde) {
-    Installningsfil fil = Installningsfil::las(filvag());
+    Installningsfil fil = lasForAndring(filvag());
     fil.satt(nyckel, varde);
     sparaInstallningar(fil, filvag());
 }
@@ -178,7 +191,7 @@ std::optional<Datakalla> Installation::datakalla(const QString& namn) const {
 }
 
 void Installation::sparaDatakalla(const QString& namn, const Datakalla& k) {
-    Installningsfil fil = Installningsfil::las(filvag());
+    Installningsfil fil = lasForAndring(filvag());
     const QString pre = QStringLiteral("datakalla.%1.").arg(namn.trimmed());
     fil.satt(pre + QStringLiteral("typ"),
              k.typ == Backend::PostgreSQL ? QStringLiteral("postgres") : QStringLiteral("sqlite"));

@@ -327,6 +327,30 @@ TEST(Installation, DefinieradMenOanvandbarDatakallaArEttFel) {
     EXPECT_THROW(inst.datakalla(QStringLiteral("Lokal")), Installationsfel);
 }
 
+// A change of an installation.cfg that is there but cannot be read is refused: written over with the changed
+// line alone, the file would lose every other data source and password.
+TEST(Installation, OlasbarFilSkrivsInteOver) {
+    QTemporaryDir katalog;
+    Installation inst(katalog.path());
+    Datakalla k;
+    k.typ = Backend::PostgreSQL;
+    k.host = QStringLiteral("db.lokal");
+    inst.sparaDatakalla(QStringLiteral("Server"), k);
+    const std::optional<QByteArray> forut = innehall(inst.filvag());
+    ASSERT_TRUE(forut.has_value());
+    QFile::setPermissions(inst.filvag(), QFileDevice::Permissions{});
+    QFile prov(inst.filvag());
+    if (prov.open(QIODevice::ReadOnly)) GTEST_SKIP() << "körs som root: filen kan läsas ändå";
+    const std::pair<const char*, std::function<void()>> andringar[] = {
+        {"datakälla", [&] { inst.sparaDatakalla(QStringLiteral("Annan"), k); }},
+        {"hemlighet", [&] { inst.sattHemlighet(QStringLiteral("x"), QStringLiteral("y")); }},
+    };
+    for (const auto& [vad, andra] : andringar)
+        EXPECT_THROW(andra(), Installationsfel) << vad;
+    QFile::setPermissions(inst.filvag(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(innehall(inst.filvag()), forut);
+}
+
 TEST(Filrattigheter, DataOchHemligheterBaraForAgaren) {
     QTemporaryDir dir;
     // The program folder the program makes.
