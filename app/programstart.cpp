@@ -150,7 +150,7 @@ public:
         try {
             return QApplication::notify(mottagare, handelse);
         } catch (const DbFel& e) {
-            visaFel(e.text());
+            visaFel(meddelandetext(e));
         } catch (const Installationsfel& e) {
             visaFel(e.text());
         } catch (const std::exception& e) {
@@ -177,7 +177,7 @@ QString forbered(Session& s) {
         serveranslutning(s);
         anmarkning = forberedDatabas(s);
     } catch (const DbFel& e) {
-        return e.text();
+        return meddelandetext(e);
     } catch (const Installationsfel& e) {
         return e.text();
     }

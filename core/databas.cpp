@@ -149,7 +149,7 @@ QString databasenUpptagen() {
         "Inget har sparats. Försök igen om en stund.");
 }
 
-QString meddelandetext(const DbFel& e) {
+void loggaFel(const DbFel& e) {
     if (e.franDatabasen()) {
         // A text told anew in the program's words no longer holds the database's.
         const QByteArray text = (e.egnaOrd() ? e.servertext() : e.text()).toLocal8Bit();
@@ -158,6 +158,10 @@ QString meddelandetext(const DbFel& e) {
         else
             qWarning("Databasfel (SQLSTATE %s): %s", qPrintable(e.sqlstate()), text.constData());
     }
+}
+
+QString meddelandetext(const DbFel& e) {
+    loggaFel(e);
     if (e.egnaOrd()) return e.text();
     switch (e.slag()) {
     case Felslag::Avbruten:

@@ -109,6 +109,8 @@ Felslag slagForSqlite(int resultatkod, const QString& text);
 // the database reported, what happened and what to do by its kind, never the database's words. The
 // database's code and text go to the program's log (standard error), for whoever looks after the database.
 QString meddelandetext(const DbFel& e);
+// Writes a failure the database reported, its code and its own text, to the program's log (standard error).
+void loggaFel(const DbFel& e);
 // The same after a road's opening sentence, which is given only before a failure of the database: a refusal
 // in the program's own words says itself what was not done.
 QString meddelandetext(const DbFel& e, const QString& inledning);

@@ -159,7 +159,7 @@ bool forsok(Session& s, const std::function<void()>& steg, int maxForsok) {
             text = f.text;
         } catch (const DbFel& f) {
             kod = f.kod();
-            text = f.text();
+            text = meddelandetext(f);
         }
         if (hanterafel(s, kod) != 0) return false;
         if (gang >= maxForsok) {

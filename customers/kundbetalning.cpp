@@ -322,7 +322,7 @@ Godkannande godkannbetalningar(Session& s, const Betalningshuvud& h, const QList
             godkannrad(s, h, r, *konto);
             g.bokade.append(r);
         } catch (const DbFel& f) {
-            hoppaOver(f.text());
+            hoppaOver(meddelandetext(f));
         }
     }
     return g;

@@ -93,8 +93,7 @@ char16_t tecken(char c) {
 }
 
 // A date "yyyy-mm-dd" read digit by digit; nothing when the text has another form.
-template <class Text>
-std::optional<QDate> isodatum(const Text& t) {
+template <class Text> std::optional<QDate> isodatum(const Text& t) {
     if (t.size() != 10 || tecken(t[4]) != u'-' || tecken(t[7]) != u'-') return std::nullopt;
     int v[8];
     int n = 0;
@@ -123,10 +122,10 @@ QDate datum(QByteArrayView utf8) {
 QString kopiera(const Session& s, Radlasning& l, Radskrivning& w, const Kopia& k) {
     int kol[17];
     int n = 0;
-    for (const char16_t* namn : {u"Fakturanummer", u"Kundnummer", u"Kundnamn", u"Adress1", u"Adress2",
-                                 u"Postnummer", u"Ort", u"Land", u"Telefon", u"Telefax", u"Kontaktperson",
-                                 u"Valuta", u"Betdatum", u"Fakturadatum", u"Fakturabelopp", u"Forfallodatum",
-                                 u"Antalpaminnelser"})
+    for (const char16_t* namn :
+         {u"Fakturanummer", u"Kundnummer", u"Kundnamn", u"Adress1", u"Adress2", u"Postnummer", u"Ort",
+          u"Land", u"Telefon", u"Telefax", u"Kontaktperson", u"Valuta", u"Betdatum", u"Fakturadatum",
+          u"Fakturabelopp", u"Forfallodatum", u"Antalpaminnelser"})
         kol[n++] = l.kolumn(QStringView(namn));
     enum { Betdatum = 12, Fakturadatum, Fakturabelopp, Forfallodatum, Antalpaminnelser };
     const QDate arbetsdatum = datum(s.arbetsdatum);
@@ -146,7 +145,7 @@ QString kopiera(const Session& s, Radlasning& l, Radskrivning& w, const Kopia& k
         try {
             if (!l.nasta()) return {};
         } catch (const DbFel& e) {
-            return e.text();
+            return meddelandetext(e);
         }
         for (int i = 0; i < 12; ++i)
             flytta(i, kol[i]);
@@ -224,7 +223,7 @@ QString kundresurval(const Session& s, Reskontraurval u, const QString& urvaltex
         try {
             l.emplace(s, k.sats, k.p);
         } catch (const DbFel& e) {
-            fel = e.text();
+            fel = meddelandetext(e);
         }
         if (l) fel = kopiera(s, *l, w, k);
         if (!fel.isEmpty()) {
@@ -262,10 +261,11 @@ void kundresrader(const Session& s, Reskontraordning o, const std::function<void
     const int radid = l.kolumn(u"radid"), fakturanummer = l.kolumn(u"fakturanummer"),
               fakturadatum = l.kolumn(u"fakturadatum"), forfallodatum = l.kolumn(u"förfallodatum"),
               betdatum = l.kolumn(u"betdatum"), kundnamn = l.kolumn(u"Kundnamn"),
-              kundnummer = l.kolumn(u"Kundnummer"), adress1 = l.kolumn(u"adress1"), adress2 = l.kolumn(u"adress2"),
-              postnummer = l.kolumn(u"postnummer"), ort = l.kolumn(u"ort"), valuta = l.kolumn(u"valuta"),
-              fakturabelopp = l.kolumn(u"fakturabelopp"), dagar = l.kolumn(u"dagar"),
-              antalpaminnelser = l.kolumn(u"antalpåminnelser"), status = l.kolumn(u"Status");
+              kundnummer = l.kolumn(u"Kundnummer"), adress1 = l.kolumn(u"adress1"),
+              adress2 = l.kolumn(u"adress2"), postnummer = l.kolumn(u"postnummer"), ort = l.kolumn(u"ort"),
+              valuta = l.kolumn(u"valuta"), fakturabelopp = l.kolumn(u"fakturabelopp"),
+              dagar = l.kolumn(u"dagar"), antalpaminnelser = l.kolumn(u"antalpåminnelser"),
+              status = l.kolumn(u"Status");
     Kundresrad k;
     while (l.nasta()) {
         k.radid = l.varde(radid).toLongLong();

@@ -150,7 +150,7 @@ QList<Kundresrad> paminnelserader(const Session& s, const QList<Kundresrad>& rad
                 if (markerade.contains(nr)) oppna.insert(nr);
             }
         } catch (const DbFel& e) {
-            throw DbFel(u"De obetalda fakturorna kunde inte läsas: "_s + e.text());
+            throw DbFel(u"De obetalda fakturorna kunde inte läsas: "_s + meddelandetext(e));
         }
     }
     QList<Kundresrad> poster;

@@ -7,7 +7,8 @@
 void planeraVarjeKorning(const QSqlDatabase& db) {
     if (db.driverName() != QLatin1String("QPSQL")) return;
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SET LOCAL plan_cache_mode = force_custom_plan"))) throw DbFel(q.lastError().text());
+    if (!q.exec(QStringLiteral("SET LOCAL plan_cache_mode = force_custom_plan")))
+        throw DbFel::fran(q.lastError(), db);
 }
 
 void uppdateraStatistik(const QSqlDatabase& db, const QString& tabell) {
@@ -17,12 +18,12 @@ void uppdateraStatistik(const QSqlDatabase& db, const QString& tabell) {
         QStringLiteral("SELECT c.reltuples, COALESCE(s.n_mod_since_analyze, 0) FROM pg_class c "
                        "LEFT JOIN pg_stat_user_tables s ON s.relid = c.oid WHERE c.oid = to_regclass(?)"));
     q.addBindValue(tabell.toLower());
-    if (!q.exec()) throw DbFel(q.lastError().text());
+    if (!q.exec()) throw DbFel::fran(q.lastError(), db);
     if (!q.next()) return;
     const double rader = q.value(0).toDouble(), andrade = q.value(1).toDouble();
     if (rader >= 0 && andrade <= 50 + 0.1 * rader) return;
     // A workstation that does not own the table is refused with a warning only; the run goes on.
-    if (!q.exec(QStringLiteral("ANALYZE ") + tabell)) throw DbFel(q.lastError().text());
+    if (!q.exec(QStringLiteral("ANALYZE ") + tabell)) throw DbFel::fran(q.lastError(), db);
 }
 
 Forberedd::Forberedd(const QSqlDatabase& db, const QString& sql) {
@@ -31,12 +32,12 @@ Forberedd::Forberedd(const QSqlDatabase& db, const QString& sql) {
         h_ = *static_cast<sqlite3* const*>(h.data());
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v2(h_, text.constData(), int(text.size()), &stmt_, nullptr) != SQLITE_OK)
-            throw DbFel(QString::fromUtf8(sqlite3_errmsg(h_)));
+            throw DbFel::franSqlite(QString::fromUtf8(sqlite3_errmsg(h_)), sqlite3_extended_errcode(h_));
         return;
     }
     q_ = std::make_unique<QSqlQuery>(db);
     q_->setForwardOnly(true);
-    if (!q_->prepare(sql)) throw DbFel(q_->lastError().text());
+    if (!q_->prepare(sql)) throw DbFel::fran(q_->lastError(), Backend::PostgreSQL);
 }
 
 Forberedd::~Forberedd() {
@@ -97,15 +98,16 @@ int Forberedd::kor(const Parametrar& p) {
     if (stmt_) {
         const int r = sqlite3_step(stmt_);
         if (r != SQLITE_DONE && r != SQLITE_ROW) {
-            const QString fel = QString::fromUtf8(sqlite3_errmsg(h_));
+            const DbFel fel =
+                DbFel::franSqlite(QString::fromUtf8(sqlite3_errmsg(h_)), sqlite3_extended_errcode(h_));
             sqlite3_reset(stmt_);
-            throw DbFel(fel);
+            throw fel;
         }
         const int andrade = sqlite3_changes(h_);
         sqlite3_reset(stmt_);
         return andrade;
     }
-    if (!q_->exec()) throw DbFel(q_->lastError().text());
+    if (!q_->exec()) throw DbFel::fran(q_->lastError(), Backend::PostgreSQL);
     return q_->numRowsAffected();
 }
 
@@ -119,14 +121,15 @@ QStringList Forberedd::korMedSvar(const Parametrar& p) {
             ut << QString::fromUtf16(t, sqlite3_column_bytes16(stmt_, 0) / 2);
         }
         if (r != SQLITE_DONE) {
-            const QString fel = QString::fromUtf8(sqlite3_errmsg(h_));
+            const DbFel fel =
+                DbFel::franSqlite(QString::fromUtf8(sqlite3_errmsg(h_)), sqlite3_extended_errcode(h_));
             sqlite3_reset(stmt_);
-            throw DbFel(fel);
+            throw fel;
         }
         sqlite3_reset(stmt_);
         return ut;
     }
-    if (!q_->exec()) throw DbFel(q_->lastError().text());
+    if (!q_->exec()) throw DbFel::fran(q_->lastError(), Backend::PostgreSQL);
     while (q_->next())
         ut << q_->value(0).toString();
     return ut;

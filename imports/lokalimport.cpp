@@ -2,9 +2,9 @@
 
 #include "core/databas.h"
 #include "core/falt.h"
+#include "core/foretagsfil.h"
 #include "core/installation.h"
 #include "core/installningsfil.h"
-#include "core/foretagsfil.h"
 #include "imports/forberedd.h"
 
 #include <QDir>
@@ -169,7 +169,7 @@ Lokalimportutfall importeraFardigprodukter(const Session& s, const Importforlopp
         }
         t.commit();
     } catch (const DbFel& f) {
-        u.fel = f.text();
+        u.fel = meddelandetext(f);
         u.skrivna = 0;
     }
     return u;
@@ -214,7 +214,7 @@ Lokalimportutfall importeraFarligtGods(const Session& s, const Importforlopp& fo
         }
         t.commit();
     } catch (const DbFel& f) {
-        u.fel = f.text();
+        u.fel = meddelandetext(f);
         u.skrivna = 0;
     }
     return u;

@@ -688,7 +688,7 @@ Importutfall importeraRader(Session& s, const Importrutin& r, const Radrutor& st
         std::stable_sort(ut.vagradeRader.begin(), ut.vagradeRader.end(),
                          [](const Vagradrad& a, const Vagradrad& b) { return a.rad < b.rad; });
     } catch (const DbFel& f) {
-        ut.fel = f.text();
+        ut.fel = meddelandetext(f);
         ut.andrade = ut.nya = 0;
     }
     ut.vagrade = int(ut.vagradeRader.size());
@@ -747,7 +747,7 @@ Importutfall korPrisimport(Session& s, const Importrutin& r, const Radrutor& pro
             }
         }
     } catch (const DbFel& e) {
-        return avbryt(u"Produktregistret kan inte läsas: %1"_s.arg(e.text()));
+        return avbryt(u"Produktregistret kan inte läsas: %1"_s.arg(meddelandetext(e)));
     }
     if (!klar) return ut;
 

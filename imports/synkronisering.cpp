@@ -237,7 +237,7 @@ Synkutfall kor(const Session& skrivs, const std::function<void(Synkutfall&)>& ar
         arbete(u);
         t.commit();
     } catch (const DbFel& f) {
-        u.fel = f.text();
+        u.fel = meddelandetext(f);
         u.kopierade = 0;
     }
     return u;

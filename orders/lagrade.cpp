@@ -99,22 +99,16 @@ bool omarkt(const Resultat& r) {
 // The refusal of a fetch that could not give a document an earlier release saved its mark.
 QString kundeInteMarkas(bool foljesedel, const QString& nummer, const DbFel& e) {
     const QString dokument = foljesedel ? u"Följesedel %1"_s.arg(nummer) : u"Order %1"_s.arg(nummer);
+    const QString den = foljesedel ? u"Följesedeln"_s : u"Ordern"_s;
     const QString forst = dokument + u" är sparad av en tidigare version av programmet och får sin "
                                      "versionsmärkning första gången den hämtas, "_s;
     if (e.slag() == Felslag::Behorighet)
         return forst +
-               (foljesedel
-                    ? u"men databasanvändaren får inte ändra tabellen Foljesedlar. Följesedeln har inte "
-                      "hämtats. Hämta den en gång på en arbetsplats som får spara följesedlar, eller be "
-                      "serverns administratör ge användaren rätt att ändra tabellen."_s
-                    : u"men databasanvändaren får inte ändra tabellen Ordrar. Ordern har inte hämtats. "
-                      "Hämta den en gång på en arbetsplats som får spara ordrar, eller be serverns "
-                      "administratör ge användaren rätt att ändra tabellen."_s);
-    return forst + (foljesedel
-                        ? u"men märkningen misslyckades. Följesedeln har inte hämtats. Försök igen om en "
-                          "stund."_s
-                        : u"men märkningen misslyckades. Ordern har inte hämtats. Försök igen om en "
-                          "stund."_s);
+               u"men databasanvändaren får inte ändra tabellen %1. %2 har inte hämtats. Hämta den en "
+               "gång på en arbetsplats som får spara %3, eller be serverns administratör ge "
+               "användaren rätt att ändra tabellen."_s.arg(foljesedel ? u"Foljesedlar"_s : u"Ordrar"_s, den,
+                                                           foljesedel ? u"följesedlar"_s : u"ordrar"_s);
+    return forst + u"men märkningen misslyckades. %1 har inte hämtats. Försök igen om en stund."_s.arg(den);
 }
 
 // Reads a stored order or delivery note to load it. A document whose rows all carry their version mark is

@@ -219,7 +219,7 @@ QString sparamallen(const Session& s, const QString& nummer, const QString& besk
                 p);
         t.commit();
     } catch (const DbFel& e) {
-        return QStringLiteral("Mallen kunde inte sparas: %1\n%2").arg(e.text(), titel);
+        return QStringLiteral("Mallen kunde inte sparas: %1\n%2").arg(meddelandetext(e), titel);
     }
     tommallen(s);
     return {};

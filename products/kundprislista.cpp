@@ -141,7 +141,7 @@ Kundprislista kundprislisterader(Session& s, const Prislisteval& v, const Gruppf
             ut.rader.append(rad);
         }
     } catch (const DbFel& e) {
-        ut.fel = u"Produkterna kunde inte läsas: "_s + e.text();
+        ut.fel = u"Produkterna kunde inte läsas: "_s + meddelandetext(e);
         ut.rader.clear();
         return ut;
     }

@@ -101,7 +101,7 @@ Listrader::Listrader(const Session& s, const Prislisteval& v, const Gruppfynd& g
         for (size_t k = 0; k < tal_.size(); ++k)
             tal_[k] = l_->kolumn(talkolumner[k]);
     } catch (const DbFel& e) {
-        misslyckades(e.text());
+        misslyckades(meddelandetext(e));
     }
 }
 
@@ -110,7 +110,7 @@ bool Listrader::nasta() {
     try {
         if (!l_->nasta()) return false;
     } catch (const DbFel& e) {
-        misslyckades(e.text());
+        misslyckades(meddelandetext(e));
         return false;
     }
     Listrad& r = rad_;

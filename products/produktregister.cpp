@@ -213,7 +213,7 @@ QString sparaprodukten(Session& s, const Produktfalt& f, bool fordrojd,
         t.commit();
     } catch (const DbFel& e) {
         return QStringLiteral("Produkten kunde inte sparas, den sparade produkten är oförändrad: ") +
-               e.text();
+               meddelandetext(e);
     }
     return {};
 }

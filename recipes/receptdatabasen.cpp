@@ -126,8 +126,7 @@ QString rattighet(const Session& s) {
 // Why the recipe database could not be made ready and what to do, in the program's words, read under the
 // preparation's bound; the database's own text goes to the log.
 QString varforInte(const Session& s, const DbFel& f) {
-    qWarning("Receptdatabasen kunde inte göras i ordning: %s (SQLSTATE %s)", qPrintable(f.text()),
-             qPrintable(f.sqlstate()));
+    loggaFel(f);
     const QString db = receptdatabasen(s);
     if (f.slag() == Felslag::Upptagen) {
         const QString text =
@@ -153,8 +152,8 @@ QString varforInte(const Session& s, const DbFel& f) {
         return text.arg(db) + tillDess;
     }
     if (server && f.slag() == Felslag::Behorighet) return rattighet(s);
-    // A failure the schema has told in the program's words already carries no SQLSTATE of its own.
-    if (server && f.sqlstate().isEmpty()) return f.text();
+    // A failure the schema has told in the program's words stands as it is.
+    if (f.egnaOrd()) return f.text();
     const QString text = u"Receptdatabasen \"%1\" kunde inte göras i ordning för den här versionen av "
                          "programmet. Försök igen om en stund; lyckas det inte heller, be %2 se efter "
                          "receptdatabasen. "_s;

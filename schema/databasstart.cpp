@@ -192,7 +192,8 @@ void laggTillKolumner(const Session& s, const Schemakatalog& k) {
                 u". Starta programmet igen när de andra arbetsplatserna har avslutat det de håller på "
                 "med. "_s +
                 ingenInloggning);
-        throw DbFel(borjan + u"det kunde inte göras. "_s + ingenInloggning + u" Orsak: "_s + f.text());
+        throw DbFel(borjan + u"det kunde inte göras. "_s + ingenInloggning + u" Orsak: "_s +
+                    meddelandetext(f));
     }
 }
 
@@ -221,7 +222,7 @@ QString laggTillIndex(const Session& s, const Schemakatalog& k) {
                     .arg(namn, uppraknat(egna));
             anm.append(f.vantade()
                            ? borjan + vadSomHaller(s, f) + u". "_s + foljd + u" Nästa start försöker igen."_s
-                           : borjan + u"de kunde inte göras. "_s + foljd + u" Orsak: "_s + f.text());
+                           : borjan + u"de kunde inte göras. "_s + foljd + u" Orsak: "_s + meddelandetext(f));
         }
     }
     if (!andras.isEmpty()) {
@@ -246,7 +247,7 @@ void recepttabellerOmNy(const Session& s, const QString& recept) {
     try {
         skapaPaServern(s, k, Tabelldatabas::Recept, recept, u"Receptdatabasen"_s);
     } catch (const DbFel& f) {
-        throw DbFel(f.text() + u" Till dess går recept och satser inte att använda."_s);
+        throw DbFel(meddelandetext(f) + u" Till dess går recept och satser inte att använda."_s);
     }
 }
 
@@ -284,7 +285,7 @@ QString forberedReceptserver(const Session& s, const QString& recept) {
     try {
         recepttabellerOmNy(s, recept);
     } catch (const DbFel& f) {
-        return f.text();
+        return meddelandetext(f);
     }
     return {};
 }

@@ -277,7 +277,7 @@ QString betalalevres(const Session& s, const QString& konto, const Levresrad& r)
                       r.fakturanummer);
         t.commit();
     } catch (const DbFel& f) {
-        return f.text();
+        return meddelandetext(f);
     }
     return {};
 }

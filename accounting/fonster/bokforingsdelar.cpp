@@ -9,7 +9,7 @@ bool bokforingsforsok(const std::function<void()>& steg) {
         steg();
         return true;
     } catch (const DbFel& f) {
-        dialog::meddelande(f.text(), QStringLiteral("Fel"), dialog::Ikon::Kritisk);
+        dialog::meddelande(meddelandetext(f), QStringLiteral("Fel"), dialog::Ikon::Kritisk);
         return false;
     }
 }

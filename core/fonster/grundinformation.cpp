@@ -474,7 +474,8 @@ void grundinformation::Spara_Click() {
         sparaforetag(s_);
     } catch (const DbFel& f) {
         dialog::meddelande(
-            QStringLiteral("Företagsuppgifterna sparades inte; de som fanns sparade finns kvar: ") + f.text(),
+            QStringLiteral("Företagsuppgifterna sparades inte; de som fanns sparade finns kvar: ") +
+                meddelandetext(f),
             QStringLiteral("Fel"), dialog::Ikon::Kritisk);
         return;
     }

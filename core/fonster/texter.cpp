@@ -273,7 +273,7 @@ void Texter::SPARANUM_Click() {
     try {
         sattnastanummer(s_, Nummercombo->currentText(), *nasta);
     } catch (const DbFel& f) {
-        fel(QStringLiteral("Nästa nummer sparades inte: ") + f.text());
+        fel(QStringLiteral("Nästa nummer sparades inte: ") + meddelandetext(f));
     }
 }
 
@@ -282,7 +282,7 @@ void Texter::enskild_Click() {
         try {
             laggtillnummerserie(s_, Nummercombo->currentText());
         } catch (const DbFel& f) {
-            fel(QStringLiteral("Nummerserien lades inte till: ") + f.text());
+            fel(QStringLiteral("Nummerserien lades inte till: ") + meddelandetext(f));
         }
         getnummerserier();
     }
@@ -294,7 +294,7 @@ void Texter::skapa_Click() {
         try {
             skapastandardserier(s_, standard_);
         } catch (const DbFel& f) {
-            fel(QStringLiteral("Nummerserierna skapades inte; de gamla finns kvar: ") + f.text());
+            fel(QStringLiteral("Nummerserierna skapades inte; de gamla finns kvar: ") + meddelandetext(f));
         }
         getnummerserier();
     }
@@ -319,7 +319,7 @@ void Texter::sparaRegister(QTableView* grid, QSqlTableModel* data, Textregister 
     try {
         sparatextregister(s_, r);
     } catch (const DbFel& f) {
-        fel(QStringLiteral("Registret sparades inte; det som fanns sparat finns kvar: ") + f.text());
+        fel(QStringLiteral("Registret sparades inte; det som fanns sparat finns kvar: ") + meddelandetext(f));
     }
     visaRegister(data);
 }
@@ -390,7 +390,7 @@ void Texter::sparaid_Click() {
         if (sparararakenskapsar(s_, ID->text(), Rbegin->text(), Rend->text()) == Rakenskapsarsvar::IdSaknas)
             dialog::meddelande(rakenskapsidSaknasText, s_.programtitel, dialog::Ikon::Ingen);
     } catch (const DbFel& f) {
-        fel(QStringLiteral("Räkenskapsåret sparades inte: ") + f.text());
+        fel(QStringLiteral("Räkenskapsåret sparades inte: ") + meddelandetext(f));
     }
 }
 
@@ -413,6 +413,6 @@ void Texter::skapid_Click() {
             break;
         }
     } catch (const DbFel& f) {
-        fel(QStringLiteral("Räkenskapsåret skapades inte: ") + f.text());
+        fel(QStringLiteral("Räkenskapsåret skapades inte: ") + meddelandetext(f));
     }
 }

@@ -63,8 +63,8 @@ void Valutorf::getvalutor() {
         valutalista_ = ::getvalutor(s_);
     } catch (const DbFel& f) {
         valutalista_.clear();
-        dialog::meddelande(QStringLiteral("Valutorna kunde inte läsas: ") + f.text(), QStringLiteral("Fel"),
-                           dialog::Ikon::Kritisk);
+        dialog::meddelande(QStringLiteral("Valutorna kunde inte läsas: ") + meddelandetext(f),
+                           QStringLiteral("Fel"), dialog::Ikon::Kritisk);
     }
 }
 
@@ -73,7 +73,7 @@ void Valutorf::Valutor_Click(int index) {
         Faktor->setText(visaTal(hamtavalutakurs(s_, Valutor->itemText(index))));
     } catch (const DbFel& f) {
         Faktor->clear();
-        dialog::meddelande(f.text(), QStringLiteral("Fel"), dialog::Ikon::Varning);
+        dialog::meddelande(meddelandetext(f), QStringLiteral("Fel"), dialog::Ikon::Varning);
     }
 }
 
@@ -93,7 +93,7 @@ void Valutorf::SPARANUM_Click() {
     try {
         sparavaluta(s_, Valutor->currentText(), *kurs);
     } catch (const DbFel& f) {
-        dialog::meddelande(QStringLiteral("Valutan sparades inte: ") + f.text(), QStringLiteral("Fel"),
-                           dialog::Ikon::Kritisk);
+        dialog::meddelande(QStringLiteral("Valutan sparades inte: ") + meddelandetext(f),
+                           QStringLiteral("Fel"), dialog::Ikon::Kritisk);
     }
 }

@@ -127,7 +127,7 @@ void In_utbet::utskrift_Click() {
     try {
         bokainutbetalning(s_, in, Varref->text(), Beskrivning->text(), belopp);
     } catch (const DbFel& f) {
-        dialog::meddelande(u"Betalningen kunde inte bokas i kassaboken: "_s + f.text() +
+        dialog::meddelande(u"Betalningen kunde inte bokas i kassaboken: "_s + meddelandetext(f) +
                                u"\nInget kvitto har skrivits ut."_s,
                            u"Fel"_s, dialog::Ikon::Kritisk);
         return;

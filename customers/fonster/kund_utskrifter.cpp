@@ -164,8 +164,8 @@ void Kund_utskrifter::skrivut(const QString& jobbnamn, bool medOmsattning,
     try {
         kunder = valjkunder(s_, urval(), medOmsattning);
     } catch (const DbFel& f) {
-        dialog::meddelande(QStringLiteral("Kunderna kunde inte läsas: ") + f.text(), QStringLiteral("Fel"),
-                           dialog::Ikon::Kritisk);
+        dialog::meddelande(QStringLiteral("Kunderna kunde inte läsas: ") + meddelandetext(f),
+                           QStringLiteral("Fel"), dialog::Ikon::Kritisk);
         return;
     }
     if (kunder.isEmpty()) return;

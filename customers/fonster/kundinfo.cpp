@@ -67,7 +67,7 @@ QString Kundinfo::hamtakundinfo(const QString& kundnummer) {
     try {
         return ::hamtakundinfo(s_, kundnummer);
     } catch (const DbFel& f) {
-        dialog::meddelande(QStringLiteral("Anteckningen kunde inte läsas: ") + f.text(),
+        dialog::meddelande(QStringLiteral("Anteckningen kunde inte läsas: ") + meddelandetext(f),
                            QStringLiteral("Fel"), dialog::Ikon::Kritisk);
         return {};
     }
@@ -98,8 +98,8 @@ void Kundinfo::Spara_Click() {
         sparakundinfo(s_, knr->text(), Text1->toPlainText());
         Text1->document()->setModified(false);
     } catch (const DbFel& f) {
-        dialog::meddelande(QStringLiteral("Anteckningen sparades inte: ") + f.text(), QStringLiteral("Fel"),
-                           dialog::Ikon::Kritisk);
+        dialog::meddelande(QStringLiteral("Anteckningen sparades inte: ") + meddelandetext(f),
+                           QStringLiteral("Fel"), dialog::Ikon::Kritisk);
     }
     visapil();
 }

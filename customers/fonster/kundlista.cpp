@@ -7,8 +7,8 @@
 #include "core/timglas.h"
 #include "customers/fonster/kundfonsterdelar.h"
 #include "customers/fonster/kundr.h"
-#include "customers/kundsok.h"
 #include "customers/fonster/orderkoppling.h"
+#include "customers/kundsok.h"
 #include "printing/bilder.h"
 
 #include <QCheckBox>
@@ -122,8 +122,8 @@ void Kundlista::hamptaplista(const QString& text, const QString& nyckel) {
     try {
         ::hamptaplista(s_, text, nyckel, eja->isChecked());
     } catch (const DbFel& f) {
-        dialog::meddelande(QStringLiteral("Sökningen misslyckades: ") + f.text(), QStringLiteral("Fel"),
-                           dialog::Ikon::Kritisk);
+        dialog::meddelande(QStringLiteral("Sökningen misslyckades: ") + meddelandetext(f),
+                           QStringLiteral("Fel"), dialog::Ikon::Kritisk);
     }
     visaRader();
 }

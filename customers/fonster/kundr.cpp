@@ -434,7 +434,7 @@ void Kundr::uppslag(const QString& text, const QString& nyckel) {
         else
             visaIgen();
     } catch (const DbFel& f) {
-        fel(f.text());
+        fel(meddelandetext(f));
     }
 }
 
@@ -458,7 +458,7 @@ void Kundr::bladdra(const QString& riktning) {
         else
             visaIgen();
     } catch (const DbFel& f) {
-        fel(f.text());
+        fel(meddelandetext(f));
     }
 }
 
@@ -489,7 +489,7 @@ void Kundr::nextkund_Click() {
     try {
         Kundnr->setText(nastakundnummer(s_));
     } catch (const DbFel& f) {
-        dialog::meddelande(f.text(), QStringLiteral("Meddelande"), dialog::Ikon::Varning);
+        dialog::meddelande(meddelandetext(f), QStringLiteral("Meddelande"), dialog::Ikon::Varning);
     }
 }
 
@@ -533,7 +533,7 @@ void Kundr::Spara_Click() {
         losen->clear();
         losen->setPlaceholderText(visad_.aktkundlosen.isEmpty() ? QString() : QStringLiteral("(oförändrat)"));
     } catch (const DbFel& f) {
-        fel(QStringLiteral("Kunden sparades inte: ") + f.text());
+        fel(QStringLiteral("Kunden sparades inte: ") + meddelandetext(f));
         return;
     }
     visaKvittens(this, QStringLiteral("Kunden %1 är sparad.").arg(nummer.trimmed()));
@@ -549,7 +549,7 @@ void Kundr::radera_Click() {
     try {
         raderakund(s_, Kundnr->text());
     } catch (const DbFel& f) {
-        fel(QStringLiteral("Kunden togs inte bort: ") + f.text());
+        fel(QStringLiteral("Kunden togs inte bort: ") + meddelandetext(f));
         return;
     }
     nykund_Click();

@@ -323,7 +323,7 @@ void Kundresk::Kundresgrid_Click(const QModelIndex& index) {
     try {
         vaxlamarkering(s_, Data1->index(index.row(), int(gridkolumner.size())).data().toLongLong());
     } catch (const DbFel& f) {
-        dialog::meddelande(f.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+        dialog::meddelande(meddelandetext(f), u"Fel"_s, dialog::Ikon::Kritisk);
         return;
     }
     // The mark changes in its row alone: the other rows stay as they were read.
@@ -340,7 +340,7 @@ void Kundresk::Paminnelseutskrift_Click() {
     try {
         poster = paminnelserader(s_, ordning_);
     } catch (const DbFel& f) {
-        dialog::meddelande(f.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+        dialog::meddelande(meddelandetext(f), u"Fel"_s, dialog::Ikon::Kritisk);
         return;
     }
     if (!skrivpaminnelser(s_, poster, urvaltext->text(), QTime::currentTime().toString(u"hh:mm"_s))) return;
@@ -352,7 +352,7 @@ void Kundresk::Paminnelseutskrift_Click() {
     try {
         uppdaterapaminnelser(s_, fakturor);
     } catch (const DbFel& f) {
-        dialog::meddelande(u"Påminnelserna kunde inte räknas upp: "_s + f.text(), u"Fel"_s,
+        dialog::meddelande(u"Påminnelserna kunde inte räknas upp: "_s + meddelandetext(f), u"Fel"_s,
                            dialog::Ikon::Kritisk);
     }
 }
@@ -362,7 +362,8 @@ void Kundresk::Utskrift_Click() {
     try {
         skrivkundfordran(s_, valtUrval(), urvaltext->text(), Totalt->text(), ordning_);
     } catch (const DbFel& f) {
-        dialog::meddelande(u"Kundfordran kunde inte skrivas: "_s + f.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+        dialog::meddelande(u"Kundfordran kunde inte skrivas: "_s + meddelandetext(f), u"Fel"_s,
+                           dialog::Ikon::Kritisk);
     }
 }
 
@@ -396,7 +397,7 @@ void Kundresk::sp_Click() {
     try {
         kundresreg(s_, kun->text(), fak->text(), belopp, fad->text(), fof->text());
     } catch (const DbFel& f) {
-        dialog::meddelande(f.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+        dialog::meddelande(meddelandetext(f), u"Fel"_s, dialog::Ikon::Kritisk);
         return;
     }
     for (QLineEdit* e : {kun, fak, fad, fof})

@@ -42,7 +42,7 @@ Levadressf::Levadressf(Session& session, Orderlevadress& order, const QString& o
         // an address that may exist.
         visning_ = Levadressvisning{order_.orderlevadress1, order_.orderlevadress2, order_.orderlevadress3,
                                     false, false};
-        dialog::meddelande(QStringLiteral("Leveransadressen kunde inte läsas: ") + f.text(),
+        dialog::meddelande(QStringLiteral("Leveransadressen kunde inte läsas: ") + meddelandetext(f),
                            QStringLiteral("Fel"), dialog::Ikon::Kritisk);
     }
     rad1->setText(visning_.rad1.left(levadressBredd));
@@ -74,7 +74,7 @@ void Levadressf::Avsluta_Click() {
         try {
             sparalevadress(s_, ordernummer_, rad1->text(), rad2->text(), rad3->text());
         } catch (const DbFel& f) {
-            dialog::meddelande(QStringLiteral("Leveransadressen sparades inte: ") + f.text(),
+            dialog::meddelande(QStringLiteral("Leveransadressen sparades inte: ") + meddelandetext(f),
                                QStringLiteral("Fel"), dialog::Ikon::Kritisk);
         }
     }

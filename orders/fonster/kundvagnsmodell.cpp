@@ -7,8 +7,8 @@
 #include "orders/radberakning.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 
@@ -179,7 +179,7 @@ bool Kundvagnsmodell::restenKanStaEfter(int rad, int kolumn, const QString& text
         try {
             fel = restprov_(r ? r->id : 0, rad + 1, nummer);
         } catch (const DbFel& e) {
-            fel = e.text();
+            fel = meddelandetext(e);
         }
     }
     if (fel.isEmpty()) return true;

@@ -202,7 +202,7 @@ QString sokKund(Session& s, const QString& text, const QString& nyckel, const QS
     try {
         return hamtakund(s, text, nyckel, riktning);
     } catch (const DbFel& e) {
-        dialog::meddelande(e.text(), QStringLiteral("Fel"), dialog::Ikon::Kritisk);
+        dialog::meddelande(meddelandetext(e), QStringLiteral("Fel"), dialog::Ikon::Kritisk);
         return QStringLiteral("Fel");
     }
 }

@@ -193,7 +193,8 @@ void Orderreg::byggKontroller() {
             skapaarbetstabell(s_, kundvagnstabell);
         } catch (const DbFel& e) {
             // Without it no row can be entered: said at once rather than at the first row.
-            dialog::meddelande(QStringLiteral("Orderradernas arbetstabell kunde inte skapas: ") + e.text(),
+            dialog::meddelande(QStringLiteral("Orderradernas arbetstabell kunde inte skapas: ") +
+                                   meddelandetext(e),
                                QStringLiteral("Fel"), dialog::Ikon::Kritisk);
         }
     }

@@ -64,7 +64,7 @@ void Orderreg::radEnter(int rad, int kolumn) {
     try {
         res = radinmatning(s_, r, in, bladdring, mallar_);
     } catch (const DbFel& e) {
-        visaMeddelande(e.text(), QStringLiteral("Fel"));
+        visaMeddelande(meddelandetext(e), QStringLiteral("Fel"));
     }
     bladdertext->setText(bladdring.text);
     switch (res.utfall) {
@@ -114,7 +114,7 @@ void Orderreg::radberakning(int rad, int kolumn, bool flytta) {
     try {
         skrivrad(s_, *r, rb.skrivna);
     } catch (const DbFel& e) {
-        visaMeddelande(e.text(), QStringLiteral("Fel"));
+        visaMeddelande(meddelandetext(e), QStringLiteral("Fel"));
     }
     Data1->laddaOmRad(rad);
     summeravagnen();
@@ -172,7 +172,8 @@ void Orderreg::Infoga_Click() {
         // The new row is placed in the grid alone.
         if (Data1->laggTillRad(infogarad(s_, infogaordning(ordning, infogasteg))) < 0) Data1->select();
     } catch (const DbFel& e) {
-        visaMeddelande(QStringLiteral("Raden kunde inte infogas: ") + e.text(), QStringLiteral("Fel"));
+        visaMeddelande(QStringLiteral("Raden kunde inte infogas: ") + meddelandetext(e),
+                       QStringLiteral("Fel"));
         Data1->select();
     }
 }
@@ -187,7 +188,7 @@ void Orderreg::raderaRad(int rad) {
                 return;
         raderarad(s_, *id);
     } catch (const DbFel& e) {
-        visaMeddelande(e.text(), QStringLiteral("Fel"));
+        visaMeddelande(meddelandetext(e), QStringLiteral("Fel"));
         return;
     }
     // The other rows are as they were: the deleted one leaves the grid alone.

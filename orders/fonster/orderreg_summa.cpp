@@ -363,6 +363,6 @@ void Orderreg::oppnalada_Click() {
     try {
         ::oppnalada(s_, dok_.bokaoppning, Varref->text());
     } catch (const DbFel& e) {
-        visaMeddelande(e.text(), QStringLiteral("Fel"));
+        visaMeddelande(meddelandetext(e), QStringLiteral("Fel"));
     }
 }

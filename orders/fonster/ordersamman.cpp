@@ -61,7 +61,8 @@ Ordersamman::Ordersamman(Session& s, QWidget* foralder) : QWidget(foralder, Qt::
             try {
                 skapaarbetstabell(s_, t);
             } catch (const DbFel& e) {
-                dialog::meddelande(u"Sammanställningens arbetstabell kunde inte skapas: "_s + e.text(),
+                dialog::meddelande(u"Sammanställningens arbetstabell kunde inte skapas: "_s +
+                                       meddelandetext(e),
                                    u"Fel"_s, dialog::Ikon::Kritisk);
             }
         }
@@ -256,7 +257,7 @@ void Ordersamman::hamtakunder_Click() {
         byggsammanstallning(s_, typ(), From->text(), tom->text());
         if (typ() == Sammanstallningstyp::Ranta) rantor_ = rantorPerKund(s_);
     } catch (const DbFel& e) {
-        dialog::meddelande(u"Sammanställningen kunde inte göras: "_s + e.text(), u"Fel"_s,
+        dialog::meddelande(u"Sammanställningen kunde inte göras: "_s + meddelandetext(e), u"Fel"_s,
                            dialog::Ikon::Kritisk);
     }
     visaRader();
@@ -280,8 +281,8 @@ void Ordersamman::raderaranta_Click() {
             try {
                 raderarantor(s_, nr, rantor_.value(nr));
             } catch (const DbFel& e) {
-                dialog::meddelande(u"Räntedebiteringarna kunde inte tas bort: "_s + e.text(), u"Fel"_s,
-                                   dialog::Ikon::Kritisk);
+                dialog::meddelande(u"Räntedebiteringarna kunde inte tas bort: "_s + meddelandetext(e),
+                                   u"Fel"_s, dialog::Ikon::Kritisk);
             }
         }
     }
@@ -299,7 +300,7 @@ void Ordersamman::sammgrid_Klick(int rad) {
     try {
         listadokument(s_, typ(), From->text(), tom->text(), nr);
     } catch (const DbFel& e) {
-        dialog::meddelande(u"Kundens dokument kunde inte listas: "_s + e.text(), u"Fel"_s,
+        dialog::meddelande(u"Kundens dokument kunde inte listas: "_s + meddelandetext(e), u"Fel"_s,
                            dialog::Ikon::Kritisk);
     }
     // Only stored orders and delivery notes are merged into one invoice.
@@ -321,7 +322,8 @@ void Ordersamman::SPECGRID_Klick(int rad, int kolumn) {
     try {
         vaxlamarkering(s_, nyckel);
     } catch (const DbFel& e) {
-        dialog::meddelande(u"Markeringen kunde inte ändras: "_s + e.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+        dialog::meddelande(u"Markeringen kunde inte ändras: "_s + meddelandetext(e), u"Fel"_s,
+                           dialog::Ikon::Kritisk);
     }
     visaRader();
     SPECGRID->setCurrentIndex(Data2->index(rad, kolumn));

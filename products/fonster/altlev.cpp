@@ -138,11 +138,11 @@ bool Altlev::spara() {
         return false;
     }
     try {
-        if (!redigering_->sparaRader()) throw DbFel(data1->lastError().text());
+        if (!redigering_->sparaRader()) throw DbFel::fran(data1->lastError(), data1->database());
         sparaaltlev(s_, laddad_);
     } catch (const DbFel& e) {
         dialog::meddelande(QStringLiteral("Leverantörerna kunde inte sparas, de sparade är oförändrade: ") +
-                               e.text(),
+                               meddelandetext(e),
                            QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
         return false;
     }

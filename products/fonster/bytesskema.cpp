@@ -1,8 +1,8 @@
 #include "products/fonster/bytesskema.h"
 
-#include "core/fonster/aktivering.h"
 #include "core/databas.h"
 #include "core/dialoger.h"
+#include "core/fonster/aktivering.h"
 #include "core/fonster/fonsterdelar.h"
 #include "products/bytesskemaregister.h"
 #include "products/fonster/fonsterstod.h"
@@ -95,11 +95,11 @@ void bytesskema::nolla_Click() {
 
 void bytesskema::Spara_Click() {
     try {
-        if (!redigering_->sparaRader()) throw DbFel(Data1->lastError().text());
+        if (!redigering_->sparaRader()) throw DbFel::fran(Data1->lastError(), Data1->database());
         sparabytesskema(s_, skemaID->text());
     } catch (const DbFel& e) {
         dialog::meddelande(QStringLiteral("Schemat kunde inte sparas, det sparade är oförändrat: ") +
-                               e.text(),
+                               meddelandetext(e),
                            QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
         return;
     }

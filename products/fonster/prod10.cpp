@@ -470,7 +470,7 @@ void Prod10::soktext_KeyPress(int tangent) {
             hamtaprodukt(s_, soknyckel_, sokkolumn_, sokriktning_);
         }
     } catch (const DbFel& e) {
-        dialog::meddelande(QStringLiteral("Produkten kunde inte hämtas: ") + e.text(),
+        dialog::meddelande(QStringLiteral("Produkten kunde inte hämtas: ") + meddelandetext(e),
                            QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
     }
     sokkolumn_.clear();
@@ -659,7 +659,7 @@ void Prod10::radera_Click() {
     try {
         antalRader = raderaprodukten(s_, nummer, fordrojd, Fordatum->text());
     } catch (const DbFel& e) {
-        dialog::meddelande(QStringLiteral("Produkten kunde inte tas bort: ") + e.text(),
+        dialog::meddelande(QStringLiteral("Produkten kunde inte tas bort: ") + meddelandetext(e),
                            QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
         return;
     }

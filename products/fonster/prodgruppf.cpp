@@ -99,11 +99,11 @@ void Prodgruppf::Spara_Click() {
         return;
     }
     try {
-        if (!redigering_->sparaRader()) throw DbFel(Data1->lastError().text());
+        if (!redigering_->sparaRader()) throw DbFel::fran(Data1->lastError(), Data1->database());
         sparaprodgrupper(s_);
     } catch (const DbFel& e) {
         dialog::meddelande(QStringLiteral("Produktgrupperna kunde inte sparas, de sparade är oförändrade: ") +
-                               e.text(),
+                               meddelandetext(e),
                            QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
         return;
     }

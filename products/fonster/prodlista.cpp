@@ -232,7 +232,8 @@ void prodlista::aktivera_Click() {
         });
     } catch (const DbFel& e) {
         ProgressBar1->hide();
-        dialog::meddelande(QStringLiteral("Priserna kunde inte aktiveras, inget har ändrats: ") + e.text(),
+        dialog::meddelande(QStringLiteral("Priserna kunde inte aktiveras, inget har ändrats: ") +
+                               meddelandetext(e),
                            QStringLiteral("Felmeddelande"), dialog::Ikon::Kritisk);
         return;
     }

@@ -10,7 +10,7 @@ void avslutaAvbrutnaSatser(const Session& s) {
     try {
         l = avslutaSatser(s);
     } catch (const DbFel& e) {
-        dialog::meddelande(u"Satser som avbröts mitt i kunde inte göras klara: "_s + e.text(),
+        dialog::meddelande(u"Satser som avbröts mitt i kunde inte göras klara: "_s + meddelandetext(e),
                            u"Felmeddelande"_s, dialog::Ikon::Kritisk);
         return;
     }

@@ -111,7 +111,7 @@ void Farliggods::Spara_Click() {
     try {
         sparafarliggods(s_, Prodnr->text(), d);
     } catch (const DbFel& e) {
-        dialog::meddelande(u"Uppgifterna kunde inte sparas: "_s + e.text(), u"Felmeddelande"_s,
+        dialog::meddelande(u"Uppgifterna kunde inte sparas: "_s + meddelandetext(e), u"Felmeddelande"_s,
                            dialog::Ikon::Kritisk);
     }
 }

@@ -11,7 +11,7 @@ bool forberedReceptsidan(const Session& s) {
     try {
         utan = forberedReceptdatabasen(s);
     } catch (const DbFel& f) {
-        dialog::meddelande(f.text(), u"Meddelande"_s, dialog::Ikon::Varning);
+        dialog::meddelande(meddelandetext(f), u"Meddelande"_s, dialog::Ikon::Varning);
         return false;
     }
     if (!utan.isEmpty())

@@ -158,7 +158,14 @@ void TabelUnder::skapa_Click(int rad) {
         skapatabell(s_, d.tabell);
     } catch (const DbFel& e) {
         tg.reset();
-        dialog::meddelande(e.text(), u"Felmeddelande"_s, dialog::Ikon::Kritisk);
+        bool finns = false;
+        try {
+            finns = tabellfinns(s_, d.tabell);
+        } catch (const DbFel&) {
+        }
+        dialog::meddelande(finns ? u"Tabellen %1 finns redan och har inte ändrats."_s.arg(d.tabell)
+                                 : u"Tabellen %1 kunde inte skapas: "_s.arg(d.tabell) + meddelandetext(e),
+                           u"Felmeddelande"_s, dialog::Ikon::Kritisk);
     }
 }
 
@@ -182,7 +189,7 @@ void TabelUnder::Skapakontoplan_Click() {
             u"Standardkontoplanen är skapad för räkenskapsår %1: %2 nya konton."_s.arg(s_.rakenskapsid)
                 .arg(nya));
     } catch (const DbFel& e) {
-        dialog::meddelande(e.text(), u"Felmeddelande"_s, dialog::Ikon::Kritisk);
+        dialog::meddelande(meddelandetext(e), u"Felmeddelande"_s, dialog::Ikon::Kritisk);
     }
 }
 
@@ -196,7 +203,7 @@ void TabelUnder::special1_Click() {
         Timglas tg;
         med->setText(rattaarkivpriser(s_).framsteg());
     } catch (const DbFel& e) {
-        dialog::meddelande(e.text(), u"Felmeddelande"_s, dialog::Ikon::Kritisk);
+        dialog::meddelande(meddelandetext(e), u"Felmeddelande"_s, dialog::Ikon::Kritisk);
     }
 }
 

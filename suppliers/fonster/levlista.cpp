@@ -111,7 +111,8 @@ void Levlista::hamptaplista(const QString& text, const QString& nyckeltyp) {
     try {
         sokleverantorer(s_, text, nyckeltyp);
     } catch (const DbFel& f) {
-        dialog::meddelande(u"Sökningen misslyckades: "_s + f.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+        dialog::meddelande(u"Sökningen misslyckades: "_s + meddelandetext(f), u"Fel"_s,
+                           dialog::Ikon::Kritisk);
     }
     visaRader();
 }

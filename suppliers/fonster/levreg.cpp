@@ -261,7 +261,8 @@ bool Levreg::sparalev() {
         try {
             finns = sparadleverantor(s_, s_.aktlevnamn);
         } catch (const DbFel& f) {
-            dialog::meddelande(u"Leverantören sparades inte: "_s + f.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+            dialog::meddelande(u"Leverantören sparades inte: "_s + meddelandetext(f), u"Fel"_s,
+                               dialog::Ikon::Kritisk);
             return false;
         }
         if (finns &&
@@ -273,7 +274,8 @@ bool Levreg::sparalev() {
     try {
         ::sparalev(s_);
     } catch (const DbFel& f) {
-        dialog::meddelande(u"Leverantören sparades inte: "_s + f.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+        dialog::meddelande(u"Leverantören sparades inte: "_s + meddelandetext(f), u"Fel"_s,
+                           dialog::Ikon::Kritisk);
         return false;
     }
     nylage_ = false;
@@ -290,7 +292,8 @@ void Levreg::radera_Click() {
     try {
         raderalev(s_, levnamn->text());
     } catch (const DbFel& f) {
-        dialog::meddelande(u"Leverantören togs inte bort: "_s + f.text(), u"Fel"_s, dialog::Ikon::Kritisk);
+        dialog::meddelande(u"Leverantören togs inte bort: "_s + meddelandetext(f), u"Fel"_s,
+                           dialog::Ikon::Kritisk);
         return;
     }
     ny_Click();
@@ -302,7 +305,7 @@ void Levreg::Utsk_Click() {
     try {
         rader = leverantorslista(s_);
     } catch (const DbFel& f) {
-        dialog::meddelande(u"Leverantörerna kunde inte läsas: "_s + f.text(), u"Fel"_s,
+        dialog::meddelande(u"Leverantörerna kunde inte läsas: "_s + meddelandetext(f), u"Fel"_s,
                            dialog::Ikon::Kritisk);
         return;
     }

@@ -486,7 +486,7 @@ void Levresreg::sp_Click() {
     try {
         registreralevres(s_, *hamtad_, d);
     } catch (const DbFel& f) {
-        fel(f.text());
+        fel(meddelandetext(f));
         return;
     }
     tomPanelen();
