@@ -65,7 +65,7 @@ Kassalasning laskassabok(const Session& s, const QString& from, const QString& t
     lokalskrivning(s, u"DELETE FROM Kassabok"_s);
     if (!r.ok()) {
         l.ok = false;
-        l.fel = u"Kassaboken kunde inte läsas: "_s + r.fel();
+        l.fel = u"Kassaboken kunde inte läsas: "_s + meddelandetext(r.dbfel());
     }
     const QString infoga =
         insattningssats(u"Kassabok"_s, {u"ID"_s, u"Datum"_s, u"Tid"_s, u"Typ"_s, u"Varref"_s, u"Text"_s,

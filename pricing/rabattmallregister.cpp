@@ -161,7 +161,8 @@ QString sparamallen(const Session& s, const QString& nummer, const QString& besk
 
     const Resultat r =
         lokallasning(s, QStringLiteral("SELECT %1 FROM Rabattmall ORDER BY rowid").arg(arbetskolumner));
-    if (!r.ok()) return QStringLiteral("Mallen kunde inte läsas: %1\n%2").arg(r.fel(), titel);
+    if (!r.ok())
+        return QStringLiteral("Mallen kunde inte läsas: %1\n%2").arg(meddelandetext(r.dbfel()), titel);
 
     // Every row is checked before the stored template is touched.
     struct Textfalt {

@@ -92,7 +92,7 @@ bool laddautskrposition(Session& s, const QString& typ, QString* fel) {
                                      "ORDER BY positnr NULLS FIRST"_s,
                                      {typ, s.klientid});
     if (!r.ok()) {
-        if (fel) *fel = r.fel();
+        if (fel) *fel = meddelandetext(r.dbfel());
         return false;
     }
     // A company that has stored no layout of the kind (a new one) prints with the built-in layout.

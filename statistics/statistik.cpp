@@ -505,7 +505,8 @@ bool sammvarref(Session& s, const Statistikval& v) {
     const Resultat r = arkivurval(s, v, u"Varreferens, "_s + summor(s), {}, {}, u"Varreferens"_s,
                                   u"Varreferens NULLS FIRST"_s);
     if (!r.ok()) {
-        dialog::meddelande(u"Statistiken kunde inte läsas: "_s + r.fel(), u"Felmeddelande"_s);
+        dialog::meddelande(u"Statistiken kunde inte läsas: "_s + meddelandetext(r.dbfel()),
+                           u"Felmeddelande"_s);
         return false;
     }
     if (r.tom()) return false;
@@ -619,8 +620,8 @@ Resultat rankning(const Session& s, const Statistikval& v, bool medNamn, bool me
                        u" AS Registergrupp, (SELECT k.Kundnamn "_s + registret + u" AS Registernamn"_s;
     Parametrar forst{s.klientid, s.klientid};
     if (reskontra) {
-        for (const auto& [tabell, namn] : {std::pair{u"Kundres"_s, u"Kundressumma"_s},
-                                           std::pair{u"kundresark"_s, u"Arkivsumma"_s}}) {
+        for (const auto& [tabell, namn] :
+             {std::pair{u"Kundres"_s, u"Kundressumma"_s}, std::pair{u"kundresark"_s, u"Arkivsumma"_s}}) {
             kolumner += u", (SELECT SUM(x.Fakturabelopp) FROM %1 x WHERE x.clientid = ? AND x.Kundnummer = "
                         u"Orderarkiv.Kundnummer AND x.Fakturadatum >= ? AND x.Fakturadatum <= ?) AS %2"_s.arg(
                             tabell, namn);
@@ -709,7 +710,8 @@ bool Kontostat(Session& s, const Statistikval& v) {
             u"o.Produktnummer, o.Regdatum, o.Produktnamn NULLS FIRST, summa NULLS FIRST"_s,
         {s.klientid, v.kontonr, s.klientid, v.from, v.tom});
     if (!r.ok()) {
-        dialog::meddelande(u"Statistiken kunde inte läsas: "_s + r.fel(), u"Felmeddelande"_s);
+        dialog::meddelande(u"Statistiken kunde inte läsas: "_s + meddelandetext(r.dbfel()),
+                           u"Felmeddelande"_s);
         return false;
     }
     if (r.tom()) return false;
@@ -755,7 +757,8 @@ bool Kundresstat(Session& s, const Statistikval& v) {
     const bool lastMedRankning = r.ok();
     if (!lastMedRankning) r = rankning(s, v, false, false);
     if (!r.ok()) {
-        dialog::meddelande(u"Statistiken kunde inte läsas: "_s + r.fel(), u"Felmeddelande"_s);
+        dialog::meddelande(u"Statistiken kunde inte läsas: "_s + meddelandetext(r.dbfel()),
+                           u"Felmeddelande"_s);
         return false;
     }
     if (r.tom()) return false;

@@ -94,7 +94,7 @@ QStringList kontrollerabetalning(const Session& s, Betalsatt b, const QList<Levr
             serverlasning(s, u"SELECT Fakturabelopp FROM Levres WHERE clientid = ? AND Levresnr = ?"_s,
                           {s.klientid, r.levresnummer});
         if (!l.ok()) {
-            fel << u"Leverantörsreskontran kunde inte läsas: "_s + l.fel();
+            fel << u"Leverantörsreskontran kunde inte läsas: "_s + meddelandetext(l.dbfel());
             return fel;
         }
         if (l.tom())

@@ -158,7 +158,7 @@ QString levresurval(const Session& s, Levresurval u, const QString& urvaltext, b
     for (const Lasning& l : lasningar(s, u, urvaltext)) {
         const Resultat r = serverlasning(s, l.sats, l.p);
         if (!r.ok()) {
-            fel = u"Leverantörsreskontran kunde inte läsas: "_s + r.fel();
+            fel = u"Leverantörsreskontran kunde inte läsas: "_s + meddelandetext(r.dbfel());
             break;
         }
         kopiera(s, r, l, status, total);
