@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDir>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -84,7 +85,11 @@ std::optional<QByteArray> sieinnehall(Session& s) {
                           dagbokRadordning,
                       {s.klientid, s.rakenskapsid, double(*nasta)});
     if (!v.ok()) throw v.dbfel();
-    if (v.tom()) return std::nullopt;
+    // A year before its first voucher still has its opening balances to hand over; only a year with
+    // neither an account nor a voucher has nothing to write.
+    const bool utanKonton = std::none_of(s.kontoplanlista.cbegin(), s.kontoplanlista.cend(),
+                                         [](const Kontoplanrad& k) { return k.kontonummer.size() > 3; });
+    if (v.tom() && utanKonton) return std::nullopt;
     // Every voucher carries its date in the file; one stored without a date (or with a text that is none)
     // cannot be exported, and the user is told which to correct.
     QStringList utanDatum;
@@ -138,7 +143,7 @@ std::optional<QByteArray> sieinnehall(Session& s) {
         rader << u"#TRANS %1 {} %2"_s.arg(utanstyrtecken(v.text(i, u"Kontonummer")),
                                           siebelopp(v.belopp(i, u"Belopp")));
     }
-    rader << u"}"_s;
+    if (foregaende) rader << u"}"_s;
     return tillKodsida(rader.join(u"\r\n"_s) + u"\r\n"_s, "CP437");
 }
 
@@ -151,7 +156,7 @@ Sieexport sieexport(Session& s) {
     const std::optional<QString> fil = siefilnamn(s);
     if (!fil) return {Siesvar::OgiltigtFilnamn, {}};
     const std::optional<QByteArray> innehall = sieinnehall(s);
-    if (!innehall) return {Siesvar::IngaVerifikationer, *fil};
+    if (!innehall) return {Siesvar::TomtAr, *fil};
     QSaveFile f(*fil);
     // The file leaves the company: owner-only like the program's other files, set before it is written.
     if (!f.open(QIODevice::WriteOnly) ||

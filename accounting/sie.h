@@ -17,8 +17,9 @@ Money hamtakontosumma(const Session& s, const QString& fran, const QString& till
 // An amount as the file writes it: its shortest decimal form with a point ("1250", "-99.5", "0.25", "0").
 QString siebelopp(Money m);
 
-// The file's content for the current fiscal year; nothing when the year has no voucher in the number range
-// of its voucher series. Reads the voucher series (which sets arsborjan and arsslut) and loads the chart
+// The file's content for the current fiscal year, its vouchers those in the number range of its voucher
+// series; a year without a voucher yet gives its accounts and balances alone. Nothing when the year has
+// neither an account nor a voucher. Reads the voucher series (which sets arsborjan and arsslut) and loads the chart
 // afresh. Throws DbFel, NummerserieSaknas when the year has no voucher series, and DbFel naming the
 // vouchers when a stored voucher has no date. Texts are quoted with a backslash before a backslash or a
 // quote; control characters are written as blanks.
@@ -26,11 +27,11 @@ std::optional<QByteArray> sieinnehall(Session& s);
 
 enum class Siesvar {
     Skriven,
-    IngaVerifikationer, // nothing to export: no file was written or changed
+    TomtAr,          // the year has neither an account nor a voucher: no file was written or changed
     OgiltigtFilnamn,    // the company key or fiscal-year id cannot be part of a file name
 };
 struct Sieexport {
-    Siesvar svar = Siesvar::IngaVerifikationer;
+    Siesvar svar = Siesvar::TomtAr;
     QString fil; // the file's path
 };
 // The file name of the current company and fiscal year in the program folder, or nothing when the key or

@@ -6,6 +6,9 @@
 #include "core/session.h"
 #include "core/stdkontoplan.h"
 
+#include <QHash>
+#include <algorithm>
+
 namespace {
 
 bool tomtId(const QString& id) {
@@ -36,15 +39,68 @@ void skrivVerifserie(const Session& s, const QString& id, double nasta, const QS
         {s.klientid, verifserie(id), nasta, rakenskapsarsdatum(borjan, slut)});
 }
 
-void kopieraKontoplan(const Session& s, const QString& id) {
+// Each account's sum of the journal amounts of the fiscal year id: with its opening balance, the account's
+// balance at the end of the year.
+QHash<QString, Money> arssummor(const Session& s, const QString& id) {
+    const Resultat r = serverlasning(s,
+                                     QStringLiteral("SELECT Kontonummer, SUM(Belopp) AS summa FROM Dagbok "
+                                                    "WHERE ClientId = ? AND RakenskapID = ? GROUP BY Kontonummer"),
+                                     {s.klientid, id});
+    if (!r.ok()) throw r.dbfel();
+    QHash<QString, Money> summor;
+    for (int i = 0; i < r.antal(); ++i)
+        summor[r.text(i, QStringLiteral("Kontonummer"))] += r.belopp(i, QStringLiteral("summa"));
+    return summor;
+}
+
+// The new year's chart: the current year's accounts, balance accounts opening at their closing balance and
+// result accounts at 0, the year's result carried to the result account. A balance account that has lines
+// but is missing from the chart is added, so the opening balances still sum to zero. Returns the result
+// that no account received (0 when it went to the result account).
+Money kopieraKontoplan(const Session& s, const QString& id) {
+    QHash<QString, Money> summor = arssummor(s, s.rakenskapsid);
+    QList<Kontoplanrad> konton;
+    Money resultat;
+    for (const Kontoplanrad& k : s.kontoplanlista) {
+        // An account without a number is no account; the accounts after it are still copied.
+        if (k.kontonummer.trimmed().isEmpty()) continue;
+        Kontoplanrad ny = k;
+        // A number the chart holds twice has its lines counted once, with its first row.
+        const Money utgaende = k.ingaendebalans + summor.take(k.kontonummer);
+        if (arBalanskonto(k.kontonummer)) {
+            ny.ingaendebalans = utgaende;
+        } else {
+            ny.ingaendebalans = Money();
+            resultat += utgaende;
+        }
+        konton.append(ny);
+    }
+    QStringList utanforPlanen = summor.keys();
+    utanforPlanen.sort();
+    for (const QString& nummer : std::as_const(utanforPlanen)) {
+        if (!arBalanskonto(nummer)) {
+            resultat += summor.value(nummer);
+            continue;
+        }
+        if (nummer.trimmed().isEmpty()) continue;
+        Kontoplanrad ny;
+        ny.kontonummer = nummer;
+        ny.ingaendebalans = summor.value(nummer);
+        konton.append(ny);
+    }
+    auto resultatkonto = std::find_if(konton.begin(), konton.end(),
+                                      [](const Kontoplanrad& k) { return k.kontonummer == aretsResultatkonto; });
+    if (resultatkonto != konton.end()) {
+        resultatkonto->ingaendebalans += resultat;
+        resultat = Money();
+    }
+
     const QString sql = QStringLiteral(
         "INSERT INTO Kontoplan (ClientID, RakenskapID, Kontonummer, Kontonamn, Ingaendebalans, Janbudget, "
         "Febbudget, Marsbudget, Aprilbudget, Majbudget, Junibudget, Julibudget, Augbudget, Septbudget, "
         "Oktbudget, "
         "Novbudget, Decbudget) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    for (const Kontoplanrad& k : s.kontoplanlista) {
-        // An account without a number is no account; the accounts after it are still copied.
-        if (k.kontonummer.trimmed().isEmpty()) continue;
+    for (const Kontoplanrad& k : std::as_const(konton)) {
         Parametrar p{s.klientid, id, k.kontonummer, k.kontonamn};
         for (Money m :
              {k.ingaendebalans, k.janbudget, k.febbudget, k.marsbudget, k.aprilbudget, k.majbudget,
@@ -52,6 +108,7 @@ void kopieraKontoplan(const Session& s, const QString& id) {
             p.append(QVariant::fromValue(m));
         serverskrivning(s, sql, p);
     }
+    return resultat;
 }
 
 } // namespace
@@ -88,20 +145,25 @@ Rakenskapsarsvar sparararakenskapsar(const Session& s, const QString& id, const 
     return Rakenskapsarsvar::Klart;
 }
 
-Rakenskapsarsvar skaparakenskapsar(Session& s, const QString& id, const QString& borjan, const QString& slut,
+bool arBalanskonto(const QString& kontonummer) {
+    return kontonummer < QStringLiteral("3000");
+}
+
+Nyttrakenskapsar skaparakenskapsar(Session& s, const QString& id, const QString& borjan, const QString& slut,
                                    Kontoplankalla kalla) {
     laddakontoplan(s);
-    if (tomtId(id)) return Rakenskapsarsvar::IdSaknas;
+    if (tomtId(id)) return {Rakenskapsarsvar::IdSaknas, {}};
     Transaktion t(s);
     // A year with its series exists: its dates and its chart stay as they are.
-    if (harVerifserie(s, id)) return Rakenskapsarsvar::FinnsRedan;
+    if (harVerifserie(s, id)) return {Rakenskapsarsvar::FinnsRedan, {}};
     skrivVerifserie(s, id, 1, borjan, slut);
+    Nyttrakenskapsar svar{Rakenskapsarsvar::Klart, {}};
     if (!harKontoplan(s, id)) {
         if (kalla == Kontoplankalla::Standard)
             skapastdkontoplan(s, id);
         else
-            kopieraKontoplan(s, id);
+            svar.resultatUtanKonto = kopieraKontoplan(s, id);
     }
     t.commit();
-    return Rakenskapsarsvar::Klart;
+    return svar;
 }

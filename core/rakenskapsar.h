@@ -2,6 +2,8 @@
 // Fiscal years: a year is its voucher series ("Nästa verifnummer " followed by the id, whose Senast2 holds
 // the first and the last date) and its chart of accounts in Kontoplan. These routines fetch a year's
 // dates, save them, and create a year with a copy of the current year's chart or the standard chart.
+#include "core/money.h"
+
 #include <QString>
 
 struct Session;
@@ -42,11 +44,29 @@ enum class Kontoplankalla {
     Standard, // the standard chart ("Standard kontoplan")
 };
 
+// The account that receives the year's result when a new year opens: "Redovisat resultat" of the standard
+// chart.
+inline const QString aretsResultatkonto = QStringLiteral("2099");
+
+// A balance-sheet account (a number sorting before "3000", as the reports divide the chart); the others
+// are result accounts.
+bool arBalanskonto(const QString& kontonummer);
+
+struct Nyttrakenskapsar {
+    Rakenskapsarsvar svar = Rakenskapsarsvar::Klart;
+    // The year's result that no account received, because the chart has no account aretsResultatkonto; 0
+    // otherwise.
+    Money resultatUtanKonto;
+};
+
 // Creates the fiscal year id: its voucher series (next voucher 1, the two dates) and its chart of accounts.
 // Kopiera copies the chart of the current fiscal year (kontoplanlista is loaded afresh first) with each
-// account's number, name, opening balance and twelve monthly budgets, accounts without a number left out;
-// Standard writes the standard chart. An id that has a voucher series already is refused with FinnsRedan
-// and nothing changes; a chart that the id has already (made in the chart window) is kept and not added
-// to. The new year does not become the current one. One transaction; throws DbFel.
-Rakenskapsarsvar skaparakenskapsar(Session& s, const QString& id, const QString& borjan, const QString& slut,
+// account's number, name and twelve monthly budgets, accounts without a number left out. The new year
+// opens where the current one closes, as its journal stands now: a balance account at its opening balance
+// plus the year's journal amounts, a result account at 0, and the year's result (the result accounts'
+// closing balances) added to aretsResultatkonto. A balance account with journal lines that the chart lacks
+// is added without a name. Standard writes the standard chart. An id that has a voucher series already is
+// refused with FinnsRedan and nothing changes; a chart that the id has already (made in the chart window)
+// is kept and not added to. The new year does not become the current one. One transaction; throws DbFel.
+Nyttrakenskapsar skaparakenskapsar(Session& s, const QString& id, const QString& borjan, const QString& slut,
                                    Kontoplankalla kalla = Kontoplankalla::Kopiera);

@@ -40,10 +40,10 @@ void SIEexprot::TYP4_Click() {
                            "innehålla / \\ : eller börja med en punkt."_s.arg(s_.klientid, s_.rakenskapsid),
                            u"Fel"_s, dialog::Ikon::Kritisk);
         break;
-    case Siesvar::IngaVerifikationer:
-        dialog::meddelande(
-            u"Räkenskapsåret %1 har inga verifikationer; ingen fil har skrivits."_s.arg(s_.rakenskapsid),
-            u"Meddelande"_s);
+    case Siesvar::TomtAr:
+        dialog::meddelande(u"Räkenskapsåret %1 har varken kontoplan eller verifikationer; ingen fil har "
+                           "skrivits. Lägg upp kontoplanen för året och exportera igen."_s.arg(s_.rakenskapsid),
+                           u"Meddelande"_s);
         break;
     case Siesvar::Skriven:
         dialog::meddelande(u"SIE-filen är skriven: %1"_s.arg(QDir::toNativeSeparators(e.fil)),

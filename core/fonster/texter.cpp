@@ -10,6 +10,7 @@
 #include "core/menyval.h"
 #include "core/nummerserie.h"
 #include "core/rakenskapsar.h"
+#include "core/talformat.h"
 #include "core/timglas.h"
 
 #include <QCheckBox>
@@ -399,7 +400,8 @@ void Texter::skapid_Click() {
     try {
         const Kontoplankalla kalla =
             standardoption->isChecked() ? Kontoplankalla::Standard : Kontoplankalla::Kopiera;
-        switch (skaparakenskapsar(s_, ID->text(), Rbegin->text(), Rend->text(), kalla)) {
+        const Nyttrakenskapsar nytt = skaparakenskapsar(s_, ID->text(), Rbegin->text(), Rend->text(), kalla);
+        switch (nytt.svar) {
         case Rakenskapsarsvar::IdSaknas:
             dialog::meddelande(rakenskapsidSaknasText, s_.programtitel, dialog::Ikon::Ingen);
             break;
@@ -408,6 +410,15 @@ void Texter::skapid_Click() {
             break;
         case Rakenskapsarsvar::Klart:
             getnummerserier(); // the new voucher series among the company's series at once
+            if (!nytt.resultatUtanKonto.arNoll())
+                dialog::meddelande(
+                    QStringLiteral("Räkenskapsåret %1 är skapat, men kontoplanen har inget konto %2 för årets "
+                                   "resultat. Årets resultat, %3 kr, finns därför inte med i de ingående "
+                                   "balanserna. Lägg till konto %2 i kontoplanen för %1 med ingående balans "
+                                   "%3.")
+                        .arg(ID->text().trimmed(), aretsResultatkonto,
+                             formatera(nytt.resultatUtanKonto, u"Standard")),
+                    s_.programtitel);
             break;
         case Rakenskapsarsvar::FinnsEj:
             break;

@@ -9,6 +9,7 @@
 #include "accounting/verifikation.h"
 #include "bokforingsmiljo.h"
 #include "core/fonster/about.h"
+#include "core/rakenskapsar.h"
 #include "core/fonster/startmeny.h"
 
 #include <QAction>
@@ -385,15 +386,112 @@ TEST_F(SieDb, VerifikationUtanDatumStopparExportenMedSittNummer) {
     EXPECT_FALSE(QFile::exists(fil));
 }
 
-TEST_F(SieDb, IngetSkrivsUtanVerifikationerOchNamnetProvas) {
+TEST_F(SieDb, IngetSkrivsForEttTomtArOchNamnetProvas) {
     s().rakenskapsid = u"2025"_s;
     serie(u"Nästa verifnummer 2025"_s, 1, u"2025-01-01 2025-12-31"_s);
-    EXPECT_EQ(sieexport(s()).svar, Siesvar::IngaVerifikationer);
+    EXPECT_EQ(sieexport(s()).svar, Siesvar::TomtAr);
     EXPECT_FALSE(QFile::exists(QDir(miljo->katalog()).filePath(s().klientid + u"2025.SE"_s)));
     s().rakenskapsid = u"../x"_s;
     EXPECT_EQ(sieexport(s()).svar, Siesvar::OgiltigtFilnamn);
     s().rakenskapsid = u"2026"_s;
     EXPECT_THROW(sieexport(s()), DbFel); // no voucher series
+}
+
+// A shop's first turn of the year: 2025 is created from 2024 and opens where 2024 closed.
+class ArsskifteDb : public BokforingDb {
+protected:
+    void SetUp() override {
+        BokforingDb::SetUp();
+        s().programkatalog = miljo->katalog();
+        konto(u"1510"_s, u"Kundfordringar"_s);
+        konto(u"1930"_s, u"Företagskonto"_s, 10000);
+        konto(u"2081"_s, u"Aktiekapital"_s, -10000);
+        konto(u"3010"_s, u"Försäljning"_s);
+        bokfor(u"2024-05-02"_s, u"1510"_s, u"3010"_s, 5000);
+        bokfor(u"2024-06-01"_s, u"1930"_s, u"1510"_s, 3000);
+    }
+    void bokfor(const QString& datum, const QString& debet, const QString& kredit, int kronor) {
+        sparaverifikation(s(), {datum,
+                                u"Verifikation"_s,
+                                {{debet, {}, {}, Money::kronor(kronor), {}},
+                                 {kredit, {}, {}, {}, Money::kronor(-kronor)}},
+                                {},
+                                false,
+                                {}});
+    }
+    Siefil exportera() {
+        const Sieexport e = sieexport(s());
+        EXPECT_EQ(e.svar, Siesvar::Skriven);
+        QFile f(e.fil);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << e.fil.toStdString();
+        Siefil sie = lasSie(f.readAll());
+        EXPECT_TRUE(sie.fel.isEmpty()) << sie.fel.join(u'\n').toStdString();
+        return sie;
+    }
+    Nyttrakenskapsar skapa2025() {
+        return skaparakenskapsar(s(), u"2025"_s, u"2025-01-01"_s, u"2025-12-31"_s);
+    }
+    void till(const QString& ar) {
+        s().rakenskapsid = ar;
+        s().arsborjan = ar + u"-01-01"_s;
+        s().arsslut = ar + u"-12-31"_s;
+    }
+};
+
+TEST_F(ArsskifteDb, NyttArOppnarVidForraSlutbalanserOchResultatet) {
+    konto(u"2099"_s, u"Redovisat resultat"_s);
+    const Siefil ar2024 = exportera();
+    EXPECT_EQ(ar2024.ub.value(u"1510"_s), 200000);
+    EXPECT_EQ(ar2024.ub.value(u"1930"_s), 1300000);
+    EXPECT_EQ(ar2024.res.value(u"3010"_s), -500000);
+
+    const Nyttrakenskapsar nytt = skapa2025();
+    EXPECT_EQ(nytt.svar, Rakenskapsarsvar::Klart);
+    EXPECT_TRUE(nytt.resultatUtanKonto.arNoll());
+    till(u"2025"_s);
+    // Before the first voucher of the year the file holds its opening balances.
+    const Siefil fore = exportera();
+    EXPECT_TRUE(fore.verifikationer.isEmpty());
+    const QMap<QString, qint64> ib{
+        {u"1510"_s, 200000}, {u"1930"_s, 1300000}, {u"2081"_s, -1000000}, {u"2099"_s, -500000}};
+    EXPECT_EQ(fore.ib, ib);
+    EXPECT_EQ(fore.ub, ib);
+    EXPECT_EQ(fore.res.value(u"3010"_s, -1), 0);
+    qint64 summa = 0;
+    for (qint64 b : fore.ib)
+        summa += b;
+    EXPECT_EQ(summa, 0);
+    // Every balance account opens at last year's closing balance, the year's result added to 2099.
+    for (auto it = ar2024.ub.cbegin(); it != ar2024.ub.cend(); ++it)
+        EXPECT_EQ(fore.ib.value(it.key()), it.value() + (it.key() == u"2099"_s ? -500000 : 0)) << it.key().toStdString();
+
+    bokfor(u"2025-01-10"_s, u"1930"_s, u"1510"_s, 2000);
+    const Siefil efter = exportera();
+    EXPECT_EQ(efter.ub.value(u"1510"_s), 0);
+    EXPECT_EQ(efter.ub.value(u"1930"_s), 1500000);
+    ASSERT_EQ(efter.verifikationer.size(), 1);
+}
+
+TEST_F(ArsskifteDb, UtanResultatkontoSagsResultatetOchBalanskontonUtanforPlanenFoljerMed) {
+    // A payment booked on an account the chart lacks still moves the bank's balance.
+    bokfor(u"2024-07-01"_s, u"1940"_s, u"1930"_s, 500);
+    const Nyttrakenskapsar nytt = skapa2025();
+    EXPECT_EQ(nytt.svar, Rakenskapsarsvar::Klart);
+    EXPECT_EQ(nytt.resultatUtanKonto, Money::kronor(-5000));
+    till(u"2025"_s);
+    const Siefil sie = exportera();
+    const QMap<QString, qint64> ib{
+        {u"1510"_s, 200000}, {u"1930"_s, 1250000}, {u"1940"_s, 50000}, {u"2081"_s, -1000000}};
+    EXPECT_EQ(sie.ib, ib);
+    EXPECT_EQ(sie.konton.value(u"1940"_s), QString());
+    EXPECT_FALSE(sie.ib.contains(u"2099"_s));
+
+    // A second create of the year changes nothing, whatever 2024 got since.
+    till(u"2024"_s);
+    bokfor(u"2024-12-30"_s, u"1930"_s, u"3010"_s, 100);
+    EXPECT_EQ(skapa2025().svar, Rakenskapsarsvar::FinnsRedan);
+    till(u"2025"_s);
+    EXPECT_EQ(exportera().ib, ib);
 }
 
 TEST_F(SieDb, FonstretOppnasFranAboutOchExporterar) {
@@ -422,13 +520,24 @@ TEST_F(SieDb, FonstretOppnasFranAboutOchExporterar) {
               {}});
     f->TYP4->click();
     EXPECT_TRUE(lasfil().contains("Tredje"));
-    // A year without vouchers writes nothing and says so.
+    // A year with neither a chart nor a voucher writes nothing and says so.
     dialogtest::rensaVisade();
     s().rakenskapsid = u"2025"_s;
     serie(u"Nästa verifnummer 2025"_s, 1, u"2025-01-01 2025-12-31"_s);
     f->TYP4->click();
     EXPECT_EQ(dialogtest::visadeTexter(),
-              QStringList{u"Räkenskapsåret 2025 har inga verifikationer; ingen fil har skrivits."_s});
+              QStringList{u"Räkenskapsåret 2025 har varken kontoplan eller verifikationer; ingen fil har "
+                          "skrivits. Lägg upp kontoplanen för året och exportera igen."_s});
+    // With its chart, the year before its first voucher is written with its opening balances.
+    dialogtest::rensaVisade();
+    konto(u"1930"_s, u"Företagskonto"_s, 1150.5, u"2025"_s);
+    f->TYP4->click();
+    ASSERT_EQ(dialogtest::visade().size(), 1);
+    EXPECT_TRUE(dialogtest::visade()[0].text.startsWith(u"SIE-filen är skriven: "_s));
+    QFile fil(QDir(miljo->katalog()).filePath(s().klientid + u"2025.SE"_s));
+    ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+    const QByteArray innehall = fil.readAll();
+    EXPECT_TRUE(innehall.endsWith("#IB 0 1930 1150.5\r\n#UB 0 1930 1150.5\r\n")) << innehall.toStdString();
 }
 
 } // namespace

@@ -151,7 +151,12 @@ TEST_F(RakenskapsarDb, SkapaKopierarHelaKontoplanen) {
 
     fyll(*w, u"2011"_s, u"2011-01-01"_s, u"2011-12-31"_s);
     QTest::mouseClick(w->skapid, Qt::LeftButton);
-    EXPECT_EQ(visat(), QStringList());
+    // The result accounts' balances (accounts 3000 to 4990) are the year's result, which this chart has
+    // no account for: the clerk is told the amount.
+    EXPECT_EQ(visat(), QStringList{u"Räkenskapsåret 2011 är skapat, men kontoplanen har inget konto 2099 för "
+                                   "årets resultat. Årets resultat, 74 875,00 kr, finns därför inte med i de "
+                                   "ingående balanserna. Lägg till konto 2099 i kontoplanen för 2011 med "
+                                   "ingående balans 74 875,00."_s});
     EXPECT_EQ(konton(u"2011"_s), 400);
     EXPECT_EQ(konton(u"2010"_s), 400);
     const Resultat r = las(u"SELECT Next1, Senast2 FROM nummerserier WHERE clientid = ? AND Serienamn = ?"_s,
@@ -160,7 +165,14 @@ TEST_F(RakenskapsarDb, SkapaKopierarHelaKontoplanen) {
     EXPECT_EQ(r.tal(0, u"Next1"_s), 1);
     EXPECT_EQ(r.text(0, u"Senast2"_s), u"2011-01-01 2011-12-31"_s);
 
-    // Opening balances and budgets carried unchanged; no VAT type and no group in the new year.
+    // A balance account without journal lines opens at its opening balance, a result account at 0;
+    // budgets are carried unchanged; no VAT type and no group in the new year.
+    const Resultat resultatkonto = las(u"SELECT Ingaendebalans, Janbudget FROM Kontoplan WHERE ClientID = ? "
+                                       "AND RakenskapID = ? AND Kontonummer = ?"_s,
+                                       {u"FIRMA"_s, u"2011"_s, u"3030"_s});
+    ASSERT_EQ(resultatkonto.antal(), 1);
+    EXPECT_TRUE(resultatkonto.belopp(0, u"Ingaendebalans"_s).arNoll());
+    EXPECT_EQ(resultatkonto.belopp(0, u"Janbudget"_s), Money::franRa(1005000));
     const Resultat k =
         las(u"SELECT Kontonamn, Ingaendebalans, Janbudget, Decbudget, Momstyp, Kontogrupp FROM Kontoplan "
             "WHERE ClientID = ? AND RakenskapID = ? AND Kontonummer = ?"_s,
