@@ -31,16 +31,40 @@ const std::array<char16_t, 256>& teckentabell() {
     return t;
 }
 
+// An editor's byte-order mark is no part of the line it stands before, and one file joined after another
+// brings its mark along to the start of a line.
+QByteArray utanByteordningsmarkering(const QByteArray& bytes) {
+    constexpr QByteArrayView markering("\xEF\xBB\xBF");
+    if (!bytes.startsWith(markering) && !bytes.contains("\n\xEF\xBB\xBF")) return bytes;
+    const QByteArrayView in(bytes);
+    QByteArray ut;
+    ut.reserve(bytes.size());
+    for (qsizetype i = 0; i < in.size();) {
+        while (in.sliced(i).startsWith(markering))
+            i += markering.size();
+        const qsizetype slut = in.indexOf('\n', i);
+        const qsizetype nasta = slut < 0 ? in.size() : slut + 1;
+        ut.append(in.sliced(i, nasta - i));
+        i = nasta;
+    }
+    return ut;
+}
+
 } // namespace
 
-QString avkodaPrisfil(const QByteArray& bytes) {
+QString avkodaPrisfil(const QByteArray& fil) {
+    // The mark decides nothing: a file of the old code pages may carry one too (an editor set wrong, two
+    // files joined), and read as UTF-8 it would lose every Swedish letter.
+    const QByteArray bytes = utanByteordningsmarkering(fil);
     // Today's spreadsheets and most suppliers write UTF-8. A file of the old code pages is hardly ever valid
-    // UTF-8 once it holds a letter beyond ASCII, so such a file reads exactly as before.
-    // An ASCII file reads the same either way (a byte-order mark is not ASCII).
+    // UTF-8 once it holds a letter beyond ASCII, so such a file reads exactly as before. An ASCII file reads
+    // the same either way.
     if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; })) {
-        QStringDecoder utf8(QStringDecoder::Utf8); // skips a byte-order mark
+        // Stateless: a letter of the old code pages as the file's last byte is no UTF-8 character waiting
+        // for the rest of it.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text = utf8(bytes);
-        if (!utf8.hasError() || bytes.startsWith("\xEF\xBB\xBF")) return text;
+        if (!utf8.hasError()) return text;
     }
     const auto& t = teckentabell();
     QString ut(bytes.size(), Qt::Uninitialized);

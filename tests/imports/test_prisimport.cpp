@@ -575,25 +575,39 @@ TEST_F(PrisimportDb, FonstretKorImportenOchVagrarObehoriga) {
 }
 
 // A price file saved as UTF-8, with or without a byte-order mark, keeps its names and its positions
-// (counted in characters); the old code pages read as before.
+// (counted in characters); the old code pages read as before, behind a byte-order mark too. Neither the
+// mark nor a replacement character is stored anywhere in the row.
 TEST_F(PrisimportDb, EnUtf8FilBeharSinaNamn) {
     const auto utf8linje = [](const QString& nr, const QString& namn, int ore) {
         return (nr.leftJustified(8, u' ') + namn.leftJustified(30, u' ') +
                 QString::number(ore).rightJustified(7, u'0') + u"\r\n"_s)
             .toUtf8();
     };
-    const QString farg = u"Färg åö"_s;
+    const QString farg = u"Färg åö"_s, asa = u"Åsa ÄÖ"_s;
+    const Money hundra = Money::kronor(100);
+    struct Vantad {
+        QString prodnr, prodnamn;
+        Money inpris;
+    };
     const struct {
         const char* namn;
         QByteArray fil;
-        QString prodnr, prodnamn;
+        QList<Vantad> produkter;
     } fall[] = {
-        {"UTF-8 med BOM", "\xEF\xBB\xBF" + utf8linje(u"U1"_s, farg, 10000), u"U1"_s, farg},
-        {"UTF-8 utan BOM", utf8linje(u"U2"_s, farg, 10000), u"U2"_s, farg},
-        {"UTF-8 med BOM, bara ASCII", "\xEF\xBB\xBF" + utf8linje(u"U3"_s, u"Farg ao"_s, 10000), u"U3"_s,
-         u"Farg ao"_s},
-        {"kodsida 850", linje("D1", "F\x84rg \x86\x94", 10000), u"D1"_s, farg},
-        {"Windows-1252", linje("W1", "F\xe4rg \xe5\xf6", 10000), u"W1"_s, farg},
+        {"UTF-8 med BOM", "\xEF\xBB\xBF" + utf8linje(u"U1"_s, farg, 10000), {{u"U1"_s, farg, hundra}}},
+        {"UTF-8 utan BOM", utf8linje(u"U2"_s, farg, 10000), {{u"U2"_s, farg, hundra}}},
+        {"UTF-8 med BOM, bara ASCII",
+         "\xEF\xBB\xBF" + utf8linje(u"U3"_s, u"Farg ao"_s, 10000),
+         {{u"U3"_s, u"Farg ao"_s, hundra}}},
+        {"kodsida 850", linje("D1", "F\x84rg \x86\x94", 10000), {{u"D1"_s, farg, hundra}}},
+        {"Windows-1252", linje("W1", "F\xe4rg \xe5\xf6", 10000), {{u"W1"_s, farg, hundra}}},
+        // The mark says UTF-8, the bytes are Windows-1252 or the DOS code page.
+        {"BOM med Windows-1252",
+         "\xEF\xBB\xBF" + linje("B1", "F\xe4rg \xe5\xf6", 123) + linje("B2", "\xc5sa \xc4\xd6", 20000),
+         {{u"B1"_s, farg, Money::franRa(12300)}, {u"B2"_s, asa, Money::kronor(200)}}},
+        {"BOM med kodsida 850",
+         "\xEF\xBB\xBF" + linje("B3", "\x8fsa \x8e\x99", 4550),
+         {{u"B3"_s, asa, Money::franRa(455000)}}},
     };
     s().behorighetsniva = 2;
     auto* w = new Standardimport(s());
@@ -608,10 +622,18 @@ TEST_F(PrisimportDb, EnUtf8FilBeharSinaNamn) {
         dialogtest::svaraJa();
         QTest::mouseClick(w->starta, Qt::LeftButton);
         const Resultat p = produkter();
-        ASSERT_EQ(p.antal(), 1);
-        EXPECT_EQ(p.text(0, u"Prodnummer"_s).trimmed(), f.prodnr);
-        EXPECT_EQ(p.text(0, u"Prodnamn"_s).trimmed(), f.prodnamn);
-        EXPECT_EQ(p.belopp(0, u"Inpris"_s), Money::kronor(100));
+        ASSERT_EQ(p.antal(), f.produkter.size());
+        for (int i = 0; i < p.antal(); ++i) {
+            const Vantad& v = f.produkter[i];
+            EXPECT_EQ(p.text(i, u"Prodnummer"_s).trimmed(), v.prodnr);
+            EXPECT_EQ(p.text(i, u"Bestallningsnummer"_s).trimmed(), v.prodnr);
+            EXPECT_EQ(p.text(i, u"Prodnamn"_s).trimmed(), v.prodnamn);
+            EXPECT_EQ(p.belopp(i, u"Inpris"_s), v.inpris);
+            for (const QString& k : p.kolumner()) {
+                const QString t = p.text(i, k);
+                EXPECT_FALSE(t.contains(QChar(0xFFFD)) || t.contains(QChar(0xFEFF))) << k.toStdString();
+            }
+        }
     }
     w->close();
 }

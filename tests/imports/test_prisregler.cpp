@@ -54,6 +54,40 @@ TEST(Prisfil, DosOchWindowsTeckentabellerGerDeSvenskaBokstaverna) {
     EXPECT_EQ(prisfalt(u"abc"_s, 0, 2), QString());
 }
 
+// A UTF-8 byte-order mark is dropped and decides nothing: the bytes after it choose the decoding, as in a
+// file without it, and neither the mark nor a replacement character reaches the text.
+TEST(Prisfil, ByteordningsmarkeringenValjerIngenAvkodning) {
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QString text = u"Färg åö\r\nÅsa ÄÖ\n"_s;
+    const QByteArray utf8 = text.toUtf8();
+    const QByteArray cp1252 = "F\xe4rg \xe5\xf6\r\n\xc5sa \xc4\xd6\n";
+    const struct {
+        const char* namn;
+        QByteArray bytes;
+        QString vantad;
+    } fall[] = {
+        {"BOM, UTF-8", bom + utf8, text},
+        {"BOM, Windows-1252", bom + cp1252, text},
+        {"BOM, kodsida 850", bom + "F\x84rg \x86\x94\r\n\x8fsa \x8e\x99\n", text},
+        {"BOM, bara ASCII", bom + "AB12 0,01\n", u"AB12 0,01\n"_s},
+        {"bara BOM", bom, QString()},
+        {"utan BOM, Windows-1252", cp1252, text},
+        {"utan BOM, UTF-8", utf8, text},
+        // A last letter without its line end is no unfinished UTF-8 character.
+        {"utan BOM, Windows-1252 som slutar på ä", "Vit\nBl\xe4", u"Vit\nBlä"_s},
+        // Files joined: the mark of each one stands first on a line.
+        {"två UTF-8-filer med BOM", bom + utf8 + bom + u"Öl\n"_s.toUtf8(), text + u"Öl\n"_s},
+        {"två Windows-1252-filer med BOM", bom + cp1252 + bom + "\xd6l\n", text + u"Öl\n"_s},
+    };
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.namn);
+        const QString ut = avkodaPrisfil(f.bytes);
+        EXPECT_EQ(ut, f.vantad);
+        EXPECT_FALSE(ut.contains(QChar(0xFFFD)));
+        EXPECT_FALSE(ut.contains(QChar(0xFEFF)));
+    }
+}
+
 TEST(Prisregler, KabrinsRutinLaserEnRadITeckentabell850) {
     Importrutin r = nyImportrutin();
     kabrinPriser(r);
