@@ -49,12 +49,8 @@ QString franKodsida(const QByteArray& data, const char* kodsida) {
     return QString::fromUtf8(konvertera(data, kodsida, "UTF-8", 1, QByteArray("?")));
 }
 
-qsizetype teckenantal(const QString& text) {
-    return text.toUcs4().size();
-}
-
 QString rymsInte(const QString& vad, const QString& text, qsizetype bredd, const QString& fil) {
-    const qsizetype n = teckenantal(text);
+    const qsizetype n = text.toUcs4().size();
     if (n <= bredd) return {};
     return u"%1 \"%2\" har %3 tecken; %4 rymmer högst %5."_s.arg(vad, text, QString::number(n), fil,
                                                                  QString::number(bredd));
