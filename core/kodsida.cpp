@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <iconv.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // One conversion with iconv; a character the target lacks is replaced by repl and skipped in the input.
@@ -45,4 +47,11 @@ QByteArray tillKodsida(const QString& text, const char* kodsida) {
 
 QString franKodsida(const QByteArray& data, const char* kodsida) {
     return QString::fromUtf8(konvertera(data, kodsida, "UTF-8", 1, QByteArray("?")));
+}
+
+QString rymsInte(const QString& vad, const QString& text, qsizetype bredd, const QString& fil) {
+    const qsizetype n = text.toUcs4().size();
+    if (n <= bredd) return {};
+    return u"%1 \"%2\" har %3 tecken; %4 rymmer högst %5."_s.arg(vad, text, QString::number(n), fil,
+                                                                 QString::number(bredd));
 }

@@ -887,6 +887,14 @@ void utskrift(Session& s, Orderdokument& d, Fardigstallningsfonster& f) {
                            meddelandetitel, dialog::Ikon::Kritisk);
         return;
     }
+    // An EDIFACT invoice whose settings its file cannot hold is refused before its number is taken: the file
+    // is the invoice, and the posting would refuse it only after the copies were printed.
+    if (d.utskriftstyp == Utskriftstyp::Faktura && d.bjurmarkfil && !d.OmbFakt)
+        if (const QString fel = edifactinstallningsfel(s, lasedifactinstallningar(s)); !fel.isEmpty()) {
+            dialog::meddelande(fel + u"\n\nInget har numrerats, sparats eller bokförts."_s, meddelandetitel,
+                               dialog::Ikon::Kritisk);
+            return;
+        }
     if (!provat(s, d, vagFor(d.utskriftstyp))) return;
     if (!serieperiodenKvar(s, d)) return;
     Upptagen upptagen(d);

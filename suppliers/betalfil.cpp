@@ -66,8 +66,8 @@ public:
             fel << u"%1 \"%2\" innehåller tecken som inte kan skrivas i betalfilen."_s.arg(vad, t);
             return {};
         }
-        if (b.size() > bredd) {
-            fel << u"%1 \"%2\" är längre än %3 tecken."_s.arg(vad, t).arg(bredd);
+        if (const QString f = rymsInte(vad, t, bredd, u"betalfilen"_s); !f.isEmpty()) {
+            fel << f;
             return {};
         }
         return b;

@@ -633,6 +633,44 @@ TEST_F(FardigstallningDb, FakturafilenFinnsExaktNarFakturanArBokford) {
     EXPECT_TRUE(efter[0].endsWith(u".fak"_s) && !efter[0].startsWith(u'.')) << qPrintable(efter[0]);
 }
 
+// A setting of the EDIFACT invoice that its element cannot hold stops the invoice before anything is
+// numbered, printed, posted or written, with a message that names the setting and where to put it right.
+TEST_F(FardigstallningDb, FakturafilensForLangaInstallningStopparFakturanInnanNumret) {
+    s().ftgspecialversion = specialversion::Ulvstastad;
+    const QString vag = Installation(s().programkatalog).filvag();
+    const auto satt = [&](const QString& ort) {
+        Installningsfil f = Installningsfil::las(vag);
+        f.satt(u"edisaljarort"_s, ort);
+        ASSERT_TRUE(f.skriv(vag, true));
+    };
+    satt(u"Östra Ängby"_s);
+    Orderreg& o = order(u"10"_s, {{u"P1"_s, u"3"_s}});
+    klicka(barn<QCheckBox>(o, u"bjurmarkfil"_s));
+    klicka(barn<QPushButton>(o, u"Spara"_s));
+    const QString fore = allaTabeller();
+    dialogtest::rensaVisade();
+    dialogtest::svaraJa();
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
+    EXPECT_EQ(
+        dialogtest::visadeTexter(),
+        QStringList{u"Fakturafilen kan inte skrivas. Rätta följande i "_s + QDir::toNativeSeparators(vag) +
+                    u" och försök igen:\n\nInställningen edisaljarort \"Östra Ängby\" har 11 tecken; "
+                    u"EDIFACT-fakturan rymmer högst 9.\n\nInget har numrerats, sparats eller bokförts."_s});
+    EXPECT_EQ(allaTabeller(), fore);
+    EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), 5001);
+    EXPECT_TRUE(inspelning.dokument.isEmpty());
+    EXPECT_EQ(vagn().size(), 1u);
+    EXPECT_FALSE(QDir(s().programkatalog + u"/Bjurmark"_s).exists());
+
+    // Put right, the same invoice goes through.
+    satt(u"Ängby"_s);
+    dialogtest::rensaVisade();
+    dialogtest::svaraJa();
+    skrivut(barn<QRadioButton>(o, u"Fakturaoption"_s));
+    EXPECT_EQ(nasta(u"Nästa Fakturanummer"_s), 5002);
+    EXPECT_EQ(QDir(s().programkatalog + u"/Bjurmark"_s).entryList({u"*.fak"_s}, QDir::Files).size(), 1);
+}
+
 // The cash box is read one way wherever its amount is used: a box without an amount stops the sale before
 // a number is taken; an amount followed by a word is that amount on the receipt and in the cash book.
 TEST_F(FardigstallningDb, KontantrutanUtanBeloppStopparForsaljningen) {

@@ -188,6 +188,144 @@ TEST_F(FilerDb, EdifactReleasesServiceCharactersInValuesAndNeverOverwrites) {
     EXPECT_EQ(lasfil(forsta.filvag), lasfil(fixtur(u"post_faktura_10235.fak"_s)));
 }
 
+// Settings of the longest lengths their elements hold, Swedish letters and service characters among them,
+// are written whole; a row's description (number, blank, name) is cut to its 35 characters, a released
+// character counting as one and a cut never leaving a release character or half a character behind. The
+// file is read back by the independent parser, and every element checked against its D.96A width.
+TEST_F(FilerDb, EdifactValuesStayWithinTheirElements) {
+    const QString saljare = u"Ulvstastad Färg & Tapet Åkerö+Söner"_s;
+    const QString gata = u"Östra Långgatan 12 B, Gårdshuset 3a"_s;
+    const QString ort = u"Sjö+Ängby"_s;
+    ASSERT_EQ(saljare.size(), 35);
+    ASSERT_EQ(gata.size(), 35);
+    ASSERT_EQ(ort.size(), 9);
+    installera({{u"edisaljarnamn"_s, saljare}, {u"edisaljargata"_s, gata}, {u"edisaljarort"_s, ort}});
+
+    struct Fall {
+        QString nummer, namn;
+        QString skrivet; // the description as the file holds it
+        QString last;    // as the parser gives it back
+    };
+    const QList<Fall> fall{
+        {u"4711"_s, u"Täckfärg halvblank vit för ytterträ"_s, u"4711 Täckfärg halvblank vit för ytt"_s,
+         u"4711 Täckfärg halvblank vit för ytt"_s},
+        {u"P1"_s, u"Pensel 50 mm, ljus borst, Åhléns"_s, u"P1 Pensel 50 mm, ljus borst, Åhléns"_s,
+         u"P1 Pensel 50 mm, ljus borst, Åhléns"_s},
+        {u"L1"_s, u"Lack 1+1 blank, Fönster & Dörr+?ute"_s, u"L1 Lack 1?+1 blank, Fönster & Dörr?+??"_s,
+         u"L1 Lack 1+1 blank, Fönster & Dörr+?"_s},
+        {u"P7"_s, u"Lasyr 'Öland' grå 2:a sort, 1 l+'Gammal'"_s, u"P7 Lasyr ?'Öland?' grå 2?:a sort, 1 l?+"_s,
+         u"P7 Lasyr 'Öland' grå 2:a sort, 1 l+"_s},
+        {u"P9"_s, u"Penselset \U0001F3A8 för konstnärer, 12 delar"_s,
+         u"P9 Penselset   för konstnärer, 12 d"_s, u"P9 Penselset   för konstnärer, 12 d"_s},
+        {u"P8"_s, u"Roller 25 cm för tak och vägg, \U0001F3A8x"_s, u"P8 Roller 25 cm för tak och vägg,  "_s,
+         u"P8 Roller 25 cm för tak och vägg,  "_s},
+    };
+    Vagn vagn;
+    for (const Fall& f : fall)
+        vagn.push_back(vagnrad(f.nummer, 1, f.namn));
+    const QString text = bjurmarktext(s(), faktura(), vagn, u"10235"_s, lasedifactinstallningar(s()));
+    EXPECT_TRUE(text.contains(u"NAD+SE+5561234567::92++Ulvstastad Färg & Tapet Åkerö?+Söner+"
+                              u"Östra Långgatan 12 B, Gårdshuset 3a++Sjö?+Ängby+12345+SE'"_s))
+        << qPrintable(text);
+    for (const Fall& f : fall)
+        EXPECT_TRUE(text.contains(u"'IMD+++:::"_s + f.skrivet + u"'QTY+"_s)) << qPrintable(f.skrivet);
+
+    const Utlamning u = skapabjurmarkfil(s(), faktura(), vagn);
+    ASSERT_TRUE(u.ok) << qPrintable(u.fel);
+    const auto segment = tolkaEdifact(u.filvag);
+    if (!segment)
+        GTEST_SKIP() << "node with the npm package edifact is needed (npm install edifact; NODE_PATH)";
+    const QJsonArray& seg = *segment;
+    QStringList beskrivningar;
+    for (qsizetype i = 0; i < seg.size(); ++i)
+        if (namn(seg, int(i)) == u"IMD"_s) beskrivningar << komponent(seg, int(i), 2, 3);
+    QStringList vantat;
+    for (const Fall& f : fall)
+        vantat << f.last;
+    EXPECT_EQ(beskrivningar, vantat);
+    EXPECT_EQ(komponent(seg, 9, 3, 0), saljare);
+    EXPECT_EQ(komponent(seg, 9, 4, 0), gata);
+    EXPECT_EQ(komponent(seg, 9, 6, 0), ort);
+
+    // The widths of D.96A (and of the interchange header), which the parser's newer directory does not hold
+    // every element to.
+    const struct {
+        const char16_t* segment;
+        int element, komponent, bredd;
+    } bredder[] = {{u"UNB", 1, 0, 35}, {u"UNB", 2, 0, 35}, {u"UNB", 3, 0, 6},  {u"UNB", 3, 1, 4},
+                   {u"UNB", 4, 0, 14}, {u"FTX", 3, 0, 70}, {u"NAD", 1, 0, 35}, {u"NAD", 3, 0, 35},
+                   {u"NAD", 4, 0, 35}, {u"NAD", 5, 0, 35}, {u"NAD", 6, 0, 9},  {u"NAD", 7, 0, 9},
+                   {u"RFF", 0, 1, 35}, {u"CTA", 1, 1, 35}, {u"IMD", 2, 3, 35}, {u"UNZ", 1, 0, 14}};
+    for (qsizetype i = 0; i < seg.size(); ++i) {
+        for (const auto& b : bredder) {
+            if (namn(seg, int(i)) != QString::fromUtf16(b.segment)) continue;
+            EXPECT_LE(komponent(seg, int(i), b.element, b.komponent).size(), b.bredd)
+                << qPrintable(namn(seg, int(i))) << " " << b.element << ":" << b.komponent;
+        }
+    }
+}
+
+// A setting longer than its element is refused whole, named with its length and the room, and no file is
+// made; Swedish letters and a letter outside the basic plane count as one character each.
+TEST_F(FilerDb, EdifactSettingLongerThanItsElementIsRefused) {
+    const QString mapp = s().programkatalog + u"/Bjurmark"_s;
+    struct Fall {
+        QString nyckel, varde;
+        QString fel; // empty: the value fits
+    };
+    const QString trettiosex = u"Färghandeln i Östra Ängby, Sjövägen"_s + u"s"_s;
+    const QList<Fall> fall{
+        {u"edisaljarort"_s, u"Östra Ängby"_s,
+         u"Inställningen edisaljarort \"Östra Ängby\" har 11 tecken; EDIFACT-fakturan rymmer högst 9."_s},
+        {u"edisaljarort"_s, u"Ängby+Öst"_s, {}},
+        {u"edisaljarort"_s, u"Ängby \U0001F3A8st"_s, {}},
+        {u"edisaljarpostnr"_s, u"SE-123 456"_s,
+         u"Inställningen edisaljarpostnr \"SE-123 456\" har 10 tecken; EDIFACT-fakturan rymmer högst 9."_s},
+        {u"edisaljarnamn"_s, trettiosex,
+         u"Inställningen edisaljarnamn \""_s + trettiosex +
+             u"\" har 36 tecken; EDIFACT-fakturan rymmer högst 35."_s},
+        {u"edisaljargata"_s, trettiosex, u"Inställningen edisaljargata"_s},
+        {u"edisaljarorgnr"_s, QString(36, u'5'), u"Inställningen edisaljarorgnr"_s},
+        {u"edimottagarid"_s, QString(36, u'7'), u"Inställningen edimottagarid"_s},
+        {u"edikopmomsnr"_s, u"SE"_s + QString(34, u'1'), u"Inställningen edikopmomsnr"_s},
+        // It stands after the tax text's fixed words in a free text of 70 characters.
+        {u"edisaljarmomsnr"_s, u"SE55612345670199"_s + u"XYZ"_s,
+         u"Inställningen edisaljarmomsnr \"SE55612345670199XYZ\" har 19 tecken; EDIFACT-fakturan rymmer högst 18."_s},
+        {u"edisaljarmomsnr"_s, u"SE55612345670199"_s + u"XY"_s, {}},
+        {u"edireferens"_s, QString(15, u'1'),
+         u"Inställningen edireferens \"111111111111111\" har 15 tecken; EDIFACT-fakturan rymmer högst 14."_s},
+        {u"edidatumtid"_s, u"1006181:1200"_s,
+         u"Datumet i inställningen edidatumtid \"1006181\" har 7 tecken; EDIFACT-fakturan rymmer högst 6."_s},
+        {u"edidatumtid"_s, u"100618:12000"_s,
+         u"Tiden i inställningen edidatumtid \"12000\" har 5 tecken; EDIFACT-fakturan rymmer högst 4."_s},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(qPrintable(f.nyckel + u' ' + f.varde));
+        const QString fore = installningsvarde(s(), f.nyckel);
+        installera({{f.nyckel, f.varde}});
+        const Utlamning u = skapabjurmarkfil(s(), faktura(), fakturarader());
+        installera({{f.nyckel, fore}});
+        if (f.fel.isEmpty()) {
+            EXPECT_TRUE(u.ok) << qPrintable(u.fel);
+            QFile::remove(u.filvag);
+            continue;
+        }
+        EXPECT_FALSE(u.ok);
+        EXPECT_TRUE(u.filvag.isEmpty());
+        EXPECT_TRUE(u.fel.startsWith(u"Fakturafilen kan inte skrivas. Rätta följande i "_s +
+                                     QDir::toNativeSeparators(Installation(s().programkatalog).filvag()) +
+                                     u" och försök igen:"_s))
+            << qPrintable(u.fel);
+        EXPECT_TRUE(u.fel.contains(f.fel)) << qPrintable(u.fel);
+        EXPECT_TRUE(QDir(mapp).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    }
+    // Every setting that does not fit is named at once.
+    installera({{u"edisaljarort"_s, u"Östra Ängby"_s}, {u"edireferens"_s, QString(15, u'1')}});
+    const QStringList rader = skapabjurmarkfil(s(), faktura(), fakturarader()).fel.split(u'\n');
+    EXPECT_EQ(rader.size(), 4) << qPrintable(rader.join(u'\n'));
+    EXPECT_TRUE(rader.last().startsWith(u"Inställningen edireferens"_s));
+}
+
 TEST_F(FilerDb, AFolderThatCannotBeMadeIsReported) {
     QFile hinder(s().programkatalog + u"/hinder"_s);
     ASSERT_TRUE(hinder.open(QIODevice::WriteOnly));

@@ -372,6 +372,11 @@ TEST(Betalfiler, VardenSomInteRymsGerIngenFilUtanFelen) {
                 << f.vad << ": " << d.fel[0].toStdString();
         }
     }
+    // A text too long for its field is named with its length and the room, as every file to an outside
+    // system names it.
+    EXPECT_EQ(bankgirofil(bgAvsandare(), {rad("1", "Alm", lang26.c_str(), "2010-06-10", "1", "1", "1")}).fel,
+              QStringList{u"1 Alm: fakturanumret \""_s + QString::fromStdString(lang26) +
+                          u"\" har 26 tecken; betalfilen rymmer högst 25."_s});
     // A due date the file does not write when paying at once is not needed.
     EXPECT_TRUE(bankgirofil(bgAvsandare(true), {rad("1", "Alm", "A", "", "1", "1", "1")}).ok());
     // Totals that pass twelve digits with rows that each fit.
