@@ -26,7 +26,7 @@ std::optional<QList<Balansrad>> balansrader(const Session& s, const QString& tom
     for (int i = 0; i < r.antal(); ++i)
         konton[r.text(i, u"Kontonummer")] = r.belopp(i, u"Ingaendebalans");
     for (auto it = summor.cbegin(); it != summor.cend(); ++it)
-        if (!baraBalans || it.key() < u"3000"_s) konton.try_emplace(it.key());
+        if (!baraBalans || arBalanskonto(it.key())) konton.try_emplace(it.key());
     if (konton.empty()) return std::nullopt;
     QList<Balansrad> rader;
     for (const auto& [konto, ib] : konton) {

@@ -1,6 +1,7 @@
 #include "accounting/kontoplanregister.h"
 
 #include "core/databas.h"
+#include "core/rakenskapsar.h"
 #include "orders/ordertal.h"
 #include "printing/rityta.h"
 #include "schema/tabeller.h"
@@ -77,7 +78,7 @@ bool ivy(Kontoplanvy vy, const QString& nr) {
     case Kontoplanvy::Alla:
         return true;
     case Kontoplanvy::Ingaende:
-        return nr < u"3000"_s;
+        return arBalanskonto(nr);
     case Kontoplanvy::Budget:
         return nr > u"2999"_s;
     case Kontoplanvy::Forsaljning:

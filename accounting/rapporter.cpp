@@ -32,25 +32,6 @@ bool getrstartochslut(Session& s, const QString& datum) {
     return false;
 }
 
-QHash<QString, Money> kontosummor(const Session& s, const QString& fran, const QString& till,
-                                  const QString& ks, const QString& rakenskapsid) {
-    QString sql = u"SELECT Kontonummer, SUM(Belopp) AS summa FROM Dagbok WHERE ClientId = ? AND "
-                  "RakenskapID = ? AND Datum >= ? AND Datum <= ?"_s;
-    Parametrar p{s.klientid, rakenskapsid, fran, till};
-    if (!ks.isEmpty()) {
-        sql += u" AND KS = ?"_s;
-        p.append(ks);
-    }
-    sql += u" GROUP BY Kontonummer"_s;
-    const Resultat r = serverlasning(s, sql, p);
-    if (!r.ok()) throw r.dbfel();
-    QHash<QString, Money> summor;
-    summor.reserve(r.antal());
-    for (int i = 0; i < r.antal(); ++i)
-        summor.insert(r.text(i, u"Kontonummer"), r.belopp(i, u"summa"));
-    return summor;
-}
-
 Money budgetsumma(const std::array<Money, 12>& budget, const QString& fran, const QString& till) {
     const int m1 = fran.mid(5, 2).toInt();
     const int m2 = till.mid(5, 2).toInt();

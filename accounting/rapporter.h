@@ -6,6 +6,7 @@
 // builders take every account sum of a report from one grouped query, so a report costs a handful of
 // statements however many accounts the chart holds.
 #include "core/money.h"
+#include "core/rakenskapsar.h"
 #include "core/session.h"
 
 #include <QHash>
@@ -25,12 +26,6 @@ inline const QString utanforRakenskapsarText = QStringLiteral("Datum utanför be
 // year's; when none holds the date all three are empty and the result is false. Shows no message: a
 // report says it once per run. Throws DbFel.
 bool getrstartochslut(Session& s, const QString& datum);
-
-// Every account's sum of journal amounts of the fiscal year dated from fran to till (both included,
-// compared as text), restricted to the cost centre ks unless it is empty; one grouped query. An account
-// without lines is absent (its sum is 0). Throws DbFel.
-QHash<QString, Money> kontosummor(const Session& s, const QString& fran, const QString& till,
-                                  const QString& ks, const QString& rakenskapsid);
 
 // The budget sum of the months from fran's month to till's, going from December to January when till's
 // month comes before fran's; years and days are not looked at.

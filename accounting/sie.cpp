@@ -4,13 +4,13 @@
 #include "core/kodsida.h"
 #include "core/nummerserie.h"
 #include "core/rakenskapsar.h"
+#include "core/rakenskapsar.h"
 #include "core/referenslistor.h"
 #include "schema/tabeller.h"
 
 #include <QDate>
 #include <QDir>
 #include <QSaveFile>
-#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -53,16 +53,6 @@ bool giltigDel(const QString& del) {
 
 } // namespace
 
-Money hamtakontosumma(const Session& s, const QString& fran, const QString& till, const QString& kontonummer,
-                      const QString& rakenskapsid) {
-    const Resultat r = serverlasning(s,
-                                     u"SELECT SUM(Belopp) AS summa FROM Dagbok WHERE ClientId = ? AND "
-                                     "RakenskapID = ? AND Kontonummer = ? AND Datum >= ? AND Datum <= ?"_s,
-                                     {s.klientid, rakenskapsid, kontonummer, fran, till});
-    if (!r.ok()) throw r.dbfel();
-    return r.tom() ? Money() : r.belopp(0, u"summa");
-}
-
 QString siebelopp(Money m) {
     QString t = m.sqlText();
     if (t.contains(u'.')) {
@@ -85,11 +75,24 @@ std::optional<QByteArray> sieinnehall(Session& s) {
                           dagbokRadordning,
                       {s.klientid, s.rakenskapsid, double(*nasta)});
     if (!v.ok()) throw v.dbfel();
+    const QHash<QString, Money> summor = kontosummor(s, s.arsborjan, s.arsslut, {}, s.rakenskapsid);
+    QStringList konton;
+    for (const Kontoplanrad& k : s.kontoplanlista) {
+        // An entry of three characters or fewer (an empty one, or a heading such as "300" that the chart
+        // window keeps) is no account of its own: it is passed over, and the accounts after it are written.
+        if (k.kontonummer.size() <= 3) continue;
+        konton << u"#KONTO %1 %2"_s.arg(utanstyrtecken(k.kontonummer), sietext(k.kontonamn));
+        const Money summa = summor.value(k.kontonummer);
+        if (k.kontonummer.toDouble() < 3000) {
+            konton << u"#IB 0 %1 %2"_s.arg(k.kontonummer, siebelopp(k.ingaendebalans));
+            konton << u"#UB 0 %1 %2"_s.arg(k.kontonummer, siebelopp(k.ingaendebalans + summa));
+        } else {
+            konton << u"#RES 0 %1 %2"_s.arg(k.kontonummer, siebelopp(summa));
+        }
+    }
     // A year before its first voucher still has its opening balances to hand over; only a year with
     // neither an account nor a voucher has nothing to write.
-    const bool utanKonton = std::none_of(s.kontoplanlista.cbegin(), s.kontoplanlista.cend(),
-                                         [](const Kontoplanrad& k) { return k.kontonummer.size() > 3; });
-    if (v.tom() && utanKonton) return std::nullopt;
+    if (v.tom() && konton.isEmpty()) return std::nullopt;
     // Every voucher carries its date in the file; one stored without a date (or with a text that is none)
     // cannot be exported, and the user is told which to correct.
     QStringList utanDatum;
@@ -117,19 +120,7 @@ std::optional<QByteArray> sieinnehall(Session& s) {
         u"#FNAMN "_s + sietext(s.ftgfirmanamn),
         u"#RAR 0 %1 %2"_s.arg(siedatum(s.arsborjan), siedatum(s.arsslut)),
     };
-    for (const Kontoplanrad& k : s.kontoplanlista) {
-        // An entry of three characters or fewer (an empty one, or a heading such as "300" that the chart
-        // window keeps) is no account of its own: it is passed over, and the accounts after it are written.
-        if (k.kontonummer.size() <= 3) continue;
-        rader << u"#KONTO %1 %2"_s.arg(utanstyrtecken(k.kontonummer), sietext(k.kontonamn));
-        const Money summa = hamtakontosumma(s, s.arsborjan, s.arsslut, k.kontonummer, s.rakenskapsid);
-        if (k.kontonummer.toDouble() < 3000) {
-            rader << u"#IB 0 %1 %2"_s.arg(k.kontonummer, siebelopp(k.ingaendebalans));
-            rader << u"#UB 0 %1 %2"_s.arg(k.kontonummer, siebelopp(k.ingaendebalans + summa));
-        } else {
-            rader << u"#RES 0 %1 %2"_s.arg(k.kontonummer, siebelopp(summa));
-        }
-    }
+    rader << konton;
     std::optional<double> foregaende;
     for (int i = 0; i < v.antal(); ++i) {
         const double nummer = v.tal(i, u"Verifnummer");

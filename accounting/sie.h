@@ -9,11 +9,6 @@
 #include <QString>
 #include <optional>
 
-// The sum of an account's journal lines of the fiscal year dated from fran to till (both included,
-// compared as text); 0 when there is none. Throws DbFel.
-Money hamtakontosumma(const Session& s, const QString& fran, const QString& till, const QString& kontonummer,
-                      const QString& rakenskapsid);
-
 // An amount as the file writes it: its shortest decimal form with a point ("1250", "-99.5", "0.25", "0").
 QString siebelopp(Money m);
 

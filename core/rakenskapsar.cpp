@@ -39,17 +39,22 @@ void skrivVerifserie(const Session& s, const QString& id, double nasta, const QS
         {s.klientid, verifserie(id), nasta, rakenskapsarsdatum(borjan, slut)});
 }
 
-// Each account's sum of the journal amounts of the fiscal year id: with its opening balance, the account's
-// balance at the end of the year.
-QHash<QString, Money> arssummor(const Session& s, const QString& id) {
+// Every account's sum of the fiscal year's journal lines that the condition villkor (with its values)
+// lets through; one grouped query.
+QHash<QString, Money> summeraKonton(const Session& s, const QString& rakenskapsid, const QString& villkor,
+                                    const Parametrar& varden) {
+    Parametrar p{s.klientid, rakenskapsid};
+    p.append(varden);
     const Resultat r = serverlasning(s,
-                                     QStringLiteral("SELECT Kontonummer, SUM(Belopp) AS summa FROM Dagbok "
-                                                    "WHERE ClientId = ? AND RakenskapID = ? GROUP BY Kontonummer"),
-                                     {s.klientid, id});
+                                     QStringLiteral("SELECT Kontonummer, SUM(Belopp) AS summa FROM Dagbok WHERE "
+                                                    "ClientId = ? AND RakenskapID = ?") +
+                                         villkor + QStringLiteral(" GROUP BY Kontonummer"),
+                                     p);
     if (!r.ok()) throw r.dbfel();
     QHash<QString, Money> summor;
+    summor.reserve(r.antal());
     for (int i = 0; i < r.antal(); ++i)
-        summor[r.text(i, QStringLiteral("Kontonummer"))] += r.belopp(i, QStringLiteral("summa"));
+        summor.insert(r.text(i, QStringLiteral("Kontonummer")), r.belopp(i, QStringLiteral("summa")));
     return summor;
 }
 
@@ -143,6 +148,21 @@ Rakenskapsarsvar sparararakenskapsar(const Session& s, const QString& id, const 
     skrivVerifserie(s, id, nasta.value_or(1), borjan, slut);
     t.commit();
     return Rakenskapsarsvar::Klart;
+}
+
+QHash<QString, Money> kontosummor(const Session& s, const QString& fran, const QString& till,
+                                  const QString& ks, const QString& rakenskapsid) {
+    QString villkor = QStringLiteral(" AND Datum >= ? AND Datum <= ?");
+    Parametrar p{fran, till};
+    if (!ks.isEmpty()) {
+        villkor += QStringLiteral(" AND KS = ?");
+        p.append(ks);
+    }
+    return summeraKonton(s, rakenskapsid, villkor, p);
+}
+
+QHash<QString, Money> arssummor(const Session& s, const QString& rakenskapsid) {
+    return summeraKonton(s, rakenskapsid, {}, {});
 }
 
 bool arBalanskonto(const QString& kontonummer) {

@@ -4,6 +4,7 @@
 // dates, save them, and create a year with a copy of the current year's chart or the standard chart.
 #include "core/money.h"
 
+#include <QHash>
 #include <QString>
 
 struct Session;
@@ -43,6 +44,15 @@ enum class Kontoplankalla {
     Kopiera,  // a copy of the current fiscal year's chart ("Kopiera från innevarande år")
     Standard, // the standard chart ("Standard kontoplan")
 };
+
+// Every account's sum of journal amounts of the fiscal year dated from fran to till (both included,
+// compared as text), restricted to the cost centre ks unless it is empty; one grouped query. An account
+// without lines is absent (its sum is 0). Throws DbFel.
+QHash<QString, Money> kontosummor(const Session& s, const QString& fran, const QString& till,
+                                  const QString& ks, const QString& rakenskapsid);
+// The same for every line of the fiscal year, whatever its date: with an account's opening balance, its
+// balance at the end of the year.
+QHash<QString, Money> arssummor(const Session& s, const QString& rakenskapsid);
 
 // The account that receives the year's result when a new year opens: "Redovisat resultat" of the standard
 // chart.
